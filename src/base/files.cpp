@@ -1,0 +1,124 @@
+#include "base/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "base/format.h"
+
+namespace Vantle::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void FailWith(std::string_view action, const std::string& path, int error = errno) {
+  throw FileError(Format("cannot {0} {1}: {2}", action, path, std::strerror(error)));
+}
+
+struct Descriptor {
+  explicit Descriptor(int number) : number(number) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+  const int number;
+};
+
+void WriteSynced(const std::string& path, std::string_view bytes) {
+  const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  if (file.number < 0) FailWith("create", path);
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.number, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) FailWith("write", path);
+    bytes.remove_prefix(std::max<ssize_t>(written, 0));
+  }
+  if (fsync(file.number) != 0) FailWith("sync", path);
+}
+
+template <class Iterator>
+std::vector<std::string> ListWith(const std::string& directory) {
+  std::vector<std::string> names;
+  std::error_code missing;
+  for (const fs::directory_entry& entry : Iterator(directory, missing)) {
+    if (entry.is_regular_file(missing)) names.push_back(entry.path().lexically_relative(directory));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::optional<std::string> Read(const std::string& path) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.number < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  if (file.number < 0) FailWith("open", path);
+  std::string bytes;
+  char chunk[1 << 16];
+  while (const ssize_t count = read(file.number, chunk, sizeof chunk)) {
+    if (count < 0 && errno != EINTR) FailWith("read", path);
+    bytes.append(chunk, std::max<ssize_t>(count, 0));
+  }
+  return bytes;
+}
+
+void Write(const std::string& path, std::string_view bytes) {
+  const std::string directory = fs::absolute(path).parent_path();
+  const std::string aside = path + ".partial";
+  MakeDirectory(directory);
+  try {
+    WriteSynced(aside, bytes);
+    Rename(aside, path);
+  } catch (const FileError&) {
+    unlink(aside.c_str());
+    throw;
+  }
+  const Descriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.number >= 0) fsync(folder.number);
+}
+
+void Rename(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) FailWith("replace", to);
+}
+
+void Remove(const std::string& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  if (error) FailWith("remove", path, error.value());
+}
+
+void MakeDirectory(const std::string& path) {
+  fs::path reached;
+  for (const fs::path& step : fs::path(path)) {
+    reached /= step;
+    if (!Exists(reached) && mkdir(reached.c_str(), 0700) != 0 && errno != EEXIST) FailWith("make", reached);
+  }
+}
+
+std::string MakeTemporaryDirectory() {
+  std::string path = fs::temp_directory_path() / "vantle-XXXXXX";
+  if (!mkdtemp(path.data())) FailWith("make", path);
+  return path;
+}
+
+std::vector<std::string> List(const std::string& directory) { return ListWith<fs::directory_iterator>(directory); }
+
+std::vector<std::string> ListRecursive(const std::string& directory) {
+  return ListWith<fs::recursive_directory_iterator>(directory);
+}
+
+bool IsSafeName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+}
+
+std::string ProgramDirectory() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+std::string ShareDirectory() { return fs::path(ProgramDirectory()).parent_path() / "share"; }
+
+}  // namespace Vantle::Files

@@ -1,0 +1,44 @@
+// Files and folders. Paths are plain text; a failure other than "not there" throws a FileError.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vantle {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace Files {
+
+bool Exists(const std::string& path);
+// Nothing when there is no such file.
+std::optional<std::string> Read(const std::string& path);
+// Writes aside, syncs and renames, so that a crash leaves the old file or the new one. The file and any folders
+// made for it are owner-only.
+void Write(const std::string& path, std::string_view bytes);
+void Rename(const std::string& from, const std::string& to);
+// Removes a file, or a folder with all in it; nothing there is no error.
+void Remove(const std::string& path);
+void MakeDirectory(const std::string& path);
+// A new empty folder under the system's temporary folder.
+std::string MakeTemporaryDirectory();
+
+// The files of a folder, sorted, as paths relative to it; empty when there is no such folder.
+std::vector<std::string> List(const std::string& directory);
+std::vector<std::string> ListRecursive(const std::string& directory);
+
+// Whether a name from outside can be appended to a folder without leaving it.
+bool IsSafeName(std::string_view name);
+
+// The folder of the running program, and that of the data installed with it.
+std::string ProgramDirectory();
+std::string ShareDirectory();
+
+}  // namespace Files
+}  // namespace Vantle

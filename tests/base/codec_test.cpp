@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+
+#include "base/codec/json.h"
+#include "base/codec/message_pack.h"
+#include "base/ordered_map.h"
+
+namespace Vantle {
+namespace {
+
+using namespace std::string_literals;
+
+enum class Suit : int { Spade = 1 };
+
+struct Row {
+  int id = 7;
+  float rate = 0;
+  VANTLE_FIELDS(id, rate)
+};
+
+struct Reply : Row {
+  std::optional<std::string> name;
+  std::optional<Row> nested = Row{};
+  std::vector<std::shared_ptr<Row>> rows;
+  OrderedMap<int, Suit> suits;
+  std::array<bool, 2> flags{};
+  VANTLE_DERIVED_FIELDS(Row, name, nested, rows, suits, flags)
+};
+
+constexpr std::string_view FullReply =
+    R"({"id":-1,"rate":1.2,"name":"時計\n\"","nested":null,"rows":[{"id":2,"rate":0},null],"suits":{"3":99},"flags":[false,true]})";
+
+TEST(Codec, EveryEncodingGivesBackWhatWasWritten) {
+  const auto reply = FromJson<Reply>(FullReply);
+  EXPECT_EQ(ToJson(reply), FullReply);
+  EXPECT_EQ(ToJson(Unpack<Reply>(PackKeyed(reply))), FullReply);
+  EXPECT_EQ(ToJson(Unpack<Reply>(PackPositional(reply))), FullReply);
+  EXPECT_EQ(PackPositional(Row{1, 1.5f}), "\x92\x01\xca\x3f\xc0\x00\x00"s);
+}
+
+TEST(Codec, AnOmittedMemberKeepsItsDefault) {
+  const auto reply = FromJson<Reply>(R"({"unknown":[1]})");
+  EXPECT_EQ(reply.id, 7);
+  EXPECT_TRUE(reply.nested);
+  EXPECT_FALSE(reply.name);
+}
+
+TEST(Codec, RefusesWhatDoesNotFit) {
+  for (const char* text : {"", "{", "[1,2]", R"({"id":"x"})", R"({"id":1.5})", R"({"id":4294967296})",
+                           R"({"rate":1e999})", R"({"rows":{}})", R"({"flags":[true]})"}) {
+    EXPECT_THROW(FromJson<Reply>(text), DecodeError) << text;
+  }
+  for (const std::string& bytes :
+       {""s, "\x91\x01"s, "\x92\xa1x\x01"s, "\xdd\x7f\xff\xff\xff"s, "\x92\x01\x01\x01"s, std::string(10000, '\x91')}) {
+    EXPECT_THROW(Unpack<Row>(bytes), DecodeError);
+  }
+}
+
+}  // namespace
+}  // namespace Vantle
