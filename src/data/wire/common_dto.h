@@ -1,0 +1,26 @@
+// What every request and every reply carries.
+#pragma once
+
+#include <string>
+
+#include "base/fields.h"
+
+namespace Vantle {
+
+// Each request record also names its endpoint's `Path` and its `Response` record, for client and server alike.
+struct CommonRequestDto {
+  static constexpr const char* BuildVersion = "1.3.0";
+
+  std::string buildVersion = BuildVersion;
+  VANTLE_FIELDS(buildVersion)
+};
+
+// A member that a reply omits keeps its default; a nested record sent as null is absent.
+struct CommonResponseDto {
+  int resultCode = 0;      // A ResultCode.
+  std::string serverTime;  // Local date and time.
+  std::string errorData;
+  VANTLE_FIELDS(resultCode, serverTime, errorData)
+};
+
+}  // namespace Vantle

@@ -1,0 +1,33 @@
+#include "data/wire/master_codec.h"
+
+#include "base/codec/message_pack.h"
+#include "base/compression.h"
+#include "base/crypto.h"
+#include "data/wire/endpoints/master_dto.h"
+
+namespace Vantle {
+namespace {
+
+template <class T>
+T Decoded(std::optional<T> layer, const char* failure) {
+  if (!layer) throw DecodeError(failure);
+  return std::move(*layer);
+}
+
+}  // namespace
+
+std::string EncodeMasterReply(const GetMasterResponseDto& reply) { return WrapMessagePack(PackPositional(reply)); }
+
+GetMasterResponseDto DecodeMasterReply(std::string_view body) {
+  return Decoded(Unpack<std::optional<GetMasterResponseDto>>(UnwrapMessagePack(body)), "the body holds no reply");
+}
+
+std::string WrapMessagePack(std::string_view packed) { return Crypto::ToBase64(Deflate(Crypto::ToBase64(packed))); }
+
+std::string UnwrapMessagePack(std::string_view body) {
+  const std::string stream = Decoded(Crypto::FromBase64(body), "the body is not Base64");
+  const std::string text = Decoded(Inflate(stream), "the zlib stream is damaged");
+  return Decoded(Crypto::FromBase64(text), "the inflated text is not Base64");
+}
+
+}  // namespace Vantle
