@@ -1,0 +1,188 @@
+#include "engine/http/http.h"
+
+#include <curl/curl.h>
+
+#include <list>
+#include <map>
+#include <stdexcept>
+
+#include "base/format.h"
+#include "base/require.h"
+#include "base/static_store.h"
+
+namespace Vantle {
+namespace {
+
+constexpr size_t MostBodyBytes = size_t{256} << 20;
+
+std::map<std::string, int> loopbackPorts;
+
+// The host of an http or https address.
+std::string HostOf(const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
+  char* host = nullptr;
+  if (!isWeb || url.find(":///") != url.npos || url.find('\0') != url.npos ||
+      curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    throw std::invalid_argument("the address is not a valid web address");
+  }
+  return std::unique_ptr<char, decltype(&curl_free)>(host, curl_free).get();
+}
+
+HttpFailure FailureOf(CURLcode code) {
+  switch (code) {
+    case CURLE_OK: return HttpFailure::None;
+    case CURLE_OPERATION_TIMEDOUT: return HttpFailure::Timeout;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE: return HttpFailure::Socket;
+    default: return HttpFailure::Other;
+  }
+}
+
+class Transfer {
+ public:
+  Transfer(CURLM* multi, const HttpRequest& request, const std::string& host, std::weak_ptr<HttpExchange> exchange)
+      : multi(multi), exchange(std::move(exchange)) {
+    curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.TimeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    // On a reused connection that died, curl would send a request a second time without telling.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    SetRoute(host);
+    SetContent(request);
+    curl_multi_add_handle(multi, easy);
+  }
+
+  Transfer(const Transfer&) = delete;
+
+  ~Transfer() {
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+    curl_slist_free_all(route);
+  }
+
+  bool IsOver() const {
+    const auto target = exchange.lock();
+    return !target || target->IsDone;
+  }
+
+  void ReportProgress() const {
+    curl_off_t total = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    // Without a stated length the figure still has to move, since callers take a standing one for a stall.
+    const auto received = static_cast<float>(body.size());
+    const float expected = total > 0 ? static_cast<float>(total) : received + 1e6f;
+    if (const auto target = exchange.lock()) target->Progress = received / expected;
+  }
+
+  void Finish(CURLcode code) {
+    const auto target = exchange.lock();
+    if (!target) return;
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    *target = {.IsDone = true, .Progress = 1, .Failure = FailureOf(code), .Status = static_cast<int>(status)};
+    if (code == CURLE_OK) target->Body = std::move(body);
+    if (status >= 400) target->Error = Format("status {0}", status);
+    if (code != CURLE_OK) target->Error = curl_easy_strerror(code);
+  }
+
+ private:
+  static size_t Receive(const char* bytes, size_t, size_t count, void* self) {
+    std::string& body = static_cast<Transfer*>(self)->body;
+    if (body.size() + count > MostBodyBytes) return 0;
+    body.append(bytes, count);
+    return count;
+  }
+
+  void SetRoute(const std::string& host) {
+    const auto port = loopbackPorts.find(host);
+    if (port != loopbackPorts.end()) {
+      route = curl_slist_append(nullptr, Format("{0}::127.0.0.1:{1}", host, port->second).c_str());
+      curl_easy_setopt(easy, CURLOPT_CONNECT_TO, route);
+    }
+    if (route || host == "127.0.0.1" || host == "localhost") curl_easy_setopt(easy, CURLOPT_PROXY, "");
+  }
+
+  void SetContent(const HttpRequest& request) {
+    for (const auto& [name, value] : request.Headers)
+      headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    if (request.Method == "POST") {
+      headers = curl_slist_append(headers, "Content-Type: application/json");
+      headers = curl_slist_append(headers, "Expect:");
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.Body.size()));
+      curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.Body.c_str());
+    } else {
+      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+      curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https") ? "https" : "http,https");
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  }
+
+  CURLM* multi;
+  CURL* easy = NotNull(curl_easy_init());
+  curl_slist* headers = nullptr;
+  curl_slist* route = nullptr;
+  std::weak_ptr<HttpExchange> exchange;
+  std::string body;
+};
+
+struct HttpClient {
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+  std::list<Transfer> transfers;
+};
+
+StaticStore<HttpClient> httpClient;
+
+}  // namespace
+
+std::shared_ptr<HttpExchange> Http::Start(const HttpRequest& request) {
+  for (const auto& [name, value] : request.Headers) {
+    if ((name + value).find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("a header spans lines");
+  }
+  auto exchange = std::make_shared<HttpExchange>();
+  httpClient->transfers.emplace_back(httpClient->multi.get(), request, HostOf(request.Url), exchange);
+  return exchange;
+}
+
+std::shared_ptr<HttpExchange> Http::Get(const std::string& url, float timeoutSeconds) {
+  return Start({.Url = url, .TimeoutSeconds = timeoutSeconds});
+}
+
+void Http::Poll() {
+  if (!IsBusy()) return;
+  int count = 0;
+  curl_multi_perform(httpClient->multi.get(), &count);
+  for (const Transfer& transfer : httpClient->transfers) transfer.ReportProgress();
+  while (const CURLMsg* message = curl_multi_info_read(httpClient->multi.get(), &count)) {
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    if (message->msg == CURLMSG_DONE) transfer->Finish(message->data.result);
+  }
+}
+
+bool Http::IsBusy() {
+  httpClient->transfers.remove_if([](const Transfer& transfer) { return transfer.IsOver(); });
+  return !httpClient->transfers.empty();
+}
+
+void Http::WaitForActivity(int milliseconds) {
+  if (IsBusy()) curl_multi_poll(httpClient->multi.get(), nullptr, 0, milliseconds, nullptr);
+}
+
+void Http::ConnectToLoopback(const std::string& host, int port) { loopbackPorts[host] = port; }
+
+}  // namespace Vantle

@@ -1,0 +1,48 @@
+// HTTP exchanges that never block a frame. The stage polls them at the start of each step.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Vantle {
+
+struct HttpRequest {
+  std::string Method = "GET";  // Or "POST".
+  std::string Url;
+  std::string Body;
+  std::vector<std::pair<std::string, std::string>> Headers;
+  float TimeoutSeconds = 0;  // For the whole exchange; 0 for none.
+};
+
+enum class HttpFailure { None, Timeout, Socket, Other };
+
+// Dropping the last pointer to an exchange cancels it.
+struct HttpExchange {
+  // Whether a whole body arrived with status 200.
+  bool Succeeded() const { return IsDone && Failure == HttpFailure::None && Status == 200; }
+
+  bool IsDone = false;
+  float Progress = 0;  // 0 to 1.
+  HttpFailure Failure = HttpFailure::None;
+  std::string Error;  // Describes the failure, or a status of 400 and above; otherwise empty.
+  int Status = 0;
+  std::string Body;
+};
+
+struct Http {
+  // Never ends inside the call. Throws std::invalid_argument for anything but a well-formed http or https address.
+  static std::shared_ptr<HttpExchange> Start(const HttpRequest& request);
+  static std::shared_ptr<HttpExchange> Get(const std::string& url, float timeoutSeconds = 0);
+
+  static void Poll();
+  static bool IsBusy();
+  // Sleeps until a running exchange has something to do, at most this long.
+  static void WaitForActivity(int milliseconds);
+
+  // Connects every address of `host` to this port of 127.0.0.1. It outlasts a reset of the static stores.
+  static void ConnectToLoopback(const std::string& host, int port);
+};
+
+}  // namespace Vantle

@@ -1,0 +1,17 @@
+// Where the game keeps its files on this device: the XDG folders, unless a home folder is given.
+#pragma once
+
+#include <string>
+
+namespace Vantle {
+
+struct Directories {
+  // Puts all three under one folder. Resetting the static stores leaves it as it is; empty returns to the XDG folders.
+  static void SetHome(std::string folder);
+
+  static std::string PersistentData();
+  static std::string Configuration();
+  static std::string TemporaryCache();
+};
+
+}  // namespace Vantle

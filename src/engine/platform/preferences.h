@@ -1,0 +1,19 @@
+// Small settings by key. Every change is on disk before the call returns.
+#pragma once
+
+#include <string>
+
+namespace Vantle {
+
+struct Preferences {
+  static bool HasKey(const std::string& key);
+  static std::string GetString(const std::string& key, const std::string& fallback = "");
+  static int GetInt(const std::string& key, int fallback = 0);
+
+  static void SetString(const std::string& key, const std::string& value);
+  static void SetInt(const std::string& key, int value);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+};
+
+}  // namespace Vantle

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+
+#include "base/files.h"
+#include "base/static_store.h"
+#include "engine/http/html_text.h"
+#include "engine/http/http.h"
+#include "engine/platform/desktop.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/preferences.h"
+
+namespace Vantle {
+namespace {
+
+TEST(Preferences, OutliveTheProcessAndSurviveADamagedFile) {
+  Preferences::SetInt("volume", 3);
+  ResetStaticStores();
+  EXPECT_EQ(Preferences::GetInt("volume"), 3);
+
+  Files::Write(Directories::Configuration() + "/preferences.json", "{\"volume");
+  ResetStaticStores();
+  EXPECT_EQ(Preferences::GetInt("volume", 5), 5);
+}
+
+TEST(Desktop, OpensOnlyWebAddresses) {
+  EXPECT_FALSE(Desktop::OpenUrl("file:///etc/passwd"));
+  EXPECT_TRUE(Desktop::OpenUrl("https://vantle.test/store"));
+}
+
+TEST(HtmlText, KeepsOnlyWhatAReaderSees) {
+  EXPECT_EQ(HtmlToText("<head><title>x</title></head><h1>規約</h1>\n<p>a &lt;\n b</p><H2 id=x>次</H2><li>一<br/>二<"),
+            "規約\na < b\n\n■ 次\n・一\n二");
+}
+
+class HttpTest : public testing::Test {
+ protected:
+  HttpTest() {
+    server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.get_header_value("Host") + " " + request.body, "text/plain");
+    });
+    server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(500)); });
+    Http::ConnectToLoopback("game.test", server.bind_to_any_port("127.0.0.1"));
+    listening = std::async(std::launch::async, [this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~HttpTest() override { server.stop(); }
+
+  static HttpExchange Run(const HttpRequest& request) {
+    const auto exchange = Http::Start(request);
+    EXPECT_FALSE(exchange->IsDone);
+    for (; Http::IsBusy(); Http::Poll()) Http::WaitForActivity(10);
+    return *exchange;
+  }
+
+  httplib::Server server;
+  std::future<void> listening;
+};
+
+TEST_F(HttpTest, TellsOutcomesApart) {
+  EXPECT_EQ(Run({.Method = "POST", .Url = "http://game.test/echo", .Body = "{}"}).Body, "game.test {}");
+  EXPECT_EQ(Run({.Url = "http://game.test/none"}).Error, "status 404");
+  EXPECT_EQ(Run({.Url = "http://game.test/slow", .TimeoutSeconds = 0.05f}).Failure, HttpFailure::Timeout);
+  EXPECT_EQ(Run({.Url = "http://127.0.0.1:1/"}).Failure, HttpFailure::Socket);
+  for (const char* url : {"", "file:///etc/passwd", "https:///api/v1", "http://a b/"}) {
+    EXPECT_THROW(Http::Get(url), std::invalid_argument) << url;
+  }
+}
+
+TEST_F(HttpTest, ADroppedExchangeIsCancelled) {
+  Http::Get("http://game.test/slow");
+  EXPECT_FALSE(Http::IsBusy());
+}
+
+}  // namespace
+}  // namespace Vantle
