@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Vantle {
+
+// A small pseudo-random generator. The rules draw from the one in MathUtil; decoration that must not disturb their
+// sequence creates one of its own.
+class RandomGenerator {
+ public:
+  // Starts from an unpredictable state, unless SeedFreshGenerators was called.
+  RandomGenerator();
+  explicit RandomGenerator(std::uint64_t seed) : state(seed) {}
+
+  // Uniform from 0 to `range` - 1; a range of 0 gives 0.
+  int Next(int range);
+
+  // Uniform between `min` and `max`.
+  float NextFloat(float min, float max);
+
+  // Makes every generator created from now on repeatable. For tests and the pilot.
+  static void SeedFreshGenerators(std::uint64_t seed);
+
+ private:
+  std::uint64_t NextBits();
+
+  std::uint64_t state;
+};
+
+}  // namespace Vantle

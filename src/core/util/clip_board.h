@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/desktop.h"
+
+namespace Vantle {
+
+struct ClipBoard {
+  static void SetString(const std::string& value) { Desktop::SetClipboard(value); }
+};
+
+}  // namespace Vantle

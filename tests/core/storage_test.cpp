@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "core/storage/asset_bundle_management_data.h"
+#include "core/storage/back_up_data.h"
+#include "core/storage/local_storage.h"
+#include "core/storage/player_prefs_utils.h"
+#include "core/storage/sha256.h"
+#include "core/storage/user_local_data.h"
+#include "engine/platform/blob_store.h"
+#include "engine/platform/preferences.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+namespace {
+
+struct Checkpoint : ILocalStorageData {
+  static constexpr const char* TypeName = "Checkpoint";
+  static constexpr bool StartsAfreshWhenUnreadable = false;
+
+  int turn = 0;
+  bool expanded = false;
+  VANTLE_FIELDS(turn)
+
+  void Initialize() override { turn = 1; }
+  void Expand() override { expanded = true; }
+};
+
+template <class T>
+std::string SavedBytes() {
+  return BlobStore::Load(LocalStorage::GetFileName<T>()).value();
+}
+
+std::vector<std::string> ContentsOfAllFiles() {
+  std::vector<std::string> contents;
+  for (const auto& name : Files::ListRecursive(TestDirectory()))
+    contents.push_back(*Files::Read(TestDirectory() + "/" + name));
+  return contents;
+}
+
+TEST(LocalStorage, NamesFilesByAKeyedHash) {
+  EXPECT_EQ(SHA256::Hash("what do ya want for nothing?", "Jefe"),  // RFC 4231, case 2.
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  EXPECT_NE(LocalStorage::GetFileName<UserLocalData>(), LocalStorage::GetFileName<BackUpData>());
+}
+
+TEST(LocalStorage, TheFirstLoadCreatesTheFileAndLaterOnesExpandIt) {
+  EXPECT_FALSE(LocalStorage::LoadFromFile<Checkpoint>()->expanded);
+  ASSERT_TRUE(LocalStorage::ExistsFile<Checkpoint>());
+  const auto loaded = LocalStorage::LoadFromFile<Checkpoint>();
+  EXPECT_EQ(loaded->turn, 1);
+  EXPECT_TRUE(loaded->expanded);
+  LocalStorage::DeleteFile<Checkpoint>();
+  EXPECT_FALSE(LocalStorage::ExistsFile<Checkpoint>());
+}
+
+TEST(LocalStorage, KeepsTheUserRecord) {
+  auto user = LocalStorage::LoadFromFile<UserLocalData>();
+  EXPECT_FALSE(user->optionPayload);
+  user->uuId = "key";
+  user->characterBookReadingTime[7] = 5'000'000'000;
+  user->optionPayload = std::make_shared<OptionPayload>(0.1f, 0.2f, 0.3f, false, 2);
+  LocalStorage::SaveToFile(user);
+
+  user = LocalStorage::LoadFromFile<UserLocalData>();
+  EXPECT_EQ(user->uuId, "key");
+  EXPECT_EQ(user->characterBookReadingTime.At(7), 5'000'000'000);
+  EXPECT_EQ(user->optionPayload->VoiceValue, 0.3f);
+}
+
+TEST(LocalStorage, ASaveThatIsCutOffLeavesTheEarlierFile) {
+  UserLocalData user;
+  user.uuId = "old";
+  LocalStorage::SaveToFile(user);
+  user.uuId = "new";
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const auto usualHandler = signal(SIGXFSZ, SIG_IGN);
+  for (rlim_t length = 0; length < SavedBytes<UserLocalData>().size(); length += 13) {
+    const rlimit cut{length, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &cut);
+    EXPECT_THROW(LocalStorage::SaveToFile(user), FileError);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(LocalStorage::LoadFromFile<UserLocalData>()->uuId, "old");
+  }
+  signal(SIGXFSZ, usualHandler);
+}
+
+TEST(LocalStorage, SetsUnreadableFilesAsideAndStartsAfresh) {
+  ExpectLoggedError("UserLocalData is unreadable");
+  LocalStorage::LoadFromFile<UserLocalData>();
+  const std::vector<std::string> damaged{SavedBytes<UserLocalData>().substr(0, 20), "", "\xc0", "not a record"};
+  for (const auto& bytes : damaged) {
+    BlobStore::Save(LocalStorage::GetFileName<UserLocalData>(), bytes);
+    EXPECT_TRUE(LocalStorage::LoadFromFile<UserLocalData>());
+  }
+  EXPECT_THAT(ContentsOfAllFiles(), testing::IsSupersetOf(damaged));
+}
+
+TEST(LocalStorage, AnUnreadableCheckpointGivesNothing) {
+  ExpectLoggedError("Checkpoint is unreadable");
+  BlobStore::Save(LocalStorage::GetFileName<Checkpoint>(), "\x81\xa4turn");
+  EXPECT_FALSE(LocalStorage::LoadFromFile<Checkpoint>());
+  EXPECT_FALSE(LocalStorage::ExistsFile<Checkpoint>());
+}
+
+TEST(BackUpData, APasswordFoundInTheClearIsEncryptedByTheNextSave) {
+  const OrderedMap<std::string, std::string> clear{{"id", "A1"}, {"password", "hunter22"}};
+  BlobStore::Save(LocalStorage::GetFileName<BackUpData>(), PackKeyed(clear));
+  LocalStorage::SaveToFile(LocalStorage::LoadFromFile<BackUpData>());
+
+  EXPECT_FALSE(Contains(SavedBytes<BackUpData>(), "hunter22"));
+  const auto loaded = LocalStorage::LoadFromFile<BackUpData>();
+  EXPECT_EQ(loaded->id, "A1");
+  EXPECT_EQ(loaded->password, "hunter22");
+}
+
+TEST(BackUpData, AChangedCipherTextIsNeverTakenForThePassword) {
+  ExpectLoggedError("does not decrypt");
+  BackUpData data;
+  data.password = "hunter22";
+  std::string bytes = MessagePackUtil::Pack(data);
+  char& digit = bytes[bytes.size() - 10];
+  digit = digit == 'A' ? 'B' : 'A';
+  BlobStore::Save(LocalStorage::GetFileName<BackUpData>(), bytes);
+  EXPECT_EQ(LocalStorage::LoadFromFile<BackUpData>()->password, "");
+}
+
+TEST(AssetBundleManagementDataManager, SavesUpdatesAndDropsItsCopy) {
+  auto* manager = AssetBundleManagementDataManager::GetInstance();
+  manager->Update(5, 1);
+  manager->Update(6, 1);
+  manager->Update(5, 2);
+  manager->Save();
+  EXPECT_FALSE(manager->AssetBundleVersionDataList());
+  manager->Load();
+  EXPECT_EQ(manager->AssetBundleVersionDataList()->size(), 2u);
+  EXPECT_EQ(manager->Get(5)->version, 2);
+}
+
+TEST(PlayerPrefsUtils, AnUnsetOrDamagedSettingCountsAsNone) {
+  EXPECT_FALSE(PlayerPrefsUtils::GetObject<AssetBundleVersionData>("key"));
+  PlayerPrefsUtils::SetObject("key", AssetBundleVersionData{3, 4});
+  EXPECT_EQ(PlayerPrefsUtils::GetObject<AssetBundleVersionData>("key")->version, 4);
+  Preferences::SetString("key", R"({"id":3,"version":[]})");
+  EXPECT_FALSE(PlayerPrefsUtils::GetObject<AssetBundleVersionData>("key"));
+}
+
+}  // namespace
+}  // namespace Vantle
