@@ -1,0 +1,27 @@
+#include "engine/animation/clip_set.h"
+
+#include "engine/scene/time.h"
+
+namespace Vantle {
+
+const ClipKey& ClipTrack::KeyAt(float time) const {
+  size_t index = 0;
+  while (index + 1 < Keys.size() && Keys[index + 1].Time <= time + Time::Tolerance) ++index;
+  return Keys[index];
+}
+
+float ClipTrack::ValueAt(float time) const {
+  const ClipKey& from = KeyAt(time);
+  if (&from == &Keys.back() || time <= from.Time) return from.Value;
+  const ClipKey& to = *(&from + 1);
+  return Lerp(from.Value, to.Value, Evaluate(to.Curve, (time - from.Time) / (to.Time - from.Time)));
+}
+
+const AnimationClip* ClipSet::Find(std::string_view state) const {
+  for (const AnimationClip& clip : Clips) {
+    if (clip.State == state) return &clip;
+  }
+  return nullptr;
+}
+
+}  // namespace Vantle

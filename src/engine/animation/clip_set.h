@@ -1,0 +1,71 @@
+// The states of an animator, as keyframed clips. One set may serve any number of animators.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/layout/binder.h"
+#include "engine/tween/ease.h"
+
+namespace Vantle {
+
+// clang-format off
+enum class ClipProperty {
+  X, Y, OffsetX, OffsetY, ScaleX, ScaleY, Rotation, OffsetRotation, Width, Height,
+  Alpha, Red, Green, Blue, ColorAlpha, Fill, Active, Sprite,
+};
+// clang-format on
+
+// One property of one node.
+struct ClipChannel {
+  std::string NodePath;  // Empty for the animator's own node.
+  ClipProperty Property = ClipProperty::X;
+
+  bool operator==(const ClipChannel&) const = default;
+};
+
+struct ClipKey {
+  float Time = 0;
+  float Value = 0;
+  Ease Curve = Ease::Linear;  // Of the way from the key before.
+  AssetPtr Sprite;
+};
+
+struct ClipTrack {
+  size_t Channel = 0;
+  std::vector<ClipKey> Keys;  // At least one, in order of time.
+
+  // The last key that has been reached, or the first.
+  const ClipKey& KeyAt(float time) const;
+  float ValueAt(float time) const;
+};
+
+struct ClipEvent {
+  float Time = 0;
+  std::string Action;
+  ActionArgument Argument;
+};
+
+struct AnimationClip {
+  std::string State;
+  float Length = 0;
+  bool Loop = false;
+  std::string Next;  // The state that follows, if any.
+  std::vector<ClipTrack> Tracks;
+  std::vector<ClipEvent> Events;  // In order of time.
+};
+
+class ClipSet : public Asset {
+ public:
+  using Asset::Asset;
+
+  const AnimationClip* Find(std::string_view state) const;
+
+  std::vector<AnimationClip> Clips;
+  std::vector<ClipChannel> Channels;
+  std::string DefaultState;
+  bool Partial = false;  // Its animators need not have every node that it moves.
+};
+
+}  // namespace Vantle

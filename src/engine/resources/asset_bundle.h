@@ -1,0 +1,62 @@
+// A zip file of named, typed assets. Each entry is "<type>/<name>.<extension>", such as "sprite/icon000001.svg".
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/resources/asset.h"
+
+struct zip;
+
+namespace Vantle {
+
+// Done in a later frame than the one that asked; the result is null on a failure.
+template <class T>
+struct PendingLoad {
+  bool IsDone = false;
+  T Result;
+};
+
+// The file is closed when the last pointer goes. Loaded assets outlive it.
+class AssetBundle : public AssetSource, public std::enable_shared_from_this<AssetBundle> {
+ public:
+  // Null when the file is missing or is not a zip file.
+  static std::shared_ptr<AssetBundle> Open(const std::string& path);
+  static std::shared_ptr<PendingLoad<std::shared_ptr<AssetBundle>>> OpenAsync(std::string path);
+
+  explicit AssetBundle(zip* archive);
+  AssetBundle(const AssetBundle&) = delete;
+  AssetBundle& operator=(const AssetBundle&) = delete;
+  ~AssetBundle() override;
+
+  // Null when there is no such asset, or, with an error in the log, when it is damaged.
+  AssetPtr Load(std::string_view name);
+  template <class T>
+  std::shared_ptr<const T> Load(std::string_view name) {
+    return AssetAs<T>(Load(name));
+  }
+  std::shared_ptr<PendingLoad<AssetPtr>> LoadAsync(std::string name);
+  std::vector<std::string> AssetNames() const;
+
+  // What the bundle's templates see: its own assets, then the built-in ones.
+  AssetPtr Find(std::string_view name) override;
+
+ private:
+  struct Entry {
+    std::uint64_t index = 0;
+    std::string type;
+    std::string extension;
+  };
+
+  std::string Read(const Entry& entry) const;
+
+  zip* archive;
+  std::map<std::string, Entry, std::less<>> entries;
+  std::map<std::string, AssetPtr, std::less<>> loaded;
+};
+
+}  // namespace Vantle

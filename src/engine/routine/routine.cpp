@@ -1,0 +1,64 @@
+#include "engine/routine/routine.h"
+
+#include "engine/routine/routine_run.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tween.h"
+
+namespace Vantle {
+namespace {
+
+Routine WaitOnClock(double (*now)(), float seconds) {
+  const double end = now() + seconds - Time::Tolerance;
+  co_await NextFrame();
+  while (now() < end) co_await NextFrame();
+}
+
+}  // namespace
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+  std::swap(frame, other.frame);
+  return *this;
+}
+
+Routine::~Routine() {
+  if (frame) frame.destroy();
+}
+
+void Routine::await_suspend(Frame caller) {
+  Require(frame && !frame.promise().run, "a routine can be awaited only once");
+  caller.promise().run->Call(frame);
+}
+
+void Routine::await_resume() const {
+  if (frame.promise().error) std::rethrow_exception(frame.promise().error);
+}
+
+bool RoutineHandle::IsRunning() const {
+  const auto live = run.lock();
+  return live && live->IsRunning();
+}
+
+void RoutineHandle::Stop() {
+  if (const auto live = run.lock()) live->Stop();
+}
+
+Routine WaitSeconds(float seconds) { return WaitOnClock(&Time::Now, seconds); }
+Routine WaitRealSeconds(float seconds) { return WaitOnClock(&Time::RealNow, seconds); }
+
+Routine WaitUntil(std::function<bool()> condition) {
+  while (!condition()) co_await NextFrame();
+}
+
+Routine WaitWhile(std::function<bool()> condition) {
+  while (condition()) co_await NextFrame();
+}
+
+Routine operator co_await(RoutineHandle handle) {
+  while (handle.IsRunning()) co_await NextFrame();
+}
+
+Routine operator co_await(Tween tween) {
+  while (tween.IsActive()) co_await NextFrame();
+}
+
+}  // namespace Vantle

@@ -1,0 +1,33 @@
+// One started routine, with the chain of routines that it is awaiting.
+#pragma once
+
+#include <cstdint>
+
+#include "base/ref.h"
+#include "engine/routine/routine.h"
+
+namespace Vantle {
+
+class RoutineRun {
+ public:
+  RoutineRun(Routine routine, const Component& owner);
+
+  static RoutineHandle Start(Routine routine, const Component& owner);
+  static void StopAllOf(const Component& owner);
+  static void ResumeAll();
+
+  bool IsRunning() const { return !ended && owner.IsAlive(); }
+  void Stop() { ended = true; }
+  void Call(Routine::Frame callee);
+
+ private:
+  void Resume();
+
+  Routine root;
+  Routine::Frame innermost;
+  LifeToken owner;
+  std::int64_t lastFrame = 0;
+  bool ended = false;
+};
+
+}  // namespace Vantle

@@ -1,0 +1,84 @@
+#include "engine/scene/scenes.h"
+
+#include <algorithm>
+
+#include "base/static_store.h"
+#include "engine/layout/layouts.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/time.h"
+
+namespace Vantle {
+namespace {
+
+struct RequestedScene {
+  std::string name;
+  SceneLoadMode mode;
+  std::int64_t frame;
+  std::shared_ptr<SceneLoad> load;
+};
+
+struct LoadedScene {
+  std::string name;
+  Ref<Node> root;
+
+  bool IsPresent() const { return root && !root->IsDoomed(); }
+};
+
+StaticStore<std::vector<RequestedScene>> requestedScenes;
+StaticStore<std::vector<LoadedScene>> loadedScenes;
+
+Ref<Node> PutSceneOnStage(const std::string& name, SceneLoadMode mode) {
+  auto root = Layouts::BuildScene(name);
+  if (mode == SceneLoadMode::Replace) {
+    for (const auto& old : Stage::Root().Children()) {
+      if (old) old->DestroyNow();
+    }
+  }
+  std::erase_if(*loadedScenes, [](const LoadedScene& scene) { return !scene.root; });
+  loadedScenes->push_back({name, root.get()});
+  return Lifecycle::Adopt(Stage::Root(), std::move(root));
+}
+
+}  // namespace
+
+std::shared_ptr<SceneLoad> Scenes::Load(std::string_view name, SceneLoadMode mode) {
+  Require(Exists(name), "there is no scene named " + std::string(name));
+  requestedScenes->push_back({std::string(name), mode, Time::Frame(), std::make_shared<SceneLoad>()});
+  return requestedScenes->back().load;
+}
+
+Ref<Node> Scenes::LoadNow(std::string_view name) { return PutSceneOnStage(std::string(name), SceneLoadMode::Additive); }
+
+void Scenes::FinishLoads() {
+  for (const RequestedScene& request : std::vector(*requestedScenes)) {
+    if (request.frame == Time::Frame() || !request.load->AllowActivation) continue;
+    request.load->Failed = !RunGuarded([&] { PutSceneOnStage(request.name, request.mode); });
+    request.load->IsDone = true;
+  }
+  std::erase_if(*requestedScenes, [](const RequestedScene& request) { return request.load->IsDone; });
+}
+
+void Scenes::Unload(std::string_view name) {
+  if (const auto root = RootOf(name)) root->Destroy();
+}
+
+bool Scenes::Exists(std::string_view name) { return Layouts::HasScene(name); }
+bool Scenes::IsLoading() { return !requestedScenes->empty(); }
+
+Ref<Node> Scenes::RootOf(std::string_view name) {
+  for (const LoadedScene& scene : *loadedScenes) {
+    if (scene.name == name && scene.IsPresent()) return scene.root;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> Scenes::LoadedNames() {
+  std::vector<std::string> names;
+  for (const LoadedScene& scene : *loadedScenes) {
+    if (scene.IsPresent()) names.push_back(scene.name);
+  }
+  return names;
+}
+
+}  // namespace Vantle

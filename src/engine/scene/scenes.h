@@ -1,0 +1,41 @@
+// Loads and unloads the scenes that the layouts declare.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace Vantle {
+
+enum class SceneLoadMode { Additive, Replace };
+
+struct SceneLoad {
+  bool AllowActivation = true;  // While off, the scene is held back.
+  bool IsDone = false;
+  bool Failed = false;  // Done, but the layout was faulty; the error is in the log.
+};
+
+class Scenes {
+ public:
+  // Never ends inside the call. The scene's components start later in the frame in which IsDone turns on, after the
+  // routines of that frame have seen it. Throws when no layout declares the scene.
+  static std::shared_ptr<SceneLoad> Load(std::string_view name, SceneLoadMode mode = SceneLoadMode::Additive);
+  // For the first scene and for tests. Throws what is wrong with the layout.
+  static Ref<Node> LoadNow(std::string_view name);
+  // At the end of the frame.
+  static void Unload(std::string_view name);
+
+  static bool Exists(std::string_view name);
+  static bool IsLoading();
+  static Ref<Node> RootOf(std::string_view name);
+  static std::vector<std::string> LoadedNames();
+
+ private:
+  friend class Stage;
+  static void FinishLoads();
+};
+
+}  // namespace Vantle

@@ -1,0 +1,68 @@
+#include "engine/scene/stage.h"
+
+#include "base/log.h"
+#include "base/static_store.h"
+#include "engine/animation/animator.h"
+#include "engine/routine/routine_run.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tween_state.h"
+
+namespace Vantle {
+namespace {
+
+struct StageState {
+  std::unique_ptr<Node> root = Lifecycle::NewStageRoot("Stage");
+  std::unique_ptr<Node> backstage = Lifecycle::NewStageRoot("Backstage");
+  Ref<Component> host;
+  bool quitting = false;
+};
+
+StaticStore<StageState> stageState;
+
+}  // namespace
+
+void Stage::Step(float realSeconds) {
+  Time::Advance(realSeconds);
+  Lifecycle::RunStarts();
+  Scenes::FinishLoads();
+  Lifecycle::RunUpdates();
+  RoutineRun::ResumeAll();
+  TweenState::AdvanceAll();
+  Animator::AdvanceAll();
+  Lifecycle::RunStarts();
+  Lifecycle::RunLateUpdates();
+  Lifecycle::FinishFrame();
+}
+
+void Stage::Clear() {
+  Root().DestroyChildren();
+  stageState->backstage->DestroyChildren();
+  Lifecycle::FinishFrame();
+}
+
+Node& Stage::Root() { return *stageState->root; }
+
+Ref<Component> Stage::Host() {
+  if (!stageState->host) {
+    stageState->host = Node::Create("Host", stageState->backstage.get())->AddComponent<Component>();
+  }
+  return stageState->host;
+}
+
+void Stage::SetApplicationPaused(bool paused) { Lifecycle::NotifyPause(paused); }
+void Stage::Quit() { stageState->quitting = true; }
+bool Stage::IsQuitting() { return stageState->quitting; }
+
+bool RunGuarded(const std::function<void()>& callback) {
+  try {
+    callback();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("Exception: {0}", error.what());
+    return false;
+  }
+}
+
+}  // namespace Vantle

@@ -1,0 +1,41 @@
+// The running world: the root of the scene tree and the step that moves everything on by one frame.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace Vantle {
+
+class Stage {
+ public:
+  // One frame, in this order: starts, scene loads, updates, routines, tweens, animators, starts, late updates and
+  // destruction. An exception is caught at each callback and logged.
+  static void Step(float realSeconds);
+
+  // Destroys every node, with its hooks. Call it before the static stores are reset.
+  static void Clear();
+
+  // As large as the screen. Its children are the roots of the scenes, back to front.
+  static Node& Root();
+
+  // An owner for delayed calls and routines that belong to no scene. It outlives every scene load.
+  static Ref<Component> Host();
+
+  // The first component of a class in the loaded scenes, inactive nodes included. It walks the tree: keep the result.
+  template <class T>
+  static Ref<T> FindFirst() {
+    return Root().GetComponentInChildren<T>();
+  }
+
+  static void SetApplicationPaused(bool paused);
+
+  // Asks the frame loop to end.
+  static void Quit();
+  static bool IsQuitting();
+};
+
+// Runs a callback of the game and logs what it throws, so that one fault does not end the frame. False if it threw.
+bool RunGuarded(const std::function<void()>& callback);
+
+}  // namespace Vantle
