@@ -1,0 +1,42 @@
+#include "engine/draw/glyph_atlas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace Vantle {
+namespace {
+
+constexpr int AtlasSide = 2048;
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : texture(renderer, *CreateSurface(AtlasSide, AtlasSide)) {}
+
+GlyphAtlas::Slot GlyphAtlas::Get(const Key& key) {
+  if (const auto found = slots.find(key); found != slots.end()) return found->second;
+  const GlyphImage image = Font::Rasterize(key.Code, key.Weight, key.PixelSize, key.Outline);
+  const Slot slot = image.Pixels ? Store(image) : Slot{};
+  slots[key] = slot;
+  return slot;
+}
+
+GlyphAtlas::Slot GlyphAtlas::Store(const GlyphImage& image) {
+  const SDL_Surface& pixels = *image.Pixels;
+  if (shelfX + pixels.w > AtlasSide) {
+    shelfY += shelfHeight;
+    shelfX = shelfHeight = 0;
+  }
+  if (shelfY + pixels.h > AtlasSide) {
+    // SDL finishes what is queued from a texture before it changes it, so earlier glyphs are safe.
+    slots.clear();
+    shelfX = shelfY = shelfHeight = 0;
+  }
+  const SDL_Rect place{shelfX, shelfY, pixels.w, pixels.h};
+  SDL_UpdateTexture(texture.Handle.get(), &place, pixels.pixels, pixels.pitch);
+  shelfX += pixels.w;
+  shelfHeight = std::max(shelfHeight, pixels.h);
+  return {place.x, place.y, place.w, place.h, image.Left, image.Top};
+}
+
+}  // namespace Vantle

@@ -1,0 +1,48 @@
+#include "engine/draw/offscreen_target.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/draw/renderer.h"
+
+namespace Vantle {
+
+struct OffscreenTarget::State {
+  State(int width, int height) : Pixels(CreateSurface(width, height)), View(Viewport::Letterbox(width, height)) {}
+
+  Surface Pixels;
+  Viewport View;
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Software{SDL_CreateSoftwareRenderer(Pixels.get()),
+                                                                         SDL_DestroyRenderer};
+  Renderer Painter{Software.get(), Renderer::Quality::Exact};
+};
+
+OffscreenTarget::OffscreenTarget(int width, int height) : state(std::make_unique<State>(width, height)) {}
+
+OffscreenTarget::~OffscreenTarget() = default;
+
+void OffscreenTarget::Draw(const DrawList& list) {
+  state->Painter.Draw(list, state->View);
+  SDL_RenderFlush(state->Software.get());
+}
+
+Color OffscreenTarget::ColorAt(Vec2 point) const {
+  const SDL_Surface& surface = *state->Pixels;
+  const Vec2 at = state->View.ToPixel(point);
+  const int x = std::clamp(static_cast<int>(at.x), 0, surface.w - 1);
+  const int y = std::clamp(static_cast<int>(at.y), 0, surface.h - 1);
+  const Uint32 pixel = static_cast<const Uint32*>(surface.pixels)[y * (surface.pitch / 4) + x];
+  const auto channel = [pixel](int shift) { return static_cast<float>(pixel >> shift & 0xff) / 255; };
+  return {channel(16), channel(8), channel(0), 1};
+}
+
+void OffscreenTarget::SavePng(const std::string& path) const {
+  const Surface opaque(SDL_ConvertSurfaceFormat(state->Pixels.get(), SDL_PIXELFORMAT_RGB24, 0));
+  if (!opaque || IMG_SavePNG(opaque.get(), path.c_str()) != 0) {
+    throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+  }
+}
+
+}  // namespace Vantle

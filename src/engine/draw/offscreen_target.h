@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/draw/draw_list.h"
+
+namespace Vantle {
+
+class Renderer;
+
+// Draws into main memory, with no display.
+class OffscreenTarget {
+ public:
+  explicit OffscreenTarget(int width = static_cast<int>(ScreenSize.x), int height = static_cast<int>(ScreenSize.y));
+  ~OffscreenTarget();
+
+  void Draw(const DrawList& list);
+  // The colour drawn at a point of the screen.
+  Color ColorAt(Vec2 point) const;
+  // Throws when the file cannot be written.
+  void SavePng(const std::string& path) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace Vantle

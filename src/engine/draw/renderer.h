@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/draw/draw_list.h"
+#include "engine/draw/glyph_atlas.h"
+#include "engine/draw/texture_cache.h"
+
+namespace Vantle {
+
+// The part of an output that shows the screen, in pixels from its top left corner.
+struct Viewport {
+  // The largest one of the screen's shape, centred.
+  static Viewport Letterbox(int outputWidth, int outputHeight);
+
+  Vec2 ToPixel(Vec2 point) const;
+  Vec2 FromPixel(Vec2 pixel) const;
+  bool operator==(const Viewport&) const = default;
+
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+// Turns draw lists into triangles for an SDL renderer.
+class Renderer {
+ public:
+  // Smooth lets moving things borrow pictures of a nearby size; Exact rasterises whatever it takes.
+  enum class Quality { Smooth, Exact };
+
+  Renderer(SDL_Renderer* target, Quality quality);
+
+  // Returns whether drawing the same list again would be sharper.
+  bool Draw(const DrawList& list, const Viewport& view);
+
+ private:
+  struct Frame;
+  struct Brush;
+
+  Frame Project(const Affine& transform, const Rect& area) const;
+  void SetClip(const Rect& clip);
+  void DrawSprite(const DrawCommand& command, const SpriteShape& shape);
+  void DrawSliced(const Frame& frame, const SpriteShape& shape, Color tint);
+  void DrawText(const DrawCommand& command, const TextShape& shape, float outline, Color color);
+  void DrawQuad(const Brush& brush, const Frame& frame, const Rect& part, const Rect& source);
+  void DrawSector(const Brush& brush, const Frame& frame, float amount);
+
+  SDL_Renderer* target;
+  Quality quality;
+  Viewport viewport;
+  TextureCache textures;
+  GlyphAtlas glyphs;
+};
+
+}  // namespace Vantle

@@ -1,0 +1,88 @@
+#include "engine/draw/texture_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace Vantle {
+namespace {
+
+constexpr int64_t PixelBudget = 48'000'000;
+constexpr int FramesUntilSettled = 6;
+// A stand-in may be stretched or shrunk by at most this factor.
+constexpr float StandInRange = 1.8f;
+
+float Mismatch(int have, int want) { return static_cast<float>(std::max(have, want)) / static_cast<float>(std::min(have, want)); }
+
+}  // namespace
+
+void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+RenderTexture::RenderTexture(SDL_Renderer* renderer, SDL_Surface& pixels)
+    : Handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels.w, pixels.h)),
+      Width(pixels.w),
+      Height(pixels.h) {
+  if (!Handle) throw std::runtime_error(SDL_GetError());
+  SDL_UpdateTexture(Handle.get(), nullptr, pixels.pixels, pixels.pitch);
+  SDL_SetTextureScaleMode(Handle.get(), SDL_ScaleModeLinear);
+}
+
+const RenderTexture& TextureCache::Get(const Sprite& sprite, const Request& request, bool exact) {
+  const Key key{{sprite.Id(), request.Rounding, request.Silhouette}, request.Width, request.Height};
+  const auto found = entries.find(key);
+  Entry* entry = found == entries.end() ? nullptr : &found->second;
+  if (entry == nullptr && !exact && waitedBefore[key] < FramesUntilSettled) {
+    entry = FindStandIn(key);
+    if (entry != nullptr) waiting[key] = waitedBefore[key] + 1;
+  }
+  if (entry == nullptr) entry = &Create(sprite, key);
+  entry->LastUsed = frame;
+  return entry->Texture;
+}
+
+bool TextureCache::EndFrame() {
+  if (pixelCount > PixelBudget) Trim();
+  ++frame;
+  waitedBefore = std::exchange(waiting, {});
+  return !waitedBefore.empty();
+}
+
+TextureCache::Entry* TextureCache::FindStandIn(const Key& key) {
+  Entry* best = nullptr;
+  float bestMismatch = StandInRange;
+  for (auto it = entries.lower_bound({key.Of, 0, 0}); it != entries.end() && it->first.Of == key.Of; ++it) {
+    const float mismatch = std::max(Mismatch(it->first.Width, key.Width), Mismatch(it->first.Height, key.Height));
+    if (mismatch < bestMismatch) {
+      best = &it->second;
+      bestMismatch = mismatch;
+    }
+  }
+  return best;
+}
+
+TextureCache::Entry& TextureCache::Create(const Sprite& sprite, const Key& key) {
+  const Surface pixels = sprite.Rasterize(key.Width, key.Height);
+  RoundCorners(*pixels, key.Of.Rounding * static_cast<float>(key.Width));
+  if (key.Of.Silhouette) MakeSilhouette(*pixels);
+  pixelCount += int64_t{key.Width} * key.Height;
+  return entries.emplace(key, Entry{RenderTexture(renderer, *pixels)}).first->second;
+}
+
+void TextureCache::Trim() {
+  std::vector<std::pair<uint64_t, Key>> byAge;
+  for (const auto& [key, entry] : entries) {
+    if (entry.LastUsed != frame) byAge.emplace_back(entry.LastUsed, key);
+  }
+  std::sort(byAge.begin(), byAge.end());
+  for (const auto& [lastUsed, key] : byAge) {
+    if (pixelCount <= PixelBudget * 3 / 4) break;
+    pixelCount -= int64_t{key.Width} * key.Height;
+    entries.erase(key);
+  }
+}
+
+}  // namespace Vantle

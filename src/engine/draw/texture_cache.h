@@ -1,0 +1,75 @@
+#pragma once
+
+#include <compare>
+#include <map>
+#include <memory>
+
+#include "engine/draw/sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Vantle {
+
+struct TextureDeleter {
+  void operator()(SDL_Texture* texture) const;
+};
+
+// Pixels that a renderer can draw from. They must not outlive it.
+struct RenderTexture {
+  RenderTexture(SDL_Renderer* renderer, SDL_Surface& pixels);
+
+  std::unique_ptr<SDL_Texture, TextureDeleter> Handle;
+  int Width = 0;
+  int Height = 0;
+};
+
+// Keeps sprites rasterised at the sizes they are shown in, within a memory budget.
+class TextureCache {
+ public:
+  struct Request {
+    int Width = 0;
+    int Height = 0;
+    float Rounding = 0;  // Corner radius as a fraction of the width.
+    bool Silhouette = false;
+  };
+
+  explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+
+  // While a sprite is growing or shrinking a nearby size stands in, unless `exact` is set.
+  const RenderTexture& Get(const Sprite& sprite, const Request& request, bool exact);
+  // Returns whether a stand-in was used, in which case drawing again will get sharper.
+  bool EndFrame();
+
+ private:
+  struct Variant {
+    uint64_t SpriteId = 0;
+    float Rounding = 0;
+    bool Silhouette = false;
+    auto operator<=>(const Variant&) const = default;
+  };
+  struct Key {
+    Variant Of;
+    int Width = 0;
+    int Height = 0;
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Entry {
+    RenderTexture Texture;
+    uint64_t LastUsed = 0;
+  };
+
+  Entry* FindStandIn(const Key& key);
+  Entry& Create(const Sprite& sprite, const Key& key);
+  void Trim();
+
+  SDL_Renderer* renderer;
+  std::map<Key, Entry> entries;
+  // For how many frames in a row a missing size has been asked for.
+  std::map<Key, int> waiting;
+  std::map<Key, int> waitedBefore;
+  uint64_t frame = 0;
+  int64_t pixelCount = 0;
+};
+
+}  // namespace Vantle

@@ -1,0 +1,37 @@
+// Walks the scene tree to find what is drawn where, and in which order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/draw/draw_list.h"
+
+namespace Vantle {
+
+class Graphic;
+class Model;
+
+// A graphic with all that it inherits from its ancestors. Valid until the tree changes.
+struct PlacedGraphic {
+  Graphic* Source = nullptr;
+  Affine Transform;
+  Color Tint;
+  Rect Clip = ScreenRect;
+  int Layer = 0;
+  int Order = 0;
+  bool Interactable = true;
+  const Model* OutlinedBy = nullptr;
+};
+
+enum class GraphicSet { All, Touchable };
+
+// The enabled graphics of the active nodes, back to front.
+std::vector<PlacedGraphic> PlaceGraphics(GraphicSet set);
+
+DrawList BuildDrawList();
+
+// Draws the stage as it is, with no display. Throws when the file cannot be written.
+void SaveScreenshot(const std::string& pngPath);
+
+
+}  // namespace Vantle

@@ -1,0 +1,31 @@
+// The game's window: resizable, with the screen letterboxed into it. It feeds Input and shows draw lists.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/draw/draw_list.h"
+
+namespace Vantle {
+
+class Window {
+ public:
+  // Whether there is a display to open a window on.
+  static bool IsAvailable();
+
+  // Throws when the window cannot be opened.
+  explicit Window(const std::string& title);
+  ~Window();
+
+  // Hands on the events that have come in. Closing the window asks the stage to quit.
+  void PumpEvents();
+  // Shows the stage, unless it looks as it did or the window is minimised.
+  void Present();
+  bool IsMinimized() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace Vantle
