@@ -1,0 +1,98 @@
+#include "server/api/api.h"
+
+#include "base/crypto.h"
+#include "base/log.h"
+#include "data/wire/api_credentials.h"
+#include "data/wire/api_signature.h"
+#include "server/game/progress.h"
+
+namespace Vantle::Server {
+namespace {
+
+ApiHeaderDto VerifySignature(const std::string& authorization, const std::string& url, const std::string& body,
+                             const std::string& secret) {
+  const std::optional<SignedHeader> claim = ApiSignature::ParseAuthorization(authorization);
+  RefuseUnless(claim && claim->Header.AppId == ApiCredentials::AppId() &&
+                   Crypto::SecretsEqual(claim->Signature, ApiSignature::Create(claim->Header, body, url, secret)),
+               ResultCode::INCORRECT_SIGNATURE);
+  return claim->Header;
+}
+
+RequestIdentity IdentityOf(const std::string& path, const std::string& nonce, const std::string& body) {
+  const std::string content = Crypto::ToHex(Crypto::Sha256(path + "\n" + body));
+  return {.Exact = content + nonce, .Content = content};
+}
+
+}  // namespace
+
+Api::Api(const Settings& settings)
+    : game(GameData::Load(settings.contentFolder)),
+      newAccountKind(settings.newAccountKind),
+      store(settings.dataFolder),
+      dice(settings.seed.value_or(std::hash<std::string>()(NewKey()))) {
+  for (const auto add :
+       {AddCharacterEndpoints, AddEquipmentEndpoints, AddFriendEndpoints, AddGachaEndpoints, AddItemEndpoints,
+        AddLoginEndpoints, AddMissionEndpoints, AddPlayerEndpoints, AddRewardEndpoints}) {
+    add(routes);
+  }
+}
+
+std::optional<std::string> Api::Handle(const std::string& path, const std::string& authorization,
+                                       const std::string& body) {
+  const Route* route = routes.Find(path);
+  if (!route) return std::nullopt;
+  int code = ResultCode::FAILED;
+  try {
+    return Apply(*route, path, authorization, body);
+  } catch (const Refusal& refusal) {
+    code = refusal.Code;
+  } catch (const std::exception& error) {
+    Log::Error("{0} failed: {1}", path, error.what());
+  }
+  Log::Info("{0} refused with code {1}", path, code);
+  return Refuse(path, code);
+}
+
+std::string Api::Refuse(const std::string& path, int code) const {
+  const Route* route = routes.Find(path);
+  return (route ? *route : Route{}).refuse({.resultCode = code, .serverTime = DateTime::Now().ToString()});
+}
+
+std::string Api::Apply(const Route& route, const std::string& path, const std::string& authorization,
+                       const std::string& body) {
+  const std::string fixedKey = ApiCredentials::AuthSecretKey();
+  const std::string secret =
+      route.access == Access::FixedKey ? fixedKey : ApiSignature::DeriveSecret(fixedKey, store.SecretKey());
+  const ApiHeaderDto header = VerifySignature(authorization, Origin + (ApiSignature::ApiRoot + path), body, secret);
+  const RequestIdentity identity = IdentityOf(path, header.AuthNonce, body);
+  const bool isRemembered = route.access == Access::Session || route.access == Access::SessionRetriedAnew;
+
+  const std::lock_guard lock(mutex);
+  Transaction transaction = store.Begin();
+  Call call{game, store, dice, newAccountKind, DateTime::Now()};
+  if (isRemembered || route.access == Access::SessionSecret) {
+    std::optional<Account> caller = store.OwnerOf(KeyKind::Session, header.AuthToken);
+    RefuseUnless(caller.has_value(), ResultCode::SESSION_EXPIRATION);
+    call.account = std::move(*caller);
+    TurnCalendar(call);
+  }
+  if (isRemembered) {
+    std::optional<std::string> earlier = store.ReplyToExactRepeat(call.account.id, identity);
+    if (!earlier && route.access == Access::SessionRetriedAnew)
+      earlier = store.ReplyToLastIfSame(call.account.id, identity);
+    if (earlier) return *earlier;
+  }
+
+  const std::string reply = route.run(call, body);
+  const bool changed = call.account.id != 0 && store.Save(call.account);
+  if (changed && isRemembered) store.RememberReply(call.account.id, identity, reply);
+  transaction.Commit();
+  return reply;
+}
+
+void Api::ExpireSessions() {
+  const std::lock_guard lock(mutex);
+  store.RemoveAllKeys(KeyKind::Session);
+}
+
+}  // namespace Vantle::Server

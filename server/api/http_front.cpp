@@ -1,0 +1,120 @@
+#include "server/api/http_front.h"
+
+#include <httplib.h>
+
+#include "base/files.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "data/wire/api_signature.h"
+
+namespace Vantle::Server {
+namespace {
+
+constexpr const char* Loopback = "127.0.0.1";
+constexpr const char* DomainFile =
+    "1.3.0:vantle.test,\nlocal2:vantle.test,\ndevelopment:vantle.test,\nstable:vantle.test\n";
+constexpr size_t MostRequestBytes = 1 << 20;
+constexpr std::chrono::seconds HangTime{15};  // Longer than the client waits.
+
+class HttpFront {
+ public:
+  explicit HttpFront(const Settings& settings) : api(settings), contentFolder(settings.contentFolder) {
+    using httplib::Request, httplib::Response;
+    server.set_payload_max_length(MostRequestBytes);
+    server.set_tcp_nodelay(true);
+    server.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    server.Get("/domain.txt",
+               Spoilable([](const Request&, Response& out) { out.set_content(DomainFile, "text/plain"); }));
+    server.Get("/(bundles|images|pages)/([^/]+)",
+               Spoilable([this](const Request& in, Response& out) { SendFile(in, out); }));
+    server.Post(ApiSignature::ApiRoot + std::string("(/.+)"),
+                Spoilable([this](const Request& in, Response& out) { Answer(in, out); }));
+    if (settings.testControls)
+      server.Post("/control", [this](const Request& in, Response& out) { out.status = Control(in.body) ? 200 : 400; });
+  }
+
+  httplib::Server server;
+
+ private:
+  struct Fault {
+    std::string kind;
+    std::string path;
+  };
+
+  void Answer(const httplib::Request& request, httplib::Response& response) {
+    const auto reply = api.Handle(request.matches[1], request.get_header_value("Authorization"), request.body);
+    reply ? response.set_content(*reply, "application/json") : void(response.status = 404);
+  }
+
+  void SendFile(const httplib::Request& request, httplib::Response& response) const {
+    const std::string name = request.matches[2];
+    const auto bytes = Files::IsSafeName(name) ? Files::Read(contentFolder + request.path) : std::nullopt;
+    const char* type = name.ends_with(".html")  ? "text/html; charset=utf-8"
+                       : name.ends_with(".svg") ? "image/svg+xml"
+                                                : "application/octet-stream";
+    bytes ? response.set_content(*bytes, type) : void(response.status = 404);
+  }
+
+  bool Control(const std::string& command) {
+    std::vector<std::string> words = SplitWords(command);
+    words.resize(3);
+    if (words[0] == "clock" && ParseInt(words[1])) {
+      Clock::Advance(int64_t{*ParseInt(words[1])} * 1000);
+    } else if (words[0] == "expire") {
+      api.ExpireSessions();
+    } else if (words[0] == "fault" && !words[1].empty()) {
+      const std::lock_guard lock(faultMutex);
+      faults.push_back({words[1], words[2]});
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  std::string TakeFault(const std::string& path) {
+    const std::lock_guard lock(faultMutex);
+    const auto found = std::ranges::find_if(faults, [&](const Fault& fault) { return Contains(path, fault.path); });
+    if (found == faults.end()) return "";
+    std::string kind = found->kind;
+    faults.erase(found);
+    return kind;
+  }
+
+  httplib::Server::Handler Spoilable(httplib::Server::Handler handle) {
+    return [this, handle](const httplib::Request& request, httplib::Response& response) {
+      const std::string fault = TakeFault(request.path);
+      if (fault.empty() || fault == "lose") handle(request, response);
+      if (fault == "hang" || fault == "lose") std::this_thread::sleep_for(HangTime);
+      if (fault == "status" || fault == "hang") response.status = 500;
+      if (fault == "garbage") response.set_content("{\"resultCode\": <html>", "text/html");
+      if (fault == "drop") response.set_content_provider(1, "text/plain", [](size_t, size_t, auto&) { return false; });
+      if (const auto code = ParseInt(fault))
+        response.set_content(api.Refuse(request.matches[1], *code), "application/json");
+    };
+  }
+
+  Api api;
+  const std::string contentFolder;
+  std::mutex faultMutex;
+  std::vector<Fault> faults;
+};
+
+}  // namespace
+
+bool Serve(const Settings& settings, int port, const std::function<void(int port)>& onListening) {
+  HttpFront front(settings);
+  front.server.set_socket_options([](int socket) {
+    const int yes = 1;  // Not the library's SO_REUSEPORT, under which two servers would share a port.
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  if (port == 0) {
+    port = front.server.bind_to_any_port(Loopback);
+  } else if (!front.server.bind_to_port(Loopback, port)) {
+    return false;
+  }
+  if (port < 0) return false;
+  onListening(port);
+  return front.server.listen_after_bind();
+}
+
+}  // namespace Vantle::Server

@@ -1,0 +1,49 @@
+// vantle-server: the stand-in for the game's server.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "server/api/http_front.h"
+#include "server/game/prepared_accounts.h"
+
+int main(int argc, char** argv) {
+  using namespace Vantle;
+  Server::Settings settings{.contentFolder = Files::ShareDirectory() + "/served"};
+  int port = 0;
+  std::string account = "new";
+
+  CLI::App options("The stand-in server of Vantle. It listens on loopback only.", "vantle-server");
+  options.add_option("--port", port, "The port; 0 picks a free one")->check(CLI::Range(0, 65535));
+  options.add_option("--data", settings.dataFolder, "The folder of the accounts")->required();
+  options.add_option("--content", settings.contentFolder, "The folder of the built sample game");
+  options.add_flag_callback(
+      "--skip-tutorial", [&] { account = "ready"; }, "New accounts have finished the tutorial");
+  options.add_option("--account", account, "New accounts start as this prepared one")
+      ->check(CLI::IsMember(Server::AccountKindsByName()));
+  options.add_option("--seed", settings.seed, "Makes drops and draws repeatable");
+  options.add_flag("--debug-endpoints", settings.debugEndpoints, "Serve the endpoints of the development tools");
+  options.add_flag("--test-controls", settings.testControls, "Let tests move the clock and spoil replies");
+  try {
+    options.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << options.help();
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "vantle-server: " << error.what() << "\n";
+    return 2;
+  }
+  settings.newAccountKind = Server::AccountKindsByName().at(account);
+
+  std::signal(SIGPIPE, SIG_IGN);
+  Log::SetEnabled(true);
+  try {
+    if (Server::Serve(settings, port, [](int bound) { std::cout << "listening on 127.0.0.1:" << bound << std::endl; }))
+      return 0;
+    std::cerr << "vantle-server: cannot listen on port " << port << "\n";
+  } catch (const std::exception& error) {
+    std::cerr << "vantle-server: " << error.what() << "\n";
+  }
+  return 1;
+}

@@ -1,0 +1,37 @@
+// One SQLite file. Every value reaches a statement as a bound parameter.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace Vantle::Server {
+
+class Database {
+ public:
+  explicit Database(const std::string& path);
+
+  // Runs one statement and answers the first column of its rows. Column affinity turns bound text into numbers.
+  std::vector<std::string> Run(const char* sql, std::initializer_list<std::string> parameters = {});
+
+ private:
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};
+
+// Rolls back unless it is committed.
+class Transaction {
+ public:
+  explicit Transaction(Database& database);
+  Transaction(const Transaction&) = delete;
+  ~Transaction();
+
+  void Commit();
+
+ private:
+  Database* open;
+};
+
+}  // namespace Vantle::Server

@@ -1,0 +1,53 @@
+// The server's state: accounts, the keys that open them, and recent replies.
+#pragma once
+
+#include <optional>
+
+#include "server/store/account.h"
+#include "server/store/database.h"
+
+namespace Vantle::Server {
+
+// Only a hash of each key is stored.
+enum class KeyKind { Device = 1, Session = 2, Backup = 3, Cloud = 4 };
+
+// What makes a request a repeat of an earlier one: hashes of path and body, with and without the nonce.
+struct RequestIdentity {
+  std::string Exact;
+  std::string Content;
+};
+
+class Store {
+ public:
+  explicit Store(const std::string& folder);
+
+  Transaction Begin() { return Transaction(database); }
+
+  // The server's half of the signing secret, made on the first start.
+  const std::string& SecretKey() const { return secretKey; }
+
+  int NextAccountId();
+  std::optional<Account> Load(int id);
+  // Whether the stored account differed.
+  bool Save(const Account& account);
+  std::vector<int> NewestAccountIds(int most);
+
+  void AddKey(KeyKind kind, const std::string& key, int accountId);
+  void RemoveKeys(KeyKind kind, int accountId);
+  void RemoveAllKeys(KeyKind kind);
+  std::optional<Account> OwnerOf(KeyKind kind, const std::string& key);
+
+  void RememberReply(int accountId, const RequestIdentity& request, const std::string& reply);
+  std::optional<std::string> ReplyToExactRepeat(int accountId, const RequestIdentity& request);
+  // The last remembered reply, if its request had the same path and body.
+  std::optional<std::string> ReplyToLastIfSame(int accountId, const RequestIdentity& request);
+
+ private:
+  Database database;
+  std::string secretKey;
+};
+
+// Hexadecimal digits from the secure random source.
+std::string NewKey(int digits = 32);
+
+}  // namespace Vantle::Server

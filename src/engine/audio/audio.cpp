@@ -1,0 +1,101 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+#include "base/log.h"
+#include "engine/scene/time.h"
+
+namespace Vantle {
+namespace {
+
+bool isDeviceOpen = false;
+std::array<bool, 16> channelTaken{};
+
+SDL_RWops* StreamOf(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+AssetPtr DecodeClip(const AssetFile& file) { return AudioClip::Decode(file.Name, file.Bytes); }
+
+}  // namespace
+
+VANTLE_ASSET_TYPE(clip, DecodeClip, ".wav")
+
+bool AudioDevice::Open() {
+  constexpr int SampleRate = 44100, Channels = 2, BufferFrames = 1024;
+  isDeviceOpen =
+      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Channels, BufferFrames) == 0;
+  if (isDeviceOpen) {
+    Mix_AllocateChannels(static_cast<int>(channelTaken.size()));
+  } else {
+    Log::Info("No audio device, so the game is silent: {0}", SDL_GetError());
+  }
+  return isDeviceOpen;
+}
+
+void AudioDevice::Close() {
+  if (std::exchange(isDeviceOpen, false)) Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioClipPtr AudioClip::Decode(std::string name, const std::string& bytes) {
+  SDL_AudioSpec format{};
+  Uint8* data = nullptr;
+  Uint32 size = 0;
+  if (!SDL_LoadWAV_RW(StreamOf(bytes), 1, &format, &data, &size)) return nullptr;
+  SDL_FreeWAV(data);
+  const float bytesPerSecond = static_cast<float>(format.freq) * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
+  return std::make_shared<AudioClip>(std::move(name), static_cast<float>(size) / bytesPerSecond,
+                                     isDeviceOpen ? Mix_LoadWAV_RW(StreamOf(bytes), 1) : nullptr);
+}
+
+AudioClip::AudioClip(std::string name, float seconds, Mix_Chunk* samples)
+    : Asset(std::move(name)), Length(seconds), samples(samples) {}
+
+AudioClip::~AudioClip() { Mix_FreeChunk(samples); }
+
+void AudioSource::Play() {
+  Stop();
+  if (!Clip) return;
+  playing = Clip;
+  endTime = Loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + playing->Length;
+
+  const auto free = std::ranges::find(channelTaken, false);
+  if (!isDeviceOpen || !playing->samples || free == channelTaken.end()) return;
+  *free = true;
+  channel = static_cast<int>(free - channelTaken.begin());
+  ApplyVolume();
+  Mix_PlayChannel(channel, playing->samples, Loop ? -1 : 0);
+}
+
+void AudioSource::Stop() {
+  if (channel >= 0) {
+    if (isDeviceOpen) Mix_HaltChannel(channel);
+    channelTaken[std::exchange(channel, -1)] = false;
+  }
+  playing.reset();
+}
+
+bool AudioSource::IsPlaying() const { return playing && Time::RealNow() < endTime; }
+
+void AudioSource::SetVolume(float value) {
+  volume = value > 0 ? std::min(value, 1.0f) : 0;
+  ApplyVolume();
+}
+
+void AudioSource::SetMuted(bool value) {
+  muted = value;
+  ApplyVolume();
+}
+
+void AudioSource::ApplyVolume() const {
+  if (isDeviceOpen && channel >= 0) Mix_Volume(channel, muted ? 0 : static_cast<int>(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace Vantle
