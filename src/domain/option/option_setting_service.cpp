@@ -1,0 +1,31 @@
+#include "domain/option/option_setting_service.h"
+
+#include "core/storage/local_storage.h"
+#include "core/storage/user_local_data.h"
+
+namespace Vantle {
+
+OptionPayload OptionSettingService::Load() {
+  const auto saved = LocalStorage::LoadFromFile<UserLocalData>()->optionPayload;
+  return saved ? *saved : OptionPayload();
+}
+
+void OptionSettingService::Save(const OptionPayload& options) {
+  const auto userLocalData = LocalStorage::LoadFromFile<UserLocalData>();
+  userLocalData->optionPayload = std::make_shared<OptionPayload>(options);
+  LocalStorage::SaveToFile(userLocalData);
+}
+
+bool OptionSettingService::Equals(const OptionPayload& first, const OptionPayload& second) {
+  return first.BgmValue == second.BgmValue && first.SeValue == second.SeValue &&
+         first.VoiceValue == second.VoiceValue && first.Notification == second.Notification &&
+         first.Resolution == second.Resolution;
+}
+
+void OptionSettingService::Reflection(const OptionPayload& options) const {
+  volumeControl->SetBgmVolume(options.BgmValue);
+  volumeControl->SetSeVolume(options.SeValue);
+  volumeControl->SetVoiceVolume(options.VoiceValue);
+}
+
+}  // namespace Vantle

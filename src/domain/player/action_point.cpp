@@ -1,0 +1,41 @@
+#include "domain/player/action_point.h"
+
+#include <algorithm>
+
+#include "core/constants/game_constant.h"
+#include "core/util/time_utility.h"
+
+namespace Vantle {
+
+ActionPoint::ActionPoint(int max, int value, std::int64_t lastRecoveryTime) : Max(max) {
+  SetValue(value, lastRecoveryTime);
+}
+
+void ActionPoint::UpdateElapsedTimeRecovery() {
+  constexpr int interval = GameConstant::STAMINA_RECOVERY_INTERVAL_SECOND;
+  recoveryNextRemainingTime = 0;
+  if (Value >= Max) return;
+
+  // Negative while the device's clock is behind the server's.
+  const std::int64_t elapsed = TimeUtility::NowUnitxTime() - recoveredLastTime;
+  const std::int64_t points = std::clamp<std::int64_t>(elapsed / interval, 0, std::int64_t{Max} - Value);
+  Value = static_cast<int>(Value + points);
+  // By whole intervals only, so that the part of an interval already run carries over.
+  recoveredLastTime += points * interval;
+  if (Value < Max) recoveryNextRemainingTime = interval - static_cast<int>(elapsed % interval);
+}
+
+void ActionPoint::SetValue(int value, std::int64_t lastRecoveryTime) {
+  Value = value;
+  recoveredLastTime = lastRecoveryTime;
+  UpdateElapsedTimeRecovery();
+}
+
+void ActionPoint::AddValue(int value, std::int64_t lastRecoveryTime) {
+  recoveredLastTime = lastRecoveryTime;
+  Value = static_cast<int>(std::min<std::int64_t>(std::int64_t{Value} + value, GameConstant::USER_STAMINA_MAX_COUNT));
+}
+
+bool ActionPoint::IsMax() const { return Value >= GameConstant::USER_STAMINA_MAX_COUNT; }
+
+}  // namespace Vantle
