@@ -1,0 +1,47 @@
+// Which blocks may extend the route being drawn, and which it could still reach at all.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/rules/battle_types.h"
+#include "battle/rules/board/board_grid.h"
+
+namespace Vantle {
+
+// The only cells that the tutorial lets a route use; absent when the route is free.
+using ForcedRoute = std::optional<std::vector<PuzzleBoardPoint>>;
+
+// One state of PuzzleBlockGetMobilePointsService for each cell. The view darkens those below 0.
+using MobilityMap = BoardGrid<int>;
+
+class PuzzleBlockExtractService {
+ public:
+  // The blocks that may follow the one at that cell.
+  BlockList Extract(int columnNum, int rowNum, const std::shared_ptr<InGameStatus>& inGameStatus,
+                    const BoardPtr& puzzleBoard, const FieldPtr& puzzleField,
+                    const CharacterPtr& playerCharacter) const;
+};
+
+class PuzzleBlockGetMobilePointsService {
+ public:
+  static constexpr int NOTMOVE = -2;
+  static constexpr int UNSELECT = -1;
+  static constexpr int SELECTED = 0;
+  static constexpr int MOBILE = 1;
+
+  // For the current selection of the stored board.
+  MobilityMap Calculate(const ForcedRoute& forceRoot = std::nullopt);
+
+ private:
+  void GetMobilePositionsByCBall();
+  void GetMobilePositionsFirstStep(const InGameCharacterData& playerCharacter);
+  void GetMobilePositionsScondOverStep(const PuzzleBoard& puzzleBoard);
+  void MarkObstacles(const PuzzleField& puzzleField, const CharacterPtr& playerCharacter);
+  void CheckBlock(const PuzzleBoard& puzzleBoard, const PuzzleBlock& reached);
+
+  MobilityMap mobileBlocks{UNSELECT};
+};
+
+}  // namespace Vantle

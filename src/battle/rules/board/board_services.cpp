@@ -1,0 +1,127 @@
+#include "battle/rules/board/board_services.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "battle/rules/board/puzzle_board.h"
+#include "battle/rules/characters/attack_targets.h"
+#include "battle/rules/characters/passive_skill_effect_specification.h"
+#include "battle/rules/current_battle.h"
+#include "battle/rules/skills/charge_skill_availability.h"
+
+namespace Vantle {
+namespace {
+
+int RouteLength(const CurrentBattle& battle) { return static_cast<int>(battle.Board->SelectedBlocks.size()); }
+
+bool HasReachedParalysisLimit(const CurrentBattle& battle) {
+  const auto paralysis = battle.Player->GetStatusAilmentData(StatusAilmentEffectType::Paralysis);
+  return paralysis &&
+         RouteLength(battle) >= PassiveSkillEffectSpecification().GetParalysisWalkCount(
+                                    static_cast<int>(paralysis->EffectValue), battle.Player->EquipmentPassiveSkills);
+}
+
+BlockList NextBlocks(const CurrentBattle& battle) {
+  const PuzzleBoardPoint end = battle.Board->SelectedBlocks.back()->Position;
+  return PuzzleBlockExtractService().Extract(end.X, end.Y, battle.Status, battle.Board, battle.Field, battle.Player);
+}
+
+CharacterList EnemiesInReachOfParty(const CurrentBattle& battle, PuzzleBoardPoint cell) {
+  const GetTargetEnemyService enemiesInRange(battle.Field);
+  CharacterList targets = enemiesInRange.Get(cell, battle.Player->AttackRange);
+  for (const auto& member : battle.Team->GetAll()) {
+    for (const auto& enemy : enemiesInRange.Get(cell, member->AttackRange)) {
+      if (std::ranges::find(targets, enemy) == targets.end()) targets.push_back(enemy);
+    }
+  }
+  return targets;
+}
+
+void OfferChargeSkills(RouteSelectionPayload& payload, const CurrentBattle& battle, bool isUseCBall) {
+  const PuzzleBlock& end = *payload.CurrentBlock;
+  const int chargeCount = RouteLength(battle) - 1;
+  const auto playerSkill = battle.Player->GetChargeSkill(chargeCount);
+  if (CheckExecutableChargeSkillService(battle.Field).Check(battle.Player, end.Position, playerSkill)) {
+    payload.PlayerChargeSkill = playerSkill;
+  }
+  GetUsableMemberChargeSkillService memberSkills(battle.Field, isUseCBall);
+  payload.MemberChargeSkills =
+      memberSkills.Get(battle.Player, end.Position, battle.Team->GetAll(), chargeCount, end.Attribute);
+  payload.UseChargeSkillMembers = memberSkills.GetUserCharacterIdList();
+}
+
+// Expects the selectable blocks to be in the payload already.
+void DescribeRoute(RouteSelectionPayload& payload, const CurrentBattle& battle, const ForcedRoute& forceRoot,
+                   bool isUseCBall) {
+  const BlockList& route = battle.Board->SelectedBlocks;
+  payload.SelectedBlocks = route;
+  payload.CurrentBlock = route.back();
+  if (route.size() >= 2) payload.BeforeBlock = route[route.size() - 2];
+  payload.UnselectableBlocks = battle.Board->Blocks;
+  for (const auto& block : route) std::erase(payload.UnselectableBlocks, block);
+  for (const auto& block : payload.SelectableBlocks) std::erase(payload.UnselectableBlocks, block);
+  payload.MobileBlocks = PuzzleBlockGetMobilePointsService().Calculate(forceRoot);
+  OfferChargeSkills(payload, battle, isUseCBall);
+}
+
+}  // namespace
+
+std::shared_ptr<SelectBlockPayload> SelectBlockService::Select(int x, int y, const ForcedRoute& forceRoot,
+                                                               bool isUseCBall) const {
+  Log::Info("Select x={0} y={1}", x, y);
+  const CurrentBattle battle;
+  const BlockPtr block = battle.Board->Select(x, y);
+
+  auto payload = std::make_shared<SelectBlockPayload>();
+  if (!HasReachedParalysisLimit(battle)) payload->SelectableBlocks = NextBlocks(battle);
+  payload->Targets = EnemiesInReachOfParty(battle, block->Position);
+  TargetEnemyRepository().Set(block, payload->Targets);
+  DescribeRoute(*payload, battle, forceRoot, isUseCBall);
+  return payload;
+}
+
+std::shared_ptr<DeselectBlockPayload> DeselectBlockService::Deselect(const ForcedRoute& forceRoot,
+                                                                     bool isUseCBall) const {
+  const CurrentBattle battle;
+  if (RouteLength(battle) < 2) return nullptr;
+
+  auto payload = std::make_shared<DeselectBlockPayload>();
+  payload->DeselectBlock = battle.Board->SelectedBlocks.back();
+  battle.Board->Deselect();
+  payload->SelectableBlocks = NextBlocks(battle);
+  payload->Untargets = TargetEnemyRepository().Find(payload->DeselectBlock);
+  TargetEnemyRepository().Remove(payload->DeselectBlock);
+  DescribeRoute(*payload, battle, forceRoot, isUseCBall);
+  return payload;
+}
+
+std::shared_ptr<ClearSelectBlockPayload> ClearSelectBlockService::Clear() const {
+  CurrentBattle().Board->SelectedBlocks.clear();
+  return std::make_shared<ClearSelectBlockPayload>();
+}
+
+std::shared_ptr<RemoveBlockPayload> RemoveBlockService::RemoveSelectedBlock() const {
+  const CurrentBattle battle;
+  if (RouteLength(battle) == 0) return nullptr;
+  battle.Statistics->SetHighestRemoveBlockCount(RouteLength(battle) - 1);
+
+  const PuzzleBoardPoint cell = battle.Player->Position;
+  auto payload = std::make_shared<RemoveBlockPayload>();
+  payload->StartPoint = cell;
+  battle.Board->RemoveSelectedBlocks(cell.X, cell.Y);
+  payload->MoveBlocks = battle.Board->PackBloacks(cell.X, cell.Y);
+  payload->CreatedBlocks = battle.Board->SetNewBlocks(
+      PuzzleBlockAttributeSpecification::ReservedFor(battle.Status->WaveNumber(), battle.Status->TotalWaveTurnCount));
+  TargetEnemyRepository().Clear();
+  return payload;
+}
+
+std::shared_ptr<InitialPlacementBlockPayload> InitialPlacementBlockService::Start() const {
+  const CurrentBattle battle;
+  auto payload = std::make_shared<InitialPlacementBlockPayload>();
+  payload->StartPoint = battle.Player->Position;
+  payload->MoveBlocks = battle.Board->Blocks;
+  return payload;
+}
+
+}  // namespace Vantle

@@ -1,0 +1,27 @@
+// The running battle's state, read from its stores in one go.
+#pragma once
+
+#include <memory>
+
+#include "battle/rules/board/puzzle_board.h"
+#include "battle/rules/characters/in_game_entry_team.h"
+#include "battle/rules/field/puzzle_field.h"
+#include "battle/rules/status/in_game_statistics.h"
+#include "battle/rules/status/in_game_status.h"
+
+namespace Vantle {
+
+// None of the members is null. A wave change stores a new field and board, so do not keep one across it.
+struct CurrentBattle {
+  // Throws outside a battle.
+  CurrentBattle();
+
+  std::shared_ptr<InGameStatus> Status;
+  std::shared_ptr<InGameStatistics> Statistics;
+  std::shared_ptr<InGameEntryTeam> Team;
+  CharacterPtr Player;
+  FieldPtr Field;
+  BoardPtr Board;
+};
+
+}  // namespace Vantle
