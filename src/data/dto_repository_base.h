@@ -5,21 +5,17 @@
 #include <vector>
 
 #include "base/static_store.h"
+#include "core/singletons/singleton_base.h"
 
 namespace Vantle {
 
 template <class RepositoryType, class DtoType>
-class DtoRepositoryBase {
+class DtoRepositoryBase : public SingletonBase<RepositoryType> {
  public:
   using Dto = DtoType;
   // Shared, because a login refills the tables while rows of the last one are still held.
   using Row = std::shared_ptr<Dto>;
   using Rows = std::vector<Row>;
-
-  static RepositoryType* GetInstance() {
-    static RepositoryType instance;
-    return &instance;
-  }
 
   void Add(Row row) const { list->push_back(std::move(row)); }
   void Add(const Dto& row) const { Add(std::make_shared<Dto>(row)); }

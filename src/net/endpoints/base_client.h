@@ -1,0 +1,67 @@
+// Signs and posts the requests of one endpoint, and reads its replies.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/codec/json.h"
+#include "base/handler.h"
+#include "data/wire/api_signature.h"
+#include "data/wire/result_code.h"
+#include "net/transport/original_response_dto.h"
+
+namespace Vantle {
+
+// The nonce, timestamp, token and secret are fixed at the first send, so the server knows a retry for what it is.
+class BaseClient {
+ public:
+  void SetSeacretKey(std::string seacretKey) { _seacretKey = std::move(seacretKey); }
+
+ protected:
+  void _SendPost(std::string_view apiUrl, const std::string& requestData,
+                 const Handler<void(const OriginalResponseDto&)>& callback);
+
+  // A reply that holds nothing but a result code.
+  template <class Response>
+  static std::shared_ptr<Response> ResponseWithCode(int resultCode) {
+    auto response = std::make_shared<Response>();
+    response->resultCode = resultCode;
+    return response;
+  }
+
+  template <class Response>
+  static std::shared_ptr<Response> _GetResponseObjectAuto(const OriginalResponseDto& response) {
+    if (response.errorFlag()) return ResponseWithCode<Response>(response.resultCode);
+    std::shared_ptr<Response> record;
+    if (!TryReadJson(response.jsonData, Slot(&record)) || !record) {
+      return ResponseWithCode<Response>(ResultCode::JSON_PARSE_ERROR);
+    }
+    return record;
+  }
+
+ private:
+  static bool TryReadJson(std::string_view text, const Slot& target);
+  const std::string& _GetSeacretKey();
+
+  std::optional<ApiHeaderDto> apiHeaderDto;
+  std::string _seacretKey;
+};
+
+// The client of the endpoint that `Record` is the request of. It need not outlive the exchange.
+template <class Record>
+class EndpointApi : public BaseClient {
+ public:
+  using RequestRecord = Record;
+  using Response = typename Record::Response;
+
+  // The reply is never null.
+  void Request(const Record& requestDto, Handler<void(std::shared_ptr<Response>)> callback) {
+    _SendPost(Record::Path, ToJson(requestDto), [callback](const OriginalResponseDto& response) {
+      callback(_GetResponseObjectAuto<Response>(response));
+    });
+  }
+};
+
+}  // namespace Vantle

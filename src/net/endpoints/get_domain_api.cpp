@@ -1,0 +1,19 @@
+#include "net/endpoints/get_domain_api.h"
+
+#include "net/transport/api_manager.h"
+#include "net/transport/domain_text_data.h"
+
+namespace Vantle {
+
+void GetDomainApi::Request(const GetDomainRequestDto&, Handler<void(std::shared_ptr<Response>)> callback) const {
+  ApiManager::GetInstance()->SendGet(ConnectionSetting::DomainText(), [callback](const OriginalResponseDto& response) {
+    DomainTextData domainTextData;
+    domainTextData.Parse(response.textData());
+    auto responseDto = std::make_shared<GetDomainResponseDto>();
+    responseDto->resultCode = response.resultCode;
+    responseDto->domain = domainTextData.Get(ConnectionSetting::Environment()).value_or("");
+    callback(responseDto);
+  });
+}
+
+}  // namespace Vantle

@@ -1,0 +1,26 @@
+// Looks the API host up in the domain file. The one exchange that is not a signed POST.
+#pragma once
+
+#include <memory>
+
+#include "base/handler.h"
+#include "data/wire/common_dto.h"
+
+namespace Vantle {
+
+struct GetDomainRequestDto : CommonRequestDto {};
+
+struct GetDomainResponseDto : CommonResponseDto {
+  std::string domain;  // Empty if the lookup failed or the file has no entry for this build.
+  VANTLE_DERIVED_FIELDS(CommonResponseDto, domain)
+};
+
+class GetDomainApi {
+ public:
+  using RequestRecord = GetDomainRequestDto;
+  using Response = GetDomainResponseDto;
+
+  void Request(const GetDomainRequestDto& requestDto, Handler<void(std::shared_ptr<Response>)> callback) const;
+};
+
+}  // namespace Vantle

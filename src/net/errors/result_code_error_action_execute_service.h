@@ -1,0 +1,38 @@
+// Decides what the player sees when a request fails, and what the popup's buttons then do.
+#pragma once
+
+#include <memory>
+
+#include "net/requests/server_request.h"
+
+namespace Vantle {
+
+class ResultCodeErrorActionExecuteService {
+ public:
+  using Request = std::shared_ptr<ServerRequestBase>;
+
+  static constexpr const char* CommunicationErrorText = "通信エラーが発生しました\n電波の良い所で再度お試しください";
+  static constexpr const char* ReturnToTitleQuestion = "タイトル画面へ戻ります。\nよろしいですか？";
+
+  // The action for a code that the request itself has not dealt with. Always opens a popup.
+  void Execute(const CommonResponseDto* responseDto, const Request& request) const;
+
+  void ShowTitleOrRetryErrorPopup(const CommonResponseDto& responseDto, const Request& request) const;
+  void ShowTitleConfirmPopup(const CommonResponseDto& responseDto, const Request& request) const;
+
+  // Each answers whether it knew the code of the request's last reply.
+  bool OnSaveFriendAcceptRequest(const ServerRequestBase& request) const;
+  bool OnSaveFriendProposeRequest(const ServerRequestBase& request) const;
+  bool OnGetBackupUserRequest(const ServerRequestBase& request) const;
+  bool OnSaveGachaRequest(const ServerRequestBase& request) const;
+  bool OnSavePresentReceivedRequest(const ServerRequestBase& request) const;
+  bool OnSaveClearOrderRequest(const ServerRequestBase& request) const;
+  bool OnSaveForgeEquipmentRequest(const ServerRequestBase& request) const;
+
+  // These act only for a request with an error handler, which they call after a re-login.
+  bool OnAreaStartRequest(ServerRequestBase& request) const;
+  bool OnEliteAreaStartRequest(ServerRequestBase& request) const { return OnAreaStartRequest(request); }
+  bool OnEventAreaStartRequest(ServerRequestBase& request) const { return OnAreaStartRequest(request); }
+};
+
+}  // namespace Vantle

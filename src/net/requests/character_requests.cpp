@@ -1,0 +1,80 @@
+#include "net/requests/character_requests.h"
+
+#include "domain/organization/organization_information.h"
+#include "domain/player/player.h"
+#include "net/errors/error_ui.h"
+
+namespace Vantle {
+
+namespace {
+
+constexpr int LeaderOrderNumber = 1;
+
+bool IsCommunicationError(int resultCode) {
+  return resultCode == ResultCode::FAILED || resultCode == ResultCode::CONNECTION_ERROR ||
+         resultCode == ResultCode::JSON_PARSE_ERROR || resultCode == ResultCode::REQUEST_CLIENT_TIME_OUT ||
+         resultCode == ResultCode::REQUEST_SERVER_TIME_OUT;
+}
+
+}  // namespace
+
+void SavePartyRequest::Send(const OrganizationInformation& organizationInformation, bool flag) {
+  isNotRequiredCallback = flag;
+  const int setNumber = organizationInformation.SetNumber;
+  const auto slots = MemberOrganizationInformationRepository().FindBySetNumber(setNumber);
+
+  SavePartyRequestDto dto;
+  for (const auto& [orderNumber, slot] : slots) {
+    if (slot->UserCharacterId == 0) continue;
+    dto.userCharacterPartyDtoList.push_back(
+        {.userCharacterId = slot->UserCharacterId, .setNumber = setNumber, .orderNumber = orderNumber});
+  }
+  dto.userPlayerSetDto = UserPlayerSetDto{.occupationId = static_cast<int>(organizationInformation.CharacteristicType),
+                                          .userEquipmentId = organizationInformation.UserEquipmentId,
+                                          .setNumber = setNumber,
+                                          .userPlayerSkillId = organizationInformation.UserActiveSkillId};
+
+  Player& player = PlayerRepository::LoggedInPlayer();
+  const auto leader = slots.find(LeaderOrderNumber);
+  if (leader != slots.end() && !player.SupportFixedFlag)
+    player.SetSupportUserCharacterId(leader->second->UserCharacterId);
+  Post(dto);
+}
+
+// The alert has no way out but a retry, so it must not be shown for a refusal that a retry would only repeat.
+bool SaveFavoriteRequest::OnErrorResponse(const CommonResponseDto& responseDto) {
+  if (!IsCommunicationError(responseDto.resultCode)) return false;
+  ErrorUi::Get().OpenAlertPopup("通信エラーが発生しました。\n リトライしますか？※電波状況のいい場所でお試しください",
+                                {this, &SaveFavoriteRequest::Retry});
+  return true;
+}
+
+void MixRequest::Send(const UserCharacterDto& baseUserCharacterDto,
+                      const std::vector<UserCharacterDto>& materialUserCharacterDtoList) {
+  MixRequestDto dto;
+  dto.baseUserCharacterDto = baseUserCharacterDto;
+  dto.materialUserCharacterDtoList = materialUserCharacterDtoList;
+  Post(dto);
+}
+
+void EvolutionRequest::Send(int userCharacterId, int evolutionCharacterId) {
+  EvolutionRequestDto dto;
+  dto.userCharacterId = userCharacterId;
+  dto.evolutionCharacterId = evolutionCharacterId;
+  Post(dto);
+}
+
+void SaveFavoriteRequest::Send(int userCharacterId, bool flag) {
+  SaveFavoriteRequestDto dto;
+  dto.userCharacterId = userCharacterId;
+  dto.favoriteFlag = flag;
+  Post(dto);
+}
+
+void SaveCharacterSaleRequest::Send(const std::vector<UserCharacterDto>& userCharacterDtoList) {
+  Net::Character::SaveSaleRequestDto dto;
+  dto.userCharacterDtoList = userCharacterDtoList;
+  Post(dto);
+}
+
+}  // namespace Vantle

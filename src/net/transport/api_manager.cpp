@@ -1,0 +1,91 @@
+#include "net/transport/api_manager.h"
+
+#include <stdexcept>
+
+#include "base/log.h"
+#include "data/wire/result_code.h"
+#include "engine/http/http.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/stage.h"
+#include "net/transport/exchange_observer.h"
+
+namespace Vantle {
+namespace {
+
+constexpr int HttpOk = 200;
+
+// What the player notices of an exchange.
+struct Presence {
+  bool LocksInput;
+  bool ShowsIndicator;
+};
+
+int FailureResultCode(const HttpExchange& exchange) {
+  Log::Warning("post request error: {0}", exchange.Error);
+  switch (exchange.Failure) {
+    case HttpFailure::Timeout: Log::Warning("Request timed out."); return ResultCode::REQUEST_CLIENT_TIME_OUT;
+    case HttpFailure::Socket: Log::Warning("Connection Error."); return ResultCode::CONNECTION_ERROR;
+    default: Log::Warning("Exception occured in request."); return ResultCode::FAILED;
+  }
+}
+
+int ExchangeResultCode(const HttpExchange& exchange) {
+  Log::Info("isClientConectionSuccess:{0}", exchange.Failure == HttpFailure::None);
+  if (exchange.Failure != HttpFailure::None) return FailureResultCode(exchange);
+  Log::Info("isResponceCodeSuccess:{0}", exchange.Status == HttpOk);
+  if (exchange.Status == HttpOk) return ResultCode::SUCCESS;
+  // Not the body: an error page may echo the request, credentials and all.
+  Log::Warning("status:{0}", exchange.Status);
+  return ResultCode::FAILED;
+}
+
+OriginalResponseDto TakeResponse(HttpExchange& exchange) {
+  OriginalResponseDto response{.resultCode = ExchangeResultCode(exchange)};
+  Log::Info("isSuccess:{0}", !response.errorFlag());
+  if (!response.errorFlag()) {
+    Log::Info("Responce Data -> post Success! \n");
+    response.jsonData = std::move(exchange.Body);
+  }
+  return response;
+}
+
+Routine AwaitExchange(std::shared_ptr<HttpExchange> exchange, Presence presence, ApiManager::Callback callback) {
+  if (presence.LocksInput) ExchangeObserver::Get().DisableUILayerInput();
+  if (presence.ShowsIndicator) ExchangeObserver::Get().PlayLoadingAnimation();
+  while (!exchange->IsDone) co_await NextFrame();
+  if (presence.ShowsIndicator) ExchangeObserver::Get().StopLoadingAnimation();
+  if (presence.LocksInput) ExchangeObserver::Get().EnableUILayerInput();
+  callback(TakeResponse(*exchange));
+}
+
+void StartExchange(const HttpRequest& request, Presence presence, const ApiManager::Callback& callback) {
+  std::shared_ptr<HttpExchange> exchange;
+  try {
+    exchange = Http::Start(request);
+  } catch (const std::invalid_argument& error) {
+    Log::Error("message:{0}", error.what());
+    callback({.resultCode = ResultCode::FAILED});
+    return;
+  }
+  // The host outlives every page, so a reply still reaches the stores after the page that asked is gone.
+  Stage::Host()->StartRoutine(AwaitExchange(exchange, presence, callback));
+}
+
+}  // namespace
+
+void ApiManager::SendPost(const std::string& url, const std::string& requestData, const ApiHeaderDto& apiHeaderDto,
+                          const Callback& callback) const {
+  StartExchange({.Method = "POST",
+                 .Url = url,
+                 .Body = requestData,
+                 .Headers = {{"Authorization", apiHeaderDto.Authorization}},
+                 .TimeoutSeconds = PostTimeoutSeconds},
+                {.LocksInput = true, .ShowsIndicator = _displayLoadingAnimation}, callback);
+}
+
+void ApiManager::SendGet(const std::string& url, const Callback& callback) const {
+  StartExchange({.Url = url, .TimeoutSeconds = GetTimeoutSeconds}, {.LocksInput = false, .ShowsIndicator = true},
+                callback);
+}
+
+}  // namespace Vantle

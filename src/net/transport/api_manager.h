@@ -1,0 +1,32 @@
+// Performs the client's exchanges with the API server. It turns every failure into a result code and never retries.
+#pragma once
+
+#include <string>
+
+#include "base/handler.h"
+#include "core/singletons/singleton_base.h"
+#include "data/wire/api_signature.h"
+#include "net/transport/original_response_dto.h"
+
+namespace Vantle {
+
+class ApiManager : public SingletonBase<ApiManager> {
+ public:
+  // Called exactly once: in a later frame, or at once if the address is unusable.
+  using Callback = Handler<void(const OriginalResponseDto&)>;
+
+  void SendPost(const std::string& url, const std::string& requestData, const ApiHeaderDto& apiHeaderDto,
+                const Callback& callback) const;
+  // Leaves the page's input alone, and always shows the loading indicator.
+  void SendGet(const std::string& url, const Callback& callback) const;
+
+  void setDisplayLoadingAnimation(bool flg) { _displayLoadingAnimation = flg; }
+
+  float PostTimeoutSeconds = 10.0f;
+  float GetTimeoutSeconds = 3.0f;
+
+ private:
+  bool _displayLoadingAnimation = true;
+};
+
+}  // namespace Vantle

@@ -1,0 +1,24 @@
+#include "services/account/set_userfile_service.h"
+
+#include "domain/player/player.h"
+#include "net/requests/player_requests.h"
+
+namespace Vantle {
+
+void SetUserfileService::Set(const std::string& name, const std::string& comment, int charaID, int sex) {
+  username = name;
+  usercomment = comment;
+  usercharaID = charaID;
+  usersex = sex;
+  const auto request = std::make_shared<SaveProfileRequest>();
+  request->OnSuccessHandler.Add(shared_from_this(), &SetUserfileService::SetComplete);
+  request->Send(name, comment, charaID, sex);
+}
+
+void SetUserfileService::SetComplete() const {
+  Player& player = PlayerRepository::LoggedInPlayer();
+  player.SetProfile(username, usercomment, usercharaID);
+  player.SetSex(usersex);
+}
+
+}  // namespace Vantle

@@ -1,0 +1,23 @@
+// Saves the profile on the server, and then in the stored player.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Vantle {
+
+class SetUserfileService : public std::enable_shared_from_this<SetUserfileService> {
+ public:
+  // `charaID` is the user character id of the support member.
+  void Set(const std::string& name, const std::string& comment, int charaID, int sex);
+
+ private:
+  void SetComplete() const;
+
+  std::string username;
+  std::string usercomment;
+  int usercharaID = 0;
+  int usersex = 0;
+};
+
+}  // namespace Vantle

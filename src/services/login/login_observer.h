@@ -1,0 +1,13 @@
+// What the screen does when a login has refilled the stores.
+#pragma once
+
+#include "net/installable.h"
+
+namespace Vantle {
+
+class LoginObserver : public Installable<LoginObserver> {
+ public:
+  virtual void InitializeCommonHeader() {}
+};
+
+}  // namespace Vantle

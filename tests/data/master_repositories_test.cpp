@@ -1,0 +1,53 @@
+#include "data/master_repositories.h"
+
+#include <gtest/gtest.h>
+
+#include "core/enums/shared_enums.h"
+
+namespace Vantle {
+namespace {
+
+template <class Rows>
+std::vector<int> IdsOf(const Rows& rows) {
+  std::vector<int> ids;
+  for (const auto& row : rows) ids.push_back(row->id);
+  return ids;
+}
+
+TEST(MasterRepositories, TheDailyBonusTurnsOverAtFourOnTheFirst) {
+  const MasterLoginDailyBonusInformationRepository months;
+  months.AddAll({{.id = 1, .year = 2025, .month = 12},
+                 {.id = 2, .year = 2026, .month = 2},
+                 {.id = 3, .year = 2026, .month = 3},
+                 {.id = 4, .year = 2026, .month = 12}});
+  const std::pair<const char*, int> cases[] = {
+      {"2026-03-01 03:59:59", 2}, {"2026-03-01 04:00:00", 3}, {"2026-03-02 00:30:00", 3}, {"2026-01-01 02:00:00", 1}};
+  for (const auto& [time, id] : cases)
+    EXPECT_EQ(IdsOf(months.FindOpen(*DateTime::Parse(time))), std::vector{id}) << time;
+}
+
+TEST(MasterRepositories, ACampaignIncludesBothEndsAndAPermanentOneIgnoresThem) {
+  const MasterLoginBonusInformationRepository campaigns;
+  campaigns.AddAll({{.id = 1, .bonusType = 2, .startDate = "2026-05-01 12:00:00", .endDate = "2026-05-08 12:00:00"},
+                    {.id = 2, .bonusType = 1, .startDate = "2001-01-01 00:00:00", .endDate = "2001-01-02 00:00:00"},
+                    {.id = 3, .bonusType = 2, .startDate = "soon"}});
+  const std::pair<const char*, std::vector<int>> cases[] = {{"2026-05-01 11:59:59", {2}},
+                                                            {"2026-05-01 12:00:00", {1, 2}},
+                                                            {"2026-05-08 12:00:00", {1, 2}},
+                                                            {"2026-05-08 12:00:01", {2}}};
+  for (const auto& [time, ids] : cases) EXPECT_EQ(IdsOf(campaigns.FindOpen(*DateTime::Parse(time))), ids) << time;
+}
+
+TEST(MasterRepositories, OnlyTheSearchByTypeStopsAtTheHighestRank) {
+  const MasterOccupationRankRepository ranks;
+  ranks.AddAll({{.id = 1, .occupationId = 1, .rankNumber = 1, .maxRankFlag = true},
+                {.id = 2, .occupationId = 1, .rankNumber = 2},
+                {.id = 3, .occupationId = 2, .rankNumber = 2}});
+  EXPECT_EQ(ranks.FindFromRank(CharacteristicType::Soldier, 1)->id, 1);
+  EXPECT_EQ(ranks.FindFromRank(CharacteristicType::Soldier, 2), nullptr);
+  EXPECT_EQ(ranks.FindFromRank(1, 2)->id, 2);
+  EXPECT_EQ(ranks.FindFromRank(CharacteristicType::Sniper, 2)->id, 3);
+}
+
+}  // namespace
+}  // namespace Vantle
