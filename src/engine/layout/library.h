@@ -1,0 +1,54 @@
+// The definitions of a set of layout files, by name, and the templates and clip sets built from them so far.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/layout/element.h"
+#include "engine/resources/asset.h"
+
+namespace Vantle {
+
+class LayoutLibrary : public AssetSource {
+ public:
+  using Definitions = std::map<std::string, LayoutElement, std::less<>>;
+  enum class OnClash { Fail, Replace };
+
+  // What is not defined here is looked for in `outer`; pictures and sounds come from `files`.
+  LayoutLibrary(const LayoutLibrary* outer, AssetSource& files) : outer(outer), files(files) {}
+
+  // That of resources/.
+  static LayoutLibrary& BuiltIn();
+
+  void Add(LayoutElement file, OnClash onClash);
+
+  // `tag` is "scene", "template", "style" or "clips". Null when there is none.
+  const LayoutElement* Definition(std::string_view tag, std::string_view name) const;
+  const Definitions& All(std::string_view tag) { return definitions[std::string(tag)]; }
+  const std::string* Constant(std::string_view name) const;
+  // The fragments of one file, or of all files under a folder (a path that ends in '/') in the order of their names.
+  std::vector<const LayoutElement*> Fragments(const std::string& path) const;
+  int SortingLayerRank(std::string_view name) const;
+
+  // A template or clip set of this library itself; null when there is none.
+  AssetPtr Build(std::string_view name);
+  AssetPtr Find(std::string_view name) override;
+
+  std::vector<std::string> ReadErrors;
+
+ private:
+  void ReadFolder(const std::string& folder);
+  void AddDefinition(LayoutElement element, OnClash onClash);
+  const LayoutElement* OwnDefinition(std::string_view tag, std::string_view name) const;
+
+  const LayoutLibrary* outer;
+  AssetSource& files;
+  std::map<std::string, Definitions, std::less<>> definitions;
+  std::multimap<std::string, LayoutElement> fragments;
+  std::map<std::string, std::string, std::less<>> constants;
+  std::map<std::string, int, std::less<>> layerRanks;
+  std::map<std::string, AssetPtr, std::less<>> built;
+  std::set<std::string> building;
+};
+
+}  // namespace Vantle
