@@ -1,0 +1,1 @@
+"""Builds the served files of the sample game from content/."""
