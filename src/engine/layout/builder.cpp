@@ -164,7 +164,7 @@ class TreeBuilder {
         const MemberName member(word);
         std::string refusal = "no component around has a field '" + word + "'";
         const auto accept = [&](BuiltComponent& owner) { return TryBind(owner, member, input, refusal); };
-        Require(OfferOutwards(built, attribute.Depth, accept) || outerNames == OuterNames::Ignore, refusal);
+        if (!OfferOutwards(built, attribute.Depth, accept) && outerNames == OuterNames::Refuse) Fail(refusal);
       });
     }
   }

@@ -45,12 +45,8 @@ void RoutineHandle::Stop() {
 Routine WaitSeconds(float seconds) { return WaitOnClock(&Time::Now, seconds); }
 Routine WaitRealSeconds(float seconds) { return WaitOnClock(&Time::RealNow, seconds); }
 
-Routine WaitUntil(std::function<bool()> condition) {
-  while (!condition()) co_await NextFrame();
-}
-
-Routine WaitWhile(std::function<bool()> condition) {
-  while (condition()) co_await NextFrame();
+Routine WaitForCondition(std::function<bool()> condition, bool wanted) {
+  while (condition() != wanted) co_await NextFrame();
 }
 
 Routine operator co_await(RoutineHandle handle) {

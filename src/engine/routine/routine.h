@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Vantle {
@@ -75,9 +76,24 @@ inline std::suspend_always NextFrame() { return {}; }
 // Both take at least one frame.
 Routine WaitSeconds(float seconds);
 Routine WaitRealSeconds(float seconds);
-// Tested at once, and then in every frame.
-Routine WaitUntil(std::function<bool()> condition);
-Routine WaitWhile(std::function<bool()> condition);
+Routine WaitForCondition(std::function<bool()> condition, bool wanted);
+
+// g++ 12 destroys the captures of a lambda twice when it is written inside a co_await expression.
+template <class Condition>
+concept SafeToAwait = std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>;
+
+// Both test at once, and then in every frame. A routine's locals last while it waits, so capture them with [&].
+template <class Condition>
+Routine WaitUntil(Condition&& condition) {
+  static_assert(SafeToAwait<Condition>, "capture with [&], or give the lambda a name first");
+  return WaitForCondition(condition, true);
+}
+template <class Condition>
+Routine WaitWhile(Condition&& condition) {
+  static_assert(SafeToAwait<Condition>, "capture with [&], or give the lambda a name first");
+  return WaitForCondition(condition, false);
+}
+
 // Until it has ended, been stopped or been killed.
 Routine operator co_await(RoutineHandle handle);
 Routine operator co_await(Tween tween);

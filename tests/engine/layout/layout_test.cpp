@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "engine/layout/layouts.h"
+#include "engine/scene/probe.h"
+
+namespace Vantle {
+
+class NeedyProbe : public Component {
+  void Bind(Binder& bind) override { BIND_FIELDS(needed); }
+  Ref<Node> needed;
+};
+VANTLE_COMPONENT(NeedyProbe)
+
+namespace {
+
+TEST(LayoutTest, PlacesNodesByAnchorStretchAndMargin) {
+  const std::vector<std::pair<std::string, Rect>> cases{
+      {R"(<group/>)", {-360, -640, 720, 1280}},
+      {R"(<group pos="10 20"/>)", {10, 20, 0, 0}},
+      {R"(<group size="100 50" anchor="top-left" pos="5 -5"/>)", {-355, 585, 100, 50}},
+      {R"(<group size="100 50" anchor="bottom-right" margin="10"/>)", {250, -630, 100, 50}},
+      {R"(<group height="112" anchor="top" margin="16 0"/>)", {-344, 528, 688, 112}},
+      {R"(<group margin="1 2 3 4" pivot="top-left"/>)", {-359, -636, 716, 1274}}};
+  for (const auto& [xml, rect] : cases) EXPECT_EQ(Layouts::Build(xml)->WorldRect(), rect) << xml;
+}
+
+TEST(LayoutTest, ExpandsTemplatesStylesRepeatsAndIncludes) {
+  Layouts::Define(R"(<fragment><group name="second"/></fragment>)", "parts/b.xml");
+  Layouts::Define(R"(<fragment><group name="first"/></fragment>)", "parts/a.xml");
+  Layouts::Define(R"(
+    <layout>
+      <constants testPitch="95"/>
+      <style name="testSmall" size="10" number="1"/>
+      <style name="testWide" style="testSmall" width="40" caption="styled"/>
+      <template name="TestCard" component="Probe" words="$caption" size="5">
+        <param name="caption"/>
+        <param name="badge" default=""/>
+        <group name="badge" if="$badge"/>
+        <group name="body"><slot/></group>
+        <group name="foot"><slot name="foot"/></group>
+      </template>
+    </layout>)");
+  const auto root = Layouts::Build(R"(
+    <group component="Probe">
+      <TestCard repeat="3" name="card$n" bind="items" style="testWide" number="${i * 2}" x="${-(i % 2) * testPitch}"/>
+      <TestCard bind="other" caption="a b" badge="yes"><group name="inner" bind="target"/><group slot="foot"/></TestCard>
+      <group name="parts"><include folder="parts"/></group>
+    </group>)");
+
+  const auto probe = root->GetComponent<Probe>();
+  ASSERT_EQ(probe->items.size(), 3u);
+  const auto second = probe->items[1];
+  EXPECT_EQ(second->GetNode()->Name, "card2");
+  EXPECT_EQ(second->GetNode()->WorldRect(), (Rect{-115, -5, 40, 10}));
+  EXPECT_EQ(second->number, 2);
+  EXPECT_THAT(second->words, testing::ElementsAre("styled"));
+  EXPECT_FALSE(second->GetNode()->Find("badge"));
+
+  EXPECT_THAT(probe->other->words, testing::ElementsAre("a", "b"));
+  EXPECT_TRUE(root->Find("other/badge"));
+  EXPECT_EQ(root->Find("other/foot")->ChildCount(), 1);
+  EXPECT_EQ(probe->target, root->Find("other/body/inner"));  // Not caught by the card's own component.
+  EXPECT_EQ(root->Find("parts")->Child(0)->Name, "first");
+}
+
+TEST(LayoutTest, ACopyPointsIntoItselfAndKeepsWhatPointsOutside) {
+  const auto root = Layouts::Build(R"x(
+    <group name="list" component="Probe">
+      <group name="item" component="Probe" other="list" fire="Count(4)">
+        <group name="label" bind="slots[2] group" alpha="0.5"/>
+        <group name="button" component="Probe" fire="Count" target="label"/>
+      </group>
+      <template name="Row" bind="row" component="Probe" number="3"><group name="icon" bind="target"/></template>
+    </group>)x");
+  root->Find("item")->GetComponent<Probe>()->number = 11;
+  const auto copy = root->Find("item")->Clone(root)->GetComponent<Probe>();
+  const auto button = copy->GetNode()->Find("button")->GetComponent<Probe>();
+  EXPECT_EQ(copy->number, 11);
+  EXPECT_EQ(copy->other->GetNode(), root);
+  EXPECT_EQ(copy->slots[2], copy->GetNode()->Find("label"));
+  EXPECT_EQ(button->target, copy->group->GetNode());
+  EXPECT_EQ(copy->group->Alpha, 0.5f);
+
+  const auto row = root->GetComponent<Probe>()->row->Instantiate<Probe>(root);
+  EXPECT_EQ(row->target->Path(), "list/Row(Clone)/icon");
+  EXPECT_EQ(row->number, 3);
+
+  Probe::TakeNotes();
+  button->Fire(9);
+  copy->Fire(9);
+  EXPECT_THAT(Probe::TakeNotes(), testing::ElementsAre("item(Clone) count 9", "list count 4"));
+}
+
+TEST(LayoutTest, AFaultNamesItsFileAndLine) {
+  Layouts::Define(R"(<layout><template name="TestLoop"><TestLoop/></template>
+                     <template name="TestArgument"><param name="title"/></template></layout>)",
+                  "kit.xml");
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {R"(<group component="NeedyProbe"/>)", "page.xml:3: NeedyProbe: the field 'needed' is not bound"},
+      {R"(<group component="Nobody"/>)", "page.xml:3: unknown component 'Nobody'"},
+      {R"(<group style="nothing"/>)", "page.xml:3: unknown style 'nothing'"},
+      {R"(<group bind="nothing"/>)", "page.xml:3: bind: no component around has a field 'nothing'"},
+      {R"(<group bind="other"/>)", "page.xml:3: bind: 'other' of Probe needs a class"},
+      {R"(<group repeat="2" bind="target"/>)", "page.xml:3: bind: 'target' of Probe is already bound"},
+      {R"(<group bind="slots[3]"/>)", "page.xml:3: bind:"},
+      {R"(<group component="Probe" fire="Nothing"/>)", "page.xml:3: fire: no component around has an action"},
+      {R"(<group component="Probe" row="Nothing"/>)", "page.xml:3: row: there is no picture, template or other"},
+      {R"(<group colour="red"/>)", "page.xml:3: colour: <group> and its components have no such attribute"},
+      {R"(<group x="$nothing"/>)", "page.xml:3: x: unknown name '$nothing'"},
+      {R"(<group><clips><clip name="A"><track node="leg" x="1"/></clip></clips></group>)", "page.xml:3: Animator:"},
+      {R"(<grup/>)", "page.xml:3: unknown element or template 'grup'"},
+      {R"(<group size=1/>)", "page.xml:3: "},
+      {R"(<TestArgument/>)", "page.xml:3: the parameter 'title' is missing"},
+      {R"(<TestLoop/>)", "kit.xml:1: nested too deeply"},
+      {R"(<group repeat="9999"><group repeat="9999"/></group>)", "page.xml:3: the layout has too many elements"}};
+  for (const auto& [xml, message] : cases) {
+    const auto load = [text = "<scene name='Page' component='Probe'>\n\n" + xml + "\n</scene>"] {
+      Layouts::Define(text, "page.xml");
+      Layouts::BuildScene("Page");
+    };
+    EXPECT_THAT(load, testing::ThrowsMessage<LayoutError>(testing::StartsWith(message))) << xml;
+  }
+}
+
+}  // namespace
+}  // namespace Vantle

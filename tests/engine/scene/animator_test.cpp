@@ -1,0 +1,110 @@
+#include "engine/animation/animator.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/layout/layouts.h"
+#include "engine/scene/probe.h"
+#include "engine/support/frames.h"
+
+namespace Vantle {
+namespace {
+
+struct AnimatorTest : testing::Test {
+  void SetUp() override {
+    Layouts::Define(R"(
+      <clips name="Figure" default="Idle">
+        <clip name="Idle" loop="true" length="2"><track node="arm" dx="0: 0; 2: 20"/></clip>
+        <clip name="Attack">
+          <track node="arm" scale="0: 1; 1: 3" color="0: #f00; 1: #00f"/>
+          <track node="spark" active="0: false; 0.5: true"/>
+          <event at="0.25" call="Count" number="3"/>
+          <event at="0.5" call="Say" text="hit"/>
+          <event call="Ping"/>
+        </clip>
+        <clip name="Spin" loop="true" length="1"><event call="Ping"/></clip>
+        <clip name="Hop" length="1" next="Idle"/>
+      </clips>)");
+    probe = Layouts::Build(R"(
+      <group name="hero" component="Probe">
+        <group name="body" clips="Figure">
+          <group name="arm" x="100" component="Probe"/>
+          <group name="spark" active="false"/>
+        </group>
+      </group>)")
+                ->GetComponent<Probe>();
+    animator = probe->GetNode()->GetComponentInChildren<Animator>();
+    arm = probe->GetNode()->Find("arm");
+    Stage::Step(0);
+    Probe::TakeNotes();
+  }
+
+  Ref<Probe> probe;
+  Ref<Animator> animator;
+  Ref<Node> arm;
+};
+
+TEST_F(AnimatorTest, AStateIsReadableAtOnceAndPutsBackWhatTheLastOneMoved) {
+  Stage::Step(2.5f);
+  EXPECT_FLOAT_EQ(arm->AnchoredPosition.x, 105);
+  animator->Play("Idle");
+  EXPECT_FLOAT_EQ(animator->NormalizedTime(), 1.25f);
+
+  animator->Play("Attack");
+  EXPECT_EQ(animator->StateName(), "Attack");
+  EXPECT_EQ(animator->Length(), 1);
+  EXPECT_EQ(arm->AnchoredPosition.x, 100);
+  Stage::Step(0.5f);
+  EXPECT_EQ(arm->GetComponent<Probe>()->color, (Color{0.5f, 0, 0.5f, 1}));
+  EXPECT_TRUE(probe->GetNode()->Find("spark")->IsActive());
+
+  animator->CrossFade("Idle", 0.2f);
+  Stage::Step(0.1f);
+  EXPECT_FLOAT_EQ(arm->Scale.x, 1.5f);
+  EXPECT_FALSE(probe->GetNode()->Find("spark")->IsActive());
+}
+
+TEST_F(AnimatorTest, ALongFrameRaisesEachEventOnceAndThenTheAnimatorRests) {
+  animator->Play("Attack");
+  Stage::Step(10);
+  RunFrames(3);
+  EXPECT_THAT(Probe::TakeNotes(), testing::ElementsAre("hero count 3", "hero say hit", "hero ping"));
+  EXPECT_FALSE(animator->IsPlaying());
+
+  animator->Play("Spin");
+  Stage::Step(5.5f);
+  Stage::Step(0.5f);
+  EXPECT_THAT(Probe::TakeNotes(), testing::ElementsAre("hero ping", "hero ping"));
+}
+
+TEST_F(AnimatorTest, TheLastEventMayRestartOrDestroyTheAnimator) {
+  probe->WhenPinged = [this] { animator->Restart("Attack"); };
+  animator->Play("Attack");
+  Stage::Step(2);
+  EXPECT_EQ(animator->NormalizedTime(), 0);
+  EXPECT_TRUE(animator->IsPlaying());
+
+  probe->WhenPinged = [this] { probe->GetNode()->DestroyNow(); };
+  Stage::Step(2);
+  EXPECT_FALSE(animator);
+  RunFrames();
+}
+
+TEST_F(AnimatorTest, ActivationRestartsTheDefaultStateUnlessOneWasAskedFor) {
+  probe->SetActive(false);
+  animator->Play("Hop");
+  Stage::Step(5);
+  probe->SetActive(true);
+  Stage::Step(1);
+  EXPECT_EQ(animator->StateName(), "Hop");
+  EXPECT_EQ(animator->NormalizedTime(), 1);
+  RunFrames();
+  EXPECT_EQ(animator->StateName(), "Idle");
+
+  animator->Play("Attack");
+  probe->SetActive(false);
+  probe->SetActive(true);
+  EXPECT_EQ(animator->StateName(), "Idle");
+}
+
+}  // namespace
+}  // namespace Vantle

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "engine/layout/layouts.h"
+#include "engine/scene/probe.h"
+#include "engine/scene/scenes.h"
+#include "engine/support/frames.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+
+VANTLE_COMPONENT(Probe)
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(NodeTest, HooksFollowInheritedActivityAndStartRunsOnce) {
+  const auto parent = Node::Create("parent");
+  parent->SetActive(false);
+  const auto probe = Probe::Create("a", parent);
+  RunFrames();
+  EXPECT_THAT(Probe::TakeNotes(), ElementsAre("a create"));
+  EXPECT_EQ(Stage::FindFirst<Probe>(), probe);
+
+  parent->SetActive(true);
+  EXPECT_THAT(Probe::TakeNotes(), ElementsAre("a enable"));
+  RunFrames();
+  probe->SetEnabled(false);
+  probe->SetEnabled(true);
+  RunFrames();
+  EXPECT_THAT(Probe::TakeNotes(), ElementsAre("a start", "a disable", "a enable"));
+}
+
+TEST(NodeTest, DestructionWaitsForTheFrameEndAndSparesAChildMovedOut) {
+  const auto parent = Node::Create("parent");
+  const auto stays = Probe::Create("stays", parent);
+  const auto leaves = Probe::Create("leaves", parent);
+  RunFrames();
+  Probe::TakeNotes();
+
+  parent->Destroy();
+  leaves->GetNode()->SetParent(nullptr);
+  EXPECT_TRUE(stays);
+  RunFrames();
+  EXPECT_THAT(Probe::TakeNotes(), ElementsAre("stays disable", "stays destroy"));
+  EXPECT_TRUE(leaves);
+  EXPECT_THROW(stays->Ping(), InvariantError);
+  EXPECT_THROW(Node::Create("orphan", parent), InvariantError);
+
+  leaves->GetNode()->DestroyAfter(0.5f);
+  RunFrames(14);
+  EXPECT_TRUE(leaves);
+  RunFrames();
+  EXPECT_FALSE(leaves);
+}
+
+TEST(NodeTest, AnUpdateMayThrowOrDestroyItselfWithoutEndingTheFrame) {
+  int updates = 0;
+  Probe::Create("throws")->WhenUpdated = [] { Fail("broken update"); };
+  Probe* selfDestroying = Probe::Create("goes").Get();
+  selfDestroying->WhenUpdated = [&] {
+    selfDestroying->GetNode()->DestroyNow();
+    updates += selfDestroying->number;
+  };
+  Probe::Create("counts")->WhenUpdated = [&] { ++updates; };
+  ExpectLoggedError("broken update");
+  RunFrames(2);
+  EXPECT_EQ(updates, 7 + 2);
+}
+
+TEST(NodeTest, ReparentingKeepsTheWorldPlaceEvenWithAZeroZScale) {
+  const auto frame = Layouts::Build(R"(<group pos="100 50" size="200 100" pivot="0 0" scale="2 2 0" rotation="90"/>)");
+  const auto node = Layouts::Build(R"(<group pos="10 20" size="30 30"/>)");
+  node->SetParent(frame, Keep::World);
+  EXPECT_NEAR(node->LocalPosition().x, -15, 1e-3);
+  EXPECT_NEAR(node->LocalPosition().y, 45, 1e-3);
+  EXPECT_NEAR(node->WorldRect().x, -5, 1e-3);
+  EXPECT_NEAR(node->WorldRect().width, 30, 1e-3);
+  EXPECT_EQ(node->WorldPosition().z, 0);
+  EXPECT_THROW(frame->SetParent(node), InvariantError);
+}
+
+TEST(NodeTest, SiblingIndexClampsAndFindPrefersTheNearest) {
+  const auto root = Layouts::Build(R"(<group><group name="a"><group name="c"/></group><group name="b"/><group name="c"/></group>)");
+  EXPECT_EQ(root->Find("c"), root->Child(2));
+  EXPECT_EQ(root->Find("a/c")->Parent(), root->Child(0));
+  root->Find("a")->SetSiblingIndex(100);
+  root->Find("c")->SetSiblingIndex(-1);
+  EXPECT_EQ(root->Child(0)->Name + root->Child(1)->Name + root->Child(2)->Name, "cba");
+}
+
+TEST(ScenesTest, ASceneStartsOnlyAfterItsLoaderHasSeenTheEnd) {
+  Layouts::Define(R"(<scene name="Page" component="Probe"/>)");
+  const auto loader = Probe::Create("loader");
+  const auto watch = [](Ref<Probe> probe) -> Routine {
+    const auto load = Scenes::Load("Page");
+    co_await WaitUntil([&] { return load->IsDone; });
+    probe->Ping();
+  };
+  loader->StartRoutine(watch(loader));
+  Probe::TakeNotes();
+  EXPECT_FALSE(Scenes::RootOf("Page"));
+  RunFrames();
+  EXPECT_THAT(Probe::TakeNotes(), ElementsAre("loader start", "Page create", "Page enable", "loader ping", "Page start"));
+
+  Scenes::Unload("Page");
+  RunFrames();
+  EXPECT_THAT(Scenes::LoadedNames(), IsEmpty());
+  EXPECT_THROW(Scenes::Load("Nowhere"), InvariantError);
+}
+
+TEST(ScenesTest, AReplacingLoadCanBeHeldBackAndAFaultyOneReplacesNothing) {
+  Layouts::Define(R"(<layout><scene name="Old"/><scene name="New"/><scene name="Bad" pos="here"/></layout>)");
+  Scenes::LoadNow("Old");
+  const auto host = Stage::Host();
+  const auto held = Scenes::Load("New", SceneLoadMode::Replace);
+  held->AllowActivation = false;
+  const auto faulty = Scenes::Load("Bad", SceneLoadMode::Replace);
+  ExpectLoggedError("'here' is not a number");
+  RunFrames(3);
+  EXPECT_TRUE(faulty->IsDone && faulty->Failed);
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Old"));
+
+  held->AllowActivation = true;
+  RunFrames();
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("New"));
+  EXPECT_TRUE(host);
+}
+
+}  // namespace
+}  // namespace Vantle
