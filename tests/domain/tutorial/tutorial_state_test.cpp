@@ -31,7 +31,7 @@ class Tutorial : public testing::Test {
   }
 
   const std::string builtInRoot = Resources::Root();
-  const TutorialState state;
+  const TutorialState state{};
 };
 
 TEST_F(Tutorial, TheRecordChoosesTheScript) {
