@@ -143,8 +143,16 @@ T* FindBoundValue(const Node& node, std::string_view name) {
 
 using ComponentFactory = std::unique_ptr<Component> (*)();
 
-bool RegisterComponent(std::string_view name, const std::type_info& type, ComponentFactory create);
+using ComponentTest = bool (*)(const Component&);
+
+bool RegisterComponent(std::string_view name, const std::type_info& type, ComponentFactory create, ComponentTest isA);
 bool RegisterElement(std::string_view tag, std::vector<ComponentFactory> components);
+
+template <class T>
+bool RegisterComponent(std::string_view name) {
+  return RegisterComponent(name, typeid(T), &MakeComponent<T>,
+                           [](const Component& other) { return dynamic_cast<const T*>(&other) != nullptr; });
+}
 
 template <class... Components>
 bool RegisterElement(std::string_view tag) {
@@ -154,13 +162,13 @@ bool RegisterElement(std::string_view tag) {
 }  // namespace Vantle
 
 // Lets layouts say component="Type".
-#define VANTLE_COMPONENT(Type)                                    \
-  [[maybe_unused]] static const bool componentRegistered_##Type = \
-      ::Vantle::RegisterComponent(#Type, typeid(Type), &::Vantle::MakeComponent<Type>);
+#define VANTLE_COMPONENT(Type) \
+  [[maybe_unused]] static const bool componentRegistered_##Type = ::Vantle::RegisterComponent<Type>(#Type);
 
 // Lets layouts write <tag> for a node with these components.
-#define VANTLE_ELEMENT(tag, ...) \
-  [[maybe_unused]] static const bool VANTLE_JOIN(elementRegistered_, __COUNTER__) = ::Vantle::RegisterElement<__VA_ARGS__>(tag);
+#define VANTLE_ELEMENT(tag, ...)                                                    \
+  [[maybe_unused]] static const bool VANTLE_JOIN(elementRegistered_, __COUNTER__) = \
+      ::Vantle::RegisterElement<__VA_ARGS__>(tag);
 
 // Inside Bind(Binder& bind): up to 64 members or methods each, under their own names.
 #define BIND_FIELDS(...) VANTLE_FOR_EACH(VANTLE_BIND_FIELD, __VA_ARGS__) static_assert(true)

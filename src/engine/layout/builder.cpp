@@ -115,25 +115,35 @@ class TreeBuilder {
     element.Place.Blame("bind", [&] { node->Name = NameOfElement(element); });
     BuiltNode& built = nodes.emplace_back(BuiltNode{&element, node.get(), parent});
     ApplyNodeAttributes(element, *node);
-    for (const ComponentFactory create : *factories) Lifecycle::Attach(*node, create);
-    built.Notice(element.Depth);
-    AddNamedComponents(built);
+    AddComponents(built, *factories);
+    AddAnimator(built);
     for (const LayoutElement& child : element.Children) {
       if (child.Tag != "clips" && child.Tag != "template") Lifecycle::Adopt(*node, Create(child, &built));
     }
     return node;
   }
 
-  void AddNamedComponents(BuiltNode& built) {
+  // A named class takes the place of an earlier one that it derives from: <button component="ImageButton"> has one
+  // button.
+  static void AddComponents(BuiltNode& built, const std::vector<ComponentFactory>& ofTag) {
+    std::vector<std::pair<ComponentFactory, int>> chosen;
+    for (const ComponentFactory create : ofTag) chosen.emplace_back(create, built.element->Depth);
     for (const LayoutAttribute& attribute : built.element->Attributes) {
       if (attribute.Name != "component") continue;
       for (const std::string& name : SplitWords(attribute.Value)) {
         const ComponentFactory create = FindComponentFactory(name);
         if (!create) attribute.Place.Fail("unknown component '" + name + "'");
-        Lifecycle::Attach(*built.node, create);
+        std::erase_if(chosen, [create](const auto& earlier) { return MakesKindOf(create, earlier.first); });
+        chosen.emplace_back(create, attribute.Depth);
       }
-      built.Notice(attribute.Depth);
     }
+    for (const auto& [create, depth] : chosen) {
+      Lifecycle::Attach(*built.node, create);
+      built.Notice(depth);
+    }
+  }
+
+  void AddAnimator(BuiltNode& built) {
     const auto& children = built.element->Children;
     const auto clips = std::find_if(children.rbegin(), children.rend(), [](const auto& e) { return e.Tag == "clips"; });
     if (clips == children.rend() && built.element->Get("clips").empty()) return;
@@ -176,7 +186,8 @@ class TreeBuilder {
 
     const std::string subject = "'" + member.name + "' of " + DescribeComponent(*owner.component);
     int index = static_cast<int>(field->Type->count(field->Address));
-    Require(field->Type->isList || index == 0, subject + " is already bound; write Type:" + member.name + " for another");
+    Require(field->Type->isList || index == 0,
+            subject + " is already bound; write Type:" + member.name + " for another");
     if (member.suffix) ParseValue(*member.suffix, index);
     Require(index >= 0 && index <= MaxListIndex, "the index is out of range");
     input.FieldOwner = owner.component;
@@ -235,7 +246,8 @@ class TreeBuilder {
   static std::string ChoiceNumber(const BoundField& field, const std::string& word) {
     const auto found = std::find(field.Choices.begin(), field.Choices.end(), word);
     if (found == field.Choices.end()) {
-      Fail("'" + word + "' is not one of " + Join(std::vector<std::string>(field.Choices.begin(), field.Choices.end()), ", "));
+      Fail("'" + word + "' is not one of " +
+           Join(std::vector<std::string>(field.Choices.begin(), field.Choices.end()), ", "));
     }
     return std::to_string(found - field.Choices.begin());
   }

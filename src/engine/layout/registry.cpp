@@ -10,6 +10,7 @@ namespace {
 struct ComponentRegistry {
   std::map<std::string, ComponentFactory, std::less<>> factories;
   std::map<std::type_index, std::string> names;
+  std::map<ComponentFactory, ComponentTest> tests;
   std::map<std::string, std::vector<ComponentFactory>, std::less<>> elements{{"group", {}}};
 
   static ComponentRegistry& Get() {
@@ -20,7 +21,8 @@ struct ComponentRegistry {
 
 }  // namespace
 
-bool RegisterComponent(std::string_view name, const std::type_info& type, ComponentFactory create) {
+bool RegisterComponent(std::string_view name, const std::type_info& type, ComponentFactory create, ComponentTest isA) {
+  ComponentRegistry::Get().tests.emplace(create, isA);
   ComponentRegistry::Get().names.emplace(type, name);
   return ComponentRegistry::Get().factories.emplace(name, create).second;
 }
@@ -39,6 +41,12 @@ const std::vector<ComponentFactory>* FindElementComponents(std::string_view tag)
   const auto& elements = ComponentRegistry::Get().elements;
   const auto found = elements.find(tag);
   return found == elements.end() ? nullptr : &found->second;
+}
+
+bool MakesKindOf(ComponentFactory derived, ComponentFactory base) {
+  const auto& tests = ComponentRegistry::Get().tests;
+  const auto found = tests.find(base);
+  return found != tests.end() && found->second(*derived());
 }
 
 const std::string& RegisteredNameOf(const std::type_info& type) {

@@ -73,6 +73,15 @@ Vec2 LayoutGroup::InnerSize() const {
   return {AutoWidth ? 0 : size.x - Padding.Horizontal(), AutoHeight ? 0 : size.y - Padding.Vertical()};
 }
 
+void LayoutGroup::TakeSize(Vec2 size, const std::vector<Node*>& children) const {
+  Node& node = *GetNode();
+  const Vec2 growth{AutoWidth ? size.x - node.SizeDelta.x : 0, AutoHeight ? size.y - node.SizeDelta.y : 0};
+  if (AutoWidth) node.SizeDelta.x = size.x;
+  if (AutoHeight) node.SizeDelta.y = size.y;
+  // Children that stretch keep the size that they were just given.
+  for (Node* child : children) child->SizeDelta -= growth * (child->AnchorMax - child->AnchorMin);
+}
+
 void LayoutGroup::Arrange() {
   Node& node = *GetNode();
   std::vector<Node*> children;
@@ -81,10 +90,10 @@ void LayoutGroup::Arrange() {
   }
   std::vector<Vec2> corners;
   const Vec2 padded = Measure(children, corners) + Vec2{Padding.Horizontal(), Padding.Vertical()};
-  if (AutoWidth) node.SizeDelta.x = padded.x;
-  if (AutoHeight) node.SizeDelta.y = padded.y;
+  TakeSize(padded, children);
 
   const Rect box = node.LocalRect();
+  if (box != std::exchange(arrangedBox, box)) slots.clear();  // The children's anchors have moved.
   const Vec2 spare = (box.Size() - padded) * Vec2{LeadingShare(Align), LeadingShare(VerticalAlign)};
   const Vec2 origin{box.x + Padding.Left + spare.x, box.Max().y - Padding.Top - spare.y};
   slots.resize(children.size());
@@ -157,7 +166,8 @@ Vec2 GridLayout::Measure(const std::vector<Node*>& children, std::vector<Vec2>& 
     }
     FitToContent(*child);
     const int row = index / columns;
-    corners.push_back(pitch * Vec2{static_cast<float>(index % columns), static_cast<float>(row)} + (CellSize - child->Size()) / 2);
+    corners.push_back(pitch * Vec2{static_cast<float>(index % columns), static_cast<float>(row)} +
+                      (CellSize - child->Size()) / 2);
     ++index;
   }
   const int rows = (index + columns - 1) / columns;

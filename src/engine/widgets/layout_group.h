@@ -44,9 +44,11 @@ class LayoutGroup : public Component {
   };
 
   void OnLateUpdate() override;
+  void TakeSize(Vec2 size, const std::vector<Node*>& children) const;
 
   SpritePtr backdrop;
   std::vector<Slot> slots;
+  Rect arrangedBox;
 };
 
 // A child that stretches along the line shares the spare room; one that stretches across it fills it.

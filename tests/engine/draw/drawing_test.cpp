@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "engine/draw/offscreen_target.h"
+#include "engine/layout/layouts.h"
+#include "engine/support/frames.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/painter.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+namespace {
+
+constexpr const char* TwoHalves = R"(<svg width="20" height="10"><g id="figure">
+  <rect id="left" width="10" height="10" fill="#f00"/><rect id="right" x="10" width="10" height="10" fill="#00f"/></g></svg>)";
+
+// The strong channels of the colour at each point, such as "r" or "rg"; "-" for a dark one.
+std::string ColorsAt(std::initializer_list<Vec2> points, int width = 360, int height = 640) {
+  OffscreenTarget target(width, height);
+  target.Draw(BuildDrawList());
+  std::string names;
+  for (const Vec2 point : points) {
+    const Color color = target.ColorAt(point);
+    const std::string name =
+        std::string(color.r > 0.7f ? "r" : "") + (color.g > 0.7f ? "g" : "") + (color.b > 0.7f ? "b" : "");
+    names += (names.empty() ? "" : " ") + (name.empty() ? "-" : name);
+  }
+  return names;
+}
+
+Ref<Image> ShowSprite(SpritePtr sprite, Vec2 size, const Ref<Node>& parent = nullptr) {
+  Ref<Image> image = Image::Create("Picture", parent, std::move(sprite));
+  image->GetNode()->SetSize(size);
+  return image;
+}
+
+TEST(Sprite, RefusesWhatIsNoPicture) {
+  for (const char* bytes : {"", "<html/>", "<svg width='9' height='9'><rect", "<svg/>", "\x89PNG cut short"}) {
+    EXPECT_FALSE(Sprite::Decode("bad", bytes)) << bytes;
+  }
+  EXPECT_FALSE(Sprite::Decode("halves", TwoHalves, "middle"));
+}
+
+TEST(Drawing, ShowsPartsOfPicturesAndReadsItsOwnScreenshot) {
+  const Ref<Image> image = ShowSprite(Sprite::Decode("halves", TwoHalves, "right"), {400, 200});
+  EXPECT_EQ(ColorsAt({{-100, 0}, {100, 0}}), "- b");
+  image->Sprite = Sprite::Decode("halves", TwoHalves)->Crop(0, 0, 10, 10);
+  EXPECT_EQ(ColorsAt({{-100, 0}, {100, 0}}), "r r");
+
+  const std::string path = TestDirectory() + "/shot.png";
+  SaveScreenshot(path);
+  image->Sprite = Sprite::Decode("shot", *Files::Read(path));
+  image->GetNode()->SetSize({360, 640});
+  EXPECT_EQ(ColorsAt({{90, 0}, {110, 0}}), "r -");
+}
+
+TEST(Drawing, KeepsSlicedBordersAtAnyWindowSize) {
+  ShowSprite(Sprite::Decode("frame", R"(<svg width="60" height="60" data-slice="20 20 20 20">
+    <rect width="60" height="60" fill="#f00"/><rect x="16" y="16" width="28" height="28" fill="#0f0"/></svg>)"),
+             {600, 400});
+  EXPECT_EQ(ColorsAt({{290, 0}, {275, 0}, {0, -190}, {0, -175}, {310, 0}}), "r g r g -");
+  EXPECT_EQ(ColorsAt({{290, 0}, {275, 0}, {0, -190}, {0, -175}, {310, 0}}, 1200, 900), "r g r g -");
+}
+
+TEST(Drawing, FillsFromTheLeftOrClockwise) {
+  const Ref<Image> image = ShowSprite(Sprite::Decode("halves", TwoHalves), {400, 400});
+  image->FillAmount = 0.6f;
+  EXPECT_EQ(ColorsAt({{-100, 0}, {20, 0}, {60, 0}}), "r b -");
+  image->Fill = FillMethod::Radial;
+  EXPECT_EQ(ColorsAt({{100, 100}, {100, -100}, {-30, -150}, {-150, -30}, {-100, 100}}), "b b r - -");
+}
+
+TEST(Drawing, AppliesOrderClipAlphaAndBlend) {
+  Layouts::Build(R"(<group>
+    <box size="100" color="#f00" order="1"/><box size="200" color="#00f"/>
+    <box size="40" x="-80" color="#0f0" blend="add"/>
+    <clip size="100" y="300"><box size="300" color="#0f0"/></clip>
+    <group alpha="0.2"><box size="100" y="-300"/></group>
+  </group>)");
+  EXPECT_EQ(ColorsAt({{0, 0}, {80, 0}, {-80, 0}, {0, 300}, {80, 300}, {0, -300}}), "r b gb g - -");
+}
+
+TEST(Drawing, TurnsAndOutlinesAModel) {
+  const Ref<Node> model = Layouts::Build(R"(<model outline="20" outlineColor="#0f0"/>)");
+  ShowSprite(Sprite::Decode("halves", TwoHalves), {200, 100}, model);
+  EXPECT_EQ(ColorsAt({{-50, 0}, {110, 0}, {130, 0}}), "r g -");
+  model->EulerAngles.y = 245;
+  EXPECT_EQ(ColorsAt({{-50, 0}}), "b");
+}
+
+// The window draws only when the list differs.
+TEST(Drawing, GivesAnEqualListUntilSomethingChanges) {
+  const Ref<Node> page = Layouts::Build(R"(<column width="301" gap="7"><text text="静止" stretch="x"/>
+    <particles name="Puff" src="fx_glow" burst="3" life="0.2" autoplay="true"/></column>)");
+  RunFrames(1);
+  EXPECT_EQ(BuildDrawList().size(), 4u);
+  RunSeconds(0.5f);
+  const DrawList still = BuildDrawList();
+  RunFrames(3);
+  EXPECT_EQ(still.size(), 1u);
+  EXPECT_TRUE(BuildDrawList() == still);
+  page->AnchoredPosition.x += 1;
+  EXPECT_FALSE(BuildDrawList() == still);
+}
+
+}  // namespace
+}  // namespace Vantle

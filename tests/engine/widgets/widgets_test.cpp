@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/hit_test.h"
+#include "engine/layout/layouts.h"
+#include "engine/support/frames.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text_field.h"
+
+namespace Vantle {
+namespace {
+
+// Works on a copy, as a list's rows do, so that everything has to survive the copying.
+template <class T>
+Ref<T> BuildCopy(std::string_view xml) {
+  const Ref<Node> original = Layouts::Build(xml);
+  const Ref<Node> copy = original->Clone(nullptr);
+  original->DestroyNow();
+  RunFrames(1);
+  return copy->GetComponent<T>();
+}
+
+TEST(LayoutGroup, SizesItselfAndSharesTheSpareRoom) {
+  const Ref<Node> window = BuildCopy<ColumnLayout>(R"(<column width="400" padding="20" gap="10">
+    <text name="words" text="あいうえおかきくけこさしすせそ" font="40" lineHeight="1" wrap="true" stretch="x"/>
+    <box name="hidden" size="50" active="false"/>
+    <row stretch="x" gap="10"><box size="50"/><box name="rest" stretch="x" height="30"/></row>
+    <box name="badge" component="Floating" size="10" x="500"/>
+  </column>)")
+                               ->GetNode();
+  EXPECT_EQ(window->Find("words")->WorldRect(), (Rect{-180, -10, 360, 80}));
+  EXPECT_EQ(window->Find("rest")->WorldRect(), (Rect{-120, -60, 300, 30}));
+  EXPECT_EQ(window->Find("badge")->WorldPosition().x, 500);
+
+  window->Find("hidden")->SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(window->Height(), 240);
+}
+
+TEST(LayoutGroup, LeavesASlidingCellAloneUntilItsPlaceChanges) {
+  const Ref<Node> grid = BuildCopy<GridLayout>(R"(<grid width="330" cell="100 50" gap="10" pivot="top">
+    <box repeat="4" name="c$i" stretch="both"/></grid>)")
+                             ->GetNode();
+  EXPECT_EQ(grid->Height(), 110);
+  const Ref<Node> last = grid->Find("c3");
+  EXPECT_EQ(last->LocalPosition(), Vec3(-110, -85));
+  last->SetLocalX(700);
+  RunFrames(2);
+  EXPECT_EQ(last->LocalPosition().x, 700);
+  grid->Find("c0")->Destroy();
+  RunFrames(1);
+  EXPECT_EQ(last->LocalPosition(), Vec3(110, -25));
+}
+
+TEST(ScrollView, CoastsSpringsBackAndFollowsTheWheel) {
+  const auto scroll = BuildCopy<ScrollView>(R"(<scroll size="400"><group height="3000"/></scroll>)");
+  Input::PointerDown({0, -150});
+  for (const float y : {-110.f, -70.f, -30.f}) {
+    Input::PointerMove({0, y});
+    RunFrames(1);
+  }
+  Input::PointerUp({0, -30});
+  RunSeconds(4);
+  EXPECT_GT(scroll->Offset(), 300);
+
+  scroll->ScrollToTop();
+  Input::PointerDown({0, 150});
+  Input::PointerUp({0, -150});
+  EXPECT_LT(scroll->Offset(), -20);
+  EXPECT_GT(scroll->Offset(), -150);
+  RunSeconds(1);
+  EXPECT_EQ(scroll->Offset(), 0);
+
+  Input::Wheel({0, 0}, -100);
+  RunSeconds(1);
+  EXPECT_NEAR(scroll->Offset(), 2600, 0.01);
+}
+
+TEST(Button, ClicksOnlyWhenPressedAndReleasedOnIt) {
+  const auto toggle = BuildCopy<Toggle>(R"(<toggle size="200" on="star" off="star_empty" label="音"/>)");
+  Input::Tap({0, 0});
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_EQ(VisibleTexts().at(0).Text, "音");
+
+  Input::PointerDown({0, 0});
+  Input::PointerMove({300, 0});
+  Input::PointerUp({0, 0});
+  toggle->SetDisabled(true);
+  Input::Tap({0, 0});
+  EXPECT_TRUE(toggle->IsOn());
+  RunSeconds(0.2f);
+  EXPECT_EQ(toggle->GetNode()->Scale.x, 1);
+}
+
+TEST(Slider, FollowsThePointerInWholeSteps) {
+  const auto slider =
+      BuildCopy<Slider>(R"(<slider size="400 80" max="10" whole="true" track="gauge_frame" bar="gauge_fill_hp"/>)");
+  std::vector<float> values;
+  slider->OnValueChanged = [&](float value) { values.push_back(value); };
+  Input::PointerDown({115, 0});
+  Input::PointerUp({340, 0});
+  EXPECT_EQ(values, (std::vector<float>{8, 9, 10}));
+}
+
+TEST(TextField, EditsWithinItsLimit) {
+  const auto field = BuildCopy<TextField>(R"(<field size="500 88" limit="5"/>)");
+  int changes = 0;
+  field->OnValueChanged = [&](const std::string&) { ++changes; };
+  Input::TypeText("unfocused");
+  Input::Tap({0, 0});
+  Input::Compose("にほ");
+  RunFrames(1);
+  EXPECT_EQ(VisibleTexts().at(0).Text, "にほ");
+  EXPECT_EQ(changes, 0);
+
+  Input::TypeText("日本\n語");
+  Input::KeyDown(KeyCode::Left);
+  Input::KeyDown(KeyCode::Backspace);
+  Input::TypeText("曜大\U0001F600");
+  EXPECT_EQ(field->Text(), "日曜大語");
+  field->SetText("日曜大語");
+  EXPECT_EQ(changes, 3);
+  field->SetText("");
+  Input::KeyDown(KeyCode::Backspace);
+  EXPECT_EQ(changes, 4);
+
+  Input::KeyDown(KeyCode::Back);
+  RunFrames(1);
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_FALSE(Input::WasKeyPressed(KeyCode::Back));
+}
+
+TEST(TextField, MasksFiltersAndLocks) {
+  const auto field = BuildCopy<TextField>(R"(<field size="500 88" masked="true" accept="alphanumeric"/>)");
+  Input::Tap({0, 0});
+  Input::TypeText("aあ-9");
+  field->ReadOnly = true;
+  Input::TypeText("x");
+  RunFrames(1);
+  EXPECT_EQ(field->Text(), "a9");
+  EXPECT_EQ(VisibleTexts().at(0).Text, "●●");
+}
+
+}  // namespace
+}  // namespace Vantle
