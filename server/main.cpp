@@ -1,8 +1,8 @@
 // vantle-server: the stand-in for the game's server.
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
 
+#include "base/command_line.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "server/api/http_front.h"
@@ -25,15 +25,7 @@ int main(int argc, char** argv) {
   options.add_option("--seed", settings.seed, "Makes drops and draws repeatable");
   options.add_flag("--debug-endpoints", settings.debugEndpoints, "Serve the endpoints of the development tools");
   options.add_flag("--test-controls", settings.testControls, "Let tests move the clock and spoil replies");
-  try {
-    options.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << options.help();
-    return 0;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << "vantle-server: " << error.what() << "\n";
-    return 2;
-  }
+  if (const auto exitCode = ReadCommandLine(options, argc, argv)) return *exitCode;
   settings.newAccountKind = Server::AccountKindsByName().at(account);
 
   std::signal(SIGPIPE, SIG_IGN);

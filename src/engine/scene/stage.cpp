@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/static_store.h"
 #include "engine/animation/animator.h"
+#include "engine/http/http.h"
 #include "engine/routine/routine_run.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -25,6 +26,7 @@ StaticStore<StageState> stageState;
 
 void Stage::Step(float realSeconds) {
   Time::Advance(realSeconds);
+  Http::Poll();
   Lifecycle::RunStarts();
   Scenes::FinishLoads();
   Lifecycle::RunUpdates();

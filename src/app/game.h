@@ -1,0 +1,20 @@
+// Starts and stops the game, for the real program and for the pilot alike.
+#pragma once
+
+#include <string>
+
+namespace Vantle {
+
+struct Game {
+  static constexpr const char* FirstScene = "StartScene";
+
+  // Sends all traffic for the development host to a port of this machine.
+  static void UseLocalServer(int port);
+
+  // From here on, each Stage::Step moves the game.
+  static void Start(const std::string& scene = FirstScene);
+  // Leaves the process as it was before Start.
+  static void Stop();
+};
+
+}  // namespace Vantle

@@ -1,0 +1,40 @@
+// vantle: the game in its window.
+#include <csignal>
+
+#include "app/game.h"
+#include "base/command_line.h"
+#include "base/log.h"
+#include "core/application/build_settings.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/directories.h"
+#include "engine/scene/stage.h"
+#include "engine/window/frame_loop.h"
+#include "engine/window/window.h"
+
+int main(int argc, char** argv) {
+  using namespace Vantle;
+  std::string scene = Game::FirstScene;
+  CLI::App options("Vantle, a puzzle role-playing game. ./run starts it together with its server.", "vantle");
+  options.add_option_function<std::string>("--home", Directories::SetHome,
+                                           "Keep saves, settings and caches in this folder");
+  options
+      .add_option_function<int>("--server-port", Game::UseLocalServer, "The port of a stand-in server on this machine")
+      ->check(CLI::Range(1, 65535));
+  if (BuildSettings::IsDevelopment) options.add_option("--scene", scene, "Open this scene instead of the title");
+  if (const auto exitCode = ReadCommandLine(options, argc, argv)) return *exitCode;
+
+  std::signal(SIGPIPE, SIG_IGN);
+  Log::SetEnabled(BuildSettings::IsDevelopment);
+  try {
+    Window window("Vantle");
+    AudioDevice::Open();
+    Game::Start(scene);
+    RunFrameLoop(window, Stage::Step);
+    Game::Stop();
+    AudioDevice::Close();
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "vantle: " << error.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace Vantle {
+
+void WireLayers() {}
+
+}  // namespace Vantle

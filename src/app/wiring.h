@@ -1,0 +1,9 @@
+// The one place where a lower layer's small interfaces are given their implementations from above.
+#pragma once
+
+namespace Vantle {
+
+// A reset of the static stores undoes it.
+void WireLayers();
+
+}  // namespace Vantle

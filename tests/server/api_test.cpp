@@ -1,0 +1,245 @@
+#include "data/wire/endpoints/character_dto.h"
+#include "data/wire/endpoints/equipment_dto.h"
+#include "data/wire/endpoints/friend_dto.h"
+#include "data/wire/endpoints/gacha_dto.h"
+#include "data/wire/endpoints/item_dto.h"
+#include "data/wire/endpoints/mission_dto.h"
+#include "data/wire/endpoints/player_dto.h"
+#include "data/wire/endpoints/reward_dto.h"
+#include "data/wire/endpoints/tutorial_dto.h"
+#include "data/wire/master_codec.h"
+#include "server/test_client.h"
+
+namespace Vantle::Server {
+namespace {
+
+// Keeps a player's books from the replies alone, as the client does.
+struct Books {
+  explicit Books(const LoginResponseDto& login) : gold(login.userDto->gameMoney), diamonds(login.userDto->chargeMoney) {
+    Set(login.userItemDtoList);
+    Gain(login.userCharacterDtoList);
+    for (const auto& piece : login.userEquipmentDtoList) equipment[piece.id] = piece.equipmentLevelNumber;
+  }
+
+  void Set(const std::vector<UserItemDto>& totals) {
+    for (const auto& item : totals) items[item.id] = item.amount;
+    std::erase_if(items, [](const auto& item) { return item.second == 0; });
+  }
+  void Gain(const std::vector<UserItemDto>& gains) {
+    for (const auto& item : gains) items[item.id] += item.amount;
+  }
+  void Gain(const std::vector<UserCharacterDto>& rows) {
+    for (const auto& row : rows) members[row.id] = {row.characterId, row.characterLevelNumber};
+  }
+  template <class Reply>
+  void Receive(const Reply& reply) {
+    gold += reply.givingGameMoney;
+    diamonds += reply.givingChargeMoney;
+    Gain(reply.givingUserCharacterDtoList);
+    for (const auto& piece : reply.givingUserEquipmentDtoList) equipment[piece.id] = piece.equipmentLevelNumber;
+  }
+
+  int gold, diamonds;
+  std::map<int, int> items, equipment;
+  std::map<int, std::pair<int, int>> members;
+  VANTLE_FIELDS(gold, diamonds, items, equipment, members)
+};
+
+class ApiTest : public testing::Test {
+ protected:
+  ApiTest() { Clock::Freeze(1'800'000'000'000); }
+
+  TestClient Join(AccountKind kind) {
+    if (!api) api = std::make_unique<Api>(TestSettings(kind));
+    return TestClient(*api);
+  }
+
+  AreaStartRequestDto FirstArea(int supportUserId = 0) const {
+    return {{{}, 1, supportUserId ? supportUserId : game.players[0].profile.userId, 1}};
+  }
+
+  const GameData game = GameData::Load(Files::ShareDirectory() + "/served");
+  std::unique_ptr<Api> api;
+};
+
+TEST_F(ApiTest, AFreshLoginShowsWhatTheRepliesSaid) {
+  TestClient client = Join(AccountKind::Veteran);
+  const LoginResponseDto start = client.login;
+  Books books(start);
+
+  client.Ok(FirstArea());
+  books.diamonds = client.Ok(SaveAreaContinueRequestDto{}).chargeMoney;
+  const auto clear = client.Ok(AreaClearRequestDto{{{}, false, true, true, true}});
+  books.gold += clear.givingGameMoney;
+  books.Gain(clear.givingUserItemDtoList);
+  books.Gain(clear.givingUserCharacterDtoList);
+
+  const auto presents = client.Ok(SavePresentReceivedRequestDto{{}, 2, 0});
+  books.Receive(presents);
+  books.Gain(presents.givingUserItemDtoList);
+  for (const auto& order :
+       AllBy(client.Ok(GetMyOrdersRequestDto{}).orderInformationDtoList, &OrderInformationDto::orderStatus, 2)) {
+    const auto reward = client.Ok(SaveClearOrderRequestDto{{}, order.id, false});
+    books.Receive(reward);
+    books.Set(reward.givingUserItemDtoList);
+  }
+
+  const auto& path = game.master.masterCharacterEvolveGroupDtoList.front();
+  const int baseId = FindBy(start.userCharacterDtoList, &UserCharacterDto::characterId, path.characterId)->id;
+  const auto awakening = client.Ok(EvolutionRequestDto{{}, baseId, path.evolveCharacterId});
+  for (const auto& material : awakening.deletedUserCharacterDtoList) books.members.erase(material.id);
+  books.Gain({*awakening.userCharacterDto});
+
+  const MasterGachaDto& gacha = *FindBy(game.gachas, &MasterGachaDto::itemId, ItemId::Diamonds);
+  const auto first = client.Ok(SaveGachaRequestDto{{}, gacha.id, 1}).userCharacterDtoList;
+  const auto second = client.Ok(SaveGachaRequestDto{{}, gacha.id, 1}).userCharacterDtoList;
+  books.diamonds -= 2 * gacha.amount;
+  books.Gain({*client.Ok(MixRequestDto{{}, awakening.userCharacterDto, first}).userCharacterDto});
+  client.Ok(Net::Character::SaveSaleRequestDto{{}, second});
+
+  const auto forged = client.Ok(SaveForgeEquipmentRequestDto{{}, start.userRecipeDtoList[0].recipeId});
+  books.Set(forged.usedUserItemDtoList);
+  const auto reinforced = client.Ok(SaveEquipmentLevelUpRequestDto{{}, forged.userEquipmentDto->id});
+  books.Set(reinforced.usedUserItemDtoList);
+  books.equipment[forged.userEquipmentDto->id] = reinforced.userEquipmentDto->equipmentLevelNumber;
+  books.equipment.erase(client.login.userEquipmentDtoList.back().id);
+  client.Ok(SaveSaleEquipmentRequestDto{{}, {client.login.userEquipmentDtoList.back()}});
+  const auto rankUp = client.Ok(SaveRankUpOccupationRequestDto{{}, start.userOccupationDtoList[0].id});
+  books.Set(rankUp.usedUserItemDtoList);
+  books.gold = rankUp.totalGameMoney +
+               client.Ok(Net::Item::SaveSaleRequestDto{{}, start.userItemDtoList[0].id, 2}).totalGameMoney;
+  books.items[start.userItemDtoList[0].id] -= 2;
+  client.Ok(SaveProfileRequestDto{{}, "ルミナ", "", 0, 2});
+
+  api = nullptr;  // The server starts again on the same data.
+  api = std::make_unique<Api>(TestSettings(AccountKind::New));
+  client.api = api.get();
+  EXPECT_EQ(ToJson(Books(client.LogIn())), ToJson(books));
+  EXPECT_EQ(client.login.userDto->name, "ルミナ");
+  EXPECT_EQ(client.login.userDto->supportUserCharacterId, start.userDto->supportUserCharacterId);
+  EXPECT_EQ(client.login.userDto->stamina, clear.stamina);
+}
+
+TEST_F(ApiTest, ARefusalChangesNothing) {
+  TestClient client = Join(AccountKind::Veteran);
+  TestClient other = Join(AccountKind::Veteran);
+  const UserCharacterDto othersMember =
+      other.Ok(SaveGachaRequestDto{{}, game.gachas[0].id, 1}).userCharacterDtoList.at(0);
+  const UserCharacterDto inTeam{.id = client.login.userCharacterPartyDtoList[0].userCharacterId};
+  const UserCharacterDto spare = client.login.userCharacterDtoList.back();
+  const UserCharacterDto guarded = client.login.userCharacterDtoList.end()[-2];
+  client.Ok(SaveFavoriteRequestDto{{}, guarded.id, true});
+  const int stack = client.login.userItemDtoList[0].id;
+  const std::string before = client.State();
+
+  const auto codeOf = [&](const char* path, const std::string& body) {
+    return FromJson<CommonResponseDto>(client.Post(path, body)).resultCode;
+  };
+  for (const int code :
+       {client.Send(Net::Character::SaveSaleRequestDto{{}, {spare, othersMember}}).resultCode,
+        client.Send(Net::Character::SaveSaleRequestDto{{}, {spare, spare}}).resultCode,
+        client.Send(Net::Character::SaveSaleRequestDto{{}, {inTeam}}).resultCode,
+        client.Send(MixRequestDto{{}, inTeam, {spare, guarded}}).resultCode,
+        client.Send(Net::Item::SaveSaleRequestDto{{}, stack, -1}).resultCode,
+        client.Send(Net::Item::SaveSaleRequestDto{{}, stack, 100'000}).resultCode,
+        client.Send(SaveGachaRequestDto{{}, game.gachas[0].id, -1}).resultCode,
+        client.Send(AreaClearRequestDto{}).resultCode, codeOf(SaveGachaRequestDto::Path, "{\"gachaId\":"),
+        codeOf(SaveGachaRequestDto::Path, "null")}) {
+    EXPECT_EQ(code, ResultCode::ILLEGAL_REQUEST_PARAMETER);
+  }
+
+  TestClient forger = client;
+  forger.secret = "guessed";
+  EXPECT_EQ(forger.Send(FirstArea()).resultCode, ResultCode::INCORRECT_SIGNATURE);
+  EXPECT_EQ(DecodeMasterReply(forger.Post(GetMasterRequestDto::Path, "{}")).resultCode,
+            ResultCode::INCORRECT_SIGNATURE);
+  TestClient earlierSession = client;
+  EXPECT_EQ(client.State(), before);
+  EXPECT_EQ(earlierSession.Send(FirstArea()).resultCode, ResultCode::SESSION_EXPIRATION);
+}
+
+TEST_F(ApiTest, ARepeatedStartOrClearCountsOnce) {
+  TestClient client = Join(AccountKind::Ready);
+  const UserDto before = *client.login.userDto;
+  client.Ok(FirstArea());
+  client.Ok(FirstArea());
+  EXPECT_EQ(client.LogIn().userDto->stamina, before.stamina - FindById(game.areas, 1)->stamina);
+  EXPECT_FALSE(client.login.userDto->deleteIngameSessionFlag);
+
+  const auto clear = client.Ok(AreaClearRequestDto{});
+  EXPECT_EQ(ToJson(client.Send(AreaClearRequestDto{}, true)), ToJson(clear));
+  EXPECT_EQ(client.LogIn().userDto->gameMoney, before.gameMoney + clear.givingGameMoney);
+  EXPECT_TRUE(client.login.userDto->deleteIngameSessionFlag);
+  EXPECT_TRUE(FindBy(client.login.userAreaDtoList, &UserAreaDto::areaId, FindById(game.areas, 1)->nextAreaId));
+}
+
+TEST_F(ApiTest, TimeBringsActionPointsAndOneLoginBonusADay) {
+  TestClient client = Join(AccountKind::Poor);
+  EXPECT_FALSE(client.login.userLoginBonusDetailDtoList.empty());
+  EXPECT_EQ(client.Send(FirstArea()).resultCode, ResultCode::STAMINA_LACK);
+  Clock::Advance((2 * 180 + 179) * 1000);
+  EXPECT_EQ(client.LogIn().userDto->stamina, 2);
+  EXPECT_TRUE(client.login.userLoginBonusDetailDtoList.empty());
+
+  Clock::Advance(24 * 3600 * 1000);
+  const int dayId = client.LogIn().userLoginDailyBonusDayDtoList.back().loginDailyBonusDayId;
+  const auto master = DecodeMasterReply(client.Post(GetMasterRequestDto::Path, "{}"));
+  EXPECT_EQ(Deref(FindById(master.masterLoginDailyBonusDayDtoList, dayId)).day, DateTime::Now().Day());
+}
+
+TEST_F(ApiTest, FiveTutorialsEndWithTheChosenMemberInTheTeam) {
+  TestClient client = Join(AccountKind::New);
+  UserCharacterDto chosen;
+  for (int id = 1; id <= 5; ++id) {
+    ASSERT_EQ(client.LogIn().userTutorialDto.value().tutorialId, id);
+    const auto start = client.Ok(SaveTutorialStartRequestDto{{}, id});
+    if (id == 5) chosen = start.userCharacterDtoList.at(1);
+    client.Ok(SaveTutorialClearRequestDto{{}, chosen.id});
+    client.Ok(SaveTutorialClearRequestDto{{}, chosen.id});  // A retry, with a new nonce.
+  }
+  const LoginResponseDto login = client.LogIn();
+  EXPECT_TRUE(login.userDto->registrationEndFlag && !login.userTutorialDto);
+  const int memberId = Deref(FindBy(login.userCharacterDtoList, &UserCharacterDto::characterId, chosen.characterId)).id;
+  EXPECT_TRUE(FindBy(login.userCharacterPartyDtoList, &UserCharacterPartyDto::userCharacterId, memberId));
+}
+
+TEST_F(ApiTest, TwoPlayersBecomeFriendsAndOneSupportsTheOther) {
+  TestClient asker = Join(AccountKind::Ready), helper = Join(AccountKind::Ready);
+  const int helperId = asker.Ok(GetFriendsSearchRequestDto{{}, 2, helper.login.userInformationDto->searchUserId})
+                           .userInformationDtoList.at(0)
+                           .userId;
+  EXPECT_EQ(asker.Send(SaveFriendAcceptRequestDto{{}, helperId}).resultCode, ResultCode::FRIEND_REQUEST_MISSING);
+  asker.Ok(SaveFriendProposeRequestDto{{}, helperId});
+  helper.Ok(SaveFriendAcceptRequestDto{{}, asker.login.userDto->id});
+  EXPECT_EQ(asker.Ok(SupportUserListRequestDto{{}, 1}).helpUserInformationDtoList.at(0).userId, helperId);
+
+  asker.Ok(FirstArea(helperId));
+  asker.Ok(AreaClearRequestDto{});
+  EXPECT_EQ(helper.LogIn().userFriendPointMessageDto.value().givingGachaPoint, 10);
+  helper.Ok(SaveDivorceRequestDto{{}, asker.login.userDto->id});
+  EXPECT_TRUE(asker.Ok(GetFriendUsersRequestDto{}).userInformationDtoList.empty());
+}
+
+TEST_F(ApiTest, ATakeOverNeedsThePasswordOrACloudKey) {
+  TestClient owner = Join(AccountKind::Ready), device = Join(AccountKind::Ready);
+  const std::string password = "clockwork-owl";
+  const std::string key = owner.Ok(GenerateBackupKeyRequestDto{{}, 1, password}).backupKey;
+  const std::string cloudKey = owner.Ok(GenerateBackupKeyRequestDto{{}, 2}).backupKey;
+  EXPECT_EQ(device.Send(GetBackupUserRequestDto{{}, 1, key, "wrong"}).resultCode, ResultCode::BACKUPKEY_AUTH_FAILED);
+  EXPECT_EQ(device.Send(GetBackupUserRequestDto{{}, 1, key}).resultCode, ResultCode::INVALID_KEY);
+  for (const auto& request :
+       {GetBackupUserRequestDto{{}, 1, key, password}, GetBackupUserRequestDto{{}, 1, cloudKey}}) {
+    device.uuId = device.Ok(request).uuId;
+    EXPECT_EQ(device.LogIn().userDto->id, owner.login.userDto->id);
+  }
+
+  for (const std::string& name : Files::ListRecursive(TestDirectory())) {
+    const std::string bytes = *Files::Read(TestDirectory() + "/" + name);
+    for (const std::string& secret : {password, cloudKey, device.uuId, device.login.sessionKey}) {
+      EXPECT_EQ(bytes.find(secret), bytes.npos) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Vantle::Server

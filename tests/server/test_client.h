@@ -1,0 +1,71 @@
+// A minimal client of the stand-in server's API, in the same process.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "base/format.h"
+#include "base/require.h"
+#include "data/wire/api_credentials.h"
+#include "data/wire/api_signature.h"
+#include "data/wire/endpoints/login_dto.h"
+#include "server/api/api.h"
+#include "support/log_expectations.h"
+
+namespace Vantle::Server {
+
+inline Settings TestSettings(AccountKind kind) {
+  return {Files::ShareDirectory() + "/served", TestDirectory() + "/server", kind, 1};
+}
+
+class TestClient {
+ public:
+  explicit TestClient(Api& api) : api(&api) {
+    secret = ApiSignature::DeriveSecret(secret, Ok(GameConfigRequestDto{}).serverSecretKey);
+    uuId = Ok(CreateUniqueKeyRequestDto{}).uuId;
+    LogIn();
+  }
+
+  LoginResponseDto LogIn() {
+    login = Ok(LoginRequestDto{{}, uuId});
+    return login;
+  }
+
+  // What a fresh login shows, without what differs between any two logins.
+  std::string State() {
+    LoginResponseDto state = LogIn();
+    state.sessionKey.clear();
+    return ToJson(state);
+  }
+
+  std::string Post(const std::string& path, const std::string& body, bool asRetry = false) {
+    const ApiHeaderDto header{.AppId = ApiCredentials::AppId(),
+                              .AuthNonce = ToText(asRetry ? nonce : ++nonce),
+                              .AuthTimestamp = "1",
+                              .AuthToken = login.sessionKey};
+    const std::string signature = ApiSignature::Create(header, body, Origin + (ApiSignature::ApiRoot + path), secret);
+    return api->Handle(path, ApiSignature::FormatAuthorization(header, signature), body).value();
+  }
+
+  template <class Request>
+  typename Request::Response Send(const Request& request, bool asRetry = false) {
+    return FromJson<typename Request::Response>(Post(Request::Path, ToJson(request), asRetry));
+  }
+
+  template <class Request>
+  typename Request::Response Ok(const Request& request) {
+    auto reply = Send(request);
+    EXPECT_EQ(reply.resultCode, 0) << Request::Path;
+    return reply;
+  }
+
+  Api* api;
+  std::string secret = ApiCredentials::AuthSecretKey();
+  std::string uuId;
+  LoginResponseDto login;
+
+ private:
+  int nonce = 0;
+};
+
+}  // namespace Vantle::Server

@@ -1,0 +1,172 @@
+// The commands that know nothing of any one screen.
+#include <iostream>
+
+#include "base/clock.h"
+#include "base/text.h"
+#include "core/random/random_generator.h"
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "pilot/pilot.h"
+#include "pilot/targets.h"
+
+namespace Vantle::Piloting {
+namespace {
+
+constexpr float TapSeconds = Pilot::FrameSeconds;
+constexpr float HoldSeconds = 1.5f;
+
+// Waits until the target can be touched and has come to rest.
+Vec2 AwaitReach(Pilot& pilot, const Command& command) {
+  if (command.IsPoint(0)) return command.Point(0);
+  size_t index = 0;
+  const Target target = Target::Read(command, index);
+  std::optional<Vec2> last;
+  const auto isAtRest = [&] {
+    const std::optional<Vec2> before = std::exchange(last, target.Reach());
+    return last && before && std::abs(last->x - before->x) + std::abs(last->y - before->y) < 3;
+  };
+  if (!pilot.WaitUntil(isAtRest, command.NumberOr(index, Pilot::Patience))) Fail(target.Obstacle());
+  return *last;
+}
+
+void AwaitVisibility(Pilot& pilot, const Command& command, bool wanted) {
+  size_t index = 0;
+  const Target target = Target::Read(command, index);
+  Require(pilot.WaitUntil([&] { return target.IsVisible() == wanted; }, command.NumberOr(index, Pilot::Patience)),
+          wanted ? "it did not appear" : "it did not go");
+}
+
+void MakeRandomGesture(Pilot& pilot, RandomGenerator& dice) {
+  std::vector<TouchTarget> targets;
+  pilot.WaitUntil([&] { return !(targets = TouchTargets()).empty(); }, 3600);  // A stall ends the wait.
+  const Vec2 point = targets[dice.Next(static_cast<int>(targets.size()))].Point;
+  const auto near = [&](Vec2 from) {
+    const int x = dice.Next(3) - 1;
+    return from + Vec2(static_cast<float>(x), static_cast<float>(dice.Next(3) - 1)) * 95;
+  };
+  const int kind = dice.Next(20);
+  if (kind == 0) {
+    Input::KeyDown(KeyCode::Back);
+  } else if (kind == 1) {
+    pilot.Press(point, HoldSeconds);
+  } else if (kind < 5) {
+    const Vec2 second = near(point);
+    pilot.Drag({point, second, near(second)});
+  } else {
+    pilot.Press(point, TapSeconds);
+  }
+  if (Input::Focus()) Input::TypeText(dice.Next(2) == 0 ? "あ<b>" : "123456");
+  pilot.Wait(static_cast<float>(1 + dice.Next(15)) * Pilot::FrameSeconds);
+}
+
+}  // namespace
+
+PILOT_SET_UP(ChooseAccount, "account") { pilot.Settings.Account = command.At(0).Text; }
+PILOT_SET_UP(AddLayout, "layout") { pilot.ExtraLayouts.push_back(command.Folder + command.At(0).Text); }
+PILOT_SET_UP(ChooseFirstScene, "start") { pilot.Settings.FirstScene = command.At(0).Text; }
+PILOT_SET_UP(ExpectError, "expect-error") { pilot.AllowError(command.At(0).Text, true); }
+PILOT_SET_UP(AllowError, "allow-error") { pilot.AllowError(command.At(0).Text, false); }
+
+PILOT_COMMAND(Tap, "tap") { pilot.Press(AwaitReach(pilot, command), TapSeconds); }
+PILOT_COMMAND(Hold, "hold") { pilot.Press(AwaitReach(pilot, command), HoldSeconds); }
+PILOT_COMMAND(AwaitTouchable, "ready") { AwaitReach(pilot, command); }
+PILOT_COMMAND(See, "see") { AwaitVisibility(pilot, command, true); }
+PILOT_COMMAND(Gone, "gone") { AwaitVisibility(pilot, command, false); }
+
+PILOT_COMMAND(TapIfThere, "maybe") {
+  size_t index = 0;
+  if (const std::optional<Vec2> point = Target::Read(command, index).Reach()) pilot.Press(*point, TapSeconds);
+}
+
+PILOT_COMMAND(Drag, "drag") {
+  std::vector<Vec2> points;
+  for (size_t index = 0; index < command.Words.size(); ++index) points.push_back(command.Point(index));
+  pilot.Drag(points);
+}
+
+PILOT_COMMAND(TurnWheel, "wheel") {
+  Input::Wheel(command.Point(0), command.Number(1));
+  pilot.Step();
+}
+
+PILOT_COMMAND(Type, "type") {
+  Require(static_cast<bool>(Input::Focus()), "no text field has the focus");
+  Input::TypeText(command.At(0).Text);
+  pilot.Step();
+}
+
+PILOT_COMMAND(Erase, "erase") {
+  Input::KeyDown(KeyCode::End);
+  for (int count = 0; count < 64; ++count) Input::KeyDown(KeyCode::Backspace);
+  pilot.Step();
+}
+
+PILOT_COMMAND(Enter, "enter") {
+  Input::KeyDown(KeyCode::Enter);
+  pilot.Step();
+}
+
+PILOT_COMMAND(Back, "back") {
+  Input::KeyDown(KeyCode::Back);
+  pilot.Step();
+}
+
+PILOT_COMMAND(Wait, "wait") {
+  const auto never = [&] {
+    pilot.ExcuseIdleness();
+    return false;
+  };
+  pilot.WaitUntil(never, command.Number(0));
+}
+
+PILOT_COMMAND(AwaitScene, "scene") {
+  const auto isShown = [&] {
+    const Ref<Node> root = Scenes::RootOf(command.At(0).Text);
+    return root && root->IsActive() && !Scenes::IsLoading();
+  };
+  Require(pilot.WaitUntil(isShown, command.NumberOr(1, Pilot::Patience)), "the scene did not open");
+}
+
+// until TARGET COMMAND ; COMMAND ...
+PILOT_COMMAND(Until, "until") {
+  constexpr int MostRounds = 5000;
+  size_t index = 0;
+  const Target target = Target::Read(command, index);
+  std::vector<Command> body;
+  while (index < command.Words.size()) {
+    Command next = command.Tail(index);
+    next.Words.erase(std::ranges::find(next.Words, ";", &Word::Text), next.Words.end());
+    index += next.Words.size() + 2;
+    body.push_back(std::move(next));
+  }
+  for (int round = 0; !target.IsVisible(); ++round) {
+    Require(round < MostRounds, "it did not appear");
+    for (const Command& next : body) pilot.Run(next);
+    pilot.WaitUntil([&] { return target.IsVisible(); }, 0.3f);
+  }
+}
+
+PILOT_COMMAND(Shot, "shot") { pilot.Shoot(command.At(0).Text); }
+PILOT_COMMAND(Dump, "dump") { std::cout << command.Place << "\n" << DescribeScreen() << std::flush; }
+PILOT_COMMAND(Restart, "restart") { pilot.Restart(); }
+PILOT_COMMAND(SwitchDevice, "device") { pilot.Restart(command.At(0).Text); }
+PILOT_COMMAND(RestartServer, "restart-server") { pilot.RestartServer(); }
+
+PILOT_COMMAND(ControlServer, "server") {
+  std::string line;
+  for (const Word& word : command.Words) line += word.Text + " ";
+  pilot.ControlServer(line);
+}
+
+PILOT_COMMAND(MoveClocks, "clock") {
+  Clock::Advance(static_cast<int64_t>(command.Number(0)) * 1000);
+  pilot.ControlServer("clock " + command.At(0).Text);
+}
+
+PILOT_COMMAND(Monkey, "monkey") {
+  RandomGenerator dice;
+  for (int count = static_cast<int>(command.Number(0)); count > 0; --count) MakeRandomGesture(pilot, dice);
+}
+
+}  // namespace Vantle::Piloting

@@ -1,0 +1,221 @@
+#include "pilot/pilot.h"
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "app/game.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "core/random/math_util.h"
+#include "core/random/random_generator.h"
+#include "core/threads/thread_manager.h"
+#include "engine/http/http.h"
+#include "engine/input/input.h"
+#include "engine/layout/layouts.h"
+#include "engine/platform/directories.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+#include "engine/widgets/painter.h"
+#include "engine/window/window.h"
+#include "pilot/server_process.h"
+#include "pilot/targets.h"
+
+namespace Vantle::Piloting {
+namespace {
+
+constexpr float StallSeconds = 60;
+
+// Traces that normal play logs at error level.
+constexpr const char* RoutineErrors[] = {"Miss!!", "NPC found a target enemy"};
+
+struct Registry {
+  std::map<std::string, std::pair<Pilot::Action, bool>> commands;
+  std::vector<std::string (*)()> signsOfLife;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+bool Pilot::AddCommand(const std::string& name, Action action, bool isSetUp) {
+  return TheRegistry().commands.try_emplace(name, action, isSetUp).second;
+}
+
+bool Pilot::AddSignOfLife(std::string (*describe)()) {
+  TheRegistry().signsOfLife.push_back(describe);
+  return true;
+}
+
+Pilot::Pilot(Options options)
+    : Settings(std::move(options)),
+      home(Settings.Home.empty() ? Files::MakeTemporaryDirectory() : Settings.Home),
+      serverPort(Settings.ServerPort),
+      window(Settings.ShowWindow ? std::make_unique<Window>("Vantle pilot") : nullptr) {
+  for (const char* text : RoutineErrors) AllowError(text, false);
+  Log::SetListener(this);
+}
+
+Pilot::~Pilot() {
+  Game::Stop();
+  Log::SetListener(nullptr);
+  server.reset();
+  if (Settings.Home.empty()) Files::Remove(home);
+}
+
+bool Pilot::Play(const std::vector<Command>& script) {
+  std::string place;
+  try {
+    for (const Command& command : script) {
+      place = command.Place;
+      Run(command);
+    }
+    Step();
+    for (const AllowedError& error : allowedErrors)
+      Require(!error.missing, "this error was never logged: " + error.text);
+    return true;
+  } catch (const std::exception& failure) {
+    Report(place, failure.what());
+    return false;
+  }
+}
+
+void Pilot::Report(const std::string& place, const std::string& failure) const {
+  std::cerr << "FAILED " << place << "\n  " << failure << "\n" << DescribeScreen();
+  Shoot("failure.png");
+  std::cerr << "screenshot: " << Settings.ShotFolder << "/failure.png\n";
+}
+
+void Pilot::Run(const Command& command) {
+  const auto found = TheRegistry().commands.find(command.Name);
+  Require(found != TheRegistry().commands.end(), "there is no such command");
+  const auto [action, isSetUp] = found->second;
+  if (!isSetUp && starts == 0) {
+    StartServer();
+    StartGame();
+  }
+  action(*this, command);
+}
+
+void Pilot::StartServer() {
+  if (Settings.ServerPort == 0) {
+    server = std::make_unique<ServerProcess>(std::vector<std::string>{
+        "--port", ToText(serverPort), "--data", home + "/server", "--account", Settings.Account, "--seed",
+        ToText(Settings.Seed), "--test-controls", "--debug-endpoints"});
+    serverPort = server->Port();
+  }
+  Game::UseLocalServer(serverPort);
+}
+
+void Pilot::StartGame() {
+  const bool isGivenHome = !Settings.Home.empty() && deviceName == "device";
+  Directories::SetHome(isGivenHome ? home : home + "/" + deviceName);
+  MathUtil::Seed(Settings.Seed + starts);
+  RandomGenerator::SeedFreshGenerators(Settings.Seed + starts++);
+  for (const std::string& path : ExtraLayouts) Layouts::Define(Deref(Files::Read(path), path), path);
+  Game::Start(Settings.FirstScene.empty() ? Game::FirstScene : Settings.FirstScene);
+  Step();
+}
+
+void Pilot::Restart(const std::optional<std::string>& device) {
+  Game::Stop();
+  deviceName = device.value_or(deviceName);
+  StartGame();
+}
+
+void Pilot::RestartServer() {
+  server.reset();
+  StartServer();
+}
+
+void Pilot::ControlServer(const std::string& command) const {
+  const auto exchange =
+      Http::Start({.Method = "POST", .Url = Format("http://127.0.0.1:{0}/control", serverPort), .Body = command});
+  AwaitOutsideWork();
+  Require(exchange->Succeeded(), "the server refused the command");
+}
+
+void Pilot::AllowError(const std::string& text, bool required) { allowedErrors.push_back({text, required}); }
+
+void Pilot::OnLog(Log::Level level, std::string_view text) {
+  if (level != Log::Level::Error) return;
+  bool isAllowed = false;
+  for (AllowedError& error : allowedErrors) {
+    if (!Contains(text, error.text)) continue;
+    error.missing = false;
+    isAllowed = true;
+  }
+  if (!isAllowed && firstError.empty()) firstError = text;
+}
+
+bool Pilot::AwaitOutsideWork() const {
+  const bool hadWork = Http::IsBusy() || ThreadManager::IsBusy();
+  for (Http::Poll(); Http::IsBusy(); Http::Poll()) Http::WaitForActivity(20);
+  while (ThreadManager::IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return hadWork;
+}
+
+void Pilot::Step() {
+  const bool hadOutsideWork = AwaitOutsideWork();
+  Require(firstError.empty(), "error in the log: " + firstError);
+  Stage::Step(FrameSeconds);
+  if (window) {
+    window->PumpEvents();
+    window->Present();
+    std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds / 2));
+  }
+  WatchForStall(hadOutsideWork);
+}
+
+void Pilot::WatchForStall(bool hadOutsideWork) {
+  std::string signs = Join(Scenes::LoadedNames(), " ") + ToText(Input::AcceptedPresses());
+  for (const auto describe : TheRegistry().signsOfLife) signs += describe();
+  idleSeconds = hadOutsideWork || signs != lastSigns ? 0 : idleSeconds + FrameSeconds;
+  lastSigns = std::move(signs);
+  Require(idleSeconds < StallSeconds, "the game has stalled");
+}
+
+void Pilot::Wait(float seconds) {
+  WaitUntil([] { return false; }, seconds);
+}
+
+bool Pilot::WaitUntil(const std::function<bool()>& test, float seconds) {
+  for (int frame = 0; !test(); ++frame) {
+    if (static_cast<float>(frame) * FrameSeconds >= seconds) return false;
+    Step();
+  }
+  return true;
+}
+
+void Pilot::Press(Vec2 point, float seconds) {
+  Input::PointerDown(point);
+  Wait(seconds);
+  Input::PointerUp(point);
+  Step();
+}
+
+void Pilot::Drag(const std::vector<Vec2>& points) {
+  constexpr int FramesPerLeg = 3;
+  Input::PointerDown(points.at(0));
+  Step();
+  for (size_t leg = 1; leg < points.size(); ++leg) {
+    for (int frame = 1; frame <= FramesPerLeg; ++frame) {
+      Input::PointerMove(points[leg - 1] +
+                         (points[leg] - points[leg - 1]) * (static_cast<float>(frame) / FramesPerLeg));
+      Step();
+    }
+  }
+  Input::PointerUp(points.back());
+  Step();
+}
+
+void Pilot::Shoot(const std::string& fileName) const {
+  Files::MakeDirectory(Settings.ShotFolder);
+  SaveScreenshot(fileName.starts_with('/') ? fileName : Settings.ShotFolder + "/" + fileName);
+}
+
+}  // namespace Vantle::Piloting

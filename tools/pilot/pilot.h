@@ -1,0 +1,99 @@
+// Plays the real game through real hit-testing, on a fixed-step clock that stands still for the network and for
+// worker threads. It fails on an error in the log and on a stall.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "base/log.h"
+#include "pilot/script.h"
+
+namespace Vantle {
+class Window;
+}
+
+namespace Vantle::Piloting {
+
+class ServerProcess;
+
+struct Options {
+  uint64_t Seed = 1;
+  std::string Home;  // Empty for a temporary folder.
+  std::string ShotFolder = ".";
+  int ServerPort = 0;  // 0 for a server of the pilot's own.
+  std::string Account = "new";
+  std::string FirstScene;
+  bool ShowWindow = false;
+};
+
+class Pilot final : Log::Listener {
+ public:
+  static constexpr float FrameSeconds = 1.0f / 30;
+  static constexpr float Patience = 20;  // Game seconds that a command waits by default.
+
+  using Action = void (*)(Pilot& pilot, const Command& command);
+  // A set-up command runs before the game starts. Use the macros below.
+  static bool AddCommand(const std::string& name, Action action, bool isSetUp);
+  // The game is alive while any such text changes. Register as commands are registered.
+  static bool AddSignOfLife(std::string (*describe)());
+
+  explicit Pilot(Options options);
+  ~Pilot();
+
+  // False on a failure, which has then been printed with its line and a screenshot.
+  bool Play(const std::vector<Command>& script);
+  void Run(const Command& command);
+
+  void Step();
+  void Wait(float seconds);
+  // Steps until the test holds; false if it still does not after so many game seconds.
+  bool WaitUntil(const std::function<bool()>& test, float seconds = Patience);
+  void Press(Vec2 point, float seconds);
+  void Drag(const std::vector<Vec2>& points);
+  void Shoot(const std::string& fileName) const;
+
+  // As if killed and started again; with a name, on that other device, which starts empty.
+  void Restart(const std::optional<std::string>& device = std::nullopt);
+  void RestartServer();
+  void ControlServer(const std::string& command) const;
+  void AllowError(const std::string& text, bool required);
+  void ExcuseIdleness() { idleSeconds = 0; }
+
+  Options Settings;
+  std::vector<std::string> ExtraLayouts;  // Paths.
+
+ private:
+  struct AllowedError {
+    std::string text;
+    bool missing;
+  };
+
+  void OnLog(Log::Level level, std::string_view text) override;
+  void StartServer();
+  void StartGame();
+  bool AwaitOutsideWork() const;
+  void WatchForStall(bool hadOutsideWork);
+  void Report(const std::string& place, const std::string& failure) const;
+
+  std::string home;
+  std::string deviceName = "device";
+  int serverPort = 0;
+  int starts = 0;
+  std::unique_ptr<ServerProcess> server;
+  std::unique_ptr<Window> window;
+  std::vector<AllowedError> allowedErrors;
+  std::string firstError;
+  std::string lastSigns;
+  float idleSeconds = 0;
+};
+
+// PILOT_COMMAND(Tap, "tap") { ... } defines a command whose body sees `pilot` and `command`.
+#define PILOT_DEFINE_COMMAND(function, name, isSetUp)                                              \
+  static void function(Pilot& pilot, const Command& command);                                      \
+  [[maybe_unused]] static const bool added##function = Pilot::AddCommand(name, function, isSetUp); \
+  static void function([[maybe_unused]] Pilot& pilot, [[maybe_unused]] const Command& command)
+#define PILOT_COMMAND(function, name) PILOT_DEFINE_COMMAND(function, name, false)
+#define PILOT_SET_UP(function, name) PILOT_DEFINE_COMMAND(function, name, true)
+
+}  // namespace Vantle::Piloting

@@ -1,0 +1,28 @@
+// Finds what a script names: a text in quotes or a node, with "@2" for the second in reading order.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "pilot/script.h"
+
+namespace Vantle::Piloting {
+
+struct Target {
+  // Reads a target at `index`, and moves `index` past it.
+  static Target Read(const Command& command, size_t& index);
+
+  bool IsVisible() const;
+  // Where a finger would reach it. A match that is scrolled out of view is first scrolled into it.
+  std::optional<Vec2> Reach() const;
+  // Why it cannot be reached.
+  std::string Obstacle() const;
+
+  Word Name;
+  int Ordinal = 1;
+};
+
+// The scenes, visible texts and touchable nodes, as lines for a reader.
+std::string DescribeScreen();
+
+}  // namespace Vantle::Piloting
