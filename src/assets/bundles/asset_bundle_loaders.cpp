@@ -1,0 +1,91 @@
+#include "assets/bundles/asset_bundle_loaders.h"
+
+#include "assets/download/asset_bundle_download_manager.h"
+#include "data/master_repositories.h"
+#include "engine/draw/sprite.h"
+#include "engine/layout/binder.h"
+#include "engine/resources/asset_bundle.h"
+
+namespace Vantle {
+namespace {
+
+constexpr int OpenedByFileName = -1;
+
+}  // namespace
+
+VANTLE_COMPONENT(AssetBundleSyncLoader)
+VANTLE_COMPONENT(AssetBundleAsyncLoader)
+
+void AssetBundleLoaderBase::UnloadCurrentAssetBundle() { SetCurrent(nullptr, 0); }
+
+void AssetBundleLoaderBase::SetCurrent(std::shared_ptr<AssetBundle> bundle, int id) {
+  currentAssetBundleId = bundle ? id : 0;
+  currentAssetBundle = std::move(bundle);
+}
+
+void AssetBundleSyncLoader::LoadAssetBundle(int id) {
+  if (IsOpen(id)) return;
+  UnloadCurrentAssetBundle();
+  const auto row = MasterAssetbundleRepository().Find(id);
+  if (!row) return;
+  LoadAssetBundle(row->fileName);
+  SetCurrent(currentAssetBundle, id);
+}
+
+void AssetBundleSyncLoader::LoadAssetBundle(const std::string& fileName) {
+  UnloadCurrentAssetBundle();
+  if (!AssetBundleDownloadManager::ExistFile(fileName)) return;
+  SetCurrent(AssetBundle::Open(AssetBundleDownloadManager::GetFilePath(fileName)), OpenedByFileName);
+}
+
+void AssetBundleSyncLoader::LoadAsset(int id, const std::string& assetName) {
+  LoadAssetBundle(id);
+  LoadAsset(assetName);
+}
+
+void AssetBundleSyncLoader::LoadSprite(int id, const std::string& assetName) {
+  LoadAssetBundle(id);
+  OnLoadCompleteHandler.CallOnce(AssetAs<Sprite>(Read(assetName)));
+}
+
+void AssetBundleSyncLoader::LoadAsset(const std::string& assetName) { OnLoadCompleteHandler.CallOnce(Read(assetName)); }
+
+AssetPtr AssetBundleSyncLoader::Read(const std::string& assetName) const {
+  return currentAssetBundle ? currentAssetBundle->Load(assetName) : nullptr;
+}
+
+Routine AssetBundleAsyncLoader::LoadAssetBundle(int id) {
+  if (IsOpen(id)) co_return;
+  UnloadCurrentAssetBundle();
+  const auto row = MasterAssetbundleRepository().Find(id);
+  if (!row || !AssetBundleDownloadManager::ExistFile(row->fileName)) co_return;
+
+  const auto opening = AssetBundle::OpenAsync(AssetBundleDownloadManager::GetFilePath(row->fileName));
+  while (!opening->IsDone) co_await NextFrame();
+  SetCurrent(opening->Result, id);
+}
+
+void AssetBundleAsyncLoader::Enqueue(int id, const std::string& assetName, bool spriteOnly) {
+  requests.push_back({id, assetName, spriteOnly, std::exchange(OnLoadCompleteHandler, {})});
+  if (requests.size() == 1) StartRoutine(ServeRequests());
+}
+
+Routine AssetBundleAsyncLoader::ServeRequests() {
+  for (; !requests.empty(); requests.pop_front()) co_await LoadAssetCoroutine(requests.front());
+}
+
+Routine AssetBundleAsyncLoader::LoadAssetCoroutine(Request request) {
+  co_await LoadAssetBundle(request.id);
+  AssetPtr asset;
+  if (const auto bundle = currentAssetBundle) {
+    const auto loading = bundle->LoadAsync(request.assetName);
+    while (!loading->IsDone) co_await NextFrame();
+    asset = loading->Result;
+  } else {
+    co_await NextFrame();  // Not even a failure is reported inside the call.
+  }
+  if (request.spriteOnly) asset = AssetAs<Sprite>(asset);
+  RunGuarded([&] { request.handler(asset); });
+}
+
+}  // namespace Vantle

@@ -1,0 +1,154 @@
+#include "assets/download/asset_bundle_download_manager.h"
+
+#include <algorithm>
+
+#include "assets/loading_ui.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "core/application/application_setting.h"
+#include "core/application/os_type.h"
+#include "data/master_repositories.h"
+#include "data/wire/endpoints/login_dto.h"
+#include "engine/layout/binder.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/time.h"
+
+namespace Vantle {
+namespace {
+
+constexpr int ChecksPerFrame = 10;
+
+}  // namespace
+
+VANTLE_COMPONENT(AssetBundleDownloadManager)
+
+void AssetBundleDownloadManager::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_OPTIONAL(AllAssetBundleLoad);
+}
+
+void AssetBundleDownloadManager::Initialize() {
+  if (!Downloaders.empty()) return;
+  for (int i = 0; i < SIMULTANEOUS_DOWNLOAD_MAX; ++i) {
+    Downloaders.push_back(GetNode()->AddComponent<AssetBundleDownloader>());
+    Downloaders.back()->Initialize(i);
+  }
+}
+
+void AssetBundleDownloadManager::StartDownload(std::vector<int> ids, const Callback& callback) {
+  if (isBatchRunning) {
+    waitingBatches.push_back({std::move(ids), callback});
+    return;
+  }
+  Initialize();
+  isBatchRunning = true;
+  IsDownLoading = true;
+  loadIndex = 0;
+  loadCount = 0;
+  Progress = 0;
+  reserveList.clear();
+  OnDownloadCompleteHandler = callback;
+  StartRoutine(CheckAndDownload(std::move(ids)));
+}
+
+Routine AssetBundleDownloadManager::CheckAndDownload(std::vector<int> ids) {
+  int checked = 0;
+  for (const int id : ids) {
+    ReserveIfOutdated(id);
+    if (++checked % ChecksPerFrame == 0) co_await NextFrame();
+  }
+  if (reserveList.empty()) {
+    Complete(Result::Sucess);
+    co_return;
+  }
+  LoadingUi::Current().PlayLoadingAnimation();
+  LoadingUi::Current().PlayProgressBar();
+  for (int i = 0; i < std::min(LoadMax(), SIMULTANEOUS_DOWNLOAD_MAX); ++i) NextDownload(i);
+}
+
+void AssetBundleDownloadManager::ReserveIfOutdated(int id) {
+  const auto row = MasterAssetbundleRepository().Find(id);
+  if (!row || (ExistFile(row->fileName) && GetAssetBundleVersion(id) == row->version)) return;
+  reserveList.push_back({id, row->fileName, row->version, GetURL(*row)});
+}
+
+void AssetBundleDownloadManager::NextDownload(int index) {
+  Downloaders[index]->StartDownload(reserveList[loadIndex++], {this, &AssetBundleDownloadManager::OnDownloadComplete});
+}
+
+void AssetBundleDownloadManager::OnLateUpdate() {
+  const auto hasDownloads = [this] { return IsDownLoading && !reserveList.empty(); };
+  float running = 0;
+  for (const auto& downloader : Downloaders) {
+    if (hasDownloads()) running += downloader->GetProgress(Time::RealDelta());  // A time-out ends the batch here.
+  }
+  Progress = hasDownloads() ? (running + static_cast<float>(loadCount)) / static_cast<float>(LoadMax()) : 0;
+}
+
+void AssetBundleDownloadManager::OnDownloadComplete(int index, Result result) {
+  if (result != Result::Sucess) {
+    Log::Warning("Download Failed:{0}->{1}", index, NameOf(result));
+    if (result == Result::Stop) return;
+    Stop();
+    AllDownloadComplete(result);
+  } else if (++loadCount == LoadMax()) {
+    AllDownloadComplete(result);
+  } else if (loadIndex < LoadMax()) {
+    NextDownload(index);
+  }
+}
+
+void AssetBundleDownloadManager::Stop() {
+  for (const auto& downloader : Downloaders) downloader->Stop();
+}
+
+void AssetBundleDownloadManager::AllDownloadComplete(Result result) {
+  IsDownLoading = false;
+  if (result == Result::Sucess) {
+    LoadingUi::Current().WaitPlayComplete({this, &AssetBundleDownloadManager::OnWaitProgressBarComplete});
+  } else {
+    LoadingUi::Current().StopProgressBar();
+    Complete(result);
+  }
+}
+
+void AssetBundleDownloadManager::Complete(Result result) {
+  LoadingUi::Current().ForceStopLoadingAnimation();
+  isBatchRunning = false;
+  RunGuarded([&] { OnDownloadCompleteHandler.CallOnce(result); });
+
+  if (isBatchRunning || waitingBatches.empty()) return;
+  Batch next = std::move(waitingBatches.front());
+  waitingBatches.pop_front();
+  StartDownload(std::move(next.ids), next.callback);
+}
+
+std::string AssetBundleDownloadManager::GetDirectoryPath() { return Directories::PersistentData() + "/Cache"; }
+
+std::string AssetBundleDownloadManager::GetFilePath(const std::string& dicPath, const std::string& fileName) {
+  return Format("{0}/{1}", dicPath, fileName);
+}
+
+bool AssetBundleDownloadManager::ExistFile(const std::string& fileName) {
+  return Files::IsSafeName(fileName) && Files::Exists(GetFilePath(fileName));
+}
+
+void AssetBundleDownloadManager::CacheClear() {
+  for (const auto& fileName : Files::List(GetDirectoryPath())) Files::Remove(GetFilePath(fileName));
+}
+
+int AssetBundleDownloadManager::GetAssetBundleVersion(int id) {
+  return Preferences::GetInt(Format(ASSETBUNDLE_VERSION_KEY, id));
+}
+
+void AssetBundleDownloadManager::SaveAssetBundleVersion(int id, int version) {
+  Preferences::SetInt(Format(ASSETBUNDLE_VERSION_KEY, id), version);
+}
+
+std::string AssetBundleDownloadManager::GetURL(const MasterAssetbundleDto& dto) {
+  return ApplicationSetting::GameConfigResponseDto().assetbundleUrl + "/" +
+         (OSType::Get() == GameConstant::OS_TYPE_ANDROID ? dto.androidUrl : dto.iosUrl);
+}
+
+}  // namespace Vantle

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "assets/download/asset_bundle_downloader.h"
+#include "core/singletons/mono_singleton_base.h"
+
+namespace Vantle {
+
+struct MasterAssetbundleDto;
+
+// Keeps one copy of each bundle in the cache folder, and downloads those that are missing or of another version than
+// the master's.
+class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadManager> {
+ public:
+  using Result = AssetBundleDownloadResult;
+  using Callback = Handler<void(Result)>;
+
+  static constexpr int SIMULTANEOUS_DOWNLOAD_MAX = 10;
+  static constexpr const char* ASSETBUNDLE_VERSION_KEY = "AssetBundle{0}";
+
+  // Makes the login fetch every bundle, not only those that the first screens need.
+  bool AllAssetBundleLoad = false;
+
+  // For the progress bar. IsDownLoading stays on after a batch that had nothing to download.
+  bool IsDownLoading = false;
+  float Progress = 0;
+  int LoadCount() const { return loadCount; }
+  int LoadMax() const { return static_cast<int>(reserveList.size()); }
+
+  void Bind(Binder& bind) override;
+  void Initialize();
+
+  // Calls back once; inside this call when fewer than ten ids are all current. One failure ends the whole batch, but
+  // what was saved by then stays. While another batch runs, this one waits its turn.
+  void StartDownload(std::vector<int> ids, const Callback& callback);
+
+  // The cache folder.
+  static std::string GetDirectoryPath();
+  // File names come from the server: use a path only after ExistFile or Files::IsSafeName has passed its name.
+  static std::string GetFilePath(const std::string& dicPath, const std::string& fileName);
+  static std::string GetFilePath(const std::string& fileName) { return GetFilePath(GetDirectoryPath(), fileName); }
+  static bool ExistFile(const std::string& fileName);
+  static void CacheClear();
+
+  static int GetAssetBundleVersion(int id);
+  static void SaveAssetBundleVersion(int id, int version);
+  static std::string GetURL(const MasterAssetbundleDto& dto);
+
+ private:
+  struct Batch {
+    std::vector<int> ids;
+    Callback callback;
+  };
+
+  void OnLateUpdate() override;
+
+  Routine CheckAndDownload(std::vector<int> ids);
+  void ReserveIfOutdated(int id);
+  void NextDownload(int index);
+  void OnDownloadComplete(int index, Result result);
+  void Stop();
+  void AllDownloadComplete(Result result);
+  void OnWaitProgressBarComplete() { Complete(Result::Sucess); }
+  void Complete(Result result);
+
+  std::vector<Ref<AssetBundleDownloader>> Downloaders;
+  bool isBatchRunning = false;  // From its start until it reports.
+  std::deque<Batch> waitingBatches;
+  Callback OnDownloadCompleteHandler;
+  std::vector<AssetBundleDownloadParam> reserveList;
+  int loadIndex = 0;
+  int loadCount = 0;
+};
+
+}  // namespace Vantle

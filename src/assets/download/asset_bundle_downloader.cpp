@@ -1,0 +1,88 @@
+#include "assets/download/asset_bundle_downloader.h"
+
+#include "assets/download/asset_bundle_download_manager.h"
+#include "assets/web/web_download.h"
+#include "base/files.h"
+#include "base/log.h"
+
+namespace Vantle {
+
+std::string NameOf(AssetBundleDownloadResult result) {
+  switch (result) {
+    case AssetBundleDownloadResult::Sucess: return "Sucess";
+    case AssetBundleDownloadResult::Failed: return "Failed";
+    case AssetBundleDownloadResult::TimeOut: return "TimeOut";
+    case AssetBundleDownloadResult::Stop: return "Stop";
+  }
+  return ToText(result);
+}
+
+AssetBundleDownloader::AssetBundleDownloader() = default;
+
+AssetBundleDownloader::~AssetBundleDownloader() = default;
+
+void AssetBundleDownloader::StartDownload(const AssetBundleDownloadParam& bundle, const Callback& callback) {
+  OnDownloadCompleteHandler = callback;
+  param = bundle;
+  waitTime = DOWNLOAD_WAIT_LIMIT;
+  oldProgress = 0;
+  www = std::make_unique<WebDownload>(param.URL);
+  StartRoutine(Download());
+}
+
+Routine AssetBundleDownloader::Download() {
+  do {
+    co_await NextFrame();
+  } while (!www->IsDone());
+
+  const std::string error = www->Error();
+  if (!error.empty()) Log::Error("DownloadError:{0}", error);
+  Complete(error.empty() && SaveFile() ? Result::Sucess : Result::Failed);
+}
+
+bool AssetBundleDownloader::SaveFile() const {
+  const std::string path = AssetBundleDownloadManager::GetFilePath(param.FileName);
+  try {
+    if (!Files::IsSafeName(param.FileName)) throw FileError("not a plain file name");
+    Files::Write(path, www->Bytes());
+    // Only now: a file without its version is merely downloaded again.
+    AssetBundleDownloadManager::SaveAssetBundleVersion(param.Id, param.Version);
+    return true;
+  } catch (const FileError& error) {
+    Log::Error("SaveFile Failed:{0} FilePath:{1}", error.what(), path);
+    return false;
+  }
+}
+
+float AssetBundleDownloader::GetProgress(float time) {
+  if (!www) return oldProgress;
+  if (www->Progress() != oldProgress) {
+    oldProgress = www->Progress();
+    waitTime = DOWNLOAD_WAIT_LIMIT;
+  } else {
+    waitTime -= time;
+    if (waitTime <= 0) TimeOut();
+  }
+  return oldProgress;
+}
+
+void AssetBundleDownloader::TimeOut() {
+  StopAllRoutines();
+  Complete(Result::TimeOut);
+}
+
+void AssetBundleDownloader::Stop() {
+  StopAllRoutines();
+  OnDownloadCompleteHandler.Clear();
+  Complete(Result::Stop);
+}
+
+void AssetBundleDownloader::Dispose() { www.reset(); }
+
+void AssetBundleDownloader::Complete(Result result) {
+  Dispose();
+  oldProgress = 0;
+  OnDownloadCompleteHandler.CallOnce(Index, result);
+}
+
+}  // namespace Vantle

@@ -1,0 +1,149 @@
+#include "assets/resources/load_resource_service_base.h"
+
+#include <unordered_set>
+
+#include "assets/bundles/asset_bundle_information.h"
+#include "assets/download/asset_bundle_download_manager.h"
+#include "assets/loading_ui.h"
+#include "base/log.h"
+#include "core/constants/game_string.h"
+#include "data/master_repositories.h"
+#include "domain/member/member_information.h"
+#include "domain/organization/all_maincharacter.h"
+
+namespace Vantle {
+namespace {
+
+std::vector<std::string> WithoutRepeats(const std::vector<std::string>& tagNames) {
+  std::vector<std::string> distinct;
+  std::unordered_set<std::string> seen;
+  for (const auto& tagName : tagNames) {
+    if (seen.insert(tagName).second) distinct.push_back(tagName);
+  }
+  return distinct;
+}
+
+}  // namespace
+
+void LoadResourceServiceBase::LoadLoaders() {
+  LoadingUi::Current().ShowClearFrontMask();
+  assetBundleTagNameList = WithoutRepeats(assetBundleTagNameList);
+
+  std::vector<int> ids;
+  for (const auto& tagName : assetBundleTagNameList) {
+    if (const auto row = MasterAssetbundleRepository().Find(tagName)) ids.push_back(row->id);
+  }
+  if (!ids.empty()) {
+    AssetBundleDownloadManager::GetInstance()->StartDownload(
+        std::move(ids), {shared_from_this(), &LoadResourceServiceBase::OnDownloadComplete});
+    return;
+  }
+  LoadingUi::Current().HideAllMasks();
+  OnComplete();
+  LoadingUi::Current().HideFrontMask();
+}
+
+void LoadResourceServiceBase::OnDownloadComplete(AssetBundleDownloadResult result) {
+  switch (result) {
+    // Guarded, so that a screen which fails to draw does not leave every touch blocked.
+    case AssetBundleDownloadResult::Sucess: RunGuarded([this] { OnComplete(); }); break;
+    case AssetBundleDownloadResult::TimeOut: OfferRetry(GameString::AssetBundleDownloadTimeOutMessage); break;
+    case AssetBundleDownloadResult::Failed: OfferRetry(GameString::AssetBundleDownloadFailedMessage); break;
+    default: Log::Error("Not Found:{0}", NameOf(result));
+  }
+  LoadingUi::Current().HideAllMasks();
+}
+
+void LoadResourceServiceBase::OfferRetry(const char* message) {
+  LoadingUi::Current().OpenRetryPopup(message, {shared_from_this(), &LoadResourceServiceBase::LoadLoaders});
+}
+
+void LoadResourceServiceBase::EntryAll() {
+  for (const auto& bundle : MasterAssetbundleRepository().GetAll()) Entry(bundle->tagName);
+}
+
+void LoadResourceServiceBase::EntryAreaImagePlate() {
+  for (const auto& area : MasterAreaRepository().GetAll()) EntryBundle(area->assetbundleId);
+}
+
+void LoadResourceServiceBase::EntryMissionImagePlate() {
+  for (const auto& mission : MasterMissionRepository().GetAll()) EntryBundle(mission->assetbundleId);
+}
+
+void LoadResourceServiceBase::EntryBgm(int loadTiming) {
+  for (const auto& sound : MasterSoundRepository().FindByLoadTiming(loadTiming)) EntryBundle(sound->assetbundleId);
+}
+
+void LoadResourceServiceBase::EntrySound(int loadTiming) {
+  for (const auto& sound : MasterSoundRepository().FindByLoadTiming(loadTiming)) {
+    if (const auto tagName = EntryBundle(sound->assetbundleId)) Log::Info(*tagName);
+  }
+}
+
+void LoadResourceServiceBase::EntryPlayer() {
+  for (const auto& player : MasterPlayerRepository().GetAll()) {
+    if (const auto tagName = EntryBundle(player->assetbundleId)) Log::Info(*tagName);
+  }
+}
+
+void LoadResourceServiceBase::EntrySoundMainCharacter() {
+  for (const Maincharacter character : AllMaincharacter::Get()) EntryVoiceOf(static_cast<int>(character));
+}
+
+void LoadResourceServiceBase::EntryCharacter() {
+  for (const auto& member : MemberInformationRepository().GetAll()) EntryPictureOf(member->CharacterId);
+}
+
+void LoadResourceServiceBase::EntryCharacterIcon() { EntryIconsOf(MemberInformationRepository().GetAll()); }
+
+void LoadResourceServiceBase::EntryCharacterVoice() {
+  for (const auto& member : MemberInformationRepository().GetAll()) EntryVoiceOf(member->CharacterId);
+}
+
+LoadResourceServiceBase::Entered LoadResourceServiceBase::EntryBundle(int assetBundleId) {
+  const auto bundle = MasterAssetbundleRepository().Find(assetBundleId);
+  if (!bundle) return std::nullopt;
+  Entry(bundle->tagName);
+  return bundle->tagName;
+}
+
+LoadResourceServiceBase::Entered LoadResourceServiceBase::EntryPictureOf(int characterId) {
+  const auto picture = CharacterAssetBundleInformationRepository().FindByCharacterId(characterId);
+  if (!picture) return std::nullopt;
+  Entry(picture->tagName);
+  return picture->tagName;
+}
+
+LoadResourceServiceBase::Entered LoadResourceServiceBase::EntryIconOf(int characterId) {
+  const auto icon = CharacterIconAssetBundleRepository().FindByCharacterId(characterId);
+  if (!icon) return std::nullopt;
+  Entry(icon->tagName);
+  return icon->tagName;
+}
+
+LoadResourceServiceBase::Entered LoadResourceServiceBase::EntryVoiceOf(int characterId) {
+  const auto character = MasterCharacterRepository().Find(characterId);
+  return character ? EntryBundle(character->voiceAssetbundleId) : std::nullopt;
+}
+
+LoadResourceServiceBase::Entered LoadResourceServiceBase::EntryItemIconOf(int itemId) {
+  const auto item = MasterItemRepository().Find(itemId);
+  return item ? EntryBundle(item->assetbundleId) : std::nullopt;
+}
+
+void LoadResourceServiceBase::entryAssetBundle(int assetBundleId) {
+  if (assetBundleId < 1) return;
+  if (!EntryBundle(assetBundleId)) Log::Warning("Not Found MasterAssetbundleDto Id:{0}", assetBundleId);
+}
+
+void LoadResourceServiceBase::entryAssetBundleByItemId(int itemId) {
+  if (itemId < 1) return;
+  if (const auto item = MasterItemRepository().Find(itemId)) entryAssetBundle(item->assetbundleId);
+}
+
+void LoadResourceServiceBase::entryAssetBundleByCharacterId(int characterId) {
+  if (characterId < 1) return;
+  if (const auto character = MasterCharacterRepository().Find(characterId)) entryAssetBundleByItemId(character->itemId);
+}
+
+}  // namespace Vantle
