@@ -1,4 +1,5 @@
 // The commands that know nothing of any one screen.
+#include <algorithm>
 #include <iostream>
 
 #include "base/clock.h"
