@@ -1,0 +1,81 @@
+#include "battle/rules/gimmicks/gimmick_effects.h"
+
+#include "battle/rules/actions/hit.h"
+#include "battle/rules/characters/character_repositories.h"
+#include "battle/rules/characters/damage_factors.h"
+#include "battle/rules/characters/damage_formulas.h"
+#include "battle/rules/characters/damage_information.h"
+#include "battle/rules/characters/in_game_character_data.h"
+#include "battle/rules/characters/passive_skill_effect_specification.h"
+#include "battle/rules/gimmicks/gimmick_data.h"
+#include "battle/rules/skills/effect_values.h"
+#include "core/enums/shared_enums.h"
+#include "domain/shared/list_order.h"
+
+namespace Vantle {
+
+GimmickEffect::GimmickEffect(GimmickPtr gimmick, CharacterList targets, SkillEffectValues values, TurnType turnType)
+    : GimmickActionBase(std::move(targets), turnType), Gimmick(std::move(gimmick)), effectValue(std::move(values)) {
+  LimitTargets(Targets, effectValue);
+}
+
+float GimmickDamageEffect::AuthorFactor() const {
+  if (Gimmick->Author != GimmickData::AuthorType::Player && Gimmick->Author != GimmickData::AuthorType::Member)
+    return 1.0f;
+  const CharacterPtr player = InGamePlayerCharacterRepository().PlayerCharacter();
+  return PassiveSkillEffectSpecification().GetGimmickDamageBuffValue(Deref(player).EquipmentPassiveSkills);
+}
+
+void GimmickDamageEffect::Deal(const CharacterPtr& target, int baseDamage, float attributeFactor,
+                               float criticalFactor) {
+  Hit hit{.Damage = ScaleDamage(baseDamage, AuthorFactor()),
+          .Attacker = DamageInformation::CharacterType::Gimmick,
+          .Attribute = Gimmick->Attribute,
+          .AttributeFactor = attributeFactor,
+          .CriticalFactor = criticalFactor};
+  if (target->IsPlayer()) {
+    hit.Damage = ScaleDamage(
+        hit.Damage, PassiveSkillEffectSpecification().GetGimmickDamagedBuffValue(target->EquipmentPassiveSkills));
+  }
+  damages.Set(target, LandHit(target, hit, StartUncontrollableEnemies));
+  AppendOnce(DamagedTargets, target);
+}
+
+void GimmickLaunchAttack::Execute() {
+  const float criticalFactor =
+      CriticalCorrectionValueSpecification().DecideValue(effectValue.at(EffectKey::CriticalRate));
+  const CharacteristicType job = Gimmick->CharacteristicType;
+  for (const CharacterPtr& target : Targets) {
+    const float attributeFactor =
+        GimmickAttributeCorrectionValueSpecification().DecideValue(Gimmick->Attribute, target->Attribute);
+    const float jobFactor = CharacteristicCorrectionValueSpecification().DecideValue(job, target->CharacteristicType);
+    const float defenceBuff = target->GetDefenceBuffValue(Gimmick->Attribute, job);
+    const float spread = DamageRandomCorrectionValueSpecification().DecideValue();
+    const int damage = SkillAttackDamageByPowerSpecification().Calculate(
+        Gimmick->AttackPower, target->Defence.Value, effectValue.at(EffectKey::Amount), attributeFactor, jobFactor,
+        criticalFactor, Gimmick->AttackBuffValue, defenceBuff, spread);
+    Deal(target, damage, attributeFactor, criticalFactor);
+  }
+}
+
+void GimmickLaunchAttackByPercentage::Execute() {
+  for (const CharacterPtr& target : Targets) {
+    Deal(target, SkillAttackDamageByPercentageSpecification().Calculate(target->Hitpoint.Value,
+                                                                        effectValue.at(EffectKey::Amount)));
+  }
+}
+
+void GimmickDebuffEffect::Lower(StatusBufferEffectType stat) {
+  const InGameBufferData debuff(stat, InGameBufferData::ParameterStatus::Down, Attribute::None,
+                                CharacteristicType::None, effectValue.at(EffectKey::Amount),
+                                WholeEffectValue(effectValue, EffectKey::Turns));
+  for (const CharacterPtr& target : Targets) {
+    if (PassesFilter(*target, effectValue) && PassesDebuffGuard(*target)) PlaceBuff(target, debuff);
+  }
+}
+
+void GimmickAilmentEffect::Inflict(StatusAilmentEffectType ailment) {
+  for (const CharacterPtr& target : Targets) TryInflict(target, ailment, effectValue.at(EffectKey::Amount));
+}
+
+}  // namespace Vantle

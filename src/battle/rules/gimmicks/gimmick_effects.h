@@ -1,0 +1,94 @@
+// The records of what a launch does to its targets: damage, debuffs and ailments.
+#pragma once
+
+#include "battle/rules/actions/action_record.h"
+#include "battle/rules/battle_types.h"
+#include "battle/rules/characters/status_effects.h"
+#include "battle/rules/gimmicks/gimmick_action_base.h"
+#include "battle/rules/skills/status_results.h"
+#include "domain/skill/skill_information.h"
+
+namespace Vantle {
+
+class GimmickEffect : public GimmickActionBase {
+ public:
+  // Keeps only as many targets as the effect's values allow.
+  GimmickEffect(GimmickPtr gimmick, CharacterList targets, SkillEffectValues values, TurnType turnType);
+
+  GimmickPtr Gimmick;
+
+ protected:
+  SkillEffectValues effectValue;
+};
+
+class GimmickDamageEffect : public GimmickEffect {
+ public:
+  using GimmickEffect::GimmickEffect;
+  DamagePtr GetDamage(const CharacterPtr& target) const { return damages.Find(target); }
+
+  CharacterList DamagedTargets;
+
+ protected:
+  // Applies the player's passives, as the gimmick's author and as its target. Nobody evades a gimmick.
+  void Deal(const CharacterPtr& target, int baseDamage, float attributeFactor = 1.0f, float criticalFactor = 1.0f);
+
+ private:
+  float AuthorFactor() const;
+
+  CharacterDamages damages;
+};
+
+class GimmickLaunchAttack final : public GimmickDamageEffect {
+ public:
+  VANTLE_ACTION_RECORD(GimmickLaunchAttack)
+  using GimmickDamageEffect::GimmickDamageEffect;
+  void Execute();
+};
+
+class GimmickLaunchAttackByPercentage final : public GimmickDamageEffect {
+ public:
+  VANTLE_ACTION_RECORD(GimmickLaunchAttackByPercentage)
+  using GimmickDamageEffect::GimmickDamageEffect;
+  void Execute();
+};
+
+class GimmickDebuffEffect : public GimmickEffect, public BuffResults {
+ public:
+  using GimmickEffect::GimmickEffect;
+
+ protected:
+  void Lower(StatusBufferEffectType stat);
+};
+
+class GimmickAilmentEffect : public GimmickEffect, public AilmentResults {
+ public:
+  using GimmickEffect::GimmickEffect;
+
+ protected:
+  void Inflict(StatusAilmentEffectType ailment);
+};
+
+template <RecordLiteral Name, StatusBufferEffectType Stat>
+class GimmickDebuffRecord final : public NamedRecord<Name, GimmickDebuffEffect> {
+ public:
+  using NamedRecord<Name, GimmickDebuffEffect>::NamedRecord;
+  void Execute() { this->Lower(Stat); }
+};
+
+template <RecordLiteral Name, StatusAilmentEffectType Ailment>
+class GimmickAilmentRecord final : public NamedRecord<Name, GimmickAilmentEffect> {
+ public:
+  using NamedRecord<Name, GimmickAilmentEffect>::NamedRecord;
+  void Execute() { this->Inflict(Ailment); }
+};
+
+using GimmickLaunchAttackPowerDown =
+    GimmickDebuffRecord<"GimmickLaunchAttackPowerDown", StatusBufferEffectType::Attack>;
+using GimmickLaunchDefencePowerDown =
+    GimmickDebuffRecord<"GimmickLaunchDefencePowerDown", StatusBufferEffectType::Defence>;
+using GimmickLaunchPoison = GimmickAilmentRecord<"GimmickLaunchPoison", StatusAilmentEffectType::Poison>;
+using GimmickLaunchBurn = GimmickAilmentRecord<"GimmickLaunchBurn", StatusAilmentEffectType::Burn>;
+using GimmickLaunchParalysis = GimmickAilmentRecord<"GimmickLaunchParalysis", StatusAilmentEffectType::Paralysis>;
+using GimmickLaunchSleep = GimmickAilmentRecord<"GimmickLaunchSleep", StatusAilmentEffectType::Sleep>;
+
+}  // namespace Vantle
