@@ -18,7 +18,8 @@ VANTLE_ELEMENT("toggle", Image, Toggle)
 
 void Button::Bind(Binder& bind) {
   Component::Bind(bind);
-  BIND_OPTIONAL(image, caption, label, font, labelColor, labelOutline, labelPadding, icon, iconSize, iconPos, disabled, tweenAnimation);
+  BIND_OPTIONAL(image, caption, label, font, labelColor, labelOutline, labelPadding, icon, iconSize, iconPos, disabled,
+                tweenAnimation);
   bind.Event("click", onClick);
 }
 
@@ -30,7 +31,7 @@ void Button::OnBuilt() {
     picture->AnchoredPosition = iconPos;
     picture->SetAsFirstSibling();
   }
-  if (label) BuildCaption();
+  if (label) SetCaption(*label);
   if (disabled) SetDisabled(true);
 }
 
@@ -39,7 +40,7 @@ void Button::OnCreate() {
 }
 
 void Button::BuildCaption() {
-  caption = Label::Create("Caption", GetNode(), *label);
+  caption = Label::Create("Caption", GetNode());
   caption->Style.Size = font;
   caption->Style.Weight = FontWeight::ExtraBold;
   caption->Style.LineHeight = 1.15f;
@@ -51,7 +52,8 @@ void Button::BuildCaption() {
 }
 
 void Button::SetCaption(std::string text) {
-  if (caption) caption->Text = std::move(text);
+  if (!caption) BuildCaption();
+  caption->Text = std::move(text);
 }
 
 void Button::SetDisabled(bool value) {
