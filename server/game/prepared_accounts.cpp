@@ -11,27 +11,16 @@ namespace {
 constexpr int FirstMissionId = 1, FirstEliteMissionId = 20001;
 constexpr int LargestBox = 250;
 
-void JoinFirstTeam(Account& account, int userCharacterId) {
-  constexpr int Slots = 4;
-  const auto team = AllBy(account.userCharacterPartyDtoList, &UserCharacterPartyDto::setNumber, 1);
-  for (int slot = 1; slot <= Slots; ++slot) {
-    if (FindBy(team, &UserCharacterPartyDto::orderNumber, slot)) continue;
-    account.userCharacterPartyDtoList.push_back({userCharacterId, 1, slot});
-    if (slot == 1) account.supportUserCharacterId = userCharacterId;
-    return;
-  }
-}
-
 void RaiseToMaxLevel(Call& call, UserCharacterDto& member) {
   member.characterLevelNumber = call.game.Character(member.characterId).maxLevelNumber;
 }
 
 // Everyone once, the materials several times, and those who can awaken ready to.
 void FillMemberBox(Call& call) {
-  constexpr int CopiesOfMaterials = 5;
+  constexpr int Fighter = 1, CopiesOfMaterials = 5;
   for (UserCharacterDto& member : call.account.userCharacterDtoList) RaiseToMaxLevel(call, member);
   for (const MasterCharacterDto& character : call.game.master.masterCharacterDtoList) {
-    for (int copy = character.partySetEnableFlag ? 1 : CopiesOfMaterials; copy > 0; --copy)
+    for (int copy = character.characterCategoryId == Fighter ? 1 : CopiesOfMaterials; copy > 0; --copy)
       AddMember(call, character.id);
     if (FindBy(call.game.master.masterCharacterEvolveGroupDtoList, &MasterCharacterEvolveGroupDto::characterId,
                character.id)) {
@@ -114,7 +103,7 @@ void FinishTutorial(Call& call, int candidateId) {
   static_cast<Holdings&>(account) = call.game.readyAccount;
   account.tutorial.reset();
   for (const UserCharacterDto& member : account.userCharacterDtoList) EnterInBook(call, member.characterId);
-  JoinFirstTeam(account, AddMember(call, chosen).id);
+  AddMember(call, chosen);
   UnlockFunctions(call);
 
   for (const WelcomePresent& present : call.game.welcomePresents)

@@ -187,7 +187,7 @@ TEST_F(ApiTest, TimeBringsActionPointsAndOneLoginBonusADay) {
   EXPECT_EQ(Deref(FindById(master.masterLoginDailyBonusDayDtoList, dayId)).day, DateTime::Now().Day());
 }
 
-TEST_F(ApiTest, FiveTutorialsEndWithTheChosenMemberInTheTeam) {
+TEST_F(ApiTest, FiveTutorialsEndWithTheChosenMember) {
   TestClient client = Join(AccountKind::New);
   UserCharacterDto chosen;
   for (int id = 1; id <= 5; ++id) {
@@ -199,8 +199,7 @@ TEST_F(ApiTest, FiveTutorialsEndWithTheChosenMemberInTheTeam) {
   }
   const LoginResponseDto login = client.LogIn();
   EXPECT_TRUE(login.userDto->registrationEndFlag && !login.userTutorialDto);
-  const int memberId = Deref(FindBy(login.userCharacterDtoList, &UserCharacterDto::characterId, chosen.characterId)).id;
-  EXPECT_TRUE(FindBy(login.userCharacterPartyDtoList, &UserCharacterPartyDto::userCharacterId, memberId));
+  EXPECT_TRUE(FindBy(login.userCharacterDtoList, &UserCharacterDto::characterId, chosen.characterId));
 }
 
 TEST_F(ApiTest, TwoPlayersBecomeFriendsAndOneSupportsTheOther) {
