@@ -4,6 +4,7 @@
 #include "battle/rules/field/barricade_data.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/random/math_util.h"
+#include "domain/tutorial/tutorial_state.h"
 
 namespace Vantle {
 
@@ -23,7 +24,9 @@ BlockPtr PuzzleBlockFactory::Create(int id, Attribute attribute, int x, int y) c
   return std::make_shared<PuzzleBlock>(id, attribute, x, y);
 }
 
-std::vector<float> PuzzleBlockAttributeSpecification::ReservedFor(int, int) { return {}; }
+std::vector<float> PuzzleBlockAttributeSpecification::ReservedFor(int waveNumber, int turn) {
+  return TutorialState().GetAddBlocks(waveNumber, turn, false).value_or(std::vector<float>());
+}
 
 Attribute PuzzleBlockAttributeSpecification::DecideAttribute(int index) const {
   if (index >= 0 && index < std::ssize(mReserveList)) {

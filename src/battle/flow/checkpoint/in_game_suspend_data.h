@@ -1,0 +1,53 @@
+// The checkpoint that lets a battle outlive the process. It is written at the start, at each wave boundary and when
+// a question is pending, never in the middle of a turn.
+#pragma once
+
+#include <memory>
+
+#include "battle/rules/current_battle.h"
+#include "battle/rules/status/in_game_configuration.h"
+#include "core/storage/in_game_suspend_data_file.h"
+#include "core/storage/local_storage_data.h"
+#include "domain/mission/mission_information.h"
+
+namespace Vantle {
+
+// An object reached from two places is read back as two; BattleSetup::Resume links them again.
+struct InGameSuspendData : ILocalStorageData {
+  static constexpr const char* TypeName = InGameSuspendDataFile::TypeName;
+  static constexpr bool StartsAfreshWhenUnreadable = false;
+
+  static bool Exists();
+  // Null when there is no file, or one that does not hold a whole battle.
+  static std::shared_ptr<InGameSuspendData> Load();
+  static void Delete();
+
+  // Takes everything from the battle's stores.
+  void SetData();
+
+  int DataVersion = 0;
+  std::shared_ptr<Vantle::InGameStatus> InGameStatus;
+  std::shared_ptr<Vantle::InGameStatistics> InGameStatistics;
+  std::shared_ptr<Vantle::InGameEntryTeam> InGameEntryTeam;
+  CharacterList InGameNonPlayerCharacterList;
+  CharacterList InGameEnemyCharacterList;
+  BoardPtr PuzzleBoard;
+  FieldPtr PuzzleField;
+  WaveList WaveInformationList;
+  std::shared_ptr<Vantle::InGameConfiguration> InGameConfiguration;
+  std::shared_ptr<MissionInformation> SelectedMission;
+  VANTLE_FIELDS(DataVersion, InGameStatus, InGameStatistics, InGameEntryTeam, InGameNonPlayerCharacterList,
+                InGameEnemyCharacterList, PuzzleBoard, PuzzleField, WaveInformationList, InGameConfiguration,
+                SelectedMission)
+
+ private:
+  bool IsWhole() const;
+};
+
+class SuspendDataSaveService {
+ public:
+  // Writes nothing during the first tutorial battle. A failure of the disk is logged and the battle goes on.
+  void Save() const;
+};
+
+}  // namespace Vantle

@@ -1,0 +1,82 @@
+#include "battle/flow/outcome/defeat_services.h"
+
+#include "battle/flow/battle_request_errors.h"
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/header_updates.h"
+#include "data/wire/result_code.h"
+#include "domain/mission/game_over_flag.h"
+#include "net/requests/mission_requests.h"
+
+namespace Vantle {
+namespace {
+
+float ContinueGaugeRefill(int continueCount) {
+  if (continueCount < 2) return 0.0f;
+  return continueCount == 2 ? 0.5f : 1.0f;
+}
+
+void RevivePlayer(int continueCount) {
+  const CurrentBattle battle;
+  battle.Player->Hitpoint.Retry();
+  battle.Player->ResetStatusAilmentData();
+  battle.Player->ResetStatusBufferData();
+
+  const float refill = ContinueGaugeRefill(continueCount);
+  battle.Player->ActiveSkillPower.AddPercentage(refill);
+  battle.Player->EquipmentSkillPower.AddPercentage(refill);
+  for (const auto& member : battle.Team->GetAll()) member->ActiveSkillPower.AddPercentage(refill);
+  battle.Status->Continue(continueCount);
+}
+
+}  // namespace
+
+void InGameContinueService::requestAreaContinue() {
+  auto request = std::make_shared<SaveAreaContinueRequest>();
+  request->OnSuccessHandler.Add(shared_from_this(), &InGameContinueService::OnContinued);
+  request->OnErrorHandler.Add(shared_from_this(), &InGameContinueService::OnRequestError);
+  mSaveAreaContinueRequest = request;
+  request->Send();
+}
+
+void InGameContinueService::OnContinued() {
+  const auto reply = Deref(mSaveAreaContinueRequest.lock()).ResponseDto;
+  ApplyChargePoint(reply->chargeMoney);
+  RevivePlayer(reply->continueCount);
+  SuspendDataSaveService().Save();
+  OnCompleteHandler(std::make_shared<InGameContinuePayload>(reply->continueCount));
+}
+
+bool InGameContinueService::OnRequestError() {
+  const auto request = NotNull(mSaveAreaContinueRequest.lock());
+  const int resultCode = BattleRequestErrors::TakeResultCode(*request);
+  if (resultCode == ResultCode::CHARGE_MONEY_LACK) {
+    OnErrorHandler(resultCode);
+    return true;
+  }
+  return BattleRequestErrors::Recover(*request, resultCode,
+                                      {shared_from_this(), &InGameContinueService::requestAreaContinue});
+}
+
+void InGameClearFailedService::RequestGameOver() {
+  auto request = std::make_shared<AreaClearFailedRequest>();
+  request->OnSuccessHandler.Add(shared_from_this(), &InGameClearFailedService::OnReported);
+  request->OnErrorHandler.Add(shared_from_this(), &InGameClearFailedService::OnRequestError);
+  areaClearFailedRequest = request;
+  request->Send();
+}
+
+void InGameClearFailedService::OnReported() {
+  const auto reply = Deref(areaClearFailedRequest.lock()).ResponseDto;
+  ApplyActionPoints(reply->stamina, reply->staminaTime);
+  InGameSuspendData::Delete();
+  GameOverFlag::Set(true);
+  OnCompleteHandler(std::make_shared<InGameClearFailedPayload>());
+}
+
+bool InGameClearFailedService::OnRequestError() {
+  const auto request = NotNull(areaClearFailedRequest.lock());
+  return BattleRequestErrors::Recover(*request, BattleRequestErrors::TakeResultCode(*request),
+                                      {shared_from_this(), &InGameClearFailedService::RequestGameOver});
+}
+
+}  // namespace Vantle

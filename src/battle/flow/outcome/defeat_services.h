@@ -1,0 +1,54 @@
+// The two ways on after the player has fallen: paying to continue, and giving up.
+#pragma once
+
+#include <memory>
+
+#include "base/handler.h"
+#include "domain/shared/domain_payload_object_base.h"
+
+namespace Vantle {
+
+class AreaClearFailedRequest;
+class SaveAreaContinueRequest;
+
+struct InGameContinuePayload : DomainPayloadObjectBase {
+  explicit InGameContinuePayload(int count) : continueCount(count) {}
+
+  int continueCount;  // Including this one.
+};
+
+struct InGameClearFailedPayload {};
+
+// Has the server book a continue, then revives the player and writes a checkpoint.
+class InGameContinueService : public std::enable_shared_from_this<InGameContinueService> {
+ public:
+  void Start() { requestAreaContinue(); }
+  void requestAreaContinue();
+
+  Handler<void(std::shared_ptr<InGameContinuePayload>)> OnCompleteHandler;
+  // Called with CHARGE_MONEY_LACK; every other error is dealt with here or by the common error actions.
+  Handler<void(int)> OnErrorHandler;
+
+ private:
+  void OnContinued();
+  bool OnRequestError();
+
+  std::weak_ptr<SaveAreaContinueRequest> mSaveAreaContinueRequest;
+};
+
+// Reports the defeat and deletes the checkpoint. The battle's stores stay filled.
+class InGameClearFailedService : public std::enable_shared_from_this<InGameClearFailedService> {
+ public:
+  void Start() { RequestGameOver(); }
+  void RequestGameOver();
+
+  Handler<void(std::shared_ptr<InGameClearFailedPayload>)> OnCompleteHandler;
+
+ private:
+  void OnReported();
+  bool OnRequestError();
+
+  std::weak_ptr<AreaClearFailedRequest> areaClearFailedRequest;
+};
+
+}  // namespace Vantle

@@ -1,0 +1,59 @@
+#include "battle/flow/outcome/mission_evaluation_achievement.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "base/text.h"
+#include "battle/rules/current_battle.h"
+
+namespace Vantle {
+
+bool MissionEvaluationAchieveSpecificationBase::IsAchieved() const {
+  if (conditionValues.empty()) return false;
+  const std::string_view text = Trim(conditionValues.front());
+  double condition = 0.0;
+  return std::from_chars(text.data(), text.data() + text.size(), condition).ec == std::errc() && Meets(condition);
+}
+
+bool GuardAchieveSpecification::Meets(double condition) const {
+  return std::ranges::any_of(CurrentBattle().Field->NonPlayerCharacters,
+                             [&](const CharacterPtr& npc) { return npc->CharacterId == condition; });
+}
+
+bool HitpointPercentageAchieveSpecification::Meets(double condition) const {
+  return CurrentBattle().Player->Hitpoint.Percentage() * 100.0f >= static_cast<float>(condition);
+}
+
+bool WaveTurnCountAchieveSpecification::Meets(double condition) const {
+  return std::ranges::none_of(CurrentBattle().Statistics->GetWaveClearCounts(),
+                              [&](int turn) { return turn > condition; });
+}
+
+bool BlockConnectedCountAchieveSpecification::Meets(double condition) const {
+  return CurrentBattle().Statistics->HighestRemoveBlockCount >= condition;
+}
+
+std::unique_ptr<MissionEvaluationAchieveSpecificationBase> MissionEvaluationAchieveSpecificationFactory::Create(
+    const MissionEvaluationInformation& condition) const {
+  switch (condition.Type) {
+    case MissionEvaluationType::Guard: return std::make_unique<GuardAchieveSpecification>(condition.ConditionValues);
+    case MissionEvaluationType::HitpointPercentage:
+      return std::make_unique<HitpointPercentageAchieveSpecification>(condition.ConditionValues);
+    case MissionEvaluationType::WaveTurnCount:
+      return std::make_unique<WaveTurnCountAchieveSpecification>(condition.ConditionValues);
+    case MissionEvaluationType::BlockConnectedCount:
+      return std::make_unique<BlockConnectedCountAchieveSpecification>(condition.ConditionValues);
+  }
+  return nullptr;
+}
+
+std::vector<bool> AchieveMissionEvaluationService::Achieve(const MissionAreaInformation& area) const {
+  std::vector<bool> results;
+  for (const auto& condition : area.EvaluationInformations) {
+    const auto specification = MissionEvaluationAchieveSpecificationFactory().Create(*condition);
+    results.push_back(specification && specification->IsAchieved());
+  }
+  return results;
+}
+
+}  // namespace Vantle

@@ -1,0 +1,140 @@
+#include "battle/flow/start/battle_setup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/log.h"
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/information/navigation_messages.h"
+#include "battle/flow/outcome/in_game_complete_service.h"
+#include "battle/flow/resources/battle_contents.h"
+#include "battle/rules/characters/character_factories.h"
+#include "battle/rules/characters/character_repositories.h"
+#include "battle/rules/characters/team_factories.h"
+#include "battle/rules/field/puzzle_field_factory.h"
+#include "battle/rules/skills/stage_effect_catalogue.h"
+#include "data/master/skill_repositories.h"
+#include "data/wire/endpoints/mission_dto.h"
+
+namespace Vantle {
+namespace {
+
+void StoreEnemiesOfWave(const WaveInformation& wave, const AreaStartResult& reply) {
+  InGameEnemyCharacterRepository enemies;
+  const auto& rows = reply.inGameAreaWaveEnemyDtoList;
+  for (const auto& entry : wave.Layout.enemies) {
+    const auto row = std::ranges::find(rows, entry.areaWaveEnemyId, &InGameAreaWaveEnemyDto::areaWaveEnemyId);
+    if (row == rows.end()) {
+      Log::Error("見つからないInGameAreaWaveEnemyDto　areaWaveEnemyId={0}", entry.areaWaveEnemyId);
+      continue;
+    }
+    auto drops = reply.inGameAreaWaveEnemyItemDtoList;
+    std::erase_if(drops,
+                  [&](const auto& drop) { return drop.gameAreaWaveEnemyItemId != row->gameAreaWaveEnemyItemId; });
+    const int id = static_cast<int>(enemies.All().size()) + 1;
+    enemies.Set(InGameEnemyCharacterFactory().Create(id, *row, entry, drops));
+  }
+}
+
+std::shared_ptr<InGameStatus> CreateOpeningStatus(const std::shared_ptr<MissionAreaInformation>& area) {
+  const WaveList& waves = WaveInformationRepository().All();
+  const auto firstWave = WaveInformationRepository().FindFromOrderNumber(1);
+  Require(firstWave != nullptr, "the area has no first wave.");
+  const auto normalWaves = std::ranges::count(waves, WaveType::Nomal, &WaveInformation::Type);
+  return InGameStatusFactory().Create(area, static_cast<int>(normalWaves), static_cast<int>(waves.size()), firstWave);
+}
+
+// An area has an NPC when one of its conditions is to guard it.
+void StoreGuardedCharacter(const InGameStatus& status, const AreaStartResult& reply) {
+  const auto guard = FirstRecordWhere(status.MissionArea->EvaluationInformations, [](const auto& condition) {
+    return condition.Type == MissionEvaluationType::Guard;
+  });
+  if (!guard || !reply.inGameAreaWaveEnemyDto) return;
+
+  const auto& entries = status.CurrentWave->Layout.nonPlayerCharacters;
+  const auto entry = std::ranges::find(entries, std::stoi(guard->ConditionValues.at(0)),
+                                       &NonPlayerCharacterLayoutInformation::enemyId);
+  InGameNonPlayerCharacterRepository().Set(InGameNonPlayerCharacterFactory().Create(
+      1, *reply.inGameAreaWaveEnemyDto, *guard, entry == entries.end() ? nullptr : &*entry));
+}
+
+void StoreStageEffects(int effectGroupId) {
+  const InGameSkillStageEffectRepository effects;
+  for (const auto& row : MasterSkillEffectRepository().FindByGroupId(effectGroupId)) {
+    if (effects.Exist(row->id)) continue;
+    if (auto effect = InGameSkillStageEffectFactory().Create(row->id)) effects.Set(std::move(effect));
+  }
+}
+
+// What both roads end with. None of it is in the checkpoint.
+std::shared_ptr<InGameStartPayload> FinishSetup(bool resume) {
+  const CurrentBattle battle;
+  auto payload = std::make_shared<InGameStartPayload>(battle);
+  payload->Resume = resume;
+  payload->MissionArea = battle.Status->MissionArea;
+  payload->CurrentTurnNum = battle.Status->TurnCount;
+  payload->Members = battle.Team->GetAll();
+
+  for (const auto& member : payload->Members) {
+    InGameNavigationMessageRepository().Set(InGameNavigationMessageFactory().CreateList(member->CharacterId));
+  }
+  for (const auto& skill : SkillsOfCurrentBattle()) StoreStageEffects(skill->StageEffectGroupId);
+  return payload;
+}
+
+}  // namespace
+
+std::shared_ptr<InGameStartPayload> BattleSetup::Build(
+    const AreaStartResult& reply, const std::shared_ptr<MissionAreaInformation>& area,
+    const OrganizationInformation& organization, const std::shared_ptr<SupportPlayerInformation>& supportPlayer) const {
+  InGameCompleteService().Complete();
+  for (const auto& wave : WaveInformationFactory().CreateList(reply.inGameAreaWaveDtoList)) {
+    WaveInformationRepository().Set(wave);
+    StoreEnemiesOfWave(*wave, reply);
+  }
+  const auto status = CreateOpeningStatus(area);
+  InGameStatusRepository().Set(status);
+  const WaveInformation& wave = *status->CurrentWave;
+
+  const auto team = InGameEntryTeamFactory().Create(organization, supportPlayer);
+  InGameEntryTeamRepository().Set(team);
+  const CharacterPtr player = InGamePlayerCharacterFactory().Create(organization, *team, wave.Layout.player.get());
+  InGamePlayerCharacterRepository().Set(player);
+  StoreGuardedCharacter(*status, reply);
+
+  const FieldPtr field = PuzzleFieldFactory().Create(player, InGameEnemyCharacterRepository().FindByWaveId(wave.WaveId),
+                                                     InGameNonPlayerCharacterRepository().All(), wave);
+  PuzzleFieldRepository().Set(field);
+  PuzzleBoardRepository().Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
+  InGameStatisticsRepository().Set(std::make_shared<InGameStatistics>());
+
+  auto payload = FinishSetup(false);
+  SuspendDataSaveService().Save();
+  return payload;
+}
+
+std::shared_ptr<InGameStartPayload> BattleSetup::Resume(const InGameSuspendData& checkpoint) const {
+  InGameCompleteService().Complete();
+  const auto& status = checkpoint.InGameStatus;
+  status->ReloadMissionAreaInformation();
+  InGameStatusRepository().Set(status);
+  for (const auto& wave : checkpoint.WaveInformationList) WaveInformationRepository().Set(wave);
+  InGameConfigurationRepository().Set(checkpoint.InGameConfiguration);
+  for (const auto& enemy : checkpoint.InGameEnemyCharacterList) InGameEnemyCharacterRepository().Set(enemy);
+  for (const auto& npc : checkpoint.InGameNonPlayerCharacterList) InGameNonPlayerCharacterRepository().Set(npc);
+  PuzzleBoardRepository().Set(checkpoint.PuzzleBoard->Clone());
+
+  const FieldPtr& field = checkpoint.PuzzleField;
+  field->SetResumeParamater(InGameEnemyCharacterRepository().FindByWaveId(status->CurrentWave->WaveId),
+                            checkpoint.InGameNonPlayerCharacterList);
+  PuzzleFieldRepository().Set(field);
+  InGamePlayerCharacterRepository().Set(field->PlayerCharacter);
+  InGameEntryTeamRepository().Set(checkpoint.InGameEntryTeam);
+  InGameStatisticsRepository().Set(checkpoint.InGameStatistics);
+
+  SelectMissionInformationRepository().SetSelectMission(checkpoint.SelectedMission);
+  MissionAreaInformationRepository().SetSelectArea(status->MissionArea);
+  return FinishSetup(true);
+}
+
+}  // namespace Vantle

@@ -1,0 +1,32 @@
+// The way into a battle: the change to its scene, and what that scene runs first.
+#pragma once
+
+#include <memory>
+
+#include "base/handler.h"
+#include "battle/flow/start/in_game_start_payload.h"
+
+namespace Vantle {
+
+class ChangeInGameSceneService {
+ public:
+  // The battle's bundles must be on the device. Frees what the out-game had loaded, and forgets its pages.
+  void Execute() const;
+};
+
+// Sets the battle up, or resumes it when there is a checkpoint, and loads its pictures, models and sounds.
+class InGameStartService : public std::enable_shared_from_this<InGameStartService> {
+ public:
+  void Start();
+
+  // Not called when the set-up fails and leads back to the home page or the title.
+  Handler<void(std::shared_ptr<InGameStartPayload>)> OnCompleteHandler;
+
+ private:
+  void LoadResources(std::shared_ptr<InGameStartPayload> payload);
+  void Complete();
+
+  std::shared_ptr<InGameStartPayload> mPayload;
+};
+
+}  // namespace Vantle

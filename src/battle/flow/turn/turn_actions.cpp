@@ -1,0 +1,32 @@
+#include "battle/flow/turn/turn_actions.h"
+
+#include "battle/rules/characters/damage_formulas.h"
+#include "battle/rules/current_battle.h"
+#include "core/random/math_util.h"
+
+namespace Vantle {
+
+void TurnCountAction::Execute() {
+  const CurrentBattle battle;
+  battle.Status->AdvanceTurn();
+  battle.Status->AdvanceWaveTurn();
+  TurnCount = battle.Status->RemainingWaveTurnCount();
+}
+
+void WarningTurnPenaltyAction::Execute() {
+  const int speaker = MathUtil::Random(0, static_cast<int>(Members.size()));
+  CharacterId = Members.at(static_cast<std::size_t>(speaker))->CharacterId;
+  Message = "もうすぐペナルティ";
+}
+
+void TurnPenaltyAction::Execute() {
+  Hitpoint& hitpoint = PlayerCharacter->Hitpoint;
+  Damage = std::make_shared<DamageInformation>();
+  Damage->Value = TurnPenaltyDamageSpecification().Calculate(hitpoint.Value, hitpoint.Max);
+  Damage->HitCount = 1;
+  Damage->AttckerType = DamageInformation::CharacterType::Player;
+  Damage->TargetType = DamageInformation::CharacterType::Player;
+  hitpoint.Subtract(Damage->Value);
+}
+
+}  // namespace Vantle

@@ -1,0 +1,96 @@
+#include "battle/flow/turn/wave_advance_service.h"
+
+#include <algorithm>
+
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/turn/turn_bonus_service.h"
+#include "battle/rules/characters/character_repositories.h"
+#include "battle/rules/current_battle.h"
+#include "battle/rules/field/puzzle_field_empty_point_specification.h"
+#include "battle/rules/field/puzzle_field_factory.h"
+
+namespace Vantle {
+namespace {
+
+// Layouts are drawn without knowing who will follow the player in, so an NPC's cell may be taken or off the board.
+void MoveAsideIfCrowded(InGameCharacterData& npc, const PuzzleField& field) {
+  const PuzzleFieldEmptyPointSpecification emptyPoints;
+  if (emptyPoints.HasRoom(npc, field, npc.Position)) return;
+
+  std::vector<PuzzleBoardPoint> cells = AllBoardCells();
+  std::erase_if(cells, [&](PuzzleBoardPoint cell) { return !emptyPoints.HasRoom(npc, field, cell); });
+  Require(!cells.empty(), "the field has no room for a non-player character.");
+  const PuzzleBoardPoint wanted = npc.IsTracking ? field.PlayerCharacter->Position : npc.Position;
+  npc.Position = *std::ranges::min_element(cells, {}, [&](PuzzleBoardPoint cell) { return cell.Distance(wanted); });
+}
+
+void PlaceAllies(const PuzzleField& field, const FieldLayoutInformation& layout) {
+  InGameCharacterData& player = *field.PlayerCharacter;
+  player.SetPosition(layout.player.get());
+  player.ResetStatusAilmentData();
+
+  for (std::size_t i = 0; i < field.NonPlayerCharacters.size(); ++i) {
+    InGameCharacterData& npc = *field.NonPlayerCharacters[i];
+    if (i >= layout.nonPlayerCharacters.size()) {
+      npc.SetPosition(InGameCharacterData::DefaultNonPlayerPosition);
+    } else if (npc.IsTracking) {
+      npc.SetPosition(PuzzleBoardPoint(player.Position.X, player.Position.Y + 1));
+    } else {
+      npc.SetPosition(&layout.nonPlayerCharacters[i]);
+    }
+    npc.ResetStatusAilmentData();
+  }
+  for (const auto& npc : field.NonPlayerCharacters) MoveAsideIfCrowded(*npc, field);
+}
+
+void ChangeToNextWave(const CurrentBattle& battle) {
+  battle.Status->SetTurnBonusResult(TurnBonusService().Calculate());
+  battle.Status->AdvanceWave();
+  const WaveInformation& wave = Deref(battle.Status->CurrentWave, "the next wave");
+
+  const FieldPtr field =
+      PuzzleFieldFactory().Create(battle.Player, InGameEnemyCharacterRepository().FindByWaveId(wave.WaveId),
+                                  battle.Field->NonPlayerCharacters, wave);
+  PlaceAllies(*field, wave.Layout);
+  PuzzleFieldRepository().Set(field);
+
+  PuzzleBoardRepository().Clear();
+  PuzzleBoardRepository().Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
+}
+
+// The player's fall comes first: going down with the last enemy is a defeat.
+WaveAdvanceStatus JudgePhase(const CurrentBattle& battle) {
+  InGameStatus& status = *battle.Status;
+  if (InGameCharacterSpecification().IsDead(battle.Player)) {
+    status.MissionFailed();
+    return WaveAdvanceStatus::Failed;
+  }
+  if (!WaveCompleteSpecification().IsCompleted(*battle.Field)) return WaveAdvanceStatus::None;
+
+  battle.Statistics->SetWaveClearCount(status.WaveNumber(), status.TurnCount);
+  if (status.WaveNumber() >= status.TotalWaveNumber) {
+    status.Complete();
+    return WaveAdvanceStatus::Compete;
+  }
+  if (status.WaveNumber() >= status.NormalWaveNumber && !status.JoinEmergencyWave) {
+    status.NextEmergencyWave();
+    return WaveAdvanceStatus::ConfirmEmergencyWave;
+  }
+  ChangeToNextWave(battle);
+  return WaveAdvanceStatus::Advance;
+}
+
+}  // namespace
+
+bool WaveCompleteSpecification::IsCompleted(const PuzzleField& field) const { return field.Enemies.empty(); }
+
+WaveAdvanceStatus WaveAdvanceService::Advance(bool /*isTurnEnd*/) const {
+  const CurrentBattle battle;
+  // A route that clears the wave is never removed, so it has to be counted here.
+  battle.Statistics->SetHighestRemoveBlockCount(static_cast<int>(battle.Board->SelectedBlocks.size()) - 1);
+  const WaveAdvanceStatus outcome = JudgePhase(battle);
+  if (outcome != WaveAdvanceStatus::None) SuspendDataSaveService().Save();
+  return outcome;
+}
+
+}  // namespace Vantle

@@ -1,0 +1,164 @@
+#include "battle/flow/start/battle_setup.h"
+
+#include <gtest/gtest.h>
+
+#include "base/codec/json.h"
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/information/in_game_menu_information.h"
+#include "battle/flow/information/navigation_messages.h"
+#include "battle/flow/outcome/in_game_complete_service.h"
+#include "battle/flow/support/sortie.h"
+#include "battle/rules/characters/character_repositories.h"
+#include "battle/rules/gimmicks/gimmick_data.h"
+#include "battle/rules/skills/stage_effect_catalogue.h"
+#include "core/storage/local_storage.h"
+#include "data/master_repositories.h"
+#include "domain/player/player.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+namespace {
+
+TEST(BattleSetup, NumbersTheEnemiesOfAllWavesAndStartsInTheFirst) {
+  Sortie sortie;
+  sortie.Wave({1, 1}).Enemy(Sortie::Brawler, {2, 2}).Enemy(Sortie::Brawler, {3, 3});
+  sortie.Wave({0, 5}).Enemy(Sortie::Giant, {5, 5});
+  sortie.Wave({1, 1}, WaveType::Emergency).Enemy(Sortie::Pusher, {4, 4});
+  std::swap(sortie.Reply.inGameAreaWaveDtoList[0].orderNumber, sortie.Reply.inGameAreaWaveDtoList[1].orderNumber);
+  sortie.Reply.inGameAreaWaveEnemyDtoList[0].areaWaveEnemyId = 77;
+  MasterSkillEffectRepository().Add(MasterSkillEffectDto{.id = 5, .effectGroupId = Sortie::Poisoner});
+  MasterSkillEffectRepository().Add(MasterSkillEffectDto{.id = 6, .effectGroupId = Sortie::Stunner});
+  ExpectLoggedError("areaWaveEnemyId=1");
+
+  const auto payload = sortie.Start();
+
+  EXPECT_EQ((std::vector{payload->WaveNumber, payload->LastWaveNumber, CurrentBattle().Status->TotalWaveNumber}),
+            (std::vector{1, 2, 3}));
+  EXPECT_EQ(payload->PlayerCharacter->Position, PuzzleBoardPoint(4, 8));
+  EXPECT_TRUE(payload->NonPlayerCharacters.empty());
+  ASSERT_EQ(payload->Enemies.size(), 1);
+  EXPECT_EQ(payload->Enemies[0]->Id, 2);
+  EXPECT_EQ(payload->Enemies[0]->AttackRange.Type, AttackRangeType::Cross1_2x2);
+  EXPECT_EQ(InGameEnemyCharacterRepository().Find(3)->CharacterId, Sortie::Pusher);
+  EXPECT_TRUE(InGameSkillStageEffectRepository().Exist(5));  // The giant's emergency skill.
+  EXPECT_FALSE(InGameSkillStageEffectRepository().Exist(6));
+}
+
+TEST(BattleSetup, ThePlayerCarriesThePartysHitPointsAndDefence) {
+  Sortie sortie;
+  auto passive = Share(EquipmentPassiveSkillInformation{.EffectType = PassiveSkillEffectType::DefenceUpAttribute,
+                                                        .skillEffectValue = {{1, 2.0f}, {2, 0.5f}}});
+  auto equipment =
+      Share(EquipmentInformation{.UserEquipmentId = 8, .Attribute = Attribute::Heart, .PassiveSkill = passive});
+  equipment->Hitpoint = 200;
+  equipment->AttackPower = 30;
+  EquipmentInformationRepository().Set(equipment);
+  sortie.Team->UserEquipmentId = 8;
+
+  const auto payload = sortie.Wave({4, 8}).Start();
+
+  const InGameCharacterData& player = *payload->PlayerCharacter;
+  EXPECT_EQ(player.Attribute, Attribute::Heart);
+  EXPECT_EQ(player.Hitpoint.Max, 1000 + 4 * 500 + 400 + 200);
+  EXPECT_EQ(player.AttackPower.Value, 230);
+  EXPECT_EQ(payload->Members.back()->Defence, 30);
+  EXPECT_EQ(player.Defence.Value, 15 + 3 * 20 + 2 * 45);  // The two hearts are raised a second time.
+  EXPECT_TRUE(CurrentBattle().Team->IsEnableCooperationAttack());
+}
+
+TEST(BattleSetup, NeedsNeitherSkillsNorSupportButAFirstWave) {
+  Sortie sortie;
+  EXPECT_THROW(sortie.Start(), InvariantError);
+
+  sortie.Team->UserActiveSkillId = 0;
+  sortie.Support = nullptr;
+  const auto payload = sortie.Wave({4, 8}).Start();
+  EXPECT_EQ(payload->PlayerCharacter->ActiveSkillPower.Max, 0);
+  EXPECT_EQ(payload->Members.size(), 4);
+  EXPECT_EQ(CurrentBattle().Team->GetMember(0), nullptr);
+}
+
+TEST(Checkpoint, BringsBackTheWaveWithItsObjectsLinkedAgain) {
+  Sortie sortie;
+  sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1}).Npc({7, 7});
+  sortie.Wave({2, 5})
+      .Enemy(Sortie::Giant, {5, 1})
+      .Gimmick(Sortie::Turret, {1, 1})
+      .Barricade(Sortie::Rock, {3, 3})
+      .Item(Sortie::Potion, {4, 4});
+  sortie.Start()->PlayerCharacter->Hitpoint.Subtract(123);
+  ClearWave();
+  InGameSuspendData written;
+  written.SetData();
+  const std::string before = ToJson(written);
+  InGameCompleteService().Complete();
+  EXPECT_THROW(CurrentBattle(), InvariantError);
+
+  const auto payload = BattleSetup().Resume(*InGameSuspendData::Load());
+
+  InGameSuspendData resumed;
+  resumed.SetData();
+  EXPECT_TRUE(ToJson(resumed) == before);
+  EXPECT_TRUE(payload->Resume);
+  EXPECT_EQ(payload->CurrentTurnNum, 2);
+  EXPECT_EQ(payload->MissionArea, sortie.Area);
+  const CurrentBattle battle;
+  EXPECT_EQ(battle.Player->Hitpoint.Value, 3400 - 123);
+  EXPECT_EQ(battle.Field->Characters, (CharacterList{battle.Player, InGameEnemyCharacterRepository().Find(2),
+                                                     InGameNonPlayerCharacterRepository().Find(1)}));
+  EXPECT_EQ(battle.Board->GetBlock(1, 1), payload->Blocks[0]);
+}
+
+TEST(Checkpoint, IsNotWrittenInTheFirstBattleAndNotReadWithoutABattleInIt) {
+  Sortie sortie;
+  PlayerRepository::LoggedInPlayer().RegistrationEndFlag = false;
+  sortie.Wave({4, 8}).Start();
+  EXPECT_EQ(InGameSuspendData::Load(), nullptr);
+  EXPECT_FALSE(InGameSuspendData::Exists());
+
+  LocalStorage::SaveToFile(InGameSuspendData());
+  EXPECT_EQ(InGameSuspendData::Load(), nullptr);
+}
+
+TEST(MenuInformation, CountsTheDropsOfDefeatedEnemiesByRarity) {
+  Sortie sortie;
+  sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1}).Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1});
+  for (int rarity = 0; rarity <= 5; ++rarity) {
+    MasterItemDto item;
+    item.id = 100 + rarity;
+    item.dropRarityId = rarity;
+    MasterItemRepository().Add(item);
+  }
+  constexpr int money = 2, character = 8, material = 10;
+  sortie.Reply.inGameAreaWaveEnemyItemDtoList = {
+      {1, 0, 102, material, 9}, {1, 0, 104, character, 1}, {1, 0, 0, money, 100},    {1, 0, 104, material, 1},
+      {1, 0, 100, material, 1}, {1, 0, 105, character, 1}, {1, 0, 999, material, 1}, {2, 0, 101, material, 1}};
+  sortie.Start();
+  ClearWave();
+
+  InGameMenuInformation menu;
+  menu.Create();
+  menu.Create();
+  EXPECT_EQ(menu.AcquiredItemsInformation.Item, (std::array{0, 1, 0}));
+  EXPECT_EQ(menu.AcquiredItemsInformation.Character, (std::array{0, 0, 0, 1}));
+  EXPECT_EQ(menu.GetMoneyAmount(), 150);
+}
+
+TEST(NavigationMessages, AreThoseOfTheTeamWhoseRowsAreComplete) {
+  Sortie sortie;
+  MasterNavigationRepository().Add(MasterNavigationDto{.id = 1, .timingId = 4, .priority = 7});
+  for (const int character : {5, 6}) {
+    MasterMessageRepository().Add(MasterMessageDto{.id = character, .characterId = character, .comment = "Well done"});
+    MasterNavigationInformationRepository().Add(MasterNavigationInformationDto{1, 1, "", character, 999});
+    MasterNavigationInformationRepository().Add(MasterNavigationInformationDto{2, 1, "", character, character});
+  }
+  sortie.Wave({4, 8}).Start();
+
+  const auto messages = InGameNavigationMessageRepository().FindByTiming(NavigationTimingType::WaveClear);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0]->CharacterId, 5);
+  EXPECT_EQ(messages[0]->Priority, 7);
+}
+
+}  // namespace
+}  // namespace Vantle

@@ -1,0 +1,126 @@
+#include "battle/rules/board/puzzle_board.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/rules/board/board_services.h"
+#include "battle/rules/board/puzzle_board_near_point.h"
+#include "battle/rules/support/board_picture.h"
+#include "core/catalogues/all_attribute.h"
+#include "core/random/math_util.h"
+
+namespace Vantle::BoardPicture {
+namespace {
+
+std::shared_ptr<SelectBlockPayload> Draw(const Cells& cells, const ForcedRoute& forced = std::nullopt) {
+  std::shared_ptr<SelectBlockPayload> payload;
+  for (const auto cell : cells) payload = SelectBlockService().Select(cell.X, cell.Y, forced, false);
+  return payload;
+}
+
+TEST(PuzzleBoard, IsFilledColumnByColumnWithOneDrawForEveryUnreservedCell) {
+  PuzzleBlockAttributeSpecification attributes(AllAttribute::Get());
+  attributes.SetReserveList({3.9f, 2.0f});
+  const int drawsBefore = MathUtil::DrawCount();
+  const BoardPtr board =
+      PuzzleBoardFactory().Create(attributes, {std::make_shared<BarricadeData>(BarricadeData{1, 1, {2, 2}, {3, 4}})});
+
+  EXPECT_EQ(MathUtil::DrawCount() - drawsBefore, 61);
+  EXPECT_EQ(board->GetBlock(1, 1)->Attribute, Attribute::Clubs);
+  EXPECT_EQ(board->GetBlock(1, 2)->Attribute, Attribute::Heart);
+  EXPECT_EQ(board->GetBlock(2, 1)->Id, 10);
+  EXPECT_EQ(CellsOf(board->UnusedBlocks), (Cells{{3, 4}, {3, 5}, {4, 4}, {4, 5}}));
+  EXPECT_EQ(CellsOf(board->GetAdjacentBlocks(1, 1)), (Cells{{2, 1}, {1, 2}, {2, 2}}));
+  EXPECT_THROW(board->Select(3, 4), InvariantError);
+  EXPECT_THROW(board->Select(1, 10), InvariantError);
+
+  PuzzleBoardRepository().Set(board);
+  EXPECT_THROW(PuzzleBoardRepository().Set(board), InvariantError);
+}
+
+TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) {
+  const CurrentBattle battle =
+      SetUpBattle({"hc#ssss", "chdssss", "ddhssss", "hccssss", "#dcssss", "chdssss", "Pssssss", "dssssss", "hhhssss"});
+  Draw({{1, 7}, {2, 8}, {3, 8}, {3, 7}, {2, 7}});
+  const BlockList route = battle.Board->SelectedBlocks;
+  battle.Player->Position = {2, 7};
+  MathUtil::Script({0, 1, 2, 0});  // Diamond, heart, clubs, diamond.
+
+  const auto payload = RemoveBlockService().RemoveSelectedBlock();
+
+  EXPECT_EQ(Print(*battle.Board),
+            (Rows{"dh#ssss", "hccssss", "chdssss", "dddssss", "#chssss", "hdcssss", "cscssss", "dhdssss", "hhhssss"}));
+  EXPECT_EQ(payload->CreatedBlocks, BlockList(route.begin(), route.end() - 1));
+  EXPECT_EQ(CellsOf(payload->CreatedBlocks), (Cells{{1, 1}, {2, 1}, {3, 2}, {3, 3}}));
+  EXPECT_EQ(battle.Board->GetBlock(2, 7), route.back());
+  EXPECT_EQ(payload->MoveBlocks.size(), 7 + 8 + 6);
+  EXPECT_EQ(battle.Statistics->HighestRemoveBlockCount, 4);
+  EXPECT_EQ(RemoveBlockService().RemoveSelectedBlock(), nullptr);
+}
+
+TEST(BlockSelection, TheFirstStepTakesAnyFreeNeighbourAndLaterStepsOnlyTheSameSuit) {
+  const CurrentBattle battle =
+      SetUpBattle({"sssssss", "sssssss", "Bssssss", "ssNfsss", "sbPhsss", "s#cdhss", "ssssshs", "ssssssh", "hssssss"});
+
+  const auto first = Draw({{3, 5}});
+  EXPECT_EQ(first->BeforeBlock, nullptr);
+  EXPECT_EQ(CellsOf(first->SelectableBlocks), (Cells{{4, 4}, {4, 5}, {3, 6}, {4, 6}}));
+  EXPECT_EQ(first->UnselectableBlocks.size(), 62 - 1 - 4);
+  EXPECT_EQ(Print(first->MobileBlocks),
+            (Rows{".......", ".......", "xx.....", "xxx+...", ".x++...", ".x++...", ".......", ".......", "......."}));
+
+  const auto second = Draw({{4, 5}});
+  EXPECT_EQ(CellsOf(second->SelectableBlocks), (Cells{{5, 6}}));
+  EXPECT_EQ(Print(second->MobileBlocks),
+            (Rows{".......", ".......", "xx.....", "xxx....", ".xoo...", ".x..+..", ".....+.", "......+", "......."}));
+
+  battle.Status->SetCBallRemainingTime(5.0f);
+  const auto underCBall = Draw({{5, 6}}, Cells{{5, 6}, {1, 1}, {1, 3}});
+  EXPECT_EQ(underCBall->SelectableBlocks.size(), 7);
+  EXPECT_EQ(Print(underCBall->MobileBlocks),
+            (Rows{"+xxxxxx", "xxxxxxx", "xxxxxxx", "xxxxxxx", "xxxxxxx", "xxxx+xx", "xxxxxxx", "xxxxxxx", "xxxxxxx"}));
+}
+
+TEST(BlockSelection, ParalysisLimitsTheRoute) {
+  const CurrentBattle battle = SetUpBattle({"Pssssss"});
+  battle.Player->AddChangeStatusAilment(
+      std::make_shared<InGameStatusAilmentData>(StatusAilmentEffectType::Paralysis, 3.0f, 1));
+
+  EXPECT_FALSE(Draw({{1, 1}, {2, 1}})->SelectableBlocks.empty());
+  EXPECT_TRUE(Draw({{3, 1}})->SelectableBlocks.empty());
+}
+
+TEST(BlockSelection, TakingABlockBackReturnsItsTargetsAndWithdrawsItsChargeSkill) {
+  const CurrentBattle battle = SetUpBattle({"PssEsss", "sssEsss"});
+  AddMember(battle, Attribute::Heart);
+  const MemberPtr spade = AddMember(battle, Attribute::Spade, AttackRangeType::Square1_1x1);
+  auto skill = std::make_shared<CharacterChargeSkillInformation>();
+  skill->BootCount = 2;
+  skill->IgnoreTarget = true;
+  for (const auto& member : battle.Team->Members) member->ChargeSkills = {skill};
+
+  const auto selected = Draw({{1, 1}, {2, 1}, {3, 1}});
+  EXPECT_EQ(selected->Targets, battle.Field->Enemies);
+  EXPECT_EQ(selected->UseChargeSkillMembers, std::vector{spade->UserCharacterId});
+
+  const auto takenBack = DeselectBlockService().Deselect(std::nullopt, false);
+  EXPECT_EQ(takenBack->DeselectBlock, selected->CurrentBlock);
+  EXPECT_EQ(takenBack->CurrentBlock, selected->BeforeBlock);
+  EXPECT_EQ(takenBack->Untargets, selected->Targets);
+  EXPECT_TRUE(takenBack->MemberChargeSkills.empty());
+
+  EXPECT_NE(DeselectBlockService().Deselect(std::nullopt, false), nullptr);
+  EXPECT_EQ(DeselectBlockService().Deselect(std::nullopt, false), nullptr);
+}
+
+TEST(PuzzleBoardNearPoint, ALargeMoverFacesItsTargetWithThreeCells) {
+  PuzzleBoardNearPoint near;
+  near.Calculate({3, 3}, {2, 2}, {6, 2}, {1, 1});
+  EXPECT_EQ(near.Positions, (Cells{{4, 3}, {3, 3}, {4, 4}}));
+
+  near.Calculate({6, 7}, {1, 1}, {3, 3}, {2, 2});
+  EXPECT_EQ(near.Positions, (Cells{{6, 7}}));
+  EXPECT_EQ(near.TargetPosition, PuzzleBoardPoint(4, 4));
+}
+
+}  // namespace
+}  // namespace Vantle::BoardPicture
