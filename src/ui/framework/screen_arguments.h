@@ -1,0 +1,113 @@
+// What one page hands to the next, through ScreenManager::SetArgments. A record made without values is what its page
+// uses when it is opened with none. The screens name these enumerations by aliases, such as MemberScreen::TabIndex.
+#pragma once
+
+#include "core/enums/shared_enums.h"
+#include "ui/framework/scene_names.h"
+
+namespace Vantle {
+
+struct ScreenArgumentsBase {
+  virtual ~ScreenArgumentsBase() = default;
+};
+
+struct ActiveSkillListScreenArguments : ScreenArgumentsBase {
+  explicit ActiveSkillListScreenArguments(CharacteristicType type = CharacteristicType::None) : Type(type) {}
+
+  CharacteristicType Type;
+};
+
+enum class CharacterDetailMode : int { Nomal = 1, InGame = 2, Other = 3, CharacterBook = 4, Home = 5, Result = 6 };
+
+struct CharacterDetailScreenArguments : ScreenArgumentsBase {
+  explicit CharacterDetailScreenArguments(CharacterDetailMode mode = CharacterDetailMode::Nomal) : Mode(mode) {}
+
+  CharacterDetailMode Mode;
+};
+
+struct CharacteristicDetailScreenArguments : ScreenArgumentsBase {
+  CharacteristicDetailScreenArguments() = default;
+  CharacteristicDetailScreenArguments(CharacteristicType type, bool reinforcementUnLockCheck, bool limitUnLockCheck,
+                                      bool openMaterialArea)
+      : Type(type),
+        ReinforcementUnLockCheck(reinforcementUnLockCheck),
+        LimitUnLockCheck(limitUnLockCheck),
+        OpenMaterialArea(openMaterialArea) {}
+
+  CharacteristicType Type = CharacteristicType::None;
+  bool ReinforcementUnLockCheck = false;  // Opens the reinforcement popup on arrival.
+  bool LimitUnLockCheck = false;          // Otherwise opens the limit-break popup.
+  bool OpenMaterialArea = false;
+};
+
+struct DiamondShopArguments : ScreenArgumentsBase {
+  explicit DiamondShopArguments(SceneType prevSceneType = {}) : PrevSceneType(prevSceneType) {}
+
+  SceneType PrevSceneType;  // Empty for none.
+};
+
+enum class EquipmentDetailMode : int { Nomal = 1, Unowned = 2 };
+
+struct EquipmentDetailScreenArguments : ScreenArgumentsBase {
+  explicit EquipmentDetailScreenArguments(EquipmentDetailMode mode = EquipmentDetailMode::Nomal) : Mode(mode) {}
+
+  EquipmentDetailMode Mode;
+};
+
+enum class EquipmentListTabIndex : int { Equipment = 0, Create = 1 };
+
+struct EquipmentListScreenArguments : ScreenArgumentsBase {
+  EquipmentListScreenArguments() = default;
+  EquipmentListScreenArguments(EquipmentListTabIndex tab, bool unLockCheck)
+      : DisplayTabIndex(tab), UnLockCheck(unLockCheck) {}
+
+  EquipmentListTabIndex DisplayTabIndex = EquipmentListTabIndex::Equipment;
+  bool UnLockCheck = false;
+};
+
+enum class EquipmentSortTarget : int { Equipment = 0, Recipe = 1 };
+
+// For the equipment sort page.
+struct EquipmentScreenArguments : ScreenArgumentsBase {
+  explicit EquipmentScreenArguments(EquipmentSortTarget target = EquipmentSortTarget::Equipment) : SortTarget(target) {}
+
+  EquipmentSortTarget SortTarget;
+};
+
+struct MaterialAreaListScreenArguments : ScreenArgumentsBase {
+  static constexpr int DefaultItemId = 10019;
+
+  explicit MaterialAreaListScreenArguments(int itemId = DefaultItemId) : ItemId(itemId) {}
+
+  int ItemId;
+};
+
+enum class MemberTabIndex : int { MemberList = 0, Training = 1, Awaking = 2, Retirement = 3 };
+
+struct MemberScreenArguments : ScreenArgumentsBase {
+  MemberScreenArguments() = default;
+  MemberScreenArguments(MemberTabIndex tab, int baseCharacterId)
+      : DisplayTabIndex(tab), BaseCharacterId(baseCharacterId) {}
+
+  MemberTabIndex DisplayTabIndex = MemberTabIndex::MemberList;
+  int BaseCharacterId = 0;  // The user character to train; 0 for none.
+};
+
+enum class MissionListTabIndex : int { normalMission = 0, eventMission = 1, eliteMission = 2 };
+
+struct MissionListScreenArguments : ScreenArgumentsBase {
+  explicit MissionListScreenArguments(MissionListTabIndex tab = MissionListTabIndex::normalMission)
+      : DisplayTabIndex(tab) {}
+
+  MissionListTabIndex DisplayTabIndex;
+};
+
+struct StoryScreenArguments : ScreenArgumentsBase {
+  StoryScreenArguments() = default;
+  StoryScreenArguments(int storyId, bool isResultStory) : StoryId(storyId), IsResultStory(isResultStory) {}
+
+  int StoryId = 0;
+  bool IsResultStory = false;  // Played after a battle's result.
+};
+
+}  // namespace Vantle

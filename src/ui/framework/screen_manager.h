@@ -1,0 +1,41 @@
+// Knows the screen in front, and carries the arguments from one page to the next.
+#pragma once
+
+#include <concepts>
+#include <memory>
+
+#include "base/ref.h"
+#include "ui/framework/screen_arguments.h"
+
+namespace Vantle {
+
+class ScreenBase;
+
+class ScreenManager {
+ public:
+  static ScreenManager* Instance();
+
+  std::shared_ptr<ScreenArgumentsBase> Argments;  // Null when none are pending.
+  Ref<ScreenBase> Current;
+
+  void Initialize() {}
+
+  // There is one slot: a second record replaces the first.
+  template <std::derived_from<ScreenArgumentsBase> T>
+  void SetArgments(T value) {
+    Argments = std::make_shared<T>(std::move(value));
+  }
+  void SetArgments(std::nullptr_t) { Argments = nullptr; }
+
+  // The pending record if it is a T, else a default one. It stays pending.
+  template <class T>
+  T PeekArgments() const {
+    const auto* pending = dynamic_cast<const T*>(Argments.get());
+    return pending ? *pending : T();
+  }
+
+  // Also chooses the music.
+  void SetCurrentc(const Ref<ScreenBase>& screen);
+};
+
+}  // namespace Vantle

@@ -1,0 +1,12 @@
+// The team pages change the team on the device only; the changes go to the server when the player leaves them.
+#pragma once
+
+#include "ui/framework/scene_names.h"
+
+namespace Vantle {
+
+// Sends the selected team if `scene` is a team page and something has changed. Nobody waits for the reply, and a
+// refusal shows nothing.
+void SaveTeamOnLeaving(SceneType scene);
+
+}  // namespace Vantle
