@@ -1,0 +1,105 @@
+#include "services/login/login_service.h"
+
+#include "assets/screens/login_resource_services.h"
+#include "base/log.h"
+#include "base/require.h"
+#include "core/application/application_setting.h"
+#include "core/application/application_status.h"
+#include "core/storage/local_storage.h"
+#include "core/storage/user_local_data.h"
+#include "net/requests/get_master_request.h"
+#include "net/requests/login_requests.h"
+#include "net/transport/exchange_observer.h"
+#include "services/login/login_observer.h"
+#include "services/login/setup_login_response_service.h"
+
+namespace Vantle {
+
+void LoginService::Login() {
+  ExchangeObserver::Get().PlayLoadingAnimation();
+  if (ApplicationStatus::IsLoginComplete()) {
+    Log::Info("ログイン済み");
+    Complete();
+  } else {
+    ReLogin();
+  }
+}
+
+void LoginService::ReLogin() {
+  ApplicationStatus::SetLoginWait();
+  GetDomain();
+}
+
+template <class Request>
+std::shared_ptr<Request> LoginService::RequestThen(void (LoginService::*next)()) {
+  auto request = std::make_shared<Request>();
+  request->OnSuccessHandler.Add(shared_from_this(), next);
+  return request;
+}
+
+void LoginService::GetDomain() { RequestThen<GetDomainRequest>(&LoginService::GetGameComfig)->Send(); }
+
+void LoginService::GetGameComfig() { RequestThen<GameConfigRequest>(&LoginService::CheckUUID)->Send(); }
+
+void LoginService::CheckUUID() {
+  const std::string uuId = LocalStorage::LoadFromFile<UserLocalData>()->uuId;
+  if (uuId.empty()) {
+    CreateUniqueKey();
+  } else {
+    SendLoginRequest(uuId);
+  }
+}
+
+void LoginService::CreateUniqueKey() {
+  const auto request = RequestThen<CreateUniqueKeyRequest>(&LoginService::SaveUniqueKey);
+  createUniqueKeyRequest = request;
+  request->Send();
+}
+
+void LoginService::SaveUniqueKey() {
+  const GameConfigResponseDto& config = ApplicationSetting::GameConfigResponseDto();
+  const auto userLocalData = LocalStorage::LoadFromFile<UserLocalData>();
+  userLocalData->uuId = NotNull(createUniqueKeyRequest.lock())->ResponseDto->uuId;
+  userLocalData->appleStoreUri = config.appleStoreUri;
+  userLocalData->GooglePlayUri = config.googlePlayUri;
+  LocalStorage::SaveToFile(userLocalData);
+  SendLoginRequest(userLocalData->uuId);
+}
+
+void LoginService::SendLoginRequest(const std::string& uuId) {
+  const auto request = RequestThen<LoginRequest>(&LoginService::GetMasterData);
+  loginRequest = request;
+  request->Send(uuId);
+}
+
+void LoginService::GetMasterData() {
+  loginResponseDto = NotNull(loginRequest.lock())->ResponseDto;
+  RequestThen<GetMasterRequest>(&LoginService::OnGetMasterSuccess)->Send();
+}
+
+void LoginService::OnGetMasterSuccess() {
+  SetupLoginResponseService setup;
+  setup.OnCompleteHander = {shared_from_this(), &LoginService::UpdateAssetBundle};
+  setup.Setup(*loginResponseDto);
+}
+
+void LoginService::UpdateAssetBundle() {
+  const auto service = std::make_shared<UpdateAssetBundleService>();
+  service->OnCompleteHander.Add(shared_from_this(), &LoginService::LoadAssetBundle);
+  service->Update();
+}
+
+void LoginService::LoadAssetBundle() {
+  const auto service = std::make_shared<LoginLoadResourceService>();
+  service->OnCompleteHander = {shared_from_this(), &LoginService::Complete};
+  service->Load();
+}
+
+void LoginService::Complete() {
+  LoginObserver::Get().InitializeCommonHeader();
+  ExchangeObserver::Get().StopLoadingAnimation();
+  ApplicationStatus::SetLoginComplete();
+  OnSuccessHandler();
+}
+
+}  // namespace Vantle
