@@ -55,6 +55,7 @@ class Expander {
         root.Children.push_back(child);
       }
     }
+    ForwardArguments(use, root);
     LayoutElement result = ExpandOne(root, scope);
     result.Set({"defaultName", name.substr(name.rfind('/') + 1), definition.Place, scope.depth});
     return result;
@@ -167,6 +168,18 @@ class Expander {
     }
     root.Place = use.Place;
     return root;
+  }
+
+  // A template that is another template takes that one's parameters too.
+  void ForwardArguments(LayoutElement& use, LayoutElement& root) const {
+    const LayoutElement* base = library.Definition("template", root.Tag);
+    for (int level = 0; base && level < MaxExpansionNesting; ++level) {
+      for (const LayoutElement& child : base->Children) {
+        const std::string name = child.Get("name");
+        if (child.Tag == "param" && use.Find(name)) root.Set({name, ReplaceAll(use.Take(name), "$", "$$"), use.Place});
+      }
+      base = library.Definition("template", base->Get("is"));
+    }
   }
 
   std::string TakeArgument(const LayoutElement& parameter, LayoutElement& use, const ExpansionScope& scope) const {
