@@ -1,0 +1,64 @@
+#include "battle/flow/turn/active_skill_services.h"
+
+#include "base/format.h"
+#include "base/require.h"
+#include "battle/flow/turn/wave_advance_service.h"
+#include "battle/rules/actions/field_rules.h"
+#include "battle/rules/characters/active_skill_power.h"
+#include "battle/rules/characters/character_repositories.h"
+#include "battle/rules/characters/in_game_character_data.h"
+#include "battle/rules/characters/in_game_entry_team.h"
+#include "battle/rules/field/puzzle_field.h"
+#include "battle/rules/skills/skill_actions_factory.h"
+
+namespace Vantle {
+namespace {
+
+bool IsGaugeCharged(const ActiveSkillPower& gauge) { return gauge.Percentage() >= 1.0f; }
+
+SkillActionsFactory PlayerSideSkillFactory() {
+  return {NotNull(InGamePlayerCharacterRepository().PlayerCharacter()), NotNull(PuzzleFieldRepository().Current())};
+}
+
+// The gauge is emptied first: advancing the wave may add its turn bonus and save the battle.
+WaveAdvanceStatus FinishActiveSkill(ActiveSkillPower& gauge, const SkillActions& skill) {
+  gauge.Clear();
+  const FieldPtr field = PuzzleFieldRepository().Current();
+  RemoveDeadCharacters(*field, skill.DamagedTargets);
+  RemoveBrokenGimmicks(*field, skill.DamagedGimmicks);
+  return WaveAdvanceService().Advance(false);
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerActiveSkillResultPayload> UsePlayerActiveSkillService::Use(int comboCount) const {
+  const CharacterPtr player = NotNull(InGamePlayerCharacterRepository().PlayerCharacter());
+  if (!IsGaugeCharged(player->ActiveSkillPower)) return nullptr;
+
+  const auto skill = PlayerSideSkillFactory().CreatePlayerActiveSkill(player->ActiveSkill, comboCount);
+  return std::make_shared<PlayerActiveSkillResultPayload>(FinishActiveSkill(player->ActiveSkillPower, *skill), player,
+                                                          *skill);
+}
+
+std::shared_ptr<EquipmentActiveSkillResultPayload> UseEquipmentActiveSkillService::Use(int comboCount) const {
+  const CharacterPtr player = NotNull(InGamePlayerCharacterRepository().PlayerCharacter());
+  if (!IsGaugeCharged(player->EquipmentSkillPower)) return nullptr;
+
+  const auto skill = PlayerSideSkillFactory().CreatePlayerEquipmentSkill(player->Equipment, comboCount);
+  return std::make_shared<EquipmentActiveSkillResultPayload>(FinishActiveSkill(player->EquipmentSkillPower, *skill),
+                                                             player, *skill);
+}
+
+std::shared_ptr<MemberActiveSkillResultPayload> UseMemberActiveSkillService::Use(int userCharacterId,
+                                                                                 int comboCount) const {
+  const MemberPtr member = NotNull(InGameEntryTeamRepository().Team())->GetMember(userCharacterId);
+  if (!member) Fail(Format("inGameTeamMember not found. userCharacterId={0}", userCharacterId));
+  if (!IsGaugeCharged(member->ActiveSkillPower)) return nullptr;
+  if (!member->ActiveSkill) Fail(Format("memberCharacter not found. userCharacterId={0}", userCharacterId));
+
+  const auto skill = PlayerSideSkillFactory().CreateMemberActiveSkill(member->ActiveSkill, member, comboCount);
+  return std::make_shared<MemberActiveSkillResultPayload>(FinishActiveSkill(member->ActiveSkillPower, *skill), member,
+                                                          *skill);
+}
+
+}  // namespace Vantle
