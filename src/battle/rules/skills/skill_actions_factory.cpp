@@ -58,8 +58,8 @@ std::shared_ptr<SkillActions> SkillActionsFactory::CreateMemberChargeSkill(
 std::shared_ptr<SkillActions> SkillActionsFactory::CreateEnemySkill(
     const std::shared_ptr<EnemyCharacterSkillInformation>& information) {
   // A boss that turns uncontrollable through this very skill replaces its current one in mid-use.
-  const auto held = information;
-  const auto& skill = Deref(held);
+  const auto held = NotNull(information);
+  const auto& skill = *held;
   const AttackRange range = AttackRangeFactory().Create(skill.AttackRangeType, activateCharacter->Direction);
   return Fire(skill, range, Combo(), SkillStageEffect::SkillType::EnemySkill, activateCharacter->AssetBundleId);
 }

@@ -224,7 +224,7 @@ TEST_F(SkillEffects, LargeGimmicksStayOnTheBoardAndClearOfEverything) {
 }
 
 TEST_F(SkillEffects, EachSideBreaksTheOthersGimmicksButNoWalls) {
-  const auto add = [&](GimmickData::AuthorType author, MasterGimmickDto row, PuzzleBoardPoint cell) {
+  const auto add = [&](GimmickData::AuthorType author, const MasterGimmickDto& row, PuzzleBoardPoint cell) {
     GimmickPtr gimmick = AddGimmick(row, cell);
     gimmick->Author = author;
     return gimmick;
