@@ -1,0 +1,333 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "assets/download/asset_bundle_download_manager.h"
+#include "assets/loading_ui.h"
+#include "assets/screens/login_resource_services.h"
+#include "assets/support/asset_fixtures.h"
+#include "assets/web/banner_load_resource_service.h"
+#include "assets/web/web_resource_loader.h"
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "core/application/application_setting.h"
+#include "core/constants/game_string.h"
+#include "core/storage/local_storage_manager.h"
+#include "data/wire/endpoints/login_dto.h"
+#include "engine/http/http.h"
+#include "engine/platform/directories.h"
+#include "engine/support/frames.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Downloads = AssetBundleDownloadManager;
+
+// Answers every path on a loopback port with its own name, or with a picture if it ends in ".svg".
+class FileServer {
+ public:
+  enum class Answer { Whole, NotFound, CutShort, Stalled };
+
+  FileServer() {
+    server.new_task_queue = [] { return new httplib::ThreadPool(24); };
+    server.set_keep_alive_max_count(1);
+    server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+      Serve(request.matches[1], response);
+    });
+    // Ten downloads connect at once, which is more than the library's own backlog takes.
+    server.set_socket_options([this](socket_t socket) { listener = socket; });
+    Address = Format("http://127.0.0.1:{0}", server.bind_to_any_port("127.0.0.1"));
+    listen(listener, 64);
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~FileServer() {
+    AnswerAllWhole();
+    server.stop();
+    thread.join();
+  }
+
+  void Set(const std::string& name, Answer answer) {
+    const std::lock_guard lock(mutex);
+    answers[name] = answer;
+  }
+  void AnswerAllWhole() {
+    const std::lock_guard lock(mutex);
+    answers.clear();
+    changed.notify_all();
+  }
+  std::vector<std::string> Requests() {
+    const std::lock_guard lock(mutex);
+    return requests;
+  }
+  void ForgetRequests() {
+    const std::lock_guard lock(mutex);
+    requests.clear();
+  }
+
+  std::string Address;
+
+ private:
+  void Serve(const std::string& name, httplib::Response& response) {
+    std::unique_lock lock(mutex);
+    requests.push_back(name);
+    changed.wait(lock, [&] { return answers[name] != Answer::Stalled; });
+    if (answers[name] == Answer::CutShort) {
+      response.set_content_provider(100, "application/zip", [](size_t, size_t, httplib::DataSink& sink) {
+        sink.write("half", 4);
+        return false;
+      });
+      return;
+    }
+    response.status = answers[name] == Answer::NotFound ? 404 : 200;
+    response.set_content(name.ends_with(".svg") ? SquareSvg(std::stoi(name)) : name, "application/octet-stream");
+  }
+
+  httplib::Server server;
+  socket_t listener = -1;
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::map<std::string, Answer> answers;
+  std::vector<std::string> requests;
+};
+
+struct RecordingUi : LoadingUi {
+  bool isMasked = false;
+  bool isBarShown = false;
+  int barsPlayed = 0;
+  std::string retryMessage;
+  Handler<> retry;
+
+  void ShowClearFrontMask() override { isMasked = true; }
+  void HideFrontMask() override { isMasked = false; }
+  void HideAllMasks() override { isMasked = false; }
+  void OpenRetryPopup(const std::string& message, const Handler<>& handler) override {
+    retryMessage = message;
+    retry = handler;
+  }
+  void PlayProgressBar() override {
+    isBarShown = true;
+    ++barsPlayed;
+  }
+  void StopProgressBar() override { isBarShown = false; }
+  void WaitPlayComplete(const Handler<>& callback) override {
+    Stage::Host()->Delay(0, [this, callback] {
+      isBarShown = false;
+      callback();
+    });
+  }
+};
+
+struct DownloadTest : testing::Test {
+  void SetUp() override {
+    PlaceAssetManagers();
+    LoadingUi::Install(ui);
+    GameConfigResponseDto config;
+    config.assetbundleUrl = server.Address;
+    ApplicationSetting::SetGameConfigResponse(config);
+    Downloads::GetInstance()->AllAssetBundleLoad = true;
+  }
+
+  // Frames take no game time here, so that a slow machine cannot time a download out.
+  static bool RunUntil(const std::function<bool()>& condition) {
+    for (const double start = Clock::MonotonicSeconds(); !condition();) {
+      if (Clock::MonotonicSeconds() - start > 20) return false;
+      Http::WaitForActivity(1);
+      Http::Poll();
+      Stage::Step(0);
+    }
+    return true;
+  }
+
+  void StartLoginLoad() {
+    const auto service = std::make_shared<LoginLoadResourceService>();
+    service->OnCompleteHander = [this] { ++completions; };
+    service->Load();
+  }
+
+  static void AddBundleRows(int count) {
+    for (int id = 1; id <= count; ++id) AddBundleRow(id);
+  }
+  static std::vector<std::string> CachedFiles() { return Files::List(Downloads::GetDirectoryPath()); }
+
+  FileServer server;
+  std::shared_ptr<RecordingUi> ui = std::make_shared<RecordingUi>();
+  int completions = 0;
+};
+
+TEST_F(DownloadTest, FetchesTenAtATimeBehindTheMaskAndTheBar) {
+  AddBundleRows(25);
+  for (int id = 6; id <= 25; ++id) server.Set(Format("{0}.zip", id), FileServer::Answer::Stalled);
+  StartLoginLoad();
+  ASSERT_TRUE(RunUntil([&] { return server.Requests().size() >= 15; }));
+  RunFrames(3);
+  EXPECT_EQ(server.Requests().size(), 15u);
+  EXPECT_EQ(Downloads::GetInstance()->Progress, 0.2f);
+  EXPECT_TRUE(ui->isMasked && ui->isBarShown);
+
+  server.AnswerAllWhole();
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+  EXPECT_FALSE(ui->isMasked || ui->isBarShown);
+  EXPECT_EQ(CachedFiles().size(), 25u);
+  EXPECT_EQ(Files::Read(Downloads::GetFilePath("file25")), "25.zip");
+}
+
+TEST_F(DownloadTest, FetchesOnlyWhatIsMissingOrOfAnotherVersion) {
+  for (int id = 1; id <= 4; ++id) AddCachedBundle(id);
+  StartLoginLoad();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(ui->barsPlayed, 0);
+
+  MasterAssetbundleRepository().Find(2)->version = 2;
+  MasterAssetbundleRepository().Find(3)->version = 0;
+  StartLoginLoad();
+  ASSERT_TRUE(RunUntil([&] { return completions == 2; }));
+  EXPECT_THAT(server.Requests(), testing::UnorderedElementsAre("2.zip", "3.zip"));
+
+  server.ForgetRequests();
+  Downloads::CacheClear();
+  StartLoginLoad();
+  ASSERT_TRUE(RunUntil([&] { return completions == 3; }));
+  EXPECT_EQ(server.Requests().size(), 4u);
+}
+
+TEST_F(DownloadTest, AStartAfterAKillFinishesTheRest) {
+  AddBundleRows(3);
+  server.Set("2.zip", FileServer::Answer::Stalled);
+  StartLoginLoad();
+  ASSERT_TRUE(RunUntil([&] { return CachedFiles().size() == 2 && server.Requests().size() == 3; }));
+
+  Stage::Clear();
+  ResetStaticStores();
+  server.AnswerAllWhole();
+  server.ForgetRequests();
+  SetUp();
+  AddBundleRows(3);
+  StartLoginLoad();
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+  EXPECT_THAT(server.Requests(), ElementsAre("2.zip"));
+}
+
+TEST_F(DownloadTest, AFailedDownloadIsNeverABundleAndCanBeRetried) {
+  ExpectLoggedError("DownloadError:");
+  AddBundleRows(2);
+  server.Set("1.zip", FileServer::Answer::Stalled);
+  server.Set("2.zip", FileServer::Answer::NotFound);
+  StartLoginLoad();
+  for (const auto nextAnswer : {FileServer::Answer::CutShort, FileServer::Answer::Whole}) {
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui->retry); }));
+    EXPECT_EQ(ui->retryMessage, GameString::AssetBundleDownloadFailedMessage);
+    EXPECT_FALSE(ui->isMasked || ui->isBarShown);
+    EXPECT_THAT(CachedFiles(), IsEmpty());
+    EXPECT_EQ(completions, 0);
+    server.Set("2.zip", nextAnswer);
+    ui->retry.CallOnce();
+  }
+  server.AnswerAllWhole();
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+  EXPECT_THAT(CachedFiles(), ElementsAre("file1", "file2"));
+}
+
+TEST_F(DownloadTest, ThirtySecondsWithoutProgressEndTheBatchOnce) {
+  AddBundleRows(3);
+  std::vector<Downloads::Result> results;
+  for (const char* name : {"1.zip", "2.zip", "3.zip"}) server.Set(name, FileServer::Answer::Stalled);
+  Downloads::GetInstance()->StartDownload({1, 2, 3}, [&](Downloads::Result result) { results.push_back(result); });
+  RunSeconds(29);
+  EXPECT_THAT(results, IsEmpty());
+  RunSeconds(3);
+  EXPECT_THAT(results, ElementsAre(Downloads::Result::TimeOut));
+  EXPECT_FALSE(Http::IsBusy());
+}
+
+TEST_F(DownloadTest, RefusesFileNamesThatLeaveTheCacheAndAddressesThatAreNone) {
+  ExpectLoggedError("SaveFile Failed:");
+  ExpectLoggedError("DownloadError:");
+  auto& row = AddBundleRow(1);
+  const auto fails = [] {
+    std::optional<Downloads::Result> result;
+    Downloads::GetInstance()->StartDownload({1}, [&](Downloads::Result reported) { result = reported; });
+    return RunUntil([&] { return result.has_value(); }) && result == Downloads::Result::Failed;
+  };
+  for (const std::string& name : std::vector<std::string>{"../escaped", "", "..", "a\\b", std::string("a\0b", 3)}) {
+    row.fileName = name;
+    EXPECT_TRUE(fails()) << name;
+  }
+  row.fileName = "file1";
+  ApplicationSetting::SetGameConfigResponse({});
+  EXPECT_TRUE(fails());
+  EXPECT_THAT(CachedFiles(), IsEmpty());
+  EXPECT_FALSE(Files::Exists(Directories::PersistentData() + "/escaped"));
+}
+
+TEST_F(DownloadTest, ASecondBatchWaitsItsTurnButOneStartedByAHandlerDoesNot) {
+  AddBundleRows(3);
+  const auto downloads = Downloads::GetInstance();
+  std::string order;
+  downloads->StartDownload({}, [&](auto) { order += "empty "; });
+  downloads->StartDownload({1}, [&](auto) {
+    order += "first ";
+    downloads->StartDownload({1}, [&](auto) { order += "inner "; });
+    order += "returned ";
+  });
+  downloads->StartDownload({2}, [&](auto) { order += "second "; });
+  downloads->StartDownload({3}, [&](auto) { order += "third"; });
+  ASSERT_TRUE(RunUntil([&] { return order.ends_with("third"); }));
+  EXPECT_EQ(order, "empty first inner returned second third");
+  EXPECT_EQ(CachedFiles().size(), 3u);
+}
+
+struct BannerTest : DownloadTest {
+  void Start(const std::vector<std::string>& names) {
+    BannerLoadResourceService::Banners rows;
+    for (const auto& name : names) {
+      rows.push_back(std::make_shared<MasterBannerDto>());
+      rows.back()->id = static_cast<int>(rows.size());
+      rows.back()->imgUrl = server.Address + "/" + name;
+    }
+    service->OnCompleteHander = [this](const auto& textures, const auto& banners) {
+      ++completions;
+      ASSERT_EQ(textures.size(), banners.size());
+      for (size_t i = 0; i < banners.size(); ++i)
+        shown.push_back(Format("{0}:{1}", banners[i]->id, textures[i]->Width()));
+    };
+    service->Start(rows);
+  }
+
+  std::shared_ptr<BannerLoadResourceService> service = std::make_shared<BannerLoadResourceService>();
+  std::vector<std::string> shown;  // A banner's id and the width of its picture.
+};
+
+TEST_F(BannerTest, UsesCachedPicturesAndLeavesOutThoseThatCannotBeHad) {
+  ExpectLoggedError("40.svg\n");
+  const std::string folder = LocalStorageManager::GetDirPathBannerImage();
+  Files::Write(folder + "20.svg", SquareSvg(99));
+  Files::Write(folder + "30.svg", "cut off");
+  server.Set("40.svg", FileServer::Answer::NotFound);
+
+  Start({"10.svg", "20.svg", "30.svg", "40.svg", "no_picture.txt", "..", "70.svg"});
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+  EXPECT_THAT(shown, ElementsAre("1:10", "2:99", "3:30", "7:70"));
+  EXPECT_THAT(server.Requests(), ElementsAre("10.svg", "30.svg", "40.svg", "no_picture.txt", "70.svg"));
+  EXPECT_THAT(Files::List(folder), ElementsAre("10.svg", "20.svg", "30.svg", "70.svg"));
+  RunFrames();
+  EXPECT_EQ(WebResourceLoaderManager::Instance()->GetNode()->ChildCount(), 0);
+}
+
+TEST_F(BannerTest, DisposingCancelsTheDownloadAndFreesTheService) {
+  server.Set("10.svg", FileServer::Answer::Stalled);
+  Start({"10.svg"});
+  const std::weak_ptr<BannerLoadResourceService> watched = service;
+  std::exchange(service, nullptr)->Dispose();
+  RunFrames(2);
+  EXPECT_FALSE(Http::IsBusy());
+  EXPECT_TRUE(watched.expired());
+  EXPECT_EQ(completions, 0);
+}
+
+}  // namespace
+}  // namespace Vantle

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "assets/bundles/asset_bundle_information.h"
+#include "assets/bundles/asset_bundle_loaders.h"
+#include "assets/bundles/typed_asset_bundles.h"
+#include "assets/download/asset_bundle_download_manager.h"
+#include "assets/resources/icon_cache_manager.h"
+#include "assets/support/asset_fixtures.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "engine/support/frames.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+namespace {
+
+using testing::ElementsAre;
+
+struct LoaderTest : testing::Test {
+  void SetUp() override { PlaceAssetManagers(); }
+
+  // Notes the width of each picture that arrives, and 0 for none.
+  AssetBundleBase::SpriteCallback Note() {
+    return [this](const SpritePtr& sprite) { widths.push_back(sprite ? static_cast<int>(sprite->Width()) : 0); };
+  }
+
+  static void AddPlate(int id) { AddCachedBundle(id, {{Format("sprite/file{0}_list_icon.svg", id), SquareSvg(id)}}); }
+
+  static void AddItem(int id, int bundleId, int categoryId = 0) {
+    MasterItemDto item;
+    item.id = id;
+    item.assetbundleId = bundleId;
+    item.itemCategoryId = categoryId;
+    MasterItemRepository().Add(item);
+  }
+
+  std::vector<int> widths;
+};
+
+TEST_F(LoaderTest, TheOpenBundleServesUntilAnotherIsAskedFor) {
+  AddPlate(7);
+  AddPlate(8);
+  AreaImagePlateAssetBundle().LoadIconSync(7, Note());
+  Files::Remove(AssetBundleDownloadManager::GetFilePath("file7"));
+  for (const int id : {7, 8, 7}) AreaImagePlateAssetBundle().LoadIconSync(id, Note());
+  EXPECT_THAT(widths, ElementsAre(7, 7, 8, 0));
+}
+
+TEST_F(LoaderTest, EveryFailureCallsBackWithNothing) {
+  ExpectLoggedError("Id:1");
+  AddBundleRow(2);
+  AddCachedBundle(3);
+  AddCachedBundle(4, {{"data/file4_list_icon.txt", "of another type"}});
+  AddBundleRow(5);
+  Files::Write(AssetBundleDownloadManager::GetFilePath("file5"), "no zip file");
+  AddCachedBundle(6, {{"sprite/../Cache/file6_list_icon.svg", SquareSvg(6)}}).fileName = "../Cache/file6";
+
+  for (int id = 1; id <= 6; ++id) AreaImagePlateAssetBundle().LoadIconAsync(id, Note());
+  EXPECT_TRUE(widths.empty());
+  for (int id = 1; id <= 6; ++id) AreaImagePlateAssetBundle().LoadIconSync(id, Note());
+  RunSeconds(1);
+  EXPECT_EQ(widths, std::vector<int>(12, 0));
+}
+
+TEST_F(LoaderTest, AsynchronousLoadsQueueUpAndSurviveAFailingHandler) {
+  ExpectLoggedError("broken view");
+  for (const int id : {1, 2, 3}) AddPlate(id);
+  AreaImagePlateAssetBundle().LoadIconAsync(1, [this](const SpritePtr&) {
+    AreaImagePlateAssetBundle().LoadIconAsync(1, Note());
+    Fail("broken view");
+  });
+  for (const int id : {2, 3, 3}) AreaImagePlateAssetBundle().LoadIconAsync(id, Note());
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    AssetBundleAsyncLoader::GetInstance()->UnloadCurrentAssetBundle();
+  }
+  EXPECT_THAT(widths, ElementsAre(2, 3, 3, 1));
+}
+
+TEST_F(LoaderTest, ACharactersIconsComeFromTheBundleOfItsItem) {
+  AddCachedBundle(10, {{"texture/file10_image_out_game.svg", SquareSvg(500)}});
+  AddCachedBundle(20, {{"sprite/file20_small.svg", SquareSvg(50)}, {"sprite/file20_large.svg", SquareSvg(90)}});
+  AddItem(300, 20);
+  MasterCharacterDto character;
+  character.id = 4;
+  character.assetbundleId = 10;
+  character.itemId = 300;
+  MasterCharacterRepository().Add(character);
+
+  EXPECT_EQ(CharacterIconAssetBundleRepository().FindByTagName("tag20")->id, 4);
+  EXPECT_FALSE(CharacterIconAssetBundleRepository().FindByAssetBundleId(10));
+  CharacterAssetBundle().LoadStandImageSync(4, Note());
+  CharacterIconAssetBundle().LoadSmallIconImageSync(4, Note());
+  CharacterIconAssetBundle().LoadLargeIconImageSync(4, Note());
+  EXPECT_THAT(widths, ElementsAre(500, 50, 90));
+  EXPECT_EQ(CharacterIconAssetBundleRepository().GetAll().size(), 1u);
+}
+
+struct IconCacheTest : LoaderTest {
+  using Type = IconCacheManager::Type;
+
+  void SetUp() override {
+    LoaderTest::SetUp();
+    AddCachedBundle(1, {{"sprite/file1.svg", SquareSvg(10)}, {"sprite/file1_small.svg", SquareSvg(20)}});
+    for (int id = 1; id <= 101; ++id) AddItem(id, 1);
+    icons = IconCacheManager::GetInstance();
+  }
+
+  std::vector<int> CachedUpTo(int lastId) const {
+    std::vector<int> ids;
+    for (int id = 1; id <= lastId; ++id) {
+      if (icons->IsCached(Type::Item, id)) ids.push_back(id);
+    }
+    return ids;
+  }
+
+  Ref<IconCacheManager> icons;
+};
+
+TEST_F(IconCacheTest, LoadsThreeAFrameWithTheUrgentOnesFirst) {
+  for (const int id : {1, 1, 2, 3, 4, 5, 6, 7}) EXPECT_FALSE(icons->GetItemIcon(id));
+  for (const int id : {7, 6}) icons->GetItemIcon(id, true);
+  RunFrames();
+  EXPECT_THAT(CachedUpTo(7), ElementsAre(1, 6, 7));
+  RunFrames();
+  EXPECT_THAT(CachedUpTo(7), ElementsAre(1, 2, 3, 4, 6, 7));
+}
+
+TEST_F(IconCacheTest, SlowFramesAllowOneBurstASecond) {
+  for (int id = 1; id <= 7; ++id) icons->GetItemIcon(id);
+  std::vector<size_t> counts;
+  for (int frame = 0; frame < 8; ++frame) {
+    Stage::Step(0.25f);
+    counts.push_back(CachedUpTo(7).size());
+  }
+  EXPECT_THAT(counts, ElementsAre(0, 0, 0, 3, 3, 3, 3, 6));
+}
+
+TEST_F(IconCacheTest, DropsTheIconThatWasUsedLongestAgo) {
+  for (int id = 1; id <= 100; ++id) icons->GetItemIcon(id);
+  RunFrames(34);
+  EXPECT_TRUE(icons->GetItemIcon(1));
+  icons->GetItemIcon(101);
+  RunFrames();
+  EXPECT_THAT(CachedUpTo(3), ElementsAre(1, 3));
+  icons->ClearAll();
+  EXPECT_FALSE(icons->GetItemIcon(1));
+}
+
+TEST_F(IconCacheTest, GoesOnAfterAFailureAndShowsCharacterItemsByTheirSmallIcon) {
+  AddItem(200, 1, 8);
+  for (const int id : {0, 200, 1}) icons->GetItemIcon(id);
+  RunFrames();
+  for (const int id : {0, 200, 1}) Note()(icons->GetItemIcon(id));
+  EXPECT_THAT(widths, ElementsAre(0, 20, 10));
+}
+
+}  // namespace
+}  // namespace Vantle

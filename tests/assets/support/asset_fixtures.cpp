@@ -1,0 +1,48 @@
+#include "assets/support/asset_fixtures.h"
+
+#include <zip.h>
+
+#include "assets/download/asset_bundle_download_manager.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "engine/layout/template.h"
+
+namespace Vantle {
+
+void PlaceAssetManagers() { Template::Named("AssetManagers")->Instantiate(nullptr); }
+
+MasterAssetbundleDto& AddBundleRow(int id) {
+  MasterAssetbundleRepository().Add({id, Format("file{0}", id), Format("tag{0}", id), "", Format("{0}.zip", id), 1});
+  return *MasterAssetbundleRepository().GetAll().back();
+}
+
+MasterAssetbundleDto& AddCachedBundle(int id, const BundleEntries& entries) {
+  auto& row = AddBundleRow(id);
+  Files::MakeDirectory(AssetBundleDownloadManager::GetDirectoryPath());
+  zip_t* archive = zip_open(AssetBundleDownloadManager::GetFilePath(row.fileName).c_str(), ZIP_CREATE, nullptr);
+  for (const auto& [path, bytes] : entries) {
+    zip_file_add(archive, path.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+  }
+  zip_close(archive);
+  AssetBundleDownloadManager::SaveAssetBundleVersion(id, row.version);
+  return row;
+}
+
+std::string SquareSvg(int width) {
+  return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {0} {0}"/>)", width);
+}
+
+std::string SilentWav() {
+  constexpr int rate = 8000;
+  const auto littleEndian = [](int value, int size) {
+    std::string bytes;
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> 8 * i);
+    return bytes;
+  };
+  const std::string format = littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(rate, 4) +
+                             littleEndian(2 * rate, 4) + littleEndian(2, 2) + littleEndian(16, 2);
+  return "RIFF" + littleEndian(36 + 2 * rate, 4) + "WAVEfmt " + littleEndian(16, 4) + format + "data" +
+         littleEndian(2 * rate, 4) + std::string(2 * rate, '\0');
+}
+
+}  // namespace Vantle

@@ -1,0 +1,28 @@
+// Bundles and managers for tests that load pictures or sounds.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "data/master_repositories.h"
+
+namespace Vantle {
+
+// From an entry's path, such as "sprite/icon.svg", to its bytes.
+using BundleEntries = std::map<std::string, std::string>;
+
+// Puts the main scene's asset managers on the stage.
+void PlaceAssetManagers();
+
+// Adds the master row of bundle `id`, at version 1. Its file is "file<id>", its tag "tag<id>" and its address
+// "<id>.zip".
+MasterAssetbundleDto& AddBundleRow(int id);
+// The same, with the bundle already downloaded.
+MasterAssetbundleDto& AddCachedBundle(int id, const BundleEntries& entries = {{"data/empty.txt", ""}});
+
+// A square picture; tests tell pictures apart by their width.
+std::string SquareSvg(int width);
+// One second of it.
+std::string SilentWav();
+
+}  // namespace Vantle
