@@ -13,6 +13,7 @@ struct Connection {
   std::string url;
   std::string domain;
   std::string sessionKey;
+  std::string requestorId;
   std::string serverSecretKey;
 };
 
@@ -39,6 +40,8 @@ std::string NetUtil::ServerSecretKey() { return connection->serverSecretKey; }
 void NetUtil::SetSessionKey(const std::string& value) { connection->sessionKey = value; }
 
 std::string NetUtil::GetSessionKey() { return connection->sessionKey; }
+
+void NetUtil::SetAuthRequestorId(const std::string& value) { connection->requestorId = value; }
 
 std::string NetUtil::GetNonce() { return Format("{0:D16}", Clock::UnixMilliseconds()); }
 

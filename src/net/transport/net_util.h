@@ -21,6 +21,9 @@ struct NetUtil {
   static std::string GetSessionKey();
   static std::string GetAuthToken() { return GetSessionKey(); }
 
+  // No request reads it.
+  static void SetAuthRequestorId(const std::string& value);
+
   // The time in Unix milliseconds, padded to 16 digits.
   static std::string GetNonce();
 };

@@ -126,19 +126,28 @@ void SaveMissionInformation(const std::vector<UserMissionDto>& rows) {
   for (const auto& mission : missions) MissionInformationRepository().Set(mission);
 }
 
+// A mission that was withdrawn from the master tables takes the player's areas of it along.
+std::vector<UserAreaDto> KnownAreas(std::vector<UserAreaDto> rows) {
+  std::erase_if(rows, [](const UserAreaDto& row) {
+    const auto area = MasterAreaRepository().Find(row.areaId);
+    return !area || !MasterMissionRepository().Find(area->missionId);
+  });
+  return rows;
+}
+
 void SaveMissionAreaInformation(const LoginResponseDto& reply) {
   const MissionAreaInformationFactory factory;
-  auto areas = BuiltOnly(factory.CreateList(reply.userAreaDtoList));
+  auto areas = factory.CreateList(KnownAreas(reply.userAreaDtoList));
   for (const auto& mission : BuiltOnly(MissionInformationFactory().CreateList(reply.userMissionDtoList))) {
     if (!AnyWith(areas, &MissionAreaInformation::MissionId, mission->MissionId)) {
-      AppendIfBuilt(areas, factory.NextCreate(mission->MissionId));
+      areas.push_back(factory.NextCreate(mission->MissionId));
     }
   }
   if (!AnyWith(areas, &MissionAreaInformation::Type, MissionType::Nomal)) {
-    AppendIfBuilt(areas, factory.CreateFirstArea());
+    areas.push_back(factory.CreateFirstArea());
   }
   if (!AnyWith(areas, &MissionAreaInformation::Type, MissionType::Elite)) {
-    AppendIfBuilt(areas, factory.CreateFirstEliteArea());
+    areas.push_back(factory.CreateFirstEliteArea());
   }
   MissionAreaInformationRepository().Clear();
   for (const auto& area : areas) MissionAreaInformationRepository().Set(area);

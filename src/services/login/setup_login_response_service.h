@@ -8,7 +8,7 @@
 
 namespace Vantle {
 
-// A row that its factory cannot build is skipped.
+// A row for which its factory answers null is skipped.
 class SetupLoginResponseService {
  public:
   void Setup(const LoginResponseDto& loginResponseDto) const;

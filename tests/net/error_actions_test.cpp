@@ -1,0 +1,167 @@
+#include "base/text.h"
+#include "core/application/application_status.h"
+#include "domain/reward/mandate_information.h"
+#include "net/errors/result_code_error_action_execute_service.h"
+#include "net/requests/character_requests.h"
+#include "net/requests/equipment_requests.h"
+#include "net/requests/friend_requests.h"
+#include "net/requests/gacha_requests.h"
+#include "net/requests/item_requests.h"
+#include "net/requests/mission_requests.h"
+#include "net/requests/player_requests.h"
+#include "net/requests/reward_requests.h"
+#include "net/support/network_fixture.h"
+
+namespace Vantle {
+namespace {
+
+using enum ErrorTransition;
+
+class ErrorActions : public NetworkTest {
+ protected:
+  struct Action {
+    std::vector<int> Codes;
+    Popup Shown;
+    const char* Words;
+    std::vector<ErrorTransition> Then;
+  };
+
+  template <class Request, class... Args>
+  void Refuse(const std::shared_ptr<Request>& request, int resultCode, const Args&... arguments) {
+    server.AnswerOnce(Request::RequestRecord::Path, ScriptedReply::WithCode(resultCode));
+    request->Send(arguments...);
+    FinishExchanges();
+  }
+
+  // An action without a popup is a refusal that counts as success.
+  template <class Request, class... Args>
+  void ExpectActions(const std::vector<Action>& actions, const Args&... arguments) {
+    for (const Action& action : actions) {
+      for (const int code : action.Codes) {
+        SCOPED_TRACE(testing::Message() << Request::RequestRecord::Path << " answered " << code);
+        Refuse(Make<Request>(), code, arguments...);
+        EXPECT_EQ(std::exchange(successes, 0), action.Shown == Popup::None ? 1 : 0);
+        EXPECT_EQ(ui->Shown, action.Shown);
+        EXPECT_TRUE(Contains(ui->Message, action.Words)) << ui->Message;
+        ui->PressLeft();
+        EXPECT_EQ(std::exchange(ui->Transitions, {}), action.Then);
+        ui->Close();
+      }
+    }
+  }
+
+  static Action Unknown(std::vector<int> codes) { return {codes, Popup::Title, "不明なエラー", {ToTitle}}; }
+  static Action Accepted(int code) { return {{code}, Popup::None, "", {}}; }
+};
+
+TEST_F(ErrorActions, EveryCodeHasACommonAction) {
+  ExpectActions<GetCharacterBookRequest>({
+      {{1, 14, 17, 19, 21, 22}, Popup::Title, "通信エラー", {ToTitle}},
+      {{4}, Popup::Alert, "存在しないID", {}},
+      {{5}, Popup::Alert, "無効なID", {}},
+      {{6}, Popup::Alert, "アップデート", {ToStore}},
+      {{8}, Popup::Title, "メンテナンス", {ToTitle}},
+      {{9}, Popup::LackChargePoint, "ダイヤが不足", {}},
+      {{10}, Popup::Title, "マネーが不足", {ToTitle}},
+      {{12}, Popup::Title, "セッションが切れ", {ToTitle}},
+      {{13}, Popup::Title, "ユーザーデータ", {ToTitle}},
+      {{28, 29}, Popup::NGWord, "無効な文字", {}},
+      {{200, 201}, Popup::TitleOrRetry, "通信エラー", {}},
+      {{-7}, Popup::Title, "ResultCode:-7", {ToTitle}},
+      Unknown({11, 16, 18, 20, 23, 24, 25, 26, 27, 30, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44}),
+  });
+}
+
+TEST_F(ErrorActions, RequestsAnswerTheirOwnCodesAndPassOnTheRest) {
+  const Action friendLimit{{26}, Popup::Alert, "フレンド数", {ChangeToFriendScene}};
+  ExpectActions<SaveFriendAcceptRequest>(
+      {{{25, 27}, Popup::Alert, "古いため", {ToFriendAfterReLogin}}, friendLimit, Unknown({23})}, 1);
+  ExpectActions<SaveFriendProposeRequest>(
+      {{{27}, Popup::Alert, "古いため", {ToFriendAfterReLogin}}, friendLimit, Accepted(23), Unknown({25})}, 1);
+  ExpectActions<GetFriendsSearchRequest>({Accepted(24), Unknown({23})}, 2, 1234);
+  ExpectActions<GetBackupUserRequest>({{{33}, Popup::Alert, "認証に失敗", {ToTitle}}, Accepted(5)}, 1, "key",
+                                      std::nullopt);
+  ExpectActions<SaveGachaRequest>(
+      {{{11}, Popup::Alert, "異常", {ToGachaAfterReLogin}}, {{36}, Popup::Alert, "期限", {ToGacha}}}, 1, 1);
+  ExpectActions<SavePresentReceivedRequest>({{{37}, Popup::Alert, "期限", {ToPresentBox}},
+                                             {{39, 40, 41, 42}, Popup::Alert, "上限", {ChangeToPresentBoxScene}},
+                                             {{43, 44}, Popup::Alert, "上限", {ToPresentBoxAfterReLogin}},
+                                             Unknown({38})},
+                                            2, 0);
+  ExpectActions<SaveClearOrderRequest>({{{38}, Popup::Alert, "期限", {ToMandate}},
+                                        {{39, 40, 41, 42}, Popup::Alert, "上限", {ChangeToMandateScene}},
+                                        {{43, 44}, Popup::Alert, "上限", {ToMandateAfterReLogin}},
+                                        Unknown({37})},
+                                       1, MandateCategory::Regular);
+  ExpectActions<SaveForgeEquipmentRequest>({{{44}, Popup::Alert, "作成できません", {ToEquipmentListAfterReLogin}}}, 1);
+  ExpectActions<SaveCharacterBoxExtensionRequest>({Accepted(43), Unknown({44})});
+  ExpectActions<SavePlayerEquipmentBoxExtensionRequest>({Accepted(44), Unknown({43})});
+  ExpectActions<AreaStartRequest>({Unknown({43})}, 1, 1, 1);
+}
+
+TEST_F(ErrorActions, ProtectingAMemberOffersARetryOnlyWhereOneCanHelp) {
+  for (const int code : {1, 21, 22, 200, 201}) {
+    successes = 0;
+    Refuse(Make<SaveFavoriteRequest>(), code, 7, true);
+    EXPECT_TRUE(Contains(ui->Message, "リトライしますか")) << code;
+    ui->PressLeft();
+    FinishExchanges();
+    EXPECT_EQ(successes, 1) << code;
+  }
+
+  ApplicationStatus::SetLoginComplete();
+  Refuse(Make<SaveFavoriteRequest>(), ResultCode::SESSION_EXPIRATION, 7, true);
+  EXPECT_EQ(ui->Shown, Popup::Title);
+  EXPECT_EQ(ApplicationStatus::LoginState(), ApplicationStatus::LoginStatus::Prepare);
+}
+
+TEST_F(ErrorActions, ARequestLivesAsLongAsARetryIsOnOffer) {
+  auto request = Make<GetCharacterBookRequest>();
+  const std::weak_ptr watched = request;
+  Refuse(request, ResultCode::REQUEST_SERVER_TIME_OUT);
+  request.reset();
+
+  ui->PressLeft();
+  EXPECT_EQ(ui->Shown, Popup::Confirm);
+  ui->PressRight();
+  EXPECT_EQ(ui->Shown, Popup::TitleOrRetry);
+  EXPECT_EQ(ui->Code, ResultCode::REQUEST_SERVER_TIME_OUT);
+  EXPECT_FALSE(watched.expired());
+
+  ui->PressLeft();
+  ui->PressLeft();
+  EXPECT_EQ(ui->Transitions, std::vector{ToTitle});
+  EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(ErrorActions, TheCallersErrorHandlerDecidesExceptWhenForging) {
+  for (const bool isHandled : {true, false}) {
+    const auto start = Make<EliteAreaStartRequest>();
+    start->OnErrorHandler = [=] { return isHandled; };
+    Refuse(start, ResultCode::STAMINA_LACK, 1, 1, 1);
+    EXPECT_EQ(ui->Shown, isHandled ? Popup::None : Popup::Title);
+  }
+
+  bool wasTold = false;
+  const auto forge = Make<SaveForgeEquipmentRequest>();
+  forge->OnErrorHandler = [&] { return wasTold = true; };
+  Refuse(forge, ResultCode::EQUIPMENT_BOX_MAX_AMOUNT, 1);
+  EXPECT_TRUE(wasTold);
+  EXPECT_EQ(ui->Shown, Popup::Alert);
+}
+
+TEST_F(ErrorActions, AFullBoxAtAnAreaStartReturnsToTheCallerAfterAReLogin) {
+  int calls = 0;
+  const auto start = Make<AreaStartRequest>();
+  start->OnErrorHandler = [&] { return ++calls > 0; };
+  Refuse(start, ResultCode::CHARACTER_BOX_MAX_AMOUNT, 1, 1, 1);
+
+  EXPECT_TRUE(ResultCodeErrorActionExecuteService().OnAreaStartRequest(*start));
+  ui->PressLeft();
+  EXPECT_EQ(calls, 1);
+  ui->PendingReLogin();
+  EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace Vantle

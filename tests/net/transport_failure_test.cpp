@@ -1,0 +1,162 @@
+#include <httplib.h>
+#include <openssl/x509.h>
+
+#include <thread>
+
+#include "base/codec/message_pack.h"
+#include "base/compression.h"
+#include "base/crypto.h"
+#include "base/text.h"
+#include "data/master/item_repositories.h"
+#include "data/wire/master_codec.h"
+#include "engine/http/http.h"
+#include "net/requests/get_master_request.h"
+#include "net/requests/item_requests.h"
+#include "net/requests/login_requests.h"
+#include "net/support/network_fixture.h"
+#include "net/transport/api_manager.h"
+#include "net/transport/net_util.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+namespace {
+
+using namespace std::string_literals;
+
+class Transport : public NetworkTest {
+ protected:
+  static constexpr const char* Path = GetMoneyInformationRequestDto::Path;
+
+  void ExpectFailure(int resultCode, Popup popup) {
+    Make<GetMoneyInformationRequest>()->Send();
+    FinishExchanges();
+    EXPECT_EQ(ui->Code, resultCode);
+    EXPECT_EQ(ui->Shown, popup);
+    EXPECT_EQ(successes, 0);
+    EXPECT_FALSE(ui->IsInputLocked);
+    EXPECT_EQ(ui->Indicators, 0);
+    ui->Close();
+  }
+};
+
+TEST_F(Transport, EachBadReplyGivesItsCode) {
+  const struct {
+    ScriptedReply reply;
+    int resultCode;
+  } cases[] = {
+      {{.Body = R"({"resultCode":0})", .Status = 500}, ResultCode::FAILED},
+      {{.Body = R"({"resultCode":0})", .Status = 202}, ResultCode::FAILED},
+      {{.Body = R"({"resultCode":0})", .Then = ScriptedReply::Fault::BrokenOff}, ResultCode::CONNECTION_ERROR},
+      {{.Body = ""}, ResultCode::JSON_PARSE_ERROR},
+      {{.Body = "null"}, ResultCode::JSON_PARSE_ERROR},
+      {{.Body = "[]"}, ResultCode::JSON_PARSE_ERROR},
+      {{.Body = R"({"resultCode":0,"point":)"}, ResultCode::JSON_PARSE_ERROR},
+      {{.Body = R"({"resultCode":0,"point":{}})"}, ResultCode::JSON_PARSE_ERROR},
+      {{.Body = "<html>Sign in to this network</html>"}, ResultCode::JSON_PARSE_ERROR},
+  };
+  for (const auto& failure : cases) {
+    SCOPED_TRACE(failure.reply.Body);
+    server.Answer(Path, failure.reply);
+    ExpectFailure(failure.resultCode, Popup::Title);
+  }
+}
+
+TEST_F(Transport, SilenceTimesOutAndOffersARetry) {
+  ApiManager::GetInstance()->PostTimeoutSeconds = 0.1f;
+  server.Answer(Path, {.Then = ScriptedReply::Fault::Silence});
+  ExpectFailure(ResultCode::REQUEST_CLIENT_TIME_OUT, Popup::TitleOrRetry);
+}
+
+TEST_F(Transport, ARefusedConnectionLeadsToTheTitle) {
+  server.Stop();
+  ExpectFailure(ResultCode::CONNECTION_ERROR, Popup::Title);
+}
+
+TEST_F(Transport, WithoutAHostTheRequestFailsInsideTheCall) {
+  NetUtil::SetDomain("");
+  ExpectLoggedError("message:");
+  Make<GetMoneyInformationRequest>()->Send();
+  EXPECT_EQ(ui->Code, ResultCode::FAILED);
+  EXPECT_FALSE(ui->IsInputLocked);
+  EXPECT_EQ(ui->Indicators, 0);
+}
+
+TEST_F(Transport, NothingIsSentToAServerWithAnUntrustedCertificate) {
+  const std::string host = "impostor.test";
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                                                EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host.c_str()), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+  httplib::SSLServer impostor(certificate.get(), key.get());
+  ASSERT_TRUE(impostor.is_valid());
+  impostor.Post(".*", [](const auto&, auto& response) { response.set_content("{}", "application/json"); });
+  Http::ConnectToLoopback(host, impostor.bind_to_any_port("127.0.0.1"));
+  std::jthread listener([&] { impostor.listen_after_bind(); });
+
+  NetUtil::SetDomain(host);
+  ExpectFailure(ResultCode::FAILED, Popup::Title);
+  EXPECT_TRUE(Contains(Join(LoggedMessages(), "\n"), "certificate"));
+  impostor.stop();
+}
+
+TEST_F(Transport, OnlyAPostLocksInputAndOnlyAPostCanHideTheIndicator) {
+  ApiManager::GetInstance()->setDisplayLoadingAnimation(false);
+  Make<GetDomainRequest>()->Send();
+  EXPECT_FALSE(ui->IsInputLocked);
+  EXPECT_EQ(ui->Indicators, 1);
+  Make<GetMoneyInformationRequest>()->Send();
+  EXPECT_TRUE(ui->IsInputLocked);
+  EXPECT_EQ(ui->Indicators, 1);
+  FinishExchanges();
+  EXPECT_EQ(successes, 2);
+  EXPECT_FALSE(ui->IsInputLocked);
+  EXPECT_EQ(ui->Indicators, 0);
+}
+
+TEST_F(Transport, ADamagedMasterDownloadGivesCode22AndLeavesTheTables) {
+  ExpectLoggedError("exception on thread process");
+  ExpectLoggedError("dtoList is null.");
+  MasterItemRepository().Add({.id = 1});
+  GetMasterResponseDto reply;
+  reply.masterItemDtoList = {{.id = 2}};
+  const std::string packed = PackPositional(reply);
+  const std::string stream = Deflate(Crypto::ToBase64(packed));
+
+  const std::pair<const char*, std::string> bodies[] = {
+      {"empty", ""},
+      {"not Base64", R"({"resultCode":0})"},
+      {"not zlib", Crypto::ToBase64("plain text")},
+      {"a cut stream", Crypto::ToBase64(stream.substr(0, stream.size() - 6))},
+      {"no Base64 inside", Crypto::ToBase64(Deflate("?!"))},
+      {"cut data", WrapMessagePack(packed.substr(0, packed.size() - 5))},
+      {"nil", WrapMessagePack("\xC0")},
+      {"too few tables", WrapMessagePack("\x91\x90")},
+      {"numbers for tables", WrapMessagePack("\xDC\x00\x43"s + std::string(67, '\x01'))},
+      {"four billion rows", WrapMessagePack("\xDC\x00\x43\xDD\xFF\xFF\xFF\xFF"s)},
+      {"four gigabytes of text", WrapMessagePack("\xDC\x00\x43\xDB\xFF\xFF\xFF\xFF"s)},
+  };
+  for (const auto& [what, body] : bodies) {
+    server.Answer(GetMasterRequestDto::Path, {.Body = body});
+    Make<GetMasterRequest>()->Send();
+    FinishExchanges();
+    EXPECT_EQ(ui->Code, ResultCode::JSON_PARSE_ERROR) << what;
+    EXPECT_TRUE(MasterItemRepository().Find(1)) << what;
+    ui->Close();
+  }
+
+  server.Answer(GetMasterRequestDto::Path, {.Body = EncodeMasterReply(reply)});
+  Make<GetMasterRequest>()->Send();
+  FinishExchanges();
+  EXPECT_EQ(successes, 1);
+  EXPECT_TRUE(MasterItemRepository().Find(2));
+}
+
+}  // namespace
+}  // namespace Vantle

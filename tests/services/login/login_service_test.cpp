@@ -1,0 +1,131 @@
+#include "services/login/login_service.h"
+
+#include "assets/download/asset_bundle_caching_manager.h"
+#include "assets/download/asset_bundle_download_manager.h"
+#include "core/application/application_status.h"
+#include "core/application/build_settings.h"
+#include "core/storage/local_storage.h"
+#include "core/storage/user_local_data.h"
+#include "data/master_repositories.h"
+#include "data/wire/endpoints/login_dto.h"
+#include "data/wire/endpoints/master_dto.h"
+#include "data/wire/master_codec.h"
+#include "data/wire/result_code.h"
+#include "domain/activeskill/active_skill_repository.h"
+#include "domain/characteristic/player_characteristic.h"
+#include "domain/equipment/equipment_information.h"
+#include "domain/equipment/equipment_recipe_information.h"
+#include "domain/friend/friend_information.h"
+#include "domain/functionlock/function_lock_information.h"
+#include "domain/item/item_information.h"
+#include "domain/member/member_information.h"
+#include "domain/mission/mission_area_information.h"
+#include "domain/organization/organization_information.h"
+#include "domain/player/player.h"
+#include "domain/presentbox/present_information.h"
+#include "domain/reward/login_bonus_information.h"
+#include "domain/reward/mandate_information.h"
+#include "engine/http/http.h"
+#include "engine/scene/node.h"
+#include "net/support/network_fixture.h"
+#include "pilot/server_process.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+namespace {
+
+class Login : public NetworkTest {
+ protected:
+  Login() { AddDownloadManagers(); }
+
+  static void AddDownloadManagers() {
+    const auto node = Node::Create("Downloads");
+    node->AddComponent<AssetBundleCachingManager>();
+    node->AddComponent<AssetBundleDownloadManager>()->Initialize();
+  }
+
+  // Runs until the login has completed or waits behind a popup.
+  std::weak_ptr<LoginService> LogIn() {
+    const auto service = std::make_shared<LoginService>();
+    service->OnSuccessHandler = [this] { ++successes; };
+    successes = 0;
+    service->Login();
+    AwaitOutcome();
+    return service;
+  }
+
+  void AwaitOutcome() {
+    StepUntil([this] { return successes > 0 || ui->Shown != Popup::None; });
+  }
+
+  static std::string SavedKey() { return LocalStorage::LoadFromFile<UserLocalData>()->uuId; }
+};
+
+class ScriptedLogin : public Login {
+ protected:
+  ScriptedLogin() {
+    AllowLoggedError("dtoList is null.");
+    GetMasterResponseDto master;
+    master.masterLevelDtoList = {{.id = 1, .levelNumber = 1}};
+    master.masterMissionDtoList = {{.id = 1}, {.id = 20001}};
+    master.masterAreaDtoList = {{.id = 1, .missionId = 1}, {.id = 20001, .missionId = 20001}};
+    server.Answer(GameConfigRequestDto::Path, {.Body = R"({"googlePlayUri":"https://store.invalid/app"})"});
+    server.Answer(CreateUniqueKeyRequestDto::Path, {.Body = R"({"uuId":"issued-key"})"});
+    server.Answer(LoginRequestDto::Path, {.Body = R"({"sessionKey":"session","userDto":{"name":"あおい"}})"});
+    server.Answer(GetMasterRequestDto::Path, {.Body = EncodeMasterReply(master)});
+  }
+
+  const std::vector<std::string> steps = {ScriptedServer::DomainFile, GameConfigRequestDto::Path,
+                                          CreateUniqueKeyRequestDto::Path, LoginRequestDto::Path,
+                                          GetMasterRequestDto::Path};
+};
+
+TEST_F(ScriptedLogin, ARetryResumesAtTheStepThatTimedOut) {
+  GetMasterResponseDto lateMaster;
+  lateMaster.resultCode = ResultCode::REQUEST_SERVER_TIME_OUT;
+  std::vector<std::string> eachStepTwice;
+  for (const std::string& step : steps) {
+    server.AnswerOnce(step, ScriptedReply::WithCode(ResultCode::REQUEST_SERVER_TIME_OUT));
+    eachStepTwice.insert(eachStepTwice.end(), 2, step);
+  }
+  server.AnswerOnce(ScriptedServer::DomainFile, {.Then = ScriptedReply::Fault::Silence});
+  server.AnswerOnce(GetMasterRequestDto::Path, {.Body = EncodeMasterReply(lateMaster)});
+
+  const auto service = LogIn();
+  for (const std::string& step : steps) {
+    ASSERT_EQ(ui->Shown, Popup::TitleOrRetry) << step;
+    EXPECT_EQ(ApplicationStatus::LoginState(), ApplicationStatus::LoginStatus::Wait);
+    ui->PressRight();
+    AwaitOutcome();
+  }
+
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(server.ReceivedPaths(), eachStepTwice);
+  EXPECT_EQ(PlayerRepository::LoggedInPlayer().Name, "あおい");
+  EXPECT_EQ(SavedKey(), "issued-key");
+  EXPECT_EQ(LocalStorage::LoadFromFile<UserLocalData>()->GooglePlayUri, "https://store.invalid/app");
+  EXPECT_EQ(ui->Indicators, 0);
+  EXPECT_TRUE(service.expired());
+}
+
+TEST_F(ScriptedLogin, ALoginThatNobodyRetriesIsFreedAndSavesNoKey) {
+  server.AnswerOnce(CreateUniqueKeyRequestDto::Path, ScriptedReply::WithCode(ResultCode::MAINTENANCE));
+  EXPECT_TRUE(LogIn().expired());
+  EXPECT_EQ(ui->Code, ResultCode::MAINTENANCE);
+  EXPECT_EQ(SavedKey(), "");
+}
+
+TEST_F(ScriptedLogin, OnlyAReLoginAsksAgainOnceLoggedIn) {
+  LogIn();
+  LogIn();
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(server.ReceivedPaths(), steps);
+  EXPECT_EQ(ui->Indicators, 0);
+
+  std::make_shared<LoginService>()->ReLogin();
+  StepUntil(ApplicationStatus::IsLoginComplete);
+  EXPECT_EQ(server.Received().size(), 2 * steps.size() - 1);
+}
+
+}  // namespace
+}  // namespace Vantle
