@@ -26,11 +26,11 @@ SpritePtr WebImageCache::Find(std::string_view url) const {
   return nullptr;
 }
 
-SpritePtr WebImageCache::Store(const WebDownload& download) const {
-  auto image = Accepts(download.Url()) ? download.Texture() : nullptr;
+SpritePtr WebImageCache::StoreAs(std::string_view url, const WebDownload& download) const {
+  auto image = Accepts(url) ? download.Texture() : nullptr;
   if (!image) return nullptr;
   try {
-    Files::Write(directory + LastPathComponent(download.Url()), download.Bytes());
+    Files::Write(directory + LastPathComponent(url), download.Bytes());
   } catch (const FileError& error) {
     Log::Warning("A picture cannot be cached: {0}", error.what());
   }

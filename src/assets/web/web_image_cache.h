@@ -19,7 +19,8 @@ class WebImageCache {
   // Null when the picture is not there. A file that does not decode is deleted.
   SpritePtr Find(std::string_view url) const;
   // Keeps a downloaded picture and returns it, even when the file cannot be written. Null when it does not decode.
-  SpritePtr Store(const WebDownload& download) const;
+  SpritePtr Store(const WebDownload& download) const { return StoreAs(download.Url(), download); }
+  SpritePtr StoreAs(std::string_view url, const WebDownload& download) const;
 
  private:
   std::string directory;

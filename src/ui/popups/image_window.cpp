@@ -19,6 +19,8 @@ constexpr float ArrowY = 63;
 constexpr float NudgePauseSeconds = 0.8f;
 constexpr float NudgeSeconds = 0.2f;
 
+std::string_view WithoutQuery(std::string_view address) { return address.substr(0, address.find('?')); }
+
 WebImageCache UnlockImageCache() { return WebImageCache(Format("{0}/UnLock/", Directories::TemporaryCache())); }
 
 }  // namespace
@@ -58,21 +60,23 @@ void ImageWindow::LoadImageStart() {
 
 // A picture that cannot be had ends the loading; those before it stay.
 void ImageWindow::LoadImage(const std::string& address) {
-  if (!WebImageCache::Accepts(address)) return Log::Warning("The address of an unlock picture has no usable file name");
-  if (SpritePtr cached = UnlockImageCache().Find(address)) return LoadImageComplete(std::move(cached));
+  if (!WebImageCache::Accepts(WithoutQuery(address))) return Log::Warning("The address of an unlock picture has no usable file name");
+  if (SpritePtr cached = UnlockImageCache().Find(WithoutQuery(address))) return LoadImageComplete(std::move(cached));
   loader = WebResourceLoader::Create();
   loader->OnCompleteHandler = {this, &ImageWindow::OnDownload};
   loader->LoadResource(address);
 }
 
 void ImageWindow::OnDownload(const WebDownload& download) {
-  SpritePtr picture = UnlockImageCache().Store(download);
+  SpritePtr picture = UnlockImageCache().StoreAs(WithoutQuery(download.Url()), download);
   Dispose();
   if (picture) LoadImageComplete(std::move(picture));
 }
 
 void ImageWindow::LoadImageComplete(SpritePtr picture) {
-  const Ref<Node> page = Image::Create(Format("Image{0}", imageIndex), GetNode(), std::move(picture))->GetNode();
+  const Ref<Image> image = Image::Create(Format("Image{0}", imageIndex), GetNode(), std::move(picture));
+  image->Fit = ImageFit::Contain;
+  const Ref<Node> page = image->GetNode();
   page->SetSize(PictureSize);
   page->AnchoredPosition = PicturePosition;
   page->SetSiblingIndex(imageIndex);

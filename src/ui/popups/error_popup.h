@@ -1,0 +1,36 @@
+// Reports an error, with up to two ways out. A single button is the left one.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "ui/framework/popup_base.h"
+#include "ui/widgets/image_button.h"
+
+namespace Vantle {
+
+class ErrorPopup : public PopupBase<ErrorPopup> {
+ public:
+  enum class ButtonType : int { None = 0, Title = 1, TitleAndRetry = 2, ShopAndCancel = 3, Retry = 4 };
+  enum class ImageType : int { None = 0, Title = 1, Retry = 2, Shop = 3, Cancel = 4, Store = 5 };
+
+  // The result code is not shown. A callback that is not given keeps the one stored before.
+  static void Open(ButtonType type, int resultCode, const std::string& message, Handler<void()> left = {}, Handler<void()> right = {});
+
+  void Bind(Binder& bind) override;
+  void SetButton(ButtonType type);
+  void OnLeftButtonClick() { Answer(OnLeftButtonClickHandler); }
+  void OnRightButtonClick() { Answer(OnRightButtonClickHandler); }
+
+ private:
+  void ShowButtons(ImageType left, ImageType right);
+  void Answer(Handler<void()>& callback);
+
+  std::array<ButtonFace, 6> sprites;  // By ImageType.
+  Ref<Label> message;
+  std::array<Ref<ImageButton>, 2> buttons;
+  Handler<void()> OnLeftButtonClickHandler;
+  Handler<void()> OnRightButtonClickHandler;
+};
+
+}  // namespace Vantle

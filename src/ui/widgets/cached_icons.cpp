@@ -1,0 +1,28 @@
+#include "ui/widgets/cached_icons.h"
+
+#include "base/format.h"
+#include "engine/layout/binder.h"
+
+namespace Vantle {
+namespace {
+
+constexpr int LargestShownCount = 99;
+
+}  // namespace
+
+VANTLE_COMPONENT(CharacterIcon)
+VANTLE_COMPONENT(ItemIcon)
+
+void CharacterIcon::OnPointerUp(const PointerEvent& /*event*/) {
+  if (longPressWait) OnPointerUpHandler();
+  ClearLongPressWait();
+}
+
+void ItemIcon::Bind(Binder& bind) {
+  UIIconBase::Bind(bind);
+  bind.Field("countText", text);
+}
+
+void ItemIcon::SetItemCount(int count) { text->Text = count > LargestShownCount ? "x99+" : Format("x{0}", count); }
+
+}  // namespace Vantle
