@@ -54,6 +54,7 @@ struct BoundField {
   const FieldType* Type = nullptr;
   bool Required = false;
   std::vector<std::string_view> Choices;
+  bool FindsItself = false;
 };
 
 struct BoundAction {
@@ -80,6 +81,12 @@ class Binder {
   template <class T>
   void Optional(std::string_view name, T& field) {
     AddField(name, &field, FieldTypeOf<T>, false);
+  }
+  // A reference that needs no wiring: unless the layout binds it, it takes the nearest component of its class.
+  template <class T>
+  void Peer(std::string_view name, Ref<T>& field) {
+    static_assert(!requires { T::AddedWhenBound; }, "any node would do for this class");
+    AddField(name, &field, FieldTypeOf<Ref<T>>, true).FindsItself = true;
   }
   // An enumeration that layouts spell as a word. The words stand for 0, 1, 2 and so on.
   template <class Enum>
@@ -173,10 +180,12 @@ bool RegisterElement(std::string_view tag) {
 // Inside Bind(Binder& bind): up to 64 members or methods each, under their own names.
 #define BIND_FIELDS(...) VANTLE_FOR_EACH(VANTLE_BIND_FIELD, __VA_ARGS__) static_assert(true)
 #define BIND_OPTIONAL(...) VANTLE_FOR_EACH(VANTLE_BIND_OPTIONAL, __VA_ARGS__) static_assert(true)
+#define BIND_PEERS(...) VANTLE_FOR_EACH(VANTLE_BIND_PEER, __VA_ARGS__) static_assert(true)
 #define BIND_ACTIONS(...) VANTLE_FOR_EACH(VANTLE_BIND_ACTION, __VA_ARGS__) static_assert(true)
 
 #define VANTLE_BIND_FIELD(name) bind.Field(#name, this->name);
 #define VANTLE_BIND_OPTIONAL(name) bind.Optional(#name, this->name);
+#define VANTLE_BIND_PEER(name) bind.Peer(#name, this->name);
 #define VANTLE_BIND_ACTION(name) bind.Action(#name, this, &std::remove_pointer_t<decltype(this)>::name);
 
 #define VANTLE_JOIN(a, b) VANTLE_JOIN_TOKENS(a, b)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "engine/animation/animator.h"
@@ -103,6 +104,7 @@ class TreeBuilder {
     auto tree = Create(root, nullptr);
     for (BuiltNode& built : nodes) BindToFields(built);
     for (BuiltNode& built : nodes) ApplyAttributes(built);
+    for (BuiltNode& built : nodes) FindPeers(built);
     for (auto built = nodes.rbegin(); built != nodes.rend(); ++built) Finish(*built);
     return tree;
   }
@@ -270,6 +272,36 @@ class TreeBuilder {
     }
   }
 
+  void FindPeers(const BuiltNode& built) {
+    for (const BuiltComponent& owner : built.components) {
+      for (const BoundField& field : owner.binder.Fields) {
+        if (field.FindsItself && field.Type->count(field.Address) == 0) BindToNearest(built, field);
+      }
+    }
+  }
+
+  // The first one in the smallest subtree that holds both it and `start`.
+  void BindToNearest(const BuiltNode& start, const BoundField& field) {
+    const std::vector<Node*>& candidates = NodesThatFit(field);
+    for (const BuiltNode* around = &start; around != nullptr; around = around->parent) {
+      for (Node* node : candidates) {
+        if (node != around->node && !node->IsWithin(*around->node)) continue;
+        field.Type->set(field.Address, 0, {.Target = node});
+        return;
+      }
+    }
+  }
+
+  const std::vector<Node*>& NodesThatFit(const BoundField& field) {
+    const auto [entry, isNew] = nodesByFieldType.try_emplace(field.Type);
+    if (!isNew) return entry->second;
+    for (const BuiltNode& built : nodes) {
+      if (field.Type->set(field.Address, 0, {.Target = built.node})) entry->second.push_back(built.node);
+    }
+    field.Type->clear(field.Address);
+    return entry->second;
+  }
+
   void Finish(BuiltNode& built) const {
     built.Notice(built.element->Depth);
     for (const BuiltComponent& owner : built.components) {
@@ -287,6 +319,7 @@ class TreeBuilder {
   LayoutLibrary& library;
   OuterNames outerNames;
   std::deque<BuiltNode> nodes;  // Parents before their children.
+  std::unordered_map<const FieldType*, std::vector<Node*>> nodesByFieldType;
 };
 
 }  // namespace
