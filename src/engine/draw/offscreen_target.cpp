@@ -16,7 +16,7 @@ struct OffscreenTarget::State {
   Viewport View;
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Software{SDL_CreateSoftwareRenderer(Pixels.get()),
                                                                          SDL_DestroyRenderer};
-  Renderer Painter{Software.get(), Renderer::Quality::Exact};
+  Renderer Painter{Software.get(), Pixels.get()};
 };
 
 OffscreenTarget::OffscreenTarget(int width, int height) : state(std::make_unique<State>(width, height)) {}

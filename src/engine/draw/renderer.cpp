@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/draw/turned_blit.h"
 #include "engine/text/text_layout.h"
 
 namespace Vantle {
@@ -91,13 +92,14 @@ struct Renderer::Brush {
   }
 
   SDL_Texture* Prepare() const {
-    SDL_SetTextureBlendMode(Texture.Handle.get(), Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(Texture.Handle.get(),
+                            Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     return Texture.Handle.get();
   }
 };
 
-Renderer::Renderer(SDL_Renderer* target, Quality quality)
-    : target(target), quality(quality), textures(target), glyphs(target) {}
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* still)
+    : target(target), still(still), textures(target), glyphs(target) {}
 
 bool Renderer::Draw(const DrawList& list, const Viewport& view) {
   viewport = view;
@@ -129,6 +131,7 @@ void Renderer::SetClip(const Rect& clip) {
   const SDL_Rect pixels{NearestPixel(frame.Corner.x), NearestPixel(frame.Corner.y), NearestPixel(frame.Across.x),
                         NearestPixel(frame.Down.y)};
   SDL_RenderSetClipRect(target, &pixels);
+  pixelClip = Rect::FromCorners(frame.Corner, frame.At(1, 1));
 }
 
 void Renderer::DrawSprite(const DrawCommand& command, const SpriteShape& shape) {
@@ -140,7 +143,7 @@ void Renderer::DrawSprite(const DrawCommand& command, const SpriteShape& shape) 
 
   const TextureCache::Request request{TextureSide(width), TextureSide(height), shape.CornerRadius / shape.Area.width,
                                       shape.Silhouette};
-  const Brush brush{textures.Get(*shape.Picture, request, quality == Quality::Exact), command.Tint, shape.Blend};
+  const Brush brush{textures.Get(*shape.Picture, request, still != nullptr), command.Tint, shape.Blend};
   const float amount = shape.FillAmount;
   if (shape.Fill == FillMethod::Radial && amount < 1) return DrawSector(brush, frame, amount);
   const Rect part = shape.Fill == FillMethod::Vertical ? Rect{0, 1 - amount, 1, amount} : Rect{0, 0, amount, 1};
@@ -156,14 +159,16 @@ void Renderer::DrawSliced(const Frame& frame, const SpriteShape& shape, Color ti
   const float scale = hasCaps ? frame.Down.Length() / sprite.Height() : std::round(unitScale * 64) / 64;
   const TextureCache::Request request{TextureSide(sprite.Width() * scale), TextureSide(sprite.Height() * scale), 0,
                                       shape.Silhouette};
-  const Brush brush{textures.Get(sprite, request, quality == Quality::Exact), tint, shape.Blend};
+  const Brush brush{textures.Get(sprite, request, still != nullptr), tint, shape.Blend};
 
   const Insets& border = sprite.Border();
   const Cuts columns(border.Left * scale, border.Right * scale, request.Width, frame.Across.Length());
   const Cuts rows(border.Top * scale, border.Bottom * scale, request.Height, frame.Down.Length());
   for (size_t y = 0; y < 3; ++y) {
     for (size_t x = 0; x < 3; ++x) {
-      const auto cell = [&](const auto& xs, const auto& ys) { return Rect{xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}; };
+      const auto cell = [&](const auto& xs, const auto& ys) {
+        return Rect{xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]};
+      };
       DrawQuad(brush, frame, cell(columns.Area, rows.Area), cell(columns.Source, rows.Source));
     }
   }
@@ -171,7 +176,8 @@ void Renderer::DrawSliced(const Frame& frame, const SpriteShape& shape, Color ti
 
 void Renderer::DrawText(const DrawCommand& command, const TextShape& shape, float outline, Color color) {
   // Projected as a large square, to keep the precision of the two axes.
-  const Frame square = Project(command.Transform, {shape.TopLeft.x, shape.TopLeft.y - ScreenSize.x, ScreenSize.x, ScreenSize.x});
+  const Frame square =
+      Project(command.Transform, {shape.TopLeft.x, shape.TopLeft.y - ScreenSize.x, ScreenSize.x, ScreenSize.x});
   const Frame text{square.Corner, square.Across / ScreenSize.x, square.Down / ScreenSize.x};
   const float scale = std::max(text.Across.Length(), text.Down.Length());
   if (!(scale > 0.01f && std::isfinite(scale))) return;
@@ -184,7 +190,8 @@ void Renderer::DrawText(const DrawCommand& command, const TextShape& shape, floa
     const int stroke = outline > 0 ? std::max(NearestPixel(outline / texel), 1) : 0;
     const GlyphAtlas::Slot slot = glyphs.Get({glyph.Code, shape.Block->Weight, pixelSize, stroke});
 
-    const Vec2 corner = text.At(glyph.X + static_cast<float>(slot.Left) * texel, glyph.Baseline + static_cast<float>(slot.Top) * texel);
+    const Vec2 corner =
+        text.At(glyph.X + static_cast<float>(slot.Left) * texel, glyph.Baseline + static_cast<float>(slot.Top) * texel);
     const auto width = static_cast<float>(slot.Width);
     const auto height = static_cast<float>(slot.Height);
     const Frame frame{corner, text.Across * (width * texel), text.Down * (height * texel)};
@@ -200,6 +207,10 @@ void Renderer::DrawText(const DrawCommand& command, const TextShape& shape, floa
 void Renderer::DrawQuad(const Brush& brush, const Frame& frame, const Rect& part, const Rect& source) {
   if (part.width <= 0 || part.height <= 0 || source.width <= 0 || source.height <= 0) return;
   const bool upright = frame.IsUpright();
+  if (!upright && still != nullptr) {
+    return DrawTurnedStill(brush, {frame.Across * part.width, frame.Down * part.height, frame.At(part.x, part.y)},
+                           source);
+  }
   const auto corner = [&](float right, float down) {
     const Vec2 at = frame.At(part.x + part.width * right, part.y + part.height * down);
     return brush.Vertex(upright ? Snapped(at) : at, source.x + source.width * right, source.y + source.height * down);
@@ -207,6 +218,17 @@ void Renderer::DrawQuad(const Brush& brush, const Frame& frame, const Rect& part
   const std::array vertices{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
   static constexpr std::array Indices{0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(target, brush.Prepare(), vertices.data(), vertices.size(), Indices.data(), Indices.size());
+}
+
+void Renderer::DrawTurnedStill(const Brush& brush, const Affine& placement, const Rect& source) {
+  SDL_RenderFlush(target);
+  // A software texture keeps its pixels when it is locked.
+  SDL_Surface* picture = nullptr;
+  if (SDL_LockTextureToSurface(brush.Texture.Handle.get(), nullptr, &picture) != 0) return;
+  const Vec2 size{static_cast<float>(picture->w), static_cast<float>(picture->h)};
+  const Rect texels = Rect::FromCorners(source.Min() * size, source.Max() * size);
+  TurnedBlit{texels, placement, pixelClip, brush.Tint, brush.Blend}.Draw(*picture, *still);
+  SDL_UnlockTexture(brush.Texture.Handle.get());
 }
 
 void Renderer::DrawSector(const Brush& brush, const Frame& frame, float amount) {

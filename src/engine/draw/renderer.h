@@ -24,10 +24,9 @@ struct Viewport {
 // Turns draw lists into triangles for an SDL renderer.
 class Renderer {
  public:
-  // Smooth lets moving things borrow pictures of a nearby size; Exact rasterises whatever it takes.
-  enum class Quality { Smooth, Exact };
-
-  Renderer(SDL_Renderer* target, Quality quality);
+  // `still` is the surface of a software renderer that makes single pictures, and so takes the time to be exact.
+  // Without one, moving things may borrow pictures of a nearby size.
+  explicit Renderer(SDL_Renderer* target, SDL_Surface* still = nullptr);
 
   // Returns whether drawing the same list again would be sharper.
   bool Draw(const DrawList& list, const Viewport& view);
@@ -42,11 +41,13 @@ class Renderer {
   void DrawSliced(const Frame& frame, const SpriteShape& shape, Color tint);
   void DrawText(const DrawCommand& command, const TextShape& shape, float outline, Color color);
   void DrawQuad(const Brush& brush, const Frame& frame, const Rect& part, const Rect& source);
+  void DrawTurnedStill(const Brush& brush, const Affine& placement, const Rect& source);
   void DrawSector(const Brush& brush, const Frame& frame, float amount);
 
   SDL_Renderer* target;
-  Quality quality;
+  SDL_Surface* still;
   Viewport viewport;
+  Rect pixelClip;
   TextureCache textures;
   GlyphAtlas glyphs;
 };

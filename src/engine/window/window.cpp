@@ -89,7 +89,9 @@ struct Window::State {
     return Viewport::Letterbox(width, height);
   }
 
-  Vec2 ToScreen(int x, int y) const { return EventViewport().FromPixel({static_cast<float>(x), static_cast<float>(y)}); }
+  Vec2 ToScreen(int x, int y) const {
+    return EventViewport().FromPixel({static_cast<float>(x), static_cast<float>(y)});
+  }
 
   void Dispatch(const SDL_Event& event) {
     switch (event.type) {
@@ -126,7 +128,8 @@ struct Window::State {
       const Rect field = focus->GetNode()->WorldRect();
       const Vec2 topLeft = EventViewport().ToPixel({field.x, field.Max().y});
       const Vec2 size = EventViewport().ToPixel({field.Max().x, field.y}) - topLeft;
-      const SDL_Rect area{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.x), static_cast<int>(size.y)};
+      const SDL_Rect area{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.x),
+                          static_cast<int>(size.y)};
       SDL_StartTextInput();
       SDL_SetTextInputRect(&area);
     }
@@ -136,8 +139,9 @@ struct Window::State {
 
   VideoSubsystem Video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> Handle;
-  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Output{Opened(SDL_CreateRenderer(Handle.get(), -1, 0)), SDL_DestroyRenderer};
-  Renderer Painter{Output.get(), Renderer::Quality::Smooth};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Output{Opened(SDL_CreateRenderer(Handle.get(), -1, 0)),
+                                                                       SDL_DestroyRenderer};
+  Renderer Painter{Output.get()};
   DrawList Shown;
   Ref<Component> TypingInto;
   bool IsStale = true;

@@ -86,6 +86,8 @@ TEST(Drawing, TurnsAndOutlinesAModel) {
   EXPECT_EQ(ColorsAt({{-50, 0}, {110, 0}, {130, 0}}), "r g -");
   model->EulerAngles.y = 245;
   EXPECT_EQ(ColorsAt({{-50, 0}}), "b");
+  model->EulerAngles = {0, 0, 90};
+  EXPECT_EQ(ColorsAt({{0, -50}, {0, 50}, {60, 50}}), "r b g");
 }
 
 // The window draws only when the list differs.
