@@ -1,0 +1,79 @@
+#include "ui/transitions/transition_service.h"
+
+#include "core/application/application_status.h"
+#include "core/storage/local_storage.h"
+#include "core/storage/user_local_data.h"
+#include "engine/platform/desktop.h"
+#include "services/login/login_service.h"
+#include "ui/footer/home_footer.h"
+#include "ui/framework/loading_animation_manager.h"
+#include "ui/framework/sub_scene_manager.h"
+#include "ui/framework/ui_mask_manager.h"
+#include "ui/header/common_header.h"
+#include "ui/popups/tips_popup.h"
+
+namespace Vantle {
+namespace {
+
+// The page stays in view meanwhile, but takes no touches.
+void ReLoginThen(const Handler<void()>& goOn) {
+  LoadingAnimationManager::Instance()->PlayLoadingAnimation();
+  UIMaskManager::GetInstance()->UISubFrontMask->ShowClear();
+  const auto login = std::make_shared<LoginService>();
+  login->OnSuccessHandler = [goOn] {
+    goOn();
+    LoadingAnimationManager::Instance()->StopLoadingAnimation();
+  };
+  login->ReLogin();
+}
+
+void ReLoginThenChangeTo(SceneType scene) {
+  ReLoginThen([scene] {
+    SubSceneManager::Instance()->Change(scene);
+    UIMaskManager::GetInstance()->HideAll();
+  });
+}
+
+}  // namespace
+
+void TransitionService::TransitionToTitle() {
+  SubSceneManager::Instance()->UnloadAllScene();
+  LoadingAnimationManager::Instance()->ForceStopLoadingAnimation();
+  UIMaskManager::GetInstance()->UnLockAll();
+  UIMaskManager::GetInstance()->HideAll();
+  HomeFooter::Instance()->Hide();
+  CommonHeader::GetInstance()->Hide();
+  ApplicationStatus::SetLoginPrepare();
+  TipsPopup::GetInstance()->Hide();
+  SubSceneManager::Instance()->Change<TitleScene>();
+}
+
+void TransitionService::TransitionToStore() { Desktop::OpenUrl(LocalStorage::LoadFromFile<UserLocalData>()->GooglePlayUri); }
+
+void TransitionService::TransitionToGacha() {
+  UIMaskManager::GetInstance()->UIFadeMask->FadeInWhite(UIMaskManager::FADE_IN_ITME_GACH, [] {
+    UIMaskManager::GetInstance()->UISubFrontMask->ShowWhite();
+    SubSceneManager::Instance()->Change<GachaScene>();
+  });
+}
+
+void TransitionService::TransitionToPresentBox() { HomeFooter::Instance()->OnPresentBoxButtonClick(); }
+void TransitionService::TransitionToMandate() { HomeFooter::Instance()->OnMandateButtonClick(); }
+
+// The gacha page takes the masks down itself, with its fade.
+void TransitionService::TransitionToGachaAfterReLogin() {
+  ReLoginThen([] { SubSceneManager::Instance()->Change<GachaScene>(); });
+}
+
+void TransitionService::TransitionToPresentBoxAfterReLogin() {
+  ReLoginThen([] {
+    TransitionToPresentBox();
+    UIMaskManager::GetInstance()->HideAll();
+  });
+}
+
+void TransitionService::TransitionToMandateAfterReLogin() { ReLoginThenChangeTo(SceneNameOf<MandateScene>); }
+void TransitionService::TransitionToFriendAfterReLogin() { ReLoginThenChangeTo(SceneNameOf<FriendScene>); }
+void TransitionService::TransitionToEquipmentListAfterReLogin() { ReLoginThenChangeTo(SceneNameOf<EquipmentListScene>); }
+
+}  // namespace Vantle
