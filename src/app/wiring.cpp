@@ -1,7 +1,9 @@
 #include "app/wiring.h"
 
+#include "ui/transitions/lower_layer_ui.h"
+
 namespace Vantle {
 
-void WireLayers() {}
+void WireLayers() { InstallLowerLayerUi(); }
 
 }  // namespace Vantle

@@ -13,12 +13,12 @@
 namespace Vantle {
 namespace {
 
-constexpr float DragThreshold = 12;
 // A fast move is cut into steps of at most this length, far less than a board cell.
 constexpr float LongestMoveStep = 20;
 constexpr float LongestMove = 2000;
 
 struct InputState {
+  float DragThreshold = 12;
   bool IsDown = false;
   bool IsDragging = false;
   PointerEvent Event;
@@ -60,7 +60,9 @@ void Hover(const TouchHit& hit) {
   std::vector<Ref<Node>> now;
   for (Ref<Node> node = hit.Pressed; node; node = node->Parent()) now.push_back(node);
   const std::vector<Ref<Node>> before = std::exchange(inputState->Entered, now);
-  const auto isIn = [](const auto& nodes, const Ref<Node>& node) { return std::find(nodes.begin(), nodes.end(), node) != nodes.end(); };
+  const auto isIn = [](const auto& nodes, const Ref<Node>& node) {
+    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+  };
   for (const Ref<Node>& node : before) {
     if (!isIn(now, node)) Send(node, &PointerHandler::OnPointerExit);
   }
@@ -82,7 +84,8 @@ void StepPointer(Vec2 position) {
   InputState& state = *inputState;
   state.Event.Delta = position - state.Event.Position;
   state.Event.Position = position;
-  if (!state.IsDragging && state.Dragged && (position - state.Event.PressPosition).Length() >= DragThreshold) BeginDrag();
+  if (!state.IsDragging && state.Dragged && (position - state.Event.PressPosition).Length() >= state.DragThreshold)
+    BeginDrag();
   if (state.IsDragging) {
     Send(state.Dragged, &DragHandler::OnDrag);
   } else {
@@ -169,6 +172,7 @@ bool Input::WasKeyPressed(KeyCode key) {
 
 bool Input::WasPointerPressed() { return inputState->PressFrame == Time::Frame(); }
 bool Input::WasPointerReleased() { return inputState->ReleaseFrame == Time::Frame(); }
+void Input::SetDragThreshold(float distance) { inputState->DragThreshold = distance; }
 bool Input::IsPointerDown() { return inputState->IsDown; }
 Vec2 Input::PointerPosition() { return inputState->Event.Position; }
 int Input::AcceptedPresses() { return inputState->AcceptedPresses; }

@@ -41,6 +41,9 @@ class Input {
   static bool WasPointerPressed();
   static bool WasPointerReleased();
 
+  // How far a press must travel to become a drag.
+  static void SetDragThreshold(float distance);
+
   static bool IsPointerDown();
   static Vec2 PointerPosition();
   // Counts the presses that reached a handler.
