@@ -44,8 +44,8 @@ void AddEnemyKind(int kind, Pattern pattern, Effect effect, Range range, float a
                                              .emergencyEnemySkillGroupId = isGiant ? Sortie::Poisoner : 0,
                                              .enemyLevelGroupId = 1,
                                              .enemyTypeId = isNpc ? 2 : 1,
-                                             .hitPoint = isGiant || isNpc ? 2400 : 600,
-                                             .attack = 600,
+                                             .hitPoint = isGiant || isNpc ? 1500 : 450,
+                                             .attack = 330,
                                              .defense = 20,
                                              .dexterity = 5,
                                              .critical = 10,
@@ -155,6 +155,7 @@ void AddMembers(OrganizationInformation& team) {
         {PartySkill<CharacterChargeSkillInformation>(skills[id - 1].first, Range::Square2_1x1, skills[id - 1].second)}};
     MemberInformationRepository().Set(member);
     team.MemberOrganizationInformations.push_back(Share(MemberOrganizationInformation{1, id, id}));
+    MemberOrganizationInformationRepository().Set(team.MemberOrganizationInformations.back());
   }
 }
 

@@ -1,0 +1,52 @@
+#include "battle/flow/checkpoint/confirm_resume_in_game_service.h"
+
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "domain/player/player.h"
+#include "ui/popups/alert_popup.h"
+#include "ui/popups/confirm_popup.h"
+
+namespace Vantle {
+
+void ConfirmResumeInGameService::Start() {
+  const auto player = NotNull(PlayerRepository::Player(), "the player");
+  const Result result = player->RegistrationEndFlag ? Classify(player->DeleteIngameSessionFlag) : Result::NotFound;
+  player->ResetDeleteIngameSessionFlag();
+
+  if (result == Result::Exist) {
+    AskToResume();
+  } else if (result == Result::NotFound) {
+    Discard();
+  } else {
+    AlertPopup::GetInstance()->IsCallbackAfterClose = true;
+    AlertPopup::Open("ゲームデータが更新されたため中断データの続きを遊ぶことができません。",
+                     {shared_from_this(), &ConfirmResumeInGameService::Discard});
+  }
+}
+
+ConfirmResumeInGameService::Result ConfirmResumeInGameService::Classify(bool serverWantsItDeleted) {
+  if (!InGameSuspendData::Exists()) return Result::NotFound;
+  if (serverWantsItDeleted) return Result::Delete;
+  return InGameSuspendData::Load() ? Result::Exist : Result::LoadFailed;
+}
+
+void ConfirmResumeInGameService::AskToResume() {
+  ConfirmPopup::Open("中断データがあります。\n中断データから再開しますか？",
+                     {shared_from_this(), &ConfirmResumeInGameService::Resume},
+                     {shared_from_this(), &ConfirmResumeInGameService::AskToDiscard});
+}
+
+void ConfirmResumeInGameService::AskToDiscard() {
+  ConfirmPopup::GetInstance()->IsYesCallbackAfterClose = true;
+  ConfirmPopup::Open("中断データは消えてしまいますがよろしいですか？\n(消費された行動力はもどってきません)",
+                     {shared_from_this(), &ConfirmResumeInGameService::Discard},
+                     {shared_from_this(), &ConfirmResumeInGameService::AskToResume});
+}
+
+void ConfirmResumeInGameService::Resume() { OnComplete.CallOnce(true); }
+
+void ConfirmResumeInGameService::Discard() {
+  InGameSuspendData::Delete();
+  OnComplete.CallOnce(false);
+}
+
+}  // namespace Vantle

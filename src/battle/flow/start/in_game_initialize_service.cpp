@@ -1,0 +1,190 @@
+#include "battle/flow/start/in_game_initialize_service.h"
+
+#include <exception>
+#include <utility>
+
+#include "assets/loading_ui.h"
+#include "base/log.h"
+#include "battle/flow/battle_request_errors.h"
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/header_updates.h"
+#include "battle/flow/outcome/in_game_complete_service.h"
+#include "core/constants/game_string.h"
+#include "data/save_tutorial_start_response_repository.h"
+#include "data/wire/result_code.h"
+#include "domain/organization/change_organization.h"
+#include "domain/player/player.h"
+#include "domain/tutorial/tutorial_state.h"
+#include "net/errors/error_ui.h"
+#include "net/requests/character_requests.h"
+#include "net/requests/mission_requests.h"
+#include "ui/footer/home_footer.h"
+#include "ui/framework/sub_scene_manager.h"
+
+namespace Vantle {
+namespace {
+
+constexpr int FirstAreaTutorialScriptId = 100;
+constexpr const char* CannotStartMessage = "ミッションを開始できませんでした。\nホームへ戻ります。";
+constexpr const char* CannotResumeMessage = "中断データの読み込みに失敗しました。\nホームへ戻ります。";
+
+void LeaveForHome() {
+  SubSceneManager::Instance()->AddReserveUnloadScene<InGameScene>();
+  HomeFooter::Instance()->Close<HomeScene>([] { SubSceneManager::Instance()->Change<HomeScene>(); });
+}
+
+void AlertAndGoHome(const char* message) {
+  InGameCompleteService().Complete();
+  LoadingUi::Current().ForceStopLoadingAnimation();
+  ErrorUi::Get().OpenAlertPopup(message, LeaveForHome);
+}
+
+const char* RefusalMessage(int resultCode) {
+  switch (resultCode) {
+    case ResultCode::STAMINA_LACK: return GameString::InGameStaminaLackErrorMessage;
+    case ResultCode::REQUIRED_MISSION_KEY_IS_MISSING: return GameString::InGameMissionKeyLackErrorMessage;
+    case ResultCode::EVENT_AREA_EXPIRED: return GameString::InGameEventAreaExpiredErrorMessage;
+    case ResultCode::EVENT_MISSION_CHALLENGE_LIMIT_OVER:
+      return GameString::InGameEventMissionChallengeLimitOverErrorMessage;
+    case ResultCode::CHARACTER_BOX_MAX_AMOUNT: return GameString::ResultCodeCharacterBoxMaxAmountErrorMessage_AreaStart;
+    case ResultCode::EQUIPMENT_BOX_MAX_AMOUNT: return GameString::ResultCodeEquipmentBoxMaxAmountErrorMessage_AreaStart;
+    default: return nullptr;
+  }
+}
+
+void LoadTutorialOfArea(const MissionAreaInformation& area) {
+  if (area.Type == MissionType::Nomal && area.AreaId == 1 && area.MissionId == 1) {
+    TutorialState().LoadAdditionScriptData(FirstAreaTutorialScriptId);
+  }
+}
+
+// Null, with the reason in the log, when the data does not make a battle.
+template <class Setup>
+std::shared_ptr<InGameStartPayload> TrySetup(Setup setup) {
+  try {
+    return setup();
+  } catch (const std::exception& error) {
+    Log::Error("The battle could not be set up: {0}", error.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+InGameInitializeService::InGameInitializeService(std::shared_ptr<MissionAreaInformation> missionAreaInformation,
+                                                 std::shared_ptr<OrganizationInformation> organizationInformation,
+                                                 std::shared_ptr<SupportPlayerInformation> supportPlayerInformation,
+                                                 bool useSuspendData)
+    : mMissionAreaInformation(std::move(missionAreaInformation)),
+      mOrganizationInformation(std::move(organizationInformation)),
+      mSupportPlayerInformation(std::move(supportPlayerInformation)),
+      mUseSuspendData(useSuspendData) {}
+
+void InGameInitializeService::Initialize() {
+  LoadingUi::Current().ForceStopLoadingAnimation();
+  const bool isRegistered = PlayerRepository::LoggedInPlayer().RegistrationEndFlag;
+  if (isRegistered) mOrganizationInformation = OrganizationInformationRepository::SelectedOrganization();
+  if (isRegistered && mOrganizationInformation && OrganizationChangeFlags::Get().Any()) {
+    SaveParty();
+  } else {
+    ChooseRoad();
+  }
+}
+
+void InGameInitializeService::SaveParty() {
+  auto request = std::make_shared<SavePartyRequest>();
+  request->OnSuccessHandler.Add(shared_from_this(), &InGameInitializeService::ChooseRoad);
+  request->OnErrorHandler.Add(shared_from_this(), &InGameInitializeService::OnSavePartyError);
+  currentRequest = request;
+  request->Send(*mOrganizationInformation, false);
+}
+
+bool InGameInitializeService::OnSavePartyError() {
+  const int resultCode = BattleRequestErrors::TakeResultCode(Deref(currentRequest.lock()));
+  return BattleRequestErrors::OfferRetry(resultCode, {shared_from_this(), &InGameInitializeService::SaveParty});
+}
+
+void InGameInitializeService::ChooseRoad() {
+  OrganizationChangeFlags::Get().Clear();
+  if (mUseSuspendData) {
+    Resume();
+  } else if (!mMissionAreaInformation || !mOrganizationInformation) {
+    AlertAndGoHome(CannotStartMessage);
+  } else if (PlayerRepository::LoggedInPlayer().RegistrationEndFlag) {
+    RequestAreaStart();
+  } else {
+    BuildTutorialBattle();
+  }
+}
+
+void InGameInitializeService::RequestAreaStart() {
+  if (mSupportPlayerInformation) {
+    switch (mMissionAreaInformation->Type) {
+      case MissionType::Nomal: return SendAreaStart<AreaStartRequest>();
+      case MissionType::Event: return SendAreaStart<EventAreaStartRequest>();
+      case MissionType::Elite: return SendAreaStart<EliteAreaStartRequest>();
+    }
+  }
+  AlertAndGoHome(CannotStartMessage);
+}
+
+template <class Request>
+void InGameInitializeService::SendAreaStart() {
+  auto request = std::make_shared<Request>();
+  request->OnSuccessHandler.Add(shared_from_this(), [this, sent = request.get()] { Build(*sent->ResponseDto); });
+  request->OnErrorHandler.Add(shared_from_this(), &InGameInitializeService::OnAreaStartError);
+  currentRequest = request;
+  request->Send(mMissionAreaInformation->AreaId, mOrganizationInformation->SetNumber,
+                mSupportPlayerInformation->UserId);
+}
+
+bool InGameInitializeService::OnAreaStartError() {
+  const int resultCode = BattleRequestErrors::TakeResultCode(Deref(currentRequest.lock()));
+  if (const char* message = RefusalMessage(resultCode)) {
+    AlertAndGoHome(message);
+    return true;
+  }
+  return BattleRequestErrors::OfferRetry(resultCode, {shared_from_this(), &InGameInitializeService::RequestAreaStart});
+}
+
+void InGameInitializeService::BuildTutorialBattle() {
+  const auto tutorial = SaveTutorialStartResponseRepository().Get();
+  AreaStartResult reply;
+  reply.inGameAreaWaveDtoList = tutorial->inGameAreaWaveDtoList;
+  reply.inGameAreaWaveEnemyDtoList = tutorial->inGameAreaWaveEnemyDtoList;
+  reply.inGameAreaWaveEnemyItemDtoList = tutorial->inGameAreaWaveEnemyItemDtoList;
+  reply.inGameAreaWaveEnemyDto.reset();
+  reply.stamina = PlayerRepository::LoggedInPlayer().ActionPoint.Value;
+  Build(reply);
+}
+
+void InGameInitializeService::Build(const AreaStartResult& reply) {
+  LoadingUi::Current().PlayLoadingAnimation();
+  LoadTutorialOfArea(*mMissionAreaInformation);  // Before the board is made: the script may fix its blocks.
+  ApplyActionPoints(reply.stamina, reply.staminaTime);
+  const auto payload = TrySetup([&] {
+    return BattleSetup().Build(reply, mMissionAreaInformation, *mOrganizationInformation, mSupportPlayerInformation);
+  });
+  if (!payload) return AlertAndGoHome(CannotStartMessage);
+  Complete(payload);
+}
+
+void InGameInitializeService::Resume() {
+  LoadingUi::Current().PlayLoadingAnimation();
+  const auto checkpoint = InGameSuspendData::Load();
+  const auto payload = checkpoint ? TrySetup([&] { return BattleSetup().Resume(*checkpoint); }) : nullptr;
+  if (!payload) {
+    Log::Error("中断データの読み込みに失敗");
+    InGameSuspendData::Delete();  // Or every later sortie would try to resume it too.
+    return AlertAndGoHome(CannotResumeMessage);
+  }
+  LoadTutorialOfArea(*payload->MissionArea);
+  Complete(payload);
+}
+
+void InGameInitializeService::Complete(const std::shared_ptr<InGameStartPayload>& payload) {
+  ShowPlayerInHeader();
+  OnCompleteHander.CallOnce(payload);
+}
+
+}  // namespace Vantle

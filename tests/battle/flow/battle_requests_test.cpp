@@ -1,0 +1,256 @@
+// The services that start, prolong and end a battle, against a scripted server.
+#include <gtest/gtest.h>
+
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/outcome/defeat_services.h"
+#include "battle/flow/outcome/in_game_result_service.h"
+#include "battle/flow/outcome/mission_evaluation_achievement.h"
+#include "battle/flow/start/in_game_initialize_service.h"
+#include "battle/flow/support/sortie.h"
+#include "core/constants/game_string.h"
+#include "core/storage/local_storage.h"
+#include "data/master_repositories.h"
+#include "data/save_tutorial_start_response_repository.h"
+#include "data/wire/endpoints/character_dto.h"
+#include "data/wire/result_code.h"
+#include "domain/member/member_information.h"
+#include "domain/mission/game_over_flag.h"
+#include "domain/organization/change_organization.h"
+#include "domain/tutorial/tutorial_state.h"
+#include "net/support/network_fixture.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+namespace {
+
+using Paths = std::vector<std::string>;
+
+class BattleRequests : public NetworkTest {
+ protected:
+  BattleRequests() {
+    sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1});
+    player.ExperiencePoint = {100, 0};
+    player.ActionPoint = {30, 30, 0};
+  }
+
+  void Initialize(bool resume = false) {
+    auto service = std::make_shared<InGameInitializeService>(sortie.Area, sortie.Team, sortie.Support, resume);
+    service->OnCompleteHander = [this](std::shared_ptr<InGameStartPayload> payload) { started = std::move(payload); };
+    service->Initialize();
+    FinishExchanges();
+  }
+
+  void Continue(int count) {
+    SaveAreaContinueResponseDto reply;
+    reply.continueCount = count;
+    reply.chargeMoney = 45;
+    server.Answer(SaveAreaContinueRequestDto::Path, ScriptedReply::Of(reply));
+    auto service = std::make_shared<InGameContinueService>();
+    service->OnCompleteHandler = [this](const auto&) { ++successes; };
+    service->OnErrorHandler = [this](int code) { refusal = code; };
+    service->requestAreaContinue();
+    FinishExchanges();
+  }
+
+  static std::shared_ptr<InGameResultPayload> Result() {
+    std::shared_ptr<InGameResultPayload> result;
+    auto service = std::make_shared<InGameResultService>();
+    service->OnCompleteHandler = [&](std::shared_ptr<InGameResultPayload> payload) { result = std::move(payload); };
+    service->Get();
+    FinishExchanges();
+    return NotNull(result);
+  }
+
+  void AddCondition(MissionEvaluationType type, const char* value) const {
+    sortie.Area->EvaluationInformations.push_back(Share(MissionEvaluationInformation{"", type, {value}}));
+  }
+
+  Sortie sortie;
+  Player& player = PlayerRepository::LoggedInPlayer();
+  std::shared_ptr<InGameStartPayload> started;
+  int refusal = 0;
+};
+
+TEST_F(BattleRequests, AStartSavesAChangedTeamAndSurvivesATimeOut) {
+  AreaStartResult reply = sortie.FinishReply();
+  reply.stamina = 35;
+  sortie.Area->Type = MissionType::Elite;
+  OrganizationChangeFlags::Get().Equipment = true;
+  server.Answer(EliteAreaStartRequestDto::Path, ScriptedReply::Of(reply));
+  server.AnswerOnce(EliteAreaStartRequestDto::Path, ScriptedReply::WithCode(ResultCode::REQUEST_SERVER_TIME_OUT));
+
+  Initialize();
+  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+  ui->PressLeft();
+  ASSERT_EQ(ui->Shown, Popup::Confirm);
+  ui->PressRight();
+  EXPECT_EQ(ui->Code, -1);
+  ui->PressRight();
+  FinishExchanges();
+
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(server.ReceivedPaths(),
+            (Paths{SavePartyRequestDto::Path, EliteAreaStartRequestDto::Path, EliteAreaStartRequestDto::Path}));
+  EXPECT_EQ(FromJson<EliteAreaStartRequestDto>(server.Received().back().Body).supportUserId, 99);
+  EXPECT_FALSE(OrganizationChangeFlags::Get().Any());
+  EXPECT_EQ(player.ActionPoint.Value, 35);
+  EXPECT_TRUE(InGameSuspendData::Exists());
+}
+
+TEST_F(BattleRequests, AStartThatCannotGoOnEndsInAnAlert) {
+  const auto alertOf = [&](bool resume) {
+    ui->Close();
+    Initialize(resume);
+    EXPECT_EQ(started, nullptr);
+    EXPECT_FALSE(InGameSuspendData::Exists());
+    return ui->Shown == Popup::Alert ? ui->Message : "";
+  };
+  server.AnswerOnce(AreaStartRequestDto::Path, ScriptedReply::WithCode(ResultCode::STAMINA_LACK));
+  EXPECT_EQ(alertOf(false), GameString::InGameStaminaLackErrorMessage);
+
+  ExpectLoggedError("no first wave");
+  EXPECT_NE(alertOf(false), "");
+
+  sortie.Support = nullptr;
+  EXPECT_NE(alertOf(false), "");
+  EXPECT_EQ(server.Received().size(), 2);
+
+  LocalStorage::SaveToFile(InGameSuspendData());
+  ExpectLoggedError("中断データの読み込みに失敗");
+  EXPECT_NE(alertOf(true), "");
+}
+
+TEST_F(BattleRequests, AResumeNeedsNoServerAndNoSupportPlayer) {
+  sortie.Start();
+  sortie.Support = nullptr;
+  Initialize(true);
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(started->Members.size(), 5);
+  EXPECT_TRUE(server.Received().empty());
+}
+
+TEST_F(BattleRequests, TheFirstBattleIsPlayedAndRewardedWithoutTheServer) {
+  const AreaStartResult waves = sortie.Npc({7, 7}).FinishReply();
+  const auto tutorial = std::make_shared<SaveTutorialStartResponseDto>();
+  tutorial->inGameAreaWaveDtoList = waves.inGameAreaWaveDtoList;
+  tutorial->inGameAreaWaveEnemyDtoList = waves.inGameAreaWaveEnemyDtoList;
+  tutorial->givingGameMoney = 300;
+  SaveTutorialStartResponseRepository().Set(tutorial);
+  UserTutorialDto progress;
+  progress.tutorialId = 2;
+  TutorialState().SetUserTutorial(progress);
+  player.RegistrationEndFlag = false;
+
+  Initialize();
+  ASSERT_NE(started, nullptr);
+  EXPECT_TRUE(started->NonPlayerCharacters.empty());
+  ClearWave();
+
+  EXPECT_FALSE(Result()->NewMissionAreaClearFlag);
+  EXPECT_EQ(player.Money, 300);
+  EXPECT_EQ(player.ActionPoint.Value, 20);
+  EXPECT_TRUE(server.Received().empty());
+}
+
+TEST_F(BattleRequests, ContinuesReviveAndFromTheSecondOnFillTheGauges) {
+  sortie.Start();
+  const CurrentBattle battle;
+  battle.Player->Hitpoint.Value = 0;
+  battle.Player->AddChangeStatusAilment(std::make_shared<InGameStatusAilmentData>(StatusAilmentEffectType::Burn));
+  battle.Status->AdvanceWaveTurn();
+  battle.Status->MissionFailed();
+
+  server.AnswerOnce(SaveAreaContinueRequestDto::Path, ScriptedReply::WithCode(ResultCode::CHARGE_MONEY_LACK));
+  Continue(1);
+  EXPECT_EQ(refusal, ResultCode::CHARGE_MONEY_LACK);
+  EXPECT_TRUE(battle.Status->Failed);
+
+  std::vector<int> gauges;
+  for (const int count : {1, 2, 3}) {
+    Continue(count);
+    gauges.push_back(std::exchange(battle.Team->Members[0]->ActiveSkillPower.Value, 0));
+  }
+  EXPECT_EQ(gauges, (std::vector{0, 20, 40}));
+  EXPECT_EQ(successes, 3);
+  EXPECT_EQ(player.ChargePoint, 45);
+  const auto saved = InGameSuspendData::Load();
+  EXPECT_FALSE(saved->InGameStatus->Failed);
+  EXPECT_EQ(saved->InGameStatus->RemainingWaveTurnCount(), 10);
+  EXPECT_EQ(saved->PuzzleField->PlayerCharacter->Hitpoint.Percentage(), 1.0f);
+  EXPECT_TRUE(saved->PuzzleField->PlayerCharacter->StatusAilments.empty());
+}
+
+TEST_F(BattleRequests, GivingUpKeepsTheCheckpointUntilTheServerHasHeard) {
+  sortie.Start();
+  server.AnswerOnce(AreaClearFailedRequestDto::Path, ScriptedReply::WithCode(ResultCode::REQUEST_SERVER_TIME_OUT));
+  auto service = std::make_shared<InGameClearFailedService>();
+  service->OnCompleteHandler = [this](const auto&) { ++successes; };
+  std::exchange(service, nullptr)->RequestGameOver();
+  FinishExchanges();
+  EXPECT_TRUE(InGameSuspendData::Exists());
+
+  ui->PressRight();
+  FinishExchanges();
+  EXPECT_EQ(successes, 1);
+  EXPECT_FALSE(InGameSuspendData::Exists());
+  EXPECT_TRUE(GameOverFlag::Get());
+}
+
+TEST_F(BattleRequests, ConditionsAreJudgedOnTheFinalState) {
+  using enum MissionEvaluationType;
+  sortie.Npc({7, 7}).Start();
+  const CurrentBattle battle;
+  battle.Player->Hitpoint = {100, 50};
+  battle.Statistics->SetHighestRemoveBlockCount(8);
+  battle.Statistics->SetWaveClearCount(1, 6);
+  const std::pair<MissionEvaluationType, const char*> conditions[] = {
+      {Guard, "1"},         {HitpointPercentage, "50"}, {HitpointPercentage, "50.5"}, {WaveTurnCount, "6"},
+      {WaveTurnCount, "5"}, {BlockConnectedCount, "8"}, {BlockConnectedCount, "9"},   {BlockConnectedCount, ""}};
+  for (const auto& condition : conditions) AddCondition(condition.first, condition.second);
+
+  EXPECT_EQ(AchieveMissionEvaluationService().Achieve(*sortie.Area),
+            (std::vector{true, false, true, false, true, false, true, false, false}));
+}
+
+TEST_F(BattleRequests, AClearCreditsItsRewardsAndMarksTheStoredRecordsNotTheBattlesCopies) {
+  AddCondition(MissionEvaluationType::HitpointPercentage, "100");
+  sortie.Start();
+  ClearWave();
+  BattleSetup().Resume(*InGameSuspendData::Load());
+  const auto areaAfterLogin = Share(*sortie.Area);
+  MissionAreaInformationRepository().Set(areaAfterLogin);
+  MasterLevelRepository().Add(MasterLevelDto{.id = 2, .levelNumber = 2, .experience = 200, .maxStamina = 32});
+  AreaClearResponseDto reply;
+  reply.givingGameMoney = 70;
+  reply.givingPlayerExperience = 120;
+  reply.stamina = 32;
+  reply.userMissionDto->status = 2;
+  reply.newUserMissionDto.reset();
+  UserCharacterDto& recruit = reply.givingUserCharacterDtoList.emplace_back();
+  recruit.id = 60;
+  recruit.characterId = 5;
+  recruit.characterLevelNumber = 1;
+  server.Answer(AreaClearRequestDto::Path, ScriptedReply::Of(reply));
+
+  const auto first = Result();
+
+  EXPECT_TRUE(FromJson<AreaClearRequestDto>(server.Received().back().Body).clearEvaluation1Flag);
+  EXPECT_EQ((std::vector{first->BeforeLevel, first->BeforeMoney, first->BeforeActionPoint.Value}),
+            (std::vector{1, 0, 30}));
+  EXPECT_EQ((std::vector{player.Level, player.Money, player.ActionPoint.Value, player.GachaPoint}),
+            (std::vector{2, 70, 32, 10}));
+  EXPECT_NE(MemberInformationRepository().Find(60), nullptr);
+  EXPECT_EQ(areaAfterLogin->Status, AreaStatus::Clear);
+  EXPECT_EQ(MissionInformationRepository().Find(3)->Status, MissionStatus::Clear);
+  EXPECT_TRUE(first->NewMissionAreaClearFlag);
+  EXPECT_FALSE(first->NewUserMission);
+  EXPECT_EQ(first->EvaluationRewardStatus, ResultEvaluationRewardStatus::Received);
+  EXPECT_FALSE(InGameSuspendData::Exists());
+
+  const auto second = Result();
+  EXPECT_FALSE(second->NewMissionAreaClearFlag);
+  EXPECT_EQ(second->EvaluationRewardStatus, ResultEvaluationRewardStatus::AlreadyReceived);
+}
+
+}  // namespace
+}  // namespace Vantle
