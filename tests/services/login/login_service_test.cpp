@@ -2,6 +2,7 @@
 
 #include "assets/download/asset_bundle_caching_manager.h"
 #include "assets/download/asset_bundle_download_manager.h"
+#include "base/format.h"
 #include "core/application/application_status.h"
 #include "core/application/build_settings.h"
 #include "core/storage/local_storage.h"
@@ -125,6 +126,58 @@ TEST_F(ScriptedLogin, OnlyAReLoginAsksAgainOnceLoggedIn) {
   std::make_shared<LoginService>()->ReLogin();
   StepUntil(ApplicationStatus::IsLoginComplete);
   EXPECT_EQ(server.Received().size(), 2 * steps.size() - 1);
+}
+
+class StandInLogin : public Login {
+ protected:
+  StandInLogin() { Http::ConnectToLoopback(BuildSettings::DevelopmentHost(), standIn.Port()); }
+
+  // The stores are filled within one frame, before the first bundle is asked for.
+  void LogInUpToTheDownloads() {
+    std::make_shared<LoginService>()->Login();
+    StepUntil([this] { return PlayerRepository::Player() || ui->Shown != Popup::None; });
+    Require(ui->Shown == Popup::None, Format("the login failed with code {0}", ui->Code));
+  }
+
+  void RestartClient() {
+    Stage::Clear();
+    ResetStaticStores();
+    StartClient();
+    AddDownloadManagers();
+  }
+
+  static void ExpectFilledStores() {
+    EXPECT_GT(MasterCharacterRepository().Count(), 0);
+    EXPECT_GT(MasterAreaBonusInformationRepository().Count(), 0);
+    EXPECT_GT(MemberInformationRepository().SortList().size(), 0u);
+    EXPECT_GT(PlayerActiveSkillInformationRepository().Count(), 0);
+    EXPECT_EQ(PlayerCharacteristicRepository().Count(), 4);
+    EXPECT_GT(EquipmentInformationRepository().SortList().size(), 0u);
+    EXPECT_GT(EquipmentRecipeInformationRepository().SortList().size(), 0u);
+    EXPECT_NE(OrganizationInformationRepository().Find(1)->GetMemberOrganizationInformation(1)->UserCharacterId, 0);
+    EXPECT_GT(MissionInformationRepository().Count(), 2);
+    EXPECT_GT(MissionAreaInformationRepository().Count(), 2);
+    EXPECT_GT(ItemInformationRepository().Count(), 0);
+    EXPECT_GT(MandateInformationRepository().Count(), 0);
+    EXPECT_GT(PresentItemInformationRepository().Count(), 0);
+    EXPECT_GT(FriendRequestInformationRepository().Count(), 0);
+    EXPECT_GT(FunctionLockInformationRepository().Count(), 0);
+  }
+
+  Piloting::ServerProcess standIn{{"--data", TestDirectory() + "/server", "--account", "veteran"}};
+};
+
+TEST_F(StandInLogin, FillsTheStoresOnAnEmptyDeviceAndAgainWithTheSavedKey) {
+  LogInUpToTheDownloads();
+  ExpectFilledStores();
+  EXPECT_GT(LoginBonusInformationRepository().Count(), 0);
+  EXPECT_EQ(DailyLoginBonusInformationRepository().Count(), 1);
+  const int playerId = PlayerRepository::LoggedInPlayer().Id;
+
+  RestartClient();
+  LogInUpToTheDownloads();
+  ExpectFilledStores();
+  EXPECT_EQ(PlayerRepository::LoggedInPlayer().Id, playerId);
 }
 
 }  // namespace
