@@ -1,0 +1,1 @@
+"""Pictures and scene templates, composed from the parts in content/art/."""
