@@ -1,9 +1,10 @@
-// The popups of particular features that the header, the footer and the error actions open. They need those features'
-// services, so app/ installs the way to them.
+// The popups of particular features that the header, the footer, the error actions and the battle menu open. They need
+// those features' services, so app/ installs the way to them.
 #pragma once
 
 #include <string>
 
+#include "base/handler.h"
 #include "net/installable.h"
 
 namespace Vantle {
@@ -14,6 +15,7 @@ class FeaturePopups : public Installable<FeaturePopups> {
   virtual void OpenMemberLimitOver(int /*overCount*/) {}
   virtual void OpenLackChargePoint(const std::string& /*message*/) {}
   virtual void OpenUserProfile() {}
+  virtual void OpenOption(const Handler<void()>& /*onClose*/) {}
 };
 
 }  // namespace Vantle

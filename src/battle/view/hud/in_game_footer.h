@@ -1,0 +1,52 @@
+// The bottom of the battle screen: the player's hit points, the turns left and the skill buttons.
+#pragma once
+
+#include "battle/view/hud/active_skill_buttons.h"
+
+namespace Vantle {
+
+class PlayerCharacterHitpointGauge;
+struct InGameStartPayload;
+
+class InGameFooter : public Component {
+ public:
+  // How the tutorial numbers the skills.
+  static constexpr int PlayerSkillIndex = 0;
+  static constexpr int EquipmentSkillIndex = 1;
+  static constexpr int FirstMemberSkillIndex = 2;
+
+  // The gestures of the buttons. A number is a member's user character id.
+  Handler<> OnFlickPlayerActiveSkillHandler;
+  Handler<> OnFlickPlayerEquipmentSkillHandler;
+  Handler<void(int)> OnFlickMemberHandler;
+  Handler<> OnPointDownPlayerHandler;
+  Handler<> OnPointUpPlayerHandler;
+  Handler<void(int)> OnPointDownMemberHandler;
+  Handler<void(int)> OnPointUpMemberHandler;
+
+  void Bind(Binder& bind) override;
+  void Initialize();
+  // The support member always takes the last button.
+  void SetParamater(const InGameStartPayload& payload);
+  void SetTurnCount(int turnCount);
+  // Marks those whose charge skill the route would fire.
+  void SetChargeSkillLabel(const std::shared_ptr<PlayerChargeSkillInformation>& playerSkill,
+                           const std::vector<int>& useChargeSkillMembers);
+  void ResetSkillComboCount();
+  // Fills every skill gauge to the power that the rules hold now, and chimes once if that makes a skill ready.
+  void RefreshSkillGauges();
+
+  Ref<PlayerActiveSkillButton> GetPlayerButton() const { return ePlayerActiveSkillButton; }
+  const std::vector<Ref<MemberActiveSkillButton>>& GetMemberButtons() const { return eMemberActiveSkillButtons; }
+  // These two throw when there is no such button.
+  Ref<MemberActiveSkillButton> GetMemberButtonByIndex(int index) const;
+  Ref<MemberActiveSkillButton> GetMemberButton(int userCharacterId) const;
+
+ private:
+  Ref<PlayerActiveSkillButton> ePlayerActiveSkillButton;
+  std::vector<Ref<MemberActiveSkillButton>> eMemberActiveSkillButtons;
+  Ref<PlayerCharacterHitpointGauge> eHitpointGauge;
+  Ref<NumericImageText> eTurnCount;
+};
+
+}  // namespace Vantle
