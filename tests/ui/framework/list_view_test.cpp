@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "assets/support/asset_fixtures.h"
+#include "engine/layout/binder.h"
+#include "engine/layout/layouts.h"
+#include "ui/framework/list_view_base.h"
+#include "ui/framework/screen_probes.h"
+#include "ui/framework/ui_icon_base.h"
+#include "ui/framework/ui_mask_manager.h"
+#include "ui/support/main_scene_fixture.h"
+
+namespace Vantle {
+
+class ItemIconList : public ListViewBase {
+ public:
+  void Render(int count) {
+    Clear();
+    for (int id = 1; id <= count; ++id) {
+      const auto row = NewRow<ListViewItemBase>();
+      const auto icon = row->GetNode()->GetComponentInChildren<UIIconBase>();
+      icon->SetListMask(mask2D);
+      icon->SetImage(id);
+      AddChild(row);
+    }
+    RunFrames();
+  }
+};
+VANTLE_COMPONENT(ItemIconList)
+
+namespace {
+
+using testing::ElementsAre;
+
+// Five rows of 100 fit into the view.
+struct ListViewTest : testing::Test {
+  void SetUp() override {
+    PlaceMainScene();
+    AddCachedBundle(1, {{"sprite/file1.svg", SquareSvg(10)}});
+    for (int id = 1; id <= 250; ++id) MasterItemRepository().Add(MasterItemDto{.id = id, .assetbundleId = 1});
+    list = Layouts::Build(R"(
+      <List component="ItemIconList" size="688 500" cell="688 100" gap="0">
+        <template bind="listViewItemPrefab" is="ListRow" component="ListViewItemBase" height="100">
+          <ItemIcon size="100"/>
+        </template>
+      </List>)")
+               ->GetComponent<ItemIconList>();
+    list->OnSelectHandler = Note("select");
+    list->OnDeselectHandler = Note("deselect");
+    list->OnLongPressHandler = Note("hold");
+  }
+  ListViewItemBase::ItemHandler Note(const std::string& what) {
+    return [this, what](const ListViewBase::Item& row) { notes.push_back(what + " " + std::to_string(list->IndexOf(row))); };
+  }
+  Vec2 RowCentre(int index) const { return list->GetChildAt(index)->GetNode()->WorldRect().Center(); }
+  static bool IsIconLoaded(int id) { return IconCacheManager::GetInstance()->IsCached(IconCacheManager::Type::Item, id); }
+
+  Ref<ItemIconList> list;
+  std::vector<std::string> notes;
+};
+
+TEST_F(ListViewTest, ClicksToggleAndAHoldIsCancelledByScrolling) {
+  list->Render(10);
+  Input::Tap(RowCentre(1));
+  Input::Tap(RowCentre(1));
+  Input::PointerDown(RowCentre(2));
+  RunSeconds(1.1f);
+  Input::PointerUp(RowCentre(2));
+  Input::PointerDown(RowCentre(3));
+  Input::PointerMove(RowCentre(3) + Vec2{0, 30});
+  RunSeconds(2);
+  Input::PointerUp(Input::PointerPosition());
+  EXPECT_THAT(notes, ElementsAre("select 1", "deselect 1", "hold 2", "select 2"));
+  list->RemoveChild(list->GetChildAt(2));
+  EXPECT_EQ(list->SelectedCount(), 0);
+}
+
+TEST_F(ListViewTest, AnAnimatedRowDeliversItsClickAfterTheSwell) {
+  list->Render(1);
+  list->retainedSelectItem = false;
+  list->GetChildAt(0)->IsItemAnimation = true;
+  Input::Tap(RowCentre(0));
+  RunFrames(5);
+  EXPECT_THAT(notes, ElementsAre());
+  RunSeconds(2);
+  EXPECT_THAT(notes, ElementsAre("select 0"));
+  EXPECT_EQ(list->SelectedCount(), 0);
+}
+
+TEST_F(ListViewTest, OnlySixRowsSlideInAndAListThatFitsDoesNotScroll) {
+  const auto scroll = list->GetComponent<ScrollView>();
+  list->Render(10);
+  UIMaskManager::GetInstance()->UIFrontMask->ShowClear();
+  list->SetStartItemPosition();
+  list->MoveFedeIn([this] { notes.emplace_back("in"); });
+  RunFrames(12);
+  EXPECT_GT(RowCentre(5).x, 0);
+  EXPECT_EQ(RowCentre(6).x, 0);
+  EXPECT_FALSE(scroll->IsEnabled());
+  RunSeconds(0.5f);
+  Input::Tap(RowCentre(0));
+  EXPECT_THAT(notes, ElementsAre("in", "select 0"));
+  EXPECT_TRUE(scroll->IsEnabled());
+
+  list->Render(5);
+  RunFrames();
+  EXPECT_FALSE(scroll->IsEnabled());
+}
+
+TEST_F(ListViewTest, OnlyIconsNearTheViewAreLoaded) {
+  list->Render(250);
+  RunFrames(10);
+  EXPECT_TRUE(IsIconLoaded(6));
+  EXPECT_FALSE(IsIconLoaded(8));
+
+  list->SetContentPositionY(1e6f);
+  RunFrames(10);
+  EXPECT_FALSE(IsIconLoaded(100));
+  EXPECT_EQ(list->GetChildAt(249)->GetNode()->GetComponentInChildren<UIIconBase>()->Image()->Sprite->Width(), 10);
+}
+
+}  // namespace
+}  // namespace Vantle

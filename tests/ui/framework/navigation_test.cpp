@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "core/application/application_status.h"
+#include "data/wire/endpoints/character_dto.h"
+#include "domain/organization/change_organization.h"
+#include "domain/support/domain_fixtures.h"
+#include "engine/layout/binder.h"
+#include "engine/layout/layouts.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "net/support/scripted_server.h"
+#include "support/log_expectations.h"
+#include "ui/footer/home_footer.h"
+#include "ui/framework/screen_probes.h"
+#include "ui/framework/sub_scene_manager.h"
+#include "ui/framework/ui_mask_manager.h"
+#include "ui/support/main_scene_fixture.h"
+#include "ui/transitions/transition_service.h"
+
+namespace Vantle {
+
+// The real pages lie in higher layers, which this program does not link.
+class BlankScreen : public ScreenBase {
+ public:
+  void Initialize() override {}
+  void Show() override {
+    ScreenBase::Show();
+    ShowFooter();
+  }
+  void ShowFooter() override { HomeFooter::Instance()->Open(SubSceneManager::Instance()->CurrentScene->SceneNam()); }
+};
+class TitleScene : public StandardSubScene {};
+class HomeScene : public StandardSubScene {};
+class MenuScene : public StandardSubScene {};
+class MemberScene : public StandardSubScene {};
+class OrganizationScene : public StandardSubScene {};
+VANTLE_COMPONENT(BlankScreen)
+VANTLE_COMPONENT(TitleScene)
+VANTLE_COMPONENT(HomeScene)
+VANTLE_COMPONENT(MenuScene)
+VANTLE_COMPONENT(MemberScene)
+VANTLE_COMPONENT(OrganizationScene)
+
+namespace {
+
+using testing::ElementsAre;
+
+struct NavigationTest : testing::Test {
+  void SetUp() override {
+    for (const char* page : {"TitleScene", "HomeScene", "MenuScene", "MemberScene", "OrganizationScene"}) {
+      Layouts::Define(ReplaceAll(R"(<scene name="@" component="@"><button name="@Button" size="100"/>
+                                    <group component="BlankScreen"><group bind="content"/></group></scene>)",
+                                 "@", page));
+    }
+    PlaceMainScene();
+    HomeFooter::Instance()->Show();
+  }
+  void TearDown() override { Stage::Clear(); }
+
+  template <class... Pages>
+  void Visit() {
+    ((pages.Change<Pages>(), RunSeconds(0.4f)), ...);
+  }
+  std::string Current() const { return pages.CurrentScene ? pages.CurrentScene->SceneNam() : ""; }
+  static std::vector<std::string> History() { return SubSceneHistory::Instance()->Names(); }
+
+  SubSceneManager& pages = *SubSceneManager::Instance();
+};
+
+TEST_F(NavigationTest, ChangeHidesThePageAndAddOnlyMakesItDeaf) {
+  Visit<HomeScene>();
+  const auto home = pages.CurrentScene;
+  Visit<MemberScene>();
+  EXPECT_FALSE(home->IsActive());
+  Visit<HomeScene, HomeScene>();
+  EXPECT_EQ(pages.CurrentScene, home);
+  EXPECT_TRUE(home->IsActive());
+  EXPECT_THAT(History(), ElementsAre("HomeScene", "MemberScene"));
+  EXPECT_EQ(Time::TargetFrameRate(), 30);
+
+  pages.Add<MenuScene>();
+  RunSeconds(0.4f);
+  EXPECT_TRUE(home->IsActive());
+  Stage::Root().Find("MenuSceneButton")->SetActive(false);
+  EXPECT_FALSE(HitTest({0, 0}).Pressed);
+}
+
+TEST_F(NavigationTest, TheWaysBackFollowTheHistory) {
+  Visit<TitleScene, MemberScene, OrganizationScene, MenuScene>();
+  pages.ReturnTo<HomeScene>();
+  EXPECT_EQ(Current(), "MenuScene");
+  pages.ReturnLastAt(1);
+  EXPECT_THAT(History(), ElementsAre("TitleScene", "MemberScene", "OrganizationScene"));
+
+  pages.UnloadScene<MemberScene>();
+  pages.Return();
+  RunFrames(2);
+  EXPECT_EQ(Current(), "MemberScene");
+  pages.ReturnTo<TitleScene>();
+  EXPECT_EQ(Current(), "TitleScene");
+  pages.Return();
+  RunFrames(2);
+  EXPECT_THAT(History(), ElementsAre("HomeScene"));
+}
+
+TEST_F(NavigationTest, ASecondLoadIsDroppedAndAFailedOneBlocksNothing) {
+  Layouts::Define(R"(<scene name="BrokenScene" component="Nobody"/>)");
+  ExpectLoggedError("no scene named AbsentScene");
+  ExpectLoggedError("unknown component 'Nobody'");
+  for (const char* page : {"AbsentScene", "BrokenScene"}) {
+    pages.Change(page);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(IsTextOnScreen("エラーが発生しました"));
+    TapNodeAndWait("AlertPopup/imageButton");
+    EXPECT_FALSE(IsTextOnScreen("エラーが発生しました"));
+  }
+  pages.Change<HomeScene>();
+  Visit<MemberScene>();
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("HomeScene"));
+}
+
+TEST_F(NavigationTest, TheTitleComesBackFreshWithEverythingElseGone) {
+  Visit<TitleScene, HomeScene>();
+  const auto oldTitle = pages.GetLoadedScene<TitleScene>();
+  pages.AddReserveUnloadScene<HomeScene>();
+  pages.AddReserveUnloadScene<HomeScene>();
+  pages.UnloadReservedScenes();
+  EXPECT_FALSE(pages.CurrentScene);
+
+  const auto mask = UIMaskManager::GetInstance()->UIFrontMask;
+  mask->ShowBlack();
+  mask->Lock = true;
+  ApplicationStatus::SetLoginComplete();
+  TransitionService::TransitionToTitle();
+  RunFrames(2);
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("TitleScene"));
+  EXPECT_FALSE(oldTitle || mask->IsEnabled() || ApplicationStatus::IsLoginComplete());
+}
+
+TEST_F(NavigationTest, ArgumentsAreTakenOnceWhateverTheirClass) {
+  ScreenManager::Instance()->SetArgments(MaterialAreaListScreenArguments(5));
+  EXPECT_EQ(ScreenBase::GetArgments<MaterialAreaListScreenArguments>().ItemId, 5);
+  ScreenManager::Instance()->SetArgments(MaterialAreaListScreenArguments(5));
+  EXPECT_EQ(ScreenBase::GetArgments<MemberScreenArguments>().BaseCharacterId, 0);
+  EXPECT_EQ(ScreenBase::GetArgments<MaterialAreaListScreenArguments>().ItemId, 10019);
+}
+
+TEST_F(NavigationTest, TheFooterLeadsThroughPagesMenuAndReturnFunctions) {
+  Visit<HomeScene>();
+  TapNodeAndWait("MemberButton");
+  EXPECT_THAT(History(), ElementsAre("MemberScene"));
+  TapNodeAndWait("MenuButton");
+  EXPECT_EQ(Current(), "MenuScene");
+  TapNodeAndWait("MenuButton");
+  EXPECT_EQ(Current(), "MemberScene");
+
+  std::string returns;
+  for (const char* name : {"a", "b"}) ScreenManager::Instance()->Current->AddReturnFunction([&, name] { returns += name; });
+  TapNodeAndWait("ReturnButton");
+  TapNodeAndWait("ReturnButton");
+  EXPECT_EQ(returns + Current(), "baMemberScene");
+  TapNodeAndWait("ReturnButton");
+  EXPECT_EQ(Current(), "HomeScene");
+}
+
+TEST_F(NavigationTest, ACloseDuringASlideIsRefusedAndHidesNothing) {
+  Visit<MemberScene>();
+  HomeFooter::Instance()->Open<MenuScene>();
+  HomeFooter::Instance()->OnHomeButtonClick();
+  RunSeconds(1);
+  EXPECT_THAT(LoggedMessages(), testing::Contains("Failed HomeFooter.Close: HomeScene_True"));
+  EXPECT_TRUE(pages.IsCurrent<MemberScene>() && pages.CurrentScene->IsActive());
+}
+
+TEST_F(NavigationTest, AChangedTeamIsSavedOnceOnReturnOrAddButNotOnChange) {
+  ScriptedServer server;
+  LogInTestPlayer();
+  MemberOrganizationInformationRepository().Set(MemberOrganizationInformationFactory().Create(1, 1, 11));
+  OrganizationInformationRepository().SetSelect(Share(OrganizationInformation{.SetNumber = 1}));
+  OrganizationChangeFlags::Get().Equipment = true;
+  Visit<HomeScene, OrganizationScene, MemberScene>();
+  pages.Return();
+  EXPECT_TRUE(OrganizationChangeFlags::Get().Any());
+
+  pages.Add<MenuScene>();
+  FinishExchanges();
+  pages.Return();
+  pages.Return();
+  FinishExchanges();
+  EXPECT_THAT(server.ReceivedPaths(), ElementsAre(SavePartyRequestDto::Path));
+}
+
+TEST(StartSceneTest, TheMainSceneComesAfterTheSplashOrAtATap) {
+  Layouts::Define(R"(<scene name="MainScene"/>)");
+  Scenes::LoadNow("StartScene");
+  RunSeconds(3.4f);
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("StartScene"));
+  RunSeconds(0.3f);
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("MainScene"));
+
+  Stage::Clear();
+  Scenes::LoadNow("StartScene");
+  RunFrames(3);
+  Input::Tap({0, 0});
+  RunFrames();
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("MainScene"));
+}
+
+}  // namespace
+}  // namespace Vantle
