@@ -25,7 +25,7 @@ void GameConfig(Call& call, const GameConfigRequestDto& request, GameConfigRespo
   reply.eventMissionScheduleUrl = page("events");
   reply.noticeSiteUrl = page("notice");
   reply.helpPageUrl = page("help");
-  reply.assetbundleUrl = Origin + std::string("/bundles/");
+  reply.assetbundleUrl = Origin + std::string("/bundles");
 }
 
 void CreateUniqueKey(Call& call, const CreateUniqueKeyRequestDto&, CreateUniqueKeyResponseDto& reply) {
