@@ -1,4 +1,4 @@
-// One view for each cell of the board, and the row-major order in which layouts list such views.
+// The board's cells as views need them: in the row-major order of the layouts, as sizes, and as a table.
 #pragma once
 
 #include <array>
@@ -6,6 +6,7 @@
 #include "base/ref.h"
 #include "core/board/puzzle_board_point.h"
 #include "core/board/puzzle_constant.h"
+#include "engine/math/vector.h"
 
 namespace Vantle {
 
@@ -13,6 +14,13 @@ inline constexpr size_t BoardCellCount = size_t{PuzzleConstant::MaxX} * PuzzleCo
 
 constexpr PuzzleBoardPoint CellOfIndex(size_t index) {
   return {static_cast<int>(index) % PuzzleConstant::MaxX + 1, static_cast<int>(index) / PuzzleConstant::MaxX + 1};
+}
+
+// What so many cells cover on the screen, with the gaps between them.
+inline Vec2 FootprintSize(Size cells) {
+  using Board = PuzzleConstant;
+  return {static_cast<float>(cells.Width * Board::BlockWidth + (cells.Width - 1) * Board::BlockHorizontalSpace),
+          static_cast<float>(cells.Height * Board::BlockHeight + (cells.Height - 1) * Board::BlockVerticalSpace)};
 }
 
 template <class View>

@@ -101,6 +101,7 @@ class FieldBlock : public Component {
   void OpenConnector(FieldDirection direction);
   float CloseConnector(FieldDirection direction);
   void OnConnectorCloseComplete();
+  void OnDisconnectComplete();
 
   Ref<Image> eOffImage;
   Ref<Image> eOnCenterImage;

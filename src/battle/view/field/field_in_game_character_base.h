@@ -111,9 +111,13 @@ class FieldInGameCharacterBase : public FieldPiece {
  private:
   static constexpr size_t StatusEffectCount = static_cast<size_t>(StatusEffectType::Max);
 
-  void OnMoveComplete();
-  void OnWarpComplete() { ResetAnimation(); }
+  void AttachAnimationController();
+
+  void StartWalking(std::vector<PuzzleBoardPoint> path);
+  void OnWaypoint(int index);
   void FaceTravel();
+  void OnMoveComplete();
+  void OnWarpComplete();
 
   void PlayTimed(const char* stateName, Tween& timer, void (FieldInGameCharacterBase::*completion)());
   void OnPlayAttackAnimationComplete() { CompleteStrike(attackTimer, OnAttackCompleteHandler); }

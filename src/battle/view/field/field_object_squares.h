@@ -21,6 +21,7 @@ class FieldObjectSquareBase : public FieldPiece {
 
  protected:
   Ref<Node> fieldObject;
+  int placement = 0;  // Counts the objects that have stood here, so that a late completion spares the next one.
 };
 
 class FieldGimmickSquare : public FieldObjectSquareBase {
@@ -51,8 +52,8 @@ class FieldGimmickSquare : public FieldObjectSquareBase {
   void Restart();
 
  private:
-  void OnLaunchComplete();
-  void OnDisappearanceComplete();
+  void OnLaunchComplete(bool isSameObject);
+  void OnDisappearanceComplete(bool isSameObject);
 
   Ref<NumericText> text;
   Ref<Node> countdown;  // The plate that carries the text.
@@ -63,7 +64,6 @@ class FieldGimmickSquare : public FieldObjectSquareBase {
   Ref<Animator> breakAnimator;
   bool oneTimeFlag = false;
   int bootSpan = 0;
-  int placement = 0;  // Counts the gimmicks that have stood here, so that a late completion spares the next one.
 };
 
 class FieldItemSquare : public FieldObjectSquareBase {
@@ -77,7 +77,7 @@ class FieldItemSquare : public FieldObjectSquareBase {
   void Launch();
 
  private:
-  void OnLaunchComplete();
+  void OnLaunchComplete(bool isSameObject);
 
   Ref<Animator> animator;
 };

@@ -24,6 +24,9 @@ class BlockInputPanel : public Component, public PointerHandler, public HitFilte
 
   int X = 0;
   int Y = 0;
+  // Neighbouring circles overlap. The way back leaves the overlap to the route's end, or every move of the finger
+  // across it would take the step back and make it again.
+  Ref<BlockInputPanel> GivesWayTo;
   Handler<void(Ref<BlockInputPanel>)> OnPointerDownHandler;
   Handler<void(Ref<BlockInputPanel>)> OnPointerUpHandler;
   Handler<void(Ref<BlockInputPanel>)> OnPointerEnterHandler;
@@ -40,6 +43,8 @@ class BlockInputPanel : public Component, public PointerHandler, public HitFilte
   void OnPointerEnter(const PointerEvent& event) override;
 
  private:
+  bool IsWithin(float radius, Vec2 screenPoint) const;
+
   Ref<Image> image;
   int linkCount = 0;
 };
