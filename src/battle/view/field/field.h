@@ -15,7 +15,6 @@ class FieldItemBoardView;
 class FieldSkillEffectBoardView;
 class FieldWall;
 class GimmickBoardView;
-class Graphic;
 class SkillMotionStageEffect;
 class SkillScreenStageEffect;
 class TargetSkillStageEffectContainer;
@@ -44,19 +43,6 @@ class Field : public MonoSingletonBase<Field> {
   Ref<TargetSkillStageEffectContainer> targetSkillStageEffectContainer;
   Ref<CBallActiveBoard> cBallActiveBoard;
   Ref<FieldWall> fieldWall;
-};
-
-// The plate behind the blocks.
-class FieldWall : public Component {
- public:
-  void Bind(Binder& bind) override;
-
-  void Initilaize() { SetAlpha(0); }
-  void SetAlpha(float value);
-  void Fade(float value, float time, Handler<void()> callback);
-
- private:
-  Ref<Graphic> material;
 };
 
 }  // namespace Vantle

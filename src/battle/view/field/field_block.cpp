@@ -108,7 +108,11 @@ void FieldBlock::Show() {
 }
 
 void FieldBlock::SetNormal() {
-  if (status == FieldBlockStatus::Stay) return;
+  if (status == FieldBlockStatus::Stay) {
+    // The start point stays lit, but a route that was dropped must not leave its first link behind.
+    for (const FieldDirection direction : std::exchange(connected, {})) CloseConnector(direction);
+    return;
+  }
   status = FieldBlockStatus::Nomal;
   SetBlack(false);
   SetOn(false);

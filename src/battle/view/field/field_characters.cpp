@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/view/field/cell_table.h"
+#include "battle/view/renderers/character_action_renderer_manager.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/scene/time.h"
@@ -22,6 +23,10 @@ constexpr float WellFadeSeconds = 0.1f;
 VANTLE_COMPONENT(FieldPlayerCharacter)
 VANTLE_COMPONENT(FieldNonPlayerCharacter)
 VANTLE_COMPONENT(FieldEnemyCharacter)
+
+Ref<CharacterActionRendererManager> FieldAllyCharacter::ActionRendererManager() const {
+  return GetNode()->GetComponentInChildren<CharacterActionRendererManager>();
+}
 
 bool FieldPlayerCharacter::LoadModel(const CharacterPtr& character) {
   if (!LoadModel(std::to_string(character->AssetBundleId), character->Size)) return false;

@@ -12,11 +12,8 @@ class Model;
 
 class FieldAllyCharacter : public FieldInGameCharacterBase {
  public:
-  void Bind(Binder& bind) override;
-  Ref<CharacterActionRendererManager> ActionRendererManager() const { return actionRendererManager; }
-
- private:
-  Ref<CharacterActionRendererManager> actionRendererManager;
+  // Empty for a view whose layout gives it none.
+  Ref<CharacterActionRendererManager> ActionRendererManager() const;
 };
 
 // Wears a pulsing outline while the C-Ball runs.

@@ -191,9 +191,8 @@ void BlockInputBoard::DecideRoute() {
   ClearStartPoint();
   ClearSelectablePanels();
   DisarmAll();
-  // Before the handler, as a turn that has nothing to show is over, and has called SetWait, when that returns.
-  status = BlockInputBoardStatus::InProcess;
   OnRouteSelectHandler();
+  status = BlockInputBoardStatus::InProcess;
 }
 
 void BlockInputBoard::Cancel() {

@@ -4,8 +4,8 @@
 
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/characters/in_game_character_data.h"
-#include "battle/view/field/field.h"
 #include "battle/view/field/field_block_board.h"
+#include "battle/view/field/field_wall.h"
 #include "battle/view/input/block_input_board.h"
 #include "engine/layout/binder.h"
 
