@@ -94,3 +94,8 @@ void RenderInOrder(const std::vector<Ref<Renderer>>& renderers,
 }
 
 }  // namespace Vantle
+
+// Declares the RendererOf a record under its own name, and lets layouts use it. Needs engine/layout/binder.h.
+#define VANTLE_RENDERER(Name, Record, ...)                \
+  using Name = ::Vantle::RendererOf<Record, __VA_ARGS__>; \
+  VANTLE_COMPONENT(Name)

@@ -23,6 +23,8 @@ void OnNext(Handler<void(Arguments...)>& event, Handler<> then) {
 
 // Passes on only its first call, whichever copy receives it.
 Handler<> OnlyOnce(Handler<> then);
+// Passes on only the last of so many calls.
+Handler<> Countdown(std::size_t calls, Handler<> then);
 
 using IndexedWork = Handler<void(std::size_t index, const Handler<>& done)>;
 // Each piece of work starts when the one before has called `done`.
