@@ -60,7 +60,6 @@ class BattleLoading : public testing::Test {
   BattleLoading() {
     PlaceAssetManagers();
     container->Initialize();
-    AllowLoggedError("");  // Most of the sortie's bundles do not exist.
   }
 
   void Load() {
@@ -77,6 +76,7 @@ class BattleLoading : public testing::Test {
 TEST_F(BattleLoading, StoresWhatThereIsAndCompletesWhateverIsMissing) {
   sortie.Area->AssetBundleId = 900;
   sortie.Area->BgmAssetBundleId = 1;
+  ExpectLoggedError("アセットバンドルが存在しません");
   AddCachedBundle(900, {{"sprite/file900_in_game_background.svg", SquareSvg(12)}});
   AddCachedBundle(102, {{"template/file102.xml", R"(<template name="file102"><group/></template>)"}});
   for (const int type : {1, 3, 4}) {
