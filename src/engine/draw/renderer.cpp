@@ -14,6 +14,8 @@ namespace Vantle {
 namespace {
 
 constexpr float LargestTexture = 4096;
+constexpr float LargestTile = 256;
+constexpr float MostTilesAlongEdge = 32;
 // Larger glyphs are rasterised in steps, so that a zooming headline does not flood the atlas.
 constexpr int LargestExactGlyph = 96;
 constexpr int LargestGlyph = 320;
@@ -206,18 +208,38 @@ void Renderer::DrawText(const DrawCommand& command, const TextShape& shape, floa
 // `part` and `source` are fractions of the frame and of the texture, y down.
 void Renderer::DrawQuad(const Brush& brush, const Frame& frame, const Rect& part, const Rect& source) {
   if (part.width <= 0 || part.height <= 0 || source.width <= 0 || source.height <= 0) return;
-  const bool upright = frame.IsUpright();
-  if (!upright && still != nullptr) {
-    return DrawTurnedStill(brush, {frame.Across * part.width, frame.Down * part.height, frame.At(part.x, part.y)},
-                           source);
+  if (!frame.IsUpright() || frame.Across.x < 0 || frame.Down.y < 0) {
+    const Affine placement{frame.Across * part.width, frame.Down * part.height, frame.At(part.x, part.y)};
+    return still != nullptr ? DrawTurnedStill(brush, placement, source) : DrawTurned(brush, placement, source);
   }
   const auto corner = [&](float right, float down) {
     const Vec2 at = frame.At(part.x + part.width * right, part.y + part.height * down);
-    return brush.Vertex(upright ? Snapped(at) : at, source.x + source.width * right, source.y + source.height * down);
+    return brush.Vertex(Snapped(at), source.x + source.width * right, source.y + source.height * down);
   };
   const std::array vertices{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
   static constexpr std::array Indices{0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(target, brush.Prepare(), vertices.data(), vertices.size(), Indices.data(), Indices.size());
+}
+
+// In tiles: SDL's software renderer overflows, and reads outside the texture, in a large turned or mirrored triangle.
+void Renderer::DrawTurned(const Brush& brush, const Affine& placement, const Rect& source) {
+  const auto tileCount = [](Vec2 edge) {
+    return static_cast<int>(std::clamp(std::ceil(edge.Length() / LargestTile), 1.0f, MostTilesAlongEdge));
+  };
+  const int columns = tileCount(placement.xAxis);
+  const int rows = tileCount(placement.yAxis);
+  std::vector<SDL_Vertex> vertices;
+  for (int tile = 0; tile < columns * rows; ++tile) {
+    for (const int corner : {0, 1, 3, 0, 3, 2}) {
+      const int column = tile % columns + corner % 2;
+      const int row = tile / columns + corner / 2;
+      const Vec2 share{static_cast<float>(column) / static_cast<float>(columns),
+                       static_cast<float>(row) / static_cast<float>(rows)};
+      const Vec2 texel = source.Min() + source.Size() * share;
+      vertices.push_back(brush.Vertex(placement.Apply(share), texel.x, texel.y));
+    }
+  }
+  SDL_RenderGeometry(target, brush.Prepare(), vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 void Renderer::DrawTurnedStill(const Brush& brush, const Affine& placement, const Rect& source) {

@@ -41,6 +41,7 @@ class Renderer {
   void DrawSliced(const Frame& frame, const SpriteShape& shape, Color tint);
   void DrawText(const DrawCommand& command, const TextShape& shape, float outline, Color color);
   void DrawQuad(const Brush& brush, const Frame& frame, const Rect& part, const Rect& source);
+  void DrawTurned(const Brush& brush, const Affine& placement, const Rect& source);
   void DrawTurnedStill(const Brush& brush, const Affine& placement, const Rect& source);
   void DrawSector(const Brush& brush, const Frame& frame, float amount);
 
