@@ -28,7 +28,7 @@ namespace {
 constexpr float StallSeconds = 60;
 
 // Traces that normal play logs at error level.
-constexpr const char* RoutineErrors[] = {"Miss!!", "NPC found a target enemy"};
+constexpr const char* RoutineErrors[] = {"Miss!!", "NPC found a target enemy", "status error. status=InputWait"};
 
 struct Registry {
   std::map<std::string, std::pair<Pilot::Action, bool>> commands;
@@ -168,6 +168,7 @@ void Pilot::Step() {
     window->Present();
     std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds / 2));
   }
+  for (const auto& check : FrameChecks) check();
   WatchForStall(hadOutsideWork);
 }
 
@@ -199,18 +200,20 @@ void Pilot::Press(Vec2 point, float seconds) {
 }
 
 void Pilot::Drag(const std::vector<Vec2>& points) {
-  constexpr int FramesPerLeg = 3;
   Input::PointerDown(points.at(0));
   Step();
-  for (size_t leg = 1; leg < points.size(); ++leg) {
-    for (int frame = 1; frame <= FramesPerLeg; ++frame) {
-      Input::PointerMove(points[leg - 1] +
-                         (points[leg] - points[leg - 1]) * (static_cast<float>(frame) / FramesPerLeg));
-      Step();
-    }
-  }
+  for (size_t leg = 1; leg < points.size(); ++leg) Slide(points[leg]);
   Input::PointerUp(points.back());
   Step();
+}
+
+void Pilot::Slide(Vec2 to) {
+  constexpr int Frames = 3;
+  const Vec2 from = Input::PointerPosition();
+  for (int frame = 1; frame <= Frames; ++frame) {
+    Input::PointerMove(from + (to - from) * (static_cast<float>(frame) / Frames));
+    Step();
+  }
 }
 
 void Pilot::Shoot(const std::string& fileName) const {

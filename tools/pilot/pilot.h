@@ -51,6 +51,8 @@ class Pilot final : Log::Listener {
   bool WaitUntil(const std::function<bool()>& test, float seconds = Patience);
   void Press(Vec2 point, float seconds);
   void Drag(const std::vector<Vec2>& points);
+  // Moves the finger, which is down, to the point over a few frames.
+  void Slide(Vec2 to);
   void Shoot(const std::string& fileName) const;
 
   // As if killed and started again; with a name, on that other device, which starts empty.
@@ -62,6 +64,7 @@ class Pilot final : Log::Listener {
 
   Options Settings;
   std::vector<std::string> ExtraLayouts;  // Paths.
+  std::vector<std::function<void()>> FrameChecks;  // Run after every frame; they throw to fail the script.
 
  private:
   struct AllowedError {

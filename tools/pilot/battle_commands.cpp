@@ -1,0 +1,160 @@
+// The commands that play a battle with the finger, and check what it shows.
+#include "base/text.h"
+#include "battle/rules/board/auto_play_routing_service.h"
+#include "battle/rules/board/block_selection_rules.h"
+#include "battle/rules/current_battle.h"
+#include "battle/view/battle_conductor.h"
+#include "battle/view/input/block_input_board.h"
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
+#include "engine/scene/stage.h"
+#include "pilot/battle_agreement.h"
+#include "pilot/pilot.h"
+
+namespace Vantle::Piloting {
+namespace {
+
+constexpr float TurnPatience = 60;
+// An item's or a gimmick's last animation may run on into the player's turn.
+constexpr float SettleSeconds = 1.5f;
+
+// Searching the stage is slow, and these are asked for in every frame.
+template <class T>
+Ref<T> Cached() {
+  static Ref<T> found;
+  if (!found) found = Stage::FindFirst<T>();
+  return found;
+}
+
+bool IsPlayersTurn() {
+  const auto screen = Cached<BattleConductor>();
+  return screen && screen->GetStatus() == BattleConductor::Status::PlayerInputWait && InGameStatusRepository().Status();
+}
+
+Vec2 MiddleOf(PuzzleBoardPoint cell) {
+  const Vec3 middle = Cached<BlockInputBoard>()->GetPanel(cell.X, cell.Y)->GetNode()->WorldPosition();
+  return {middle.x, middle.y};
+}
+
+bool TakesRoute() {
+  if (!IsPlayersTurn()) return false;
+  const CurrentBattle battle;
+  const PuzzleBoardPoint start = battle.Player->Position;
+  return battle.Board->SelectedBlocks.empty() &&
+         HitTest(MiddleOf(start)).Pressed == Cached<BlockInputBoard>()->GetPanel(start.X, start.Y)->GetNode();
+}
+
+// The cells after the player's own, which must be selected.
+std::vector<PuzzleBoardPoint> PlanSteps() {
+  if (const auto& forced = Cached<BlockInputBoard>()->ForceRoot(); forced && !forced->empty()) {
+    return {forced->begin() + 1, forced->end()};
+  }
+  const CurrentBattle battle;
+  const PuzzleBoardPoint start = battle.Player->Position;
+  AutoPlayRoutingService planner;
+  planner.Routing(battle.Field, battle.Board,
+                  PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player));
+  std::vector<PuzzleBoardPoint> steps;
+  for (const auto point : planner.Route.value_or(AutoPlayRoutingService::Path{})) steps.emplace_back(point.x + 1, point.y + 1);
+  return steps;
+}
+
+void LiftFinger(Pilot& pilot) {
+  Input::PointerUp(Input::PointerPosition());
+  pilot.Step();
+}
+
+// Leaves the finger down, where lifting it decides the route.
+void DrawRoute(Pilot& pilot) {
+  const Ref<BlockInputBoard> board = Cached<BlockInputBoard>();
+  std::vector route{CurrentBattle().Player->Position};
+  Input::PointerDown(MiddleOf(route.front()));
+  for (const PuzzleBoardPoint cell : PlanSteps()) {
+    // Paralysis, or the end of a C-Ball, allows less than was planned.
+    if (!board->GetPanel(cell.X, cell.Y)->IsArmed()) break;
+    pilot.Slide(MiddleOf(cell));
+    if (!IsPlayersTurn() || CurrentBattle().Board->SelectedBlocks.empty()) return;
+    route.push_back(cell);
+    Require(board->GetMoveRoute() == route, Format("the route did not follow the finger to {0},{1}", cell.X, cell.Y));
+  }
+  if (route.size() > 1) return;
+  LiftFinger(pilot);
+  if (TakesRoute()) Input::PointerDown(MiddleOf(route.front()));
+}
+
+void AwaitBoard(Pilot& pilot, float seconds = TurnPatience) {
+  Require(pilot.WaitUntil(TakesRoute, seconds), "the board takes no route");
+}
+
+void RequireAgreement(const std::vector<std::string>& differences) {
+  Require(differences.empty(), "the screen and the rules disagree: " + Join(differences, "; "));
+}
+
+void AwaitAgreement(Pilot& pilot) {
+  Require(pilot.WaitUntil(IsPlayersTurn, TurnPatience), "the player's turn did not come");
+  std::vector<std::string> differences;
+  pilot.WaitUntil([&] { return !IsPlayersTurn() || (differences = FindBattleDisagreements()).empty(); }, SettleSeconds);
+  RequireAgreement(differences);
+}
+
+// Each turn of the player must have a frame in which everything agrees.
+class AgreementWatch {
+ public:
+  void operator()() {
+    if (!IsPlayersTurn()) {
+      RequireAgreement(differences);
+      hasAgreed = false;
+    } else if (!hasAgreed) {
+      differences = FindBattleDisagreements();
+      hasAgreed = differences.empty();
+    }
+  }
+
+ private:
+  std::vector<std::string> differences;
+  bool hasAgreed = false;
+};
+
+std::string DescribeBattle() {
+  const auto status = InGameStatusRepository().Status();
+  const auto screen = status ? Cached<BattleConductor>() : nullptr;
+  return screen ? Format(" turn {0} phase {1}", status->TurnCount, static_cast<int>(screen->GetStatus())) : "";
+}
+
+[[maybe_unused]] const bool addedBattleSign = Pilot::AddSignOfLife(DescribeBattle);
+
+bool HasWord(const Command& command, const char* word) {
+  if (command.Words.empty()) return false;
+  Require(command.At(0).Text == word, Format("only '{0}' may follow", word));
+  return true;
+}
+
+}  // namespace
+
+PILOT_COMMAND(AwaitTurn, "turn") { AwaitBoard(pilot, command.NumberOr(0, TurnPatience)); }
+
+PILOT_COMMAND(DragRoute, "route") {
+  AwaitBoard(pilot);
+  DrawRoute(pilot);
+  if (!HasWord(command, "hold")) LiftFinger(pilot);
+}
+
+PILOT_COMMAND(ReleaseFinger, "release") { LiftFinger(pilot); }
+
+PILOT_COMMAND(Agree, "agree") {
+  if (HasWord(command, "always")) {
+    pilot.FrameChecks.emplace_back(AgreementWatch());
+  } else {
+    AwaitAgreement(pilot);
+  }
+}
+
+PILOT_COMMAND(Fight, "fight") {
+  if (!TakesRoute()) return;
+  AwaitAgreement(pilot);
+  if (!TakesRoute()) return;
+  DrawRoute(pilot);
+  LiftFinger(pilot);
+}
+
+}  // namespace Vantle::Piloting
