@@ -46,14 +46,14 @@ std::vector<std::string> Layouts::CheckAll() {
   std::set<std::string> used;
   for (const auto& scene : library.All("scene")) CollectTemplateUses(scene.second, used);
   for (const auto& entry : library.All("template")) CollectTemplateUses(entry.second, used);
+  for (const auto& fragment : library.AllFragments()) CollectTemplateUses(fragment.second, used);
 
   for (const auto& scene : library.All("scene")) check([&] { BuildScene(scene.first); });
   for (const auto& clips : library.All("clips")) check([&] { library.Build(clips.first); });
   for (const auto& entry : library.All("template")) {
     const LayoutElement& definition = entry.second;
-    if (NeedsArguments(definition)) continue;
-    const bool standsAlone = definition.Find("component") && !used.contains(entry.first);
-    const OuterNames outerNames = standsAlone ? OuterNames::Refuse : OuterNames::Ignore;
+    if (NeedsArguments(definition) || used.contains(entry.first)) continue;
+    const OuterNames outerNames = definition.Find("component") ? OuterNames::Refuse : OuterNames::Ignore;
     check([&] { BuildTree(ExpandDefinition(definition, library), library, outerNames); });
   }
   return errors;

@@ -28,6 +28,7 @@ class LayoutLibrary : public AssetSource {
   const std::string* Constant(std::string_view name) const;
   // The fragments of one file, or of all files under a folder (a path that ends in '/') in the order of their names.
   std::vector<const LayoutElement*> Fragments(const std::string& path) const;
+  const std::multimap<std::string, LayoutElement>& AllFragments() const { return fragments; }
   int SortingLayerRank(std::string_view name) const;
 
   // A template or clip set of this library itself; null when there is none.
