@@ -40,27 +40,6 @@ void ExpectSoundField(const char* phase) {
   }
 }
 
-// Selects the planned route as a finger would, so each of its steps must be one that the rules offer.
-std::vector<PuzzleBoardPoint> DrawPlannedRoute(bool isUseCBall) {
-  const CurrentBattle battle;
-  std::vector<PuzzleBoardPoint> route{battle.Player->Position};
-  auto selection = SelectBlockService().Select(route[0].X, route[0].Y, std::nullopt, isUseCBall);
-  if (selection->SelectableBlocks.empty()) return route;
-
-  AutoPlayRoutingService planner;
-  planner.Routing(battle.Field, battle.Board, selection->SelectableBlocks);
-  const PuzzleBoardPoint fallback = selection->SelectableBlocks[0]->Position;
-  for (const auto point : planner.Route.value_or(AutoPlayRoutingService::Path{{fallback.X - 1, fallback.Y - 1}})) {
-    const PuzzleBoardPoint cell(point.x + 1, point.y + 1);
-    const BlockList& offered = selection->SelectableBlocks;
-    if (offered.empty() && battle.Player->HasStatusAilment(StatusAilmentEffectType::Paralysis)) break;
-    EXPECT_EQ(std::ranges::count(offered, battle.Board->GetBlock(cell)), 1) << ToJson(cell);
-    selection = SelectBlockService().Select(cell.X, cell.Y, std::nullopt, isUseCBall);
-    route.push_back(cell);
-  }
-  return route;
-}
-
 WaveAdvanceStatus UseReadySkills() {
   if (const auto used = UsePlayerActiveSkillService().Use(1)) return used->Status;
   for (const auto& member : CurrentBattle().Team->GetAll()) {
@@ -104,6 +83,26 @@ WaveAdvanceStatus PlayTurn() {
 }
 
 }  // namespace
+
+std::vector<PuzzleBoardPoint> DrawPlannedRoute(bool isUseCBall) {
+  const CurrentBattle battle;
+  std::vector<PuzzleBoardPoint> route{battle.Player->Position};
+  auto selection = SelectBlockService().Select(route[0].X, route[0].Y, std::nullopt, isUseCBall);
+  if (selection->SelectableBlocks.empty()) return route;
+
+  AutoPlayRoutingService planner;
+  planner.Routing(battle.Field, battle.Board, selection->SelectableBlocks);
+  const PuzzleBoardPoint fallback = selection->SelectableBlocks[0]->Position;
+  for (const auto point : planner.Route.value_or(AutoPlayRoutingService::Path{{fallback.X - 1, fallback.Y - 1}})) {
+    const PuzzleBoardPoint cell(point.x + 1, point.y + 1);
+    const BlockList& offered = selection->SelectableBlocks;
+    if (offered.empty() && battle.Player->HasStatusAilment(StatusAilmentEffectType::Paralysis)) break;
+    EXPECT_EQ(std::ranges::count(offered, battle.Board->GetBlock(cell)), 1) << ToJson(cell);
+    selection = SelectBlockService().Select(cell.X, cell.Y, std::nullopt, isUseCBall);
+    route.push_back(cell);
+  }
+  return route;
+}
 
 WaveAdvanceStatus AutoPlayWave() {
   for (int turn = 0; turn < TurnLimitOfWave && !testing::Test::HasFailure(); ++turn) {

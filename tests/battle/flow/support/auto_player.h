@@ -3,9 +3,15 @@
 // each other, of buildings and of barricades, and hit points within their bounds.
 #pragma once
 
+#include <vector>
+
+#include "core/board/puzzle_board_point.h"
 #include "core/enums/battle_enums.h"
 
 namespace Vantle {
+
+// Selects the planned route as a finger would, so each of its steps must be one that the rules offer.
+std::vector<PuzzleBoardPoint> DrawPlannedRoute(bool isUseCBall);
 
 // Until the wave changes or the battle is won or lost. None when it gets nowhere in hundreds of turns.
 WaveAdvanceStatus AutoPlayWave();
