@@ -17,8 +17,9 @@ void SetUserfileService::Set(const std::string& name, const std::string& comment
 
 void SetUserfileService::SetComplete() const {
   Player& player = PlayerRepository::LoggedInPlayer();
-  player.SetProfile(username, usercomment, usercharaID);
+  player.SetProfile(username, usercomment, usercharaID != 0 ? usercharaID : player.SupportUserCharacterId);
   player.SetSex(usersex);
+  OnSavedHandler();
 }
 
 }  // namespace Vantle

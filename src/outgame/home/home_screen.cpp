@@ -1,0 +1,121 @@
+#include "outgame/home/home_screen.h"
+
+#include <utility>
+
+#include "assets/screens/login_resource_services.h"
+#include "assets/sound/sound_play_manager.h"
+#include "core/application/application_setting.h"
+#include "core/constants/game_constant.h"
+#include "data/wire/endpoints/login_dto.h"
+#include "domain/friend/friend_information.h"
+#include "domain/mission/game_over_flag.h"
+#include "domain/player/player.h"
+#include "domain/presentbox/present_information.h"
+#include "domain/reward/mandate_information.h"
+#include "engine/layout/binder.h"
+#include "outgame/home/home_character.h"
+#include "outgame/home/home_start.h"
+#include "outgame/home/user_profile_popup.h"
+#include "tutorial/tutorial_dummy_data_create_service.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/footer/home_footer.h"
+#include "ui/framework/screen_base.h"
+#include "ui/framework/ui_mask_manager.h"
+#include "ui/popups/home_notice_popups.h"
+#include "ui/popups/infomation_popup.h"
+#include "ui/popups/tips_popup.h"
+#include "ui/widgets/image_button.h"
+#include "ui/widgets/player_name.h"
+
+namespace Vantle {
+
+VANTLE_COMPONENT(HomeScreen)
+
+void HomeScreen::Bind(Binder& bind) {
+  ScreenBase::Bind(bind);
+  BIND_FIELDS(homeCharacterContainer, buttons, playerName);
+  BIND_ACTIONS(OnProfileButtonClick, OnNewsButtonClick, OnCharacterSwitchingButtonClick);
+}
+
+void HomeScreen::Show() {
+  ScreenBase::Show();
+  playerName->Set();
+  LoadAssetBundle();
+}
+
+void HomeScreen::ShowFooter() { HomeFooter::Instance()->Open<HomeScene>(); }
+
+void HomeScreen::LoadAssetBundle() {
+  const auto service = std::make_shared<HomeSceneLoadResourceService>();
+  service->OnCompleteHander = {this, &HomeScreen::ShowFooterNoticeIcon};
+  service->Load();
+}
+
+void HomeScreen::ShowFooterNoticeIcon() {
+  const auto footer = HomeFooter::Instance();
+  footer->SetMandateIcon(
+      static_cast<int>(MandateInformationRepository().FindByStatus(MandateStatus::Completed).size()));
+  footer->SetPresentItemIcon(PresentItemInformationRepository::UserMailTotalCount());
+  footer->SetFriendRequestIcon(FriendRequestInformationRepository().Count());
+
+  const bool inTutorial = TutorialManager::GetInstance()->IsInProgress();
+  homeCharacterContainer->SetActive(!inTutorial);
+  if (!inTutorial) SetupHomeCharacter();
+  Display();
+}
+
+void HomeScreen::SetupHomeCharacter() { InitializeHomeCharacter(PlayerRepository::LoggedInPlayer().PartySetNumber); }
+
+void HomeScreen::InitializeHomeCharacter(int partySetNumber) {
+  homeCharacterContainer->Initialize();
+  homeCharacterContainer->SetParty(partySetNumber);
+}
+
+void HomeScreen::Display() {
+  if (GameOverFlag::Take()) ReChallengePopup::Open();
+  FriendPointMessageService().Confirmation();
+  if (std::exchange(isFirstTransition, false)) {
+    TipsPopup::GetInstance()->Hide();
+    UIMaskManager::GetInstance()->HideAll();
+    UIMaskManager::GetInstance()->UIFadeMask->FadeOutBlack({}, UIMaskManager::FADE_OUT_ITME_HOME);
+  }
+  content->SetActive(true);
+  ShowFooter();
+  if (TutorialManager::GetInstance()->IsInProgress()) return GuideTutorial();
+  homeCharacterContainer->StartShowCharacter();
+}
+
+void HomeScreen::GuideTutorial() {
+  const auto tutorial = TutorialManager::GetInstance();
+  tutorial->RunSceneStart(SceneNameOf<HomeScene>);
+  tutorial->SetUIBlocksRaycasts(false);
+  UIMaskManager::GetInstance()->UIFrontMask->Hide();
+
+  for (const int id : {GameConstant::MASTER_TUTORIAL_ID_PLAY_INGAME, GameConstant::MASTER_TUTORIAL_ID_CREATE_EQUIPMENT,
+                       GameConstant::MASTER_TUTORIAL_ID_EDIT_PARTY}) {
+    if (!tutorial->IsCurrentTutorial(id)) continue;
+    TutorialDummyDataCreateService().Create(id);
+    if (id == GameConstant::MASTER_TUTORIAL_ID_PLAY_INGAME) {
+      tutorial->TutorialMissionLargeButtonSetActive(true);
+    } else {
+      tutorial->TutorialTeamButtonSetActive(true);
+    }
+  }
+}
+
+void HomeScreen::OnProfileButtonClick() {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  UserProfilePopup::Open();
+}
+
+void HomeScreen::OnNewsButtonClick() {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  InfomationPopup::GetInstance()->Open(ApplicationSetting::GameConfigResponseDto().noticeSiteUrl);
+}
+
+void HomeScreen::OnCharacterSwitchingButtonClick() {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  homeCharacterContainer->SwitchCharacter();
+}
+
+}  // namespace Vantle

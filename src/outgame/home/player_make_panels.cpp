@@ -1,0 +1,148 @@
+#include "outgame/home/player_make_panels.h"
+
+#include "assets/sound/sound_play_manager.h"
+#include "core/application/application_setting.h"
+#include "core/constants/game_constant.h"
+#include "data/wire/endpoints/login_dto.h"
+#include "engine/layout/binder.h"
+#include "engine/scene/canvas_group.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/text_field.h"
+#include "outgame/home/typed_text_filter.h"
+#include "ui/popups/alert_popup.h"
+#include "ui/popups/infomation_popup.h"
+
+namespace Vantle {
+
+VANTLE_COMPONENT(AgreeUserPolicy)
+VANTLE_COMPONENT(SelectSex)
+VANTLE_COMPONENT(InputPlayerName)
+
+void PlayerMakePanel::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_FIELDS(canvasGroup, label, text);
+}
+
+void PlayerMakePanel::Initialize() {
+  canvasGroup->BlocksRaycasts = false;
+  tweener.Kill();
+}
+
+void PlayerMakePanel::Appear(const char* title, const char* message, bool animation) {
+  tweener.Kill();
+  label->Text = title;
+  text->Text = message;
+  canvasGroup->BlocksRaycasts = !animation;
+  canvasGroup->Alpha = animation ? 0 : 1;
+  if (animation)
+    tweener = Animate(canvasGroup).Fade(1, AnimationTime).OnComplete([this] { OnShowAnimationComplete(); });
+  SetActive(true);
+}
+
+void PlayerMakePanel::OnShowAnimationComplete() { canvasGroup->BlocksRaycasts = true; }
+
+void PlayerMakePanel::Hide(bool animation) {
+  tweener.Kill();
+  canvasGroup->BlocksRaycasts = false;
+  if (animation) {
+    tweener = Animate(canvasGroup).Fade(0, AnimationTime).OnComplete([this] { OnHideAnimationComplete(); });
+  } else {
+    canvasGroup->Alpha = 0;
+  }
+}
+
+void AgreeUserPolicy::Bind(Binder& bind) {
+  PlayerMakePanel::Bind(bind);
+  BIND_ACTIONS(OnOpenPolicyButtonClick, OnAgreeButtonClick, OnDisAgreeButtonClick);
+}
+
+void AgreeUserPolicy::Show(bool animation) {
+  Appear("利用規約", "このゲームを遊んでいただくには\n利用規約への同意が必要です。", animation);
+}
+
+void AgreeUserPolicy::OnOpenPolicyButtonClick() {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  Hide(false);
+  InfomationPopup::GetInstance()->Open(ApplicationSetting::GameConfigResponseDto().termsAndConditionsUri,
+                                       {this, &AgreeUserPolicy::OnUserPolicyClose});
+}
+
+void AgreeUserPolicy::OnAgreeButtonClick() {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  OnAgreeHandler();
+}
+
+void AgreeUserPolicy::OnDisAgreeButtonClick() {
+  SoundPlayManager::PlaySEClickCancelButton();
+  Hide(false);
+  AlertPopup::GetInstance()->IsCallbackAfterClose = true;
+  AlertPopup::Open("このゲームで遊ぶには利用規約への同意が必要です。", {this, &AgreeUserPolicy::OnPopupClose});
+}
+
+void SelectSex::Bind(Binder& bind) {
+  PlayerMakePanel::Bind(bind);
+  BIND_OPTIONAL(frames, sexTexts);
+  BIND_ACTIONS(OnManButtonClick, OnWomanButtonClick, OnDecideButtonClick);
+}
+
+void SelectSex::Show(bool animation) {
+  SwitchSelectedSex(selectedSexType);
+  Appear("性別選択", "主人公の性別を選んでください。\n（後からでも変更できます）", animation);
+}
+
+void SelectSex::Hide(bool animation) {
+  PlayerMakePanel::Hide(animation);
+  if (!animation) SetActive(false);
+}
+
+void SelectSex::SwitchSelectedSex(SexType type) {
+  const auto chosen = static_cast<size_t>(type);
+  for (size_t i = 0; i < sexTexts.size(); ++i) {
+    if (sexTexts[i]) sexTexts[i]->Color = i == chosen ? Color::Red : Color::Black;
+  }
+  for (size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i]) frames[i]->SetActive(i == chosen);
+  }
+}
+
+void SelectSex::Choose(SexType type) {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  selectedSexType = type;
+  SwitchSelectedSex(type);
+}
+
+void SelectSex::OnDecideButtonClick() {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  OnDecideHandler(static_cast<int>(selectedSexType));
+}
+
+void InputPlayerName::Bind(Binder& bind) {
+  PlayerMakePanel::Bind(bind);
+  BIND_FIELDS(playerSprites, playerImage, inputField);
+  BIND_ACTIONS(OnDecideButtonClick, OnBackButtonClick);
+}
+
+void InputPlayerName::Initialize() {
+  PlayerMakePanel::Initialize();
+  inputField->SetText(playerName);
+  FilterTypedText(inputField, InputLengthConstant::SAVEPROFILE_NAME_LENGTH_MAX);
+}
+
+void InputPlayerName::Show(int sex, bool animation) {
+  SetPlayerImage(sex);
+  Appear("名前入力", "主人公の名前を入力してください。\n（後からでも変更できます）", animation);
+}
+
+void InputPlayerName::OnDecideButtonClick() {
+  if (!inputField->Text().empty()) playerName = inputField->Text();
+  if (playerName.empty()) return SoundPlayManager::PlaySEClickCancelButton();
+  SoundPlayManager::PlaySEClickEnter1Button();
+  OnDecideHandler(playerName);
+}
+
+void InputPlayerName::OnBackButtonClick() {
+  SoundPlayManager::PlaySEClickCancelButton();
+  OnBackHandler();
+}
+
+}  // namespace Vantle

@@ -1,0 +1,36 @@
+// The home page's pointer to a function that has opened and that the player has not yet looked at.
+#pragma once
+
+#include "core/enums/shared_enums.h"
+#include "engine/scene/component.h"
+#include "ui/framework/screen_arguments.h"
+
+namespace Vantle {
+
+class Animator;
+class Label;
+
+class UnLockNotice : public Component {
+ public:
+  void Bind(Binder& bind) override;
+
+  // Announces the one of the lowest level, or hides itself.
+  void Show();
+  void OnClick();
+  void ChangeScene(int function);
+
+ private:
+  void SlideIn();
+  void OnMessageMoveComplete();
+  bool ChooseCharacteristicToBreak();
+  void ChangeToGacha();
+
+  Ref<Label> message;
+  Ref<Animator> arrow;
+  float maskFadeInTime = 0.3f;
+  int functionId = 0;
+  CharacteristicType type = CharacteristicType::None;  // Whose limit can be broken.
+  Tween tween;
+};
+
+}  // namespace Vantle

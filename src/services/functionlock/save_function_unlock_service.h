@@ -1,0 +1,24 @@
+// Tells the server that the player has seen a function's announcement, so that the home page stops pointing at it.
+#pragma once
+
+#include <memory>
+
+#include "base/handler.h"
+
+namespace Vantle {
+
+struct SaveFunctionUnlockResponseDto;
+
+class SaveFunctionUnlockService : public std::enable_shared_from_this<SaveFunctionUnlockService> {
+ public:
+  // The Id of the FunctionLockInformation, not its FunctionId.
+  void Save(int id);
+
+  // Called once.
+  Handler<void()> OnSuccessHandler;
+
+ private:
+  void OnComplete(int id, const SaveFunctionUnlockResponseDto& reply);
+};
+
+}  // namespace Vantle

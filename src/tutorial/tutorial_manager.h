@@ -1,0 +1,80 @@
+// Runs the out-game commands of the tutorial's scripts, sends its two requests, and owns its layer of the main scene.
+#pragma once
+
+#include <memory>
+
+#include "base/handler.h"
+#include "core/singletons/mono_singleton_base.h"
+#include "domain/tutorial/tutorial_script_data.h"
+#include "domain/tutorial/tutorial_state.h"
+#include "ui/framework/scene_names.h"
+
+namespace Vantle {
+
+class CanvasGroup;
+class SaveTutorialClearRequest;
+class SaveTutorialStartRequest;
+struct CommonResponseDto;
+struct SaveTutorialClearResponseDto;
+struct SaveTutorialStartResponseDto;
+
+class TutorialManager : public MonoSingletonBase<TutorialManager>, public TutorialState {
+ public:
+  using Reply = std::shared_ptr<CommonResponseDto>;
+
+  // Set it before either request. It gets the successful reply, and stays set.
+  Handler<void(const Reply&)> OntRequestCompleteHandler;
+  bool DebugTutorialflag = false;
+
+  void Bind(Binder& bind) override;
+
+  bool IsInProgress() const { return UserTutorial().has_value(); }
+
+  void OutGameTutorial(const ScriptParams& params) const;
+  // What a page does when it opens: runs its entries of the current step.
+  void RunSceneStart(SceneType scene) const {
+    OutGameTutorial(GetScriptParamList(scene, PlayTiming::SceneStart, true));
+  }
+
+  void StartRequest();
+  void StartRequest(int tutorialId);
+  void ClearRequest();
+
+  // For the completion handler: the reply in its own class. Null, with an error in the log, when it answers the other
+  // request or is a refusal.
+  std::shared_ptr<SaveTutorialStartResponseDto> AcceptStartReply(const Reply& reply) const;
+  std::shared_ptr<SaveTutorialClearResponseDto> AcceptClearReply(const Reply& reply) const;
+
+  // Whether the header and the footer take touches.
+  void SetUIBlocksRaycasts(bool flag);
+  void ShowUiTutorialMask() { uiTutorialMask->SetActive(true); }
+  void HideUiTutorialMask() { uiTutorialMask->SetActive(false); }
+
+  void TutorialMissionLargeButtonSetActive(bool flag) { TutorialMissionLargeButton->SetActive(flag); }
+  void TutorialTeamButtonSetActive(bool flag) { TutorialTeamButton->SetActive(flag); }
+  void TutorialMissionLargeButtonClick();
+  void TutorialTeamButtonClick();
+
+  // Once the player has done as told: closes the message window and hides the arrow.
+  static void DismissGuidance();
+  // Takes the whole layer down, as when an error has ended the session in the middle of a step.
+  void ResetLayer();
+
+ private:
+  void Run(const TutorialScriptParam& param) const;
+  template <class Request>
+  std::shared_ptr<Request> NewRequest(std::shared_ptr<Request> TutorialManager::*kept,
+                                      void (TutorialManager::*resend)());
+  bool Recover(int resultCode, void (TutorialManager::*resend)());
+
+  Ref<CanvasGroup> uiCentor;
+  Ref<Node> uiTutorial;
+  Ref<Node> uiTutorialMask;
+  Ref<Node> TutorialMissionLargeButton;
+  Ref<Node> TutorialTeamButton;
+  std::shared_ptr<SaveTutorialStartRequest> mSaveTutorialStartRequest;
+  std::shared_ptr<SaveTutorialClearRequest> mSaveTutorialClearRequest;
+  Handler<void()> mRetryRequest;
+};
+
+}  // namespace Vantle

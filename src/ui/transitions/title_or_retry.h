@@ -1,0 +1,13 @@
+// The popup for a request that has timed out, for callers that answer their own errors.
+#pragma once
+
+#include "base/handler.h"
+
+namespace Vantle {
+
+bool IsTimeOut(int resultCode);
+
+// Going to the title must be confirmed; declining brings the first popup back.
+void AskTitleOrRetry(int resultCode, const Handler<void()>& retry);
+
+}  // namespace Vantle
