@@ -1,5 +1,6 @@
 #include "battle/flow/resources/in_game_sound.h"
 
+#include "assets/sound/sound_manager.h"
 #include "base/format.h"
 
 namespace Vantle {
@@ -13,6 +14,14 @@ std::string InGameSound::GetNavigationVoiceKey(int assetBundleId, NavigationTimi
   const bool isVoiced =
       naviType >= NavigationTimingType::Wave1Start && naviType <= NavigationTimingType::EnemyAttackMiss;
   return GetVoiceKey(assetBundleId, isVoiced ? VOICE_MISSION_START + static_cast<int>(naviType) - 1 : 0);
+}
+
+void InGameSound::PlaySe(const std::string& key) {
+  if (const auto sound = SoundManager::GetInstance()) sound->PlayInGameSe(key);
+}
+
+void InGameSound::PlayVoice(const std::string& key) {
+  if (const auto sound = SoundManager::GetInstance()) sound->PlayInGameVoice(key);
 }
 
 }  // namespace Vantle

@@ -66,6 +66,10 @@ struct InGameSound {
 
   static std::string GetVoiceKey(int assetBundleId, int voiceType);
   static std::string GetNavigationVoiceKey(int assetBundleId, NavigationTimingType naviType);
+
+  // Silent while there is no sound manager.
+  static void PlaySe(const std::string& key);
+  static void PlayVoice(const std::string& key);
 };
 
 }  // namespace Vantle

@@ -43,12 +43,13 @@ class ActivateSkillButton : public Component, public PointerHandler, public Drag
   virtual void LongPressEnd() {}
   virtual void SwipeUp() {}
   virtual void SwipeDown() {}
+  // Takes back the flicks that the touch had opened.
+  virtual void SwipeEnd();
 
   void WatchActiveSkillGauge();
   void OnGagueMax() { eGaugeMaxEffect->SetActive(true); }
   void OnGagueNotMax() { eGaugeMaxEffect->SetActive(false); }
   void OpenSwipeUp();
-  void CloseSwipeUp();
   void ShowAttribute(Attribute attribute);
 
   Ref<BattleConductor> eInGameScreen;

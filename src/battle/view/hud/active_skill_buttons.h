@@ -38,7 +38,7 @@ class PlayerActiveSkillButton : public ActivateSkillButton {
   void LongPressEnd() override { OnLongPressEndHandler(); }
   void SwipeUp() override;
   void SwipeDown() override;
-  void SwipeEnd();
+  void SwipeEnd() override;
 
   bool existReserveActiveSkill() const;
   bool existReserveEquipmentSkill() const;

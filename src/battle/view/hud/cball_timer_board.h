@@ -36,6 +36,7 @@ class CBallTimerBoard : public Component {
   void OnApplicationPause(bool paused) override;
   void SetTime(float seconds);
   void HideTexts();
+  void HideEndEffect();
 
   Ref<BattleConductor> screen;
   Ref<CBallActiveBoard> cBallActiveBoard;

@@ -22,14 +22,22 @@ class DropItemObject : public Component {
  private:
   void Launch(PuzzleBoardPoint start, int offset, Size size, float delay);
   void Play();
-  void OnEffectFinish();
+  void OnFlyToCounter(float seconds);
+  void OnComplete();
 
   std::vector<Ref<EffectAnimationController>> eItemEffects;  // By rarity index.
   std::vector<Ref<EffectAnimationController>> eCharacterEffects;
   Ref<EffectAnimationController> eGoldEffect;
+  // Where the header's counters are.
+  Vec2 itemCounter;
+  Vec2 characterCounter;
+  Vec2 goldCounter;
+
   Ref<DropItemObjectContainer> container;
   int value = 0;
   Ref<EffectAnimationController> current;
+  Vec2 counter;
+  Tween flight;
 };
 
 class DropItemObjectContainer : public Component {

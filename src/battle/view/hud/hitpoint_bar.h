@@ -26,7 +26,7 @@ class HitpointBar {
   void MoveTo(float ratio, bool animation);
 
   Ref<Image> gauge;
-  Ref<Image> back;  // Optional. It trails behind the fill, and so shows what a hit took.
+  Ref<Image> back;  // Trails behind the fill, and so shows what a hit took.
   Tween tween;
   Tween trail;
   float value = NothingShown;

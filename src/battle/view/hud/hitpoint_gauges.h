@@ -11,7 +11,7 @@ class CharacterGaugePool : public Component {
  public:
   void Bind(Binder& bind) override;
   void Initilaize();
-  virtual void SetParameter(const CharacterList& characters);
+  void SetParameter(const CharacterList& characters);
   void Reset(const CharacterPtr& character);
   void AllReset();
 

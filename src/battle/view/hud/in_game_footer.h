@@ -33,7 +33,7 @@ class InGameFooter : public Component {
   void SetChargeSkillLabel(const std::shared_ptr<PlayerChargeSkillInformation>& playerSkill,
                            const std::vector<int>& useChargeSkillMembers);
   void ResetSkillComboCount();
-  // Fills every skill gauge to the power that the rules hold now, and chimes once if that makes a skill ready.
+  // After a bonus: fills every skill gauge to the power that the rules hold, and chimes once if a skill became ready.
   void RefreshSkillGauges();
 
   Ref<PlayerActiveSkillButton> GetPlayerButton() const { return ePlayerActiveSkillButton; }
@@ -43,6 +43,8 @@ class InGameFooter : public Component {
   Ref<MemberActiveSkillButton> GetMemberButton(int userCharacterId) const;
 
  private:
+  int CountReadySkills() const;
+
   Ref<PlayerActiveSkillButton> ePlayerActiveSkillButton;
   std::vector<Ref<MemberActiveSkillButton>> eMemberActiveSkillButtons;
   Ref<PlayerCharacterHitpointGauge> eHitpointGauge;

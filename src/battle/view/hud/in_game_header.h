@@ -7,6 +7,8 @@
 
 namespace Vantle {
 
+struct AcquiredItemsInformation;
+
 class WaveCount : public Component {
  public:
   void Bind(Binder& bind) override;
@@ -19,6 +21,7 @@ class WaveCount : public Component {
 struct InGameHeaderDropInfo {
   Ref<Node> content;
   Ref<Label> text;
+  Tween pulse;
 };
 
 class InGameHeader : public Component {
@@ -38,13 +41,14 @@ class InGameHeader : public Component {
   int GetMoneyAmount() const { return money; }
 
  private:
+  void SetTotals(const AcquiredItemsInformation& totals);
   void SetItemText();
   void SetCharacterText();
   void SetMoneyText();
   void OnItemArrived(int rarityIndex);
   void OnCharacterArrived(int rarityIndex);
   void OnMoneyArrived(int amount);
-  void Pulse(const InGameHeaderDropInfo& counter);
+  void Pulse(InGameHeaderDropInfo& counter);
 
   Ref<WaveCount> waveCount;
   Ref<Label> areaName;

@@ -35,7 +35,6 @@ class InGameMenuWindow : public InGameWindowBase {
   std::vector<Ref<Label>> eEvaluationTexts;
   Ref<Node> eMenuButtonGroup;
   Ref<Node> eRetireButtonGroup;
-  bool isRetiring = false;
 };
 
 }  // namespace Vantle

@@ -6,6 +6,7 @@
 namespace Vantle {
 
 class BattleConductor;
+class RealTimeImageFade;
 
 class InGameWindowBase : public Component {
  public:
@@ -31,9 +32,10 @@ class InGameWindowBase : public Component {
   Ref<Node> content;             // Its descendant "Window" is the panel that is scaled.
   Ref<CanvasGroup> canvasGroup;  // Optional.
   Ref<Animator> animator;        // Optional. Its states "Open" and "Close" take the place of the tweens.
-  Ref<Image> eForeground;
+  Ref<RealTimeImageFade> eForeground;
   Tween canvasGroupSequence;
   Tween contentSequence;
+  Tween wait;
   Handler<> OnCloseCompleteHandler;
 };
 

@@ -27,7 +27,6 @@ class InPlayerSkillInfomation : public InformationWindow {
 
   void OnUpdate() override;
   void Open(std::vector<Slot> skills);
-  void Dismiss();
   void DisplaySlot(std::size_t index);
 
   Ref<BattleConductor> eInGameScreen;

@@ -19,12 +19,10 @@ class InformationWindow : public Component {
 
  protected:
   void HideNow();
-  void FadeIn(Handler<> done = {});
+  void FadeIn();
   // Also gives the board its own look back.
   void FadeOut(Handler<> done = {});
   bool IsFading() const { return tweener.IsActive(); }
-  // Moves the panel to the end of the board that is further from the row, so that it covers little of the range.
-  void KeepClearOf(int row);
 
   void Lighten(const AttackRange& range, PuzzleBoardPoint origin);
   void Lighten(PuzzleBoardRect cells);
@@ -32,13 +30,10 @@ class InformationWindow : public Component {
 
   Ref<CharacterInfomationRangeFrames> characterInfomationRangeFrames;
   Ref<FieldBlockBoard> fieldBlockBoard;
-  Ref<CanvasGroup> canvasGroup;
 
  private:
   Ref<Node> content;
-  Ref<Node> panel;
-  float upperY = 0;
-  float lowerY = 0;
+  Ref<CanvasGroup> canvasGroup;
   Tween tweener;
 };
 

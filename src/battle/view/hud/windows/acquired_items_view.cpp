@@ -1,0 +1,23 @@
+#include "battle/view/hud/windows/acquired_items_view.h"
+
+#include "base/format.h"
+#include "core/constants/game_string.h"
+#include "engine/layout/binder.h"
+#include "engine/widgets/label.h"
+
+namespace Vantle {
+
+VANTLE_COMPONENT(AcquiredItemsView)
+
+void AcquiredItemsView::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_FIELDS(eItemTexts, eCharacterTexts, eMoneyText);
+}
+
+void AcquiredItemsView::ShowCount(const std::vector<Ref<Label>>& texts, int rarityIndex, int count) {
+  texts[static_cast<std::size_t>(rarityIndex)]->Text = Format(GameString::CountFormat, count);
+}
+
+void AcquiredItemsView::ShowMoney(int amount) { eMoneyText->Text = Format(GameString::InGameMenuGoaldLabel, amount); }
+
+}  // namespace Vantle

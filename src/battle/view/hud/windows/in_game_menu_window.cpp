@@ -1,0 +1,93 @@
+#include "battle/view/hud/windows/in_game_menu_window.h"
+
+#include "assets/sound/sound_play_manager.h"
+#include "base/format.h"
+#include "battle/flow/information/in_game_menu_information.h"
+#include "battle/flow/outcome/defeat_services.h"
+#include "battle/view/battle_conductor.h"
+#include "battle/view/hud/cball_timer_board.h"
+#include "battle/view/hud/in_game_header.h"
+#include "battle/view/hud/windows/acquired_items_view.h"
+#include "battle/view/input/in_game_input_manager.h"
+#include "core/constants/game_string.h"
+#include "domain/option/option_setting_service.h"
+#include "engine/layout/binder.h"
+#include "engine/widgets/label.h"
+#include "ui/framework/feature_popups.h"
+
+namespace Vantle {
+
+VANTLE_COMPONENT(InGameMenuWindow)
+
+void InGameMenuWindow::Bind(Binder& bind) {
+  InGameWindowBase::Bind(bind);
+  BIND_PEERS(eInGameHeader, eCBallTimerBoard, acquiredItems);
+  BIND_FIELDS(eAreaName, eEvaluationTexts, eMenuButtonGroup, eRetireButtonGroup);
+  BIND_ACTIONS(OnRetireButtonClick, OnOptionButtonClick, OnCloseButtonClick, OnYesButtonClick, OnNoButtonClick);
+}
+
+void InGameMenuWindow::Open() {
+  eCBallTimerBoard->Pause();
+  InGameInputManager::Instance()->SetEnableAll(false);
+  AskToRetire(false);
+  Display();
+  Show();
+}
+
+void InGameMenuWindow::Close(Handler<> /*callback*/) {
+  InGameWindowBase::Close({this, &InGameMenuWindow::ReleaseBattle});
+}
+
+void InGameMenuWindow::ReleaseBattle() {
+  InGameInputManager::Instance()->SetEnableAll(true);
+  eCBallTimerBoard->Restart();
+}
+
+void InGameMenuWindow::Display() {
+  InGameMenuInformation battle;
+  battle.Create();
+  eAreaName->Text = battle.AreaName;
+  acquiredItems->Render(*eInGameHeader);
+  const auto& goals = battle.EvaluationNames;
+  for (std::size_t i = 0; i < eEvaluationTexts.size(); ++i) {
+    eEvaluationTexts[i]->Text = i < goals.size() ? Format(GameString::InGameMenuEvaluation, goals[i]) : "";
+  }
+}
+
+void InGameMenuWindow::AskToRetire(bool value) {
+  eMenuButtonGroup->SetActive(!value);
+  eRetireButtonGroup->SetActive(value);
+}
+
+void InGameMenuWindow::OnCloseButtonClick() {
+  SoundPlayManager::PlaySEClickCancelButton();
+  Close();
+}
+
+void InGameMenuWindow::OnOptionButtonClick() {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  FeaturePopups::Get().OpenOption(
+      {this, [this] { eInGameScreen->SetResolution(OptionSettingService::Load().Resolution); }});
+}
+
+void InGameMenuWindow::OnRetireButtonClick() {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  AskToRetire(true);
+}
+
+void InGameMenuWindow::OnNoButtonClick() {
+  SoundPlayManager::PlaySEClickCancelButton();
+  AskToRetire(false);
+}
+
+void InGameMenuWindow::OnYesButtonClick() {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  const auto service = std::make_shared<InGameClearFailedService>();
+  service->OnCompleteHandler.Add(this, [this](const auto& /*payload*/) {
+    Hide();
+    FadeOutAndLeave({this, [this] { Close(); }});
+  });
+  service->Start();
+}
+
+}  // namespace Vantle

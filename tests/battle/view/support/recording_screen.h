@@ -1,0 +1,45 @@
+// A battle screen that only notes what the views ask of it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/view/battle_conductor.h"
+
+namespace Vantle {
+
+class RecordingScreen final : public BattleConductor {
+ public:
+  void OnPlayerCharacterTurnStartComplete() override { Calls.emplace_back("after start"); }
+  void RemovePuzzleBlock() override { Calls.emplace_back("after walk"); }
+  void CompleteActiveSkill() override { Calls.emplace_back("after skill"); }
+  void OnCompleteNonPlayerCharacterTurn() override { Calls.emplace_back("after NPCs"); }
+  void OnCompleteGimmickTurn() override { Calls.emplace_back("after gimmicks"); }
+  void OnCompleteEnemyCharacterTurn() override { Calls.emplace_back("after enemies"); }
+  void OnCompleteTurnEnd() override { Calls.emplace_back("after turn"); }
+  void TurnEnd() override { Calls.emplace_back("turn end"); }
+  void ChangeNextWave(bool /*isEmergency*/) override { Calls.emplace_back("next wave"); }
+  void StartConfirmEmergencyWave() override { Calls.emplace_back("emergency"); }
+  void CompleteMission() override { Calls.emplace_back("complete"); }
+  void FailedMission() override { Calls.emplace_back("failed"); }
+  void PlayBGM() override { Calls.emplace_back("music"); }
+  void SetResolution(int /*index*/) override { Calls.emplace_back("resolution"); }
+  void ContinueComplete() override { Calls.emplace_back("continued"); }
+  void ChangeShopScene() override { Calls.emplace_back("shop"); }
+  void GameOver() override { Calls.emplace_back("game over"); }
+
+  Status GetStatus() const override { return CurrentStatus; }
+  int GetReserveActiveSkillCount() const override { return 0; }
+  bool ExistReserveActiveSkill(ReserveActiveSkillData::Type type, int /*characterId*/) const override {
+    return type == Reserved;
+  }
+  bool ExecuteTutorial(PlayTiming /*timing*/, Handler<> /*callback*/, bool /*checkStep*/) override { return false; }
+  void Initialize() override {}
+  void ShowFooter() override {}
+
+  std::vector<std::string> Calls;
+  Status CurrentStatus = Status::PlayerInputWait;
+  ReserveActiveSkillData::Type Reserved = ReserveActiveSkillData::Type::None;
+};
+
+}  // namespace Vantle
