@@ -20,7 +20,8 @@ void GameConfig(Call& call, const GameConfigRequestDto& request, GameConfigRespo
   reply.termsAndConditionsUri = page("terms");
   reply.specificTradeUri = page("trade");
   reply.fundSettlementLawUri = page("funds");
-  reply.inquiryUri = page("inquiry") + "?key=";
+  // The title page fills the four places. The menu leaves them, and appends its inquiry key as the fragment.
+  reply.inquiryUri = page("inquiry") + "?user=%s&os=%s&type=%s&model=%s#";
   reply.maintenanceUri = page("maintenance");
   reply.eventMissionScheduleUrl = page("events");
   reply.noticeSiteUrl = page("notice");

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "pilot/pilot.h"
 #include "pilot/targets.h"
+#include "ui/footer/home_footer.h"
 
 namespace Vantle::Piloting {
 namespace {
@@ -25,6 +26,8 @@ Vec2 AwaitReach(Pilot& pilot, const Command& command) {
   std::optional<Vec2> last;
   const auto isAtRest = [&] {
     const std::optional<Vec2> before = std::exchange(last, target.Reach());
+    // A page cannot be left while the footer slides, which is over sooner than a player could tap.
+    if (const auto footer = HomeFooter::Instance(); footer && footer->IsSliding()) return false;
     return last && before && std::abs(last->x - before->x) + std::abs(last->y - before->y) < 3;
   };
   if (!pilot.WaitUntil(isAtRest, command.NumberOr(index, Pilot::Patience))) Fail(target.Obstacle());

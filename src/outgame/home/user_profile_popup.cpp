@@ -49,7 +49,7 @@ void UserProfilePopup::Bind(Binder& bind) {
   BIND_ACTIONS(OnDecisionButtonClick, OnCancelButtonClick);
 }
 
-void UserProfilePopup::OnCreate() {
+void UserProfilePopup::OnStart() {
   userSexRadioButtonGroup->Initialize();
   icon->OnPointerUpHandler = {this, &UserProfilePopup::OnCharacterIconClick};
   icon->OnLongPressHandler = {this, &UserProfilePopup::OnCharacterLongPress};

@@ -40,7 +40,7 @@ class UserProfilePopup : public PopupBase<UserProfilePopup> {
   void OnCharacterLongPress();
 
  private:
-  void OnCreate() override;
+  void OnStart() override;
   void ShowSupportMember();
   // The chosen one, else the saved one. Null with neither.
   std::shared_ptr<MemberInformation> SupportMember() const;

@@ -26,6 +26,7 @@ class HomeFooter : public Component {
   void Show() { SetActive(true); }
   void Hide() { SetActive(false); }
   void SetEnableButton(bool flag);
+  bool IsSliding() const { return status != FooterStatus::None; }
 
   void Open(SceneType scene, bool isMenuHide = false);
   // The buttons stay off until the next Open.
@@ -102,8 +103,8 @@ class HomeFooter : public Component {
   Ref<FooterReturnButton> returnButton;
   Ref<FooterMissionButton> missionLargeButton;
   std::vector<Ref<FooterMenuButtonBase>> menuButtons;
-  std::array<Ref<FooterButtonGroup>, 2> footerButtonGroup;  // For the home page, and for the menu.
-  std::array<Ref<Node>, 4> footerMenuRectTransforms;        // From Bottom to Top.
+  std::array<Ref<FooterButtonGroup>, 2> footerButtonGroup;    // For the home page, and for the menu.
+  std::array<Ref<Node>, 4> footerMenuRectTransforms;          // From Bottom to Top.
   std::array<Ref<Node>, 2> missionLargeButtonRectTransforms;  // Out and In.
   Ref<Node> mandateIcon, PresentItem, friendRequestIcon;
   Ref<Label> mandateIconNum, PresentItemNum, friendRequestIconNum;
