@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "assets/sound/sound_manager.h"
 #include "base/log.h"
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/resources/in_game_sound.h"
@@ -161,7 +160,9 @@ void FieldInGameCharacterBase::OnMoveComplete() {
 
 void FieldInGameCharacterBase::Warp(PuzzleBoardPoint point) {
   position = point;
-  tweener = Animate().MoveLocal(PuzzleUtility::PointToVector3(point), WarpTime).OnComplete({this, &CharacterView::OnWarpComplete});
+  tweener = Animate()
+                .MoveLocal(PuzzleUtility::PointToVector3(point), WarpTime)
+                .OnComplete({this, &CharacterView::OnWarpComplete});
 }
 
 // Nobody waits for a warp, so the character may have been struck down before it ends.
@@ -280,8 +281,6 @@ void FieldInGameCharacterBase::OnDisable() {
   }
 }
 
-void FieldInGameCharacterBase::OnPlaySe(const std::string& soundKey) {
-  if (const auto sound = SoundManager::GetInstance()) sound->PlayInGameSe(soundKey);
-}
+void FieldInGameCharacterBase::OnPlaySe(const std::string& soundKey) { InGameSound::PlaySe(soundKey); }
 
 }  // namespace Vantle

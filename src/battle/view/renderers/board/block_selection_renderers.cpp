@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/sound/sound_manager.h"
 #include "base/log.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/view/field/character_board_view.h"
@@ -20,11 +19,8 @@ int StepCount(const RouteSelectionPayload& route) { return static_cast<int>(rout
 
 bool ReachesNewChargeSkill(const RouteSelectionPayload& route) {
   const auto bootsNow = [&](const auto& skill) { return skill && skill->BootCount == StepCount(route); };
-  return bootsNow(route.PlayerChargeSkill) || std::any_of(route.MemberChargeSkills.begin(), route.MemberChargeSkills.end(), bootsNow);
-}
-
-void PlayRouteSound(const char* key) {
-  if (const auto sound = SoundManager::GetInstance()) sound->PlayInGameSe(key);
+  return bootsNow(route.PlayerChargeSkill) ||
+         std::any_of(route.MemberChargeSkills.begin(), route.MemberChargeSkills.end(), bootsNow);
 }
 
 }  // namespace
@@ -46,14 +42,16 @@ void BlockSelectionRendererBase::ArmPanels(const RouteSelectionPayload& payload)
 void BlockSelectionRendererBase::ShowChargeSkills(const RouteSelectionPayload& payload) {
   const PuzzleBoardPoint end = payload.CurrentBlock->Position;
   chargeSkillSttackRangeFrames->Clear();
-  if (const auto& skill = payload.PlayerChargeSkill) chargeSkillSttackRangeFrames->SetPlayerSkill(end, skill->AttackRange, skill->Attribute);
+  if (const auto& skill = payload.PlayerChargeSkill)
+    chargeSkillSttackRangeFrames->SetPlayerSkill(end, skill->AttackRange, skill->Attribute);
   chargeSkillSttackRangeFrames->SetMemberSkills(end, payload.MemberChargeSkills);
   chargeSkillSttackRangeFrames->StartShowAnimation();
   inGameFooter->SetChargeSkillLabel(payload.PlayerChargeSkill, payload.UseChargeSkillMembers);
 }
 
 void BlockSelectionRendererBase::DarkenUnreachableBlocks(const RouteSelectionPayload& payload) {
-  for (const PuzzleBoardPoint cell : AllBoardCells()) fieldBlockBoard->SetShadow(payload.MobileBlocks[cell] < 0, cell.X, cell.Y);
+  for (const PuzzleBoardPoint cell : AllBoardCells())
+    fieldBlockBoard->SetShadow(payload.MobileBlocks[cell] < 0, cell.X, cell.Y);
 }
 
 void SelectBlockPayloadRenderer::Render(const std::shared_ptr<SelectBlockPayload>& payload) {
@@ -66,10 +64,10 @@ void SelectBlockPayloadRenderer::Render(const std::shared_ptr<SelectBlockPayload
   characterBoard->HideEightDirection();
   if (StepCount(route) > 0) {
     chargeCount->Show(StepCount(route), route.CurrentBlock->Position);
-    PlayRouteSound(InGameSound::SE_BLOCK_LINK);
+    InGameSound::PlaySe(InGameSound::SE_BLOCK_LINK);
   }
   ShowChargeSkills(route);
-  if (ReachesNewChargeSkill(route)) PlayRouteSound(InGameSound::SE_USEBLE_CHARGE_SKILL);
+  if (ReachesNewChargeSkill(route)) InGameSound::PlaySe(InGameSound::SE_USEBLE_CHARGE_SKILL);
   DarkenUnreachableBlocks(route);
 }
 
@@ -90,7 +88,7 @@ void DeselectBlockPayloadRenderer::Render(const std::shared_ptr<DeselectBlockPay
   }
   ShowChargeSkills(route);
   DarkenUnreachableBlocks(route);
-  PlayRouteSound(InGameSound::SE_BLOCK_LINK);
+  InGameSound::PlaySe(InGameSound::SE_BLOCK_LINK);
 }
 
 void ClearSelectBlockPayloadRenderer::Render(const std::shared_ptr<ClearSelectBlockPayload>& /*payload*/) {

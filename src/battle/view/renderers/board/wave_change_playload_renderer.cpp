@@ -1,6 +1,5 @@
 #include "battle/view/renderers/board/wave_change_playload_renderer.h"
 
-#include "assets/sound/sound_manager.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/turn/wave_payload.h"
 #include "battle/view/battle_conductor.h"
@@ -34,7 +33,7 @@ void WaveChangePlayloadRenderer::Render(const std::shared_ptr<WaveChangePlayload
   payload = value;
   InGameInputManager::GetInstance()->WaitLoad();
   eCBallTimerBoard->Stop();
-  if (const auto sound = SoundManager::GetInstance()) sound->PlayInGameSe(InGameSound::JINGLE_TURN_BONUS);
+  InGameSound::PlaySe(InGameSound::JINGLE_TURN_BONUS);
   eTurnBonusWindow->OnCompleteOpenHandler = {this, &WaveChangePlayloadRenderer::OnTurnBonusOpened};
   eTurnBonusWindow->Open();
   InGameNavigation::Request(NavigationTimingType::WaveClear);
