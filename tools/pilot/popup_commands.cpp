@@ -7,7 +7,9 @@
 #include "ui/popups/alert_popup.h"
 #include "ui/popups/confirm_popup.h"
 #include "ui/popups/error_popup.h"
+#include "ui/popups/home_notice_popups.h"
 #include "ui/popups/infomation_popup.h"
+#include "ui/popups/limit_popups.h"
 #include "ui/popups/tips_popup.h"
 #include "ui/popups/unlock_popup.h"
 
@@ -37,6 +39,10 @@ const std::map<std::string, void (*)(PopupText)>& PopupOpeners() {
       {"page", [](PopupText url) { InfomationPopup::GetInstance()->Open(url); }},
       {"unlock-text", [](PopupText text) { OpenUnlock("機能解放：エリートミッション", {.DialogType = 2, .DialogMessage = text}); }},
       {"unlock-pictures", [](PopupText urls) { OpenUnlock("機能解放：スカウト", {.DialogType = 1, .DialogImageUrl = SplitWords(urls)}); }},
+      {"member-limit", [](PopupText) { MemberLimitOverPopup::Open(3); }},
+      {"equipment-limit", [](PopupText) { EquipmentLimitOverPopup::Open(); }},
+      {"friend-points", [](PopupText) { FriendPointMessagePopup::Open(3, 30, 250); }},
+      {"re-challenge", [](PopupText) { ReChallengePopup::Open(); }},
       {"tips", OpenTips},
       {"no-tips", [](PopupText) { TipsPopup::GetInstance()->Hide(); }}};
   return openers;

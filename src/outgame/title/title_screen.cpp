@@ -25,10 +25,22 @@
 #include "ui/popups/alert_popup.h"
 #include "ui/popups/confirm_popup.h"
 #include "ui/popups/infomation_popup.h"
+#include "ui/popups/limit_popups.h"
 #include "ui/popups/tips_manager.h"
 #include "ui/popups/tips_popup.h"
 
 namespace Vantle {
+
+namespace {
+
+// These stay open during their request, and a failure of that request can end here.
+void CloseExpansionPopups() {
+  MemberLimitOverPopup::GetInstance()->AlphaZeroHide();
+  MemberLimitExpandPopup::GetInstance()->AlphaZeroHide();
+  EquipmentLimitExpandPopup::GetInstance()->AlphaZeroHide();
+}
+
+}  // namespace
 
 VANTLE_COMPONENT(TitleScene)
 VANTLE_COMPONENT(PushStart)
@@ -38,6 +50,7 @@ void TitleScene::Initialize() {
   SubSceneBase::Initialize();
   SubSceneManager::Instance()->AddReserveUnloadScene(this);
   OpenClosedCurtain();
+  CloseExpansionPopups();
   TutorialManager::GetInstance()->ResetLayer();
   SoundManager::GetInstance()->LoadAppInclusionSounds();
   screen->Show();
