@@ -21,6 +21,7 @@
 #include "outgame/home/un_lock_notice.h"
 #include "outgame/home/user_profile_popup.h"
 #include "services/member/character_detail_services.h"
+#include "support/log_expectations.h"
 #include "ui/support/main_scene_fixture.h"
 #include "ui/widgets/toggle_button.h"
 
@@ -28,7 +29,9 @@ namespace Vantle {
 
 namespace {
 
-std::int64_t InMay(int day, int hour, int minute) { return DateTime::FromLocal(2025, 5, day, hour, minute).UnixSeconds(); }
+std::int64_t InMay(int day, int hour, int minute) {
+  return DateTime::FromLocal(2025, 5, day, hour, minute).UnixSeconds();
+}
 
 TEST(HomeCharacterMessage, TheDayBeginsAtFour) {
   const auto isFirst = &HomeCharacterMessage::IsFirstGreetingOfDay;
@@ -101,10 +104,12 @@ TEST(UnLockNotice, AnnouncesTheLowestFunctionThatThePlayerCanUse) {
 class Profile : public NetworkTest {
  protected:
   Profile() {
+    AllowLoggedError("アセットバンドルが存在しません");  // The test character has no icon.
     PlaceMainScene();
     AddTestCharacter(1);
     for (const int id : {4, 5, 6}) {
-      MemberInformationRepository().Set(MemberInformationFactory().Create(1, 1, 1, 0, 0, id, player.Id, 0, false, false));
+      MemberInformationRepository().Set(
+          MemberInformationFactory().Create(1, 1, 1, 0, 0, id, player.Id, 0, false, false));
     }
     player.Name = "あおい";
     player.Comment = "よろしく";
