@@ -1,7 +1,6 @@
 // A burst on one cell, or rings of them that spread from a cell over the board.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ class ChargeSkillEffect : public Component {
   void Complete() { OnCompleteHandler(); }
 
  private:
-  using Rings = std::map<int, std::vector<Ref<Node>>>;  // By distance from the centre.
+  using Rings = std::vector<std::vector<Ref<Node>>>;  // By distance from the centre.
 
   Ref<Node> CreateInstance(Vec3 position);
   void PlaySingle(Vec3 position);

@@ -1,7 +1,6 @@
-// How the battle's effects are started and put away, and how they make their sounds.
+// How the battle's effects are started, placed and put away.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "core/anim/effect_animation_controller.h"
@@ -10,7 +9,6 @@ namespace Vantle {
 
 class Image;
 
-void PlayEffectSound(const std::string& soundKey);
 // Silent for a member without a voice bank.
 void PlayEffectVoice(int voiceAssetBundleId, int voiceType);
 
@@ -19,6 +17,7 @@ void PlayEffectVoice(int voiceAssetBundleId, int voiceType);
 void StartEffect(const Ref<EffectAnimationController>& effect, std::string_view state, const Handler<>& finish);
 // Hides the effect, if there is one, and drops its listeners.
 void PutEffectAway(const Ref<EffectAnimationController>& effect);
+void DropEffectListeners(EffectAnimationController& effect);
 
 // False, and the image keeps what it shows, when the battle has no such picture.
 bool ShowCutinImage(const Ref<Image>& image, int assetBundleId);

@@ -10,7 +10,6 @@
 namespace Vantle {
 
 class EffectAnimationController;
-class Image;
 class Label;
 
 // One line.
@@ -28,7 +27,6 @@ class PlayerPassiveSkillInfomation : public Component {
   Ref<EffectAnimationController> eController;
   Ref<Label> eName;
   Ref<Label> eDescription;
-  Ref<Image> eIcon;
 };
 
 class EquipmentPassiveSkillInformationEffect : public Component {

@@ -11,12 +11,16 @@
 namespace Vantle {
 
 class EffectAnimationController;
-class Label;
+class GradientLabel;
 
-struct LabelFontColor {
+// How the counter is painted at one count.
+class LabelFontColor : public Component {
+ public:
   Color color;
   // Top left, top right, bottom left, bottom right. They multiply the colour.
   std::array<Color, 4> cornerColors;
+
+  void Bind(Binder& bind) override;
 };
 
 class SkillComboCountEffect : public Component {
@@ -38,8 +42,8 @@ class SkillComboCountEffect : public Component {
   void onCloseComplete();
 
   Ref<EffectAnimationController> eController;
-  Ref<Label> eCountText;
-  std::array<LabelFontColor, 8> eComboFontColors;  // By count; higher counts take the last.
+  Ref<GradientLabel> eCountText;
+  std::vector<Ref<LabelFontColor>> eComboFontColors;  // By count; higher counts take the last.
   Status mStatus = Status::None;
   int mComboCount = 0;
 };

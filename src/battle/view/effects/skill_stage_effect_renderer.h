@@ -23,11 +23,9 @@ class SkillStageEffectPayloadRenderer : public PayloadRendererBase {
   Ref<SkillStageEffectRendererBase> GetActionRender(SkillStageEffectType type) const;
 
  private:
-  void CompleteAction(SkillStageEffectType type);
   void Complete();
 
   std::vector<Ref<SkillStageEffectRendererBase>> actionRenderers;
-  std::size_t renderCount = 0;
 };
 
 class SkillStageEffectRenderer : public SkillActionRendererBase {

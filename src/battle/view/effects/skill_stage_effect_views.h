@@ -13,6 +13,11 @@ class CharacterBoardView;
 class GimmickBoardView;
 class TargetSkillStageEffectContainer;
 
+// In the world. The middle of the screen for a character without a view.
+Vec3 CenterOfCharacter(const CharacterBoardView& board, const CharacterPtr& character);
+// Turns those of the characters that have a view towards a place on the field.
+void FaceTowards(const CharacterBoardView& board, const CharacterList& characters, Vec3 place);
+
 class SkillScreenStageEffect : public NamedEffectHolder {
  public:
   // Not cleared by being called.
@@ -51,9 +56,6 @@ class SkillMotionStageEffect : public NamedEffectHolder {
   bool isEffectCompleted = false;
   bool isMotionCompleted = false;
 };
-
-// Turns those of the characters that have a view towards a place on the field.
-void FaceTowards(const CharacterBoardView& board, const CharacterList& characters, Vec3 place);
 
 // It is back in its pool by the time it reports.
 class TargetSkillStageEffect : public SpotEffect {

@@ -6,7 +6,6 @@
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/rules/characters/in_game_entry_team.h"
 #include "battle/view/battle_conductor.h"
-#include "battle/view/effects/effect_playback.h"
 #include "battle/view/effects/skill_combo_count_effect.h"
 #include "battle/view/hud/active_skill_buttons.h"
 #include "battle/view/hud/in_game_footer.h"
@@ -21,7 +20,7 @@ VANTLE_COMPONENT(MemberActiveSkillResultPayloadRenderer)
 VANTLE_COMPONENT(EquipmentActiveSkillResultPayloadRenderer)
 
 void ActiveSkillResultRendererBase::RenderSkill(const std::shared_ptr<ActiveSkillResultPayload>& payload) {
-  PlayEffectSound(InGameSound::SE_ACTIVATE_SKILL);
+  InGameSound::PlaySe(InGameSound::SE_ACTIVATE_SKILL);
   Views().ShowRange(payload->RangeData);
   Views().skillComboCountEffect->Play(payload->SkillComboCount);
   Views().RenderSkill(payload->Actions, [payload] {

@@ -1,9 +1,9 @@
 // A gimmick's countdown, launch and disappearance. A gimmick that found no square on the board is played without one.
+#include "battle/flow/resources/in_game_sound.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/rules/gimmicks/gimmick_effects.h"
 #include "battle/rules/gimmicks/gimmick_records.h"
-#include "battle/view/effects/effect_playback.h"
 #include "battle/view/field/field_object_boards.h"
 #include "battle/view/field/range_frames.h"
 #include "battle/view/renderers/battle_views.h"
@@ -36,7 +36,7 @@ class GimmickLaunchStartRenderer final : public GimmickActionRendererBase {
 
   void Render(const ActionPtr& action) override {
     const auto& start = static_cast<const GimmickLaunchStart&>(*action);
-    if (start.Gimmick->SoundId > 0) PlayEffectSound(std::to_string(start.Gimmick->SoundId));
+    if (start.Gimmick->SoundId > 0) InGameSound::PlaySe(std::to_string(start.Gimmick->SoundId));
     Views().ShowRange(start.RangeData);
     const Ref<FieldGimmickSquare> square = Views().gimmickBoard->GetGimmick(start.Gimmick);
     if (!square) return OnComplete();

@@ -3,7 +3,6 @@
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/rules/actions/player_attack_records.h"
 #include "battle/view/effects/cut_in_effects.h"
-#include "battle/view/effects/effect_playback.h"
 #include "battle/view/effects/member_attack_ball.h"
 #include "battle/view/effects/member_attack_effect.h"
 #include "battle/view/field/field_object_boards.h"
@@ -84,7 +83,7 @@ class PlayerCharacterChargeSkillRenderer final : public CharacterActionRendererB
   void Render(const ActionPtr& action) override {
     const auto skill = std::static_pointer_cast<PlayerCharacterChargeSkill>(action);
     if (!skill->Actions.empty()) {
-      PlayEffectSound(InGameSound::SE_ACTIVATE_SKILL);
+      InGameSound::PlaySe(InGameSound::SE_ACTIVATE_SKILL);
       Views().footer->GetPlayerButton()->ShowChargeSkillLabel(false);
       Views().ShowRange(skill->RangeData);
     }
@@ -94,7 +93,7 @@ class PlayerCharacterChargeSkillRenderer final : public CharacterActionRendererB
  private:
   void StartMemberSkill(const std::shared_ptr<PlayerCharacterChargeSkill>& skill) {
     const auto renderMember = [this, skill](std::size_t index, const Handler<>& done) {
-      PlayEffectSound(InGameSound::SE_ACTIVATE_SKILL);
+      InGameSound::PlaySe(InGameSound::SE_ACTIVATE_SKILL);
       OnNext(memberChargeSkillRenderer->OnCompleteHandler, [done] {
         Log::Info("メンバーのスキル完了");
         done();
@@ -119,7 +118,7 @@ class PlayerCharacterCooperationAttackRenderer final : public CharacterActionRen
       ShowHits(static_cast<const PlayerCharacterCooperationAttack&>(*action));
       CompleteAfter(WaitDamageEffectTime);
     };
-    PlayEffectSound(InGameSound::SE_ACTIVATE_SKILL);
+    InGameSound::PlaySe(InGameSound::SE_ACTIVATE_SKILL);
     effect->SetActive(true);
     effect->OnCompleteHandler = {this, strike};
     effect->Play();

@@ -23,7 +23,7 @@ void ConsumeBlock(const WalkedCells& path, std::size_t index) {
   if (index >= path.size()) return;
   Views().blockBoard->VanishBlock(path[index].X, path[index].Y);
   if (index + 1 < path.size()) Views().blockBoard->MoveDisConnection(path[index + 1], path[index]);
-  PlayEffectSound(InGameSound::SE_BLOCK_DELETE);
+  InGameSound::PlaySe(InGameSound::SE_BLOCK_DELETE);
 }
 
 void WalkOverBlocks(const WalkedCells& path, const Handler<>& then) {
@@ -100,7 +100,7 @@ class PlayerCharacterLaunchCBallRenderer final : public CharacterActionRendererB
 
   void Render(const ActionPtr& action) override {
     const auto& launch = static_cast<const PlayerCharacterLaunchCBall&>(*action);
-    PlayEffectSound(InGameSound::SE_USE_CBALL);
+    InGameSound::PlaySe(InGameSound::SE_USE_CBALL);
     TakeItem(launch.CBall);
     cBallUseEffect->OnCharacterAnimationHandler = [](const std::string& /*name*/) {
       Views().characterBoard->GetPlayerCharacter()->PlayUseCBall(true);

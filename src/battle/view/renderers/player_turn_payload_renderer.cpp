@@ -5,7 +5,6 @@
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/rules/characters/in_game_entry_team.h"
 #include "battle/view/battle_conductor.h"
-#include "battle/view/effects/effect_playback.h"
 #include "battle/view/field/character_board_view.h"
 #include "battle/view/field/range_frames.h"
 #include "battle/view/hud/active_skill_buttons.h"
@@ -74,7 +73,7 @@ void PlayerTurnPayloadRenderer::RenderSkillGauges(const PayloadPtr& payload) {
   bool fills = FillActiveSkillGauge(button, payload->PlayerSkillPower);
   if (payload->PlayerCharacter->Equipment) fills |= FillEquipmentGauge(button, payload->EquipmentSkillPower);
   if (payload->MemberSkillPower) fills |= FillMemberGauges(*payload->MemberSkillPower);
-  if (fills) PlayEffectSound(InGameSound::SE_SKILL_GAUGE_MAX);
+  if (fills) InGameSound::PlaySe(InGameSound::SE_SKILL_GAUGE_MAX);
   Delay(SkillGaugeTime, [payload] { Complete(*payload); });
 }
 

@@ -5,7 +5,6 @@
 #include "battle/rules/characters/damage_information.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/view/effects/damage_effect.h"
-#include "battle/view/effects/effect_playback.h"
 #include "battle/view/field/character_board_view.h"
 #include "battle/view/field/field_block_board.h"
 #include "battle/view/hud/hitpoint_gauges.h"
@@ -101,7 +100,7 @@ void ShownCharacter::Attack(Vec3 target, const Handler<>& then) const {
   View->OnAttackCompleteHandler = then;
   View->SetDirection(target);
   View->PlayAttackAnimation();
-  PlayEffectSound(*InGameSound::SE_PLAYER_ATTACK);
+  InGameSound::PlaySe(*InGameSound::SE_PLAYER_ATTACK);
 }
 
 void ShownCharacter::Walk(const std::vector<PuzzleBoardPoint>& path, const Handler<>& then) const {

@@ -1,0 +1,39 @@
+#include "battle/view/effects/wave_change_effect.h"
+
+#include "base/format.h"
+#include "battle/flow/resources/in_game_sound.h"
+#include "battle/view/effects/effect_playback.h"
+#include "engine/layout/binder.h"
+#include "engine/widgets/label.h"
+
+namespace Vantle {
+
+VANTLE_COMPONENT(WaveChangeEffect)
+
+void WaveChangeEffect::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_FIELDS(eController, eWaveCount);
+}
+
+void WaveChangeEffect::Play(int nextWaveCount, int maxWaveCount) {
+  mNextWaveCount = nextWaveCount;
+  mMaxWaveCount = maxWaveCount;
+  ShowCount(nextWaveCount - 1);
+  InGameSound::PlaySe(InGameSound::JINGLE_WAVE_CLEAR);
+  StartEffect(eController, "FadeIn", {this, &WaveChangeEffect::OnWipeOut});
+}
+
+void WaveChangeEffect::ShowCount(int waveCount) { eWaveCount->Text = Format("{0}/{1}", waveCount, mMaxWaveCount); }
+
+void WaveChangeEffect::OnWipeOut() {
+  OnWipeOutHandler();
+  ShowCount(mNextWaveCount);
+  StartEffect(eController, "FadeOut", {this, &WaveChangeEffect::OnComplete});
+}
+
+void WaveChangeEffect::OnComplete() {
+  PutEffectAway(eController);
+  OnCompleteHandler();
+}
+
+}  // namespace Vantle
