@@ -33,7 +33,10 @@ class Painter:
         return canvas.finish(group(content, f"matrix(-1 0 0 1 {CANVAS} 0)") if look.is_person else content, CANVAS, CANVAS)
 
     def silhouette(self, look):
-        return re.sub(r'(fill|stroke)="(?!none)[^"]*"', rf'\1="{INK}"', self.figure(look, without=("shadow", "halo")))
+        picture = self.figure(look, without=("shadow", "halo"))
+        for glow in re.findall(r'<radialGradient id="(\w+)"', picture):
+            picture = picture.replace(f'fill="url(#{glow})"', 'fill="none"')
+        return re.sub(r'(fill|stroke)="(?!none)[^"]*"', rf'\1="{INK}"', picture)
 
     def face(self, look):
         canvas = self.canvas()
@@ -59,7 +62,7 @@ class Painter:
         part = self.library.part(name)
         x, y = map(float, part.get("centre").split())
         length = float(part.get("length"))
-        zoom = (54 if on_blueprint else 69) / length
+        zoom = (52 if on_blueprint else 64) / length
         # Long weapons are fattened, or they would be mere lines in a list.
         girth = 1.35 if length > 160 else 1
         weapon = group(inked(canvas.part(name, look.roles), 4.5), f"translate(32 32) rotate(42) scale({zoom * girth:g} {zoom:g}) translate({-x} {-y})")

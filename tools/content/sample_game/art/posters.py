@@ -52,18 +52,18 @@ class Posters:
 
     def unlock(self, row):
         canvas, look = self._painter.canvas(), self._look(row, row["picture"])
-        backdrop = canvas.markup('<rect x="4" y="4" width="592" height="632" rx="24" fill="@#352f78-#1c1848"/>'
-                                 '<gear cx="300" cy="300" r="190" teeth="16" depth="0.12" fill="#ffffff" opacity="0.08"/>'
-                                 '<circle cx="300" cy="300" r="220" fill="*cream" opacity="0.6"/>' + _frame(600, 640, 24), look.roles)
-        words = self._text(row["name"], 300, 88, 48, fill=_GOLD, centred=True) + "".join(
-            self._text(line, 300, 540 + 46 * n, 29, centred=True, widest=540) for n, line in enumerate(row["text"].splitlines()))
-        return canvas.finish(backdrop + placed(figures.draw(canvas, look), 124, 124, 1.1) + words, 600, 640)
+        backdrop = canvas.markup('<rect x="4" y="4" width="492" height="792" rx="24" fill="@#352f78-#1c1848"/>'
+                                 '<gear cx="250" cy="370" r="215" teeth="16" depth="0.12" fill="#ffffff" opacity="0.08"/>'
+                                 '<circle cx="250" cy="370" r="240" fill="*cream" opacity="0.6"/>' + _frame(500, 800, 24), look.roles)
+        words = self._text(row["name"], 250, 108, 52, fill=_GOLD, centred=True) + "".join(
+            self._text(line, 250, 672 + 48 * n, 26, centred=True, widest=450) for n, line in enumerate(row["text"].splitlines()))
+        return canvas.finish(backdrop + placed(figures.draw(canvas, look), 42, 156, 1.3) + words, 500, 800)
 
     def pickup_card(self, row):
         canvas, look = self._painter.canvas(), self._painter.wardrobe.of(row)
         backdrop = canvas.markup('<rect x="4" y="4" width="232" height="272" rx="18" fill="@lining"/>'
-                                 '<circle cx="120" cy="120" r="114" fill="*cream"/>', look.roles)
+                                 '<circle cx="120" cy="120" r="114" fill="*cream"/>', canvas.library.roles(row["suit"]))
         stars = "".join(f'<star cx="{120 + 26 * (n - (row["rarity"] - 1) / 2)}" cy="218" r="13" fill="@yellow"/>' for n in range(row["rarity"]))
         front = canvas.markup(_frame(240, 280, 18), look.roles) + inked(canvas.markup(stars, look.roles), 2.5)
         name = self._text(row["name"], 120, 260, 26, centred=True, widest=210)
-        return canvas.finish(backdrop + placed(figures.draw(canvas, look), 11, 10, 0.68) + front + name, 240, 280)
+        return canvas.finish(backdrop + placed(figures.draw(canvas, look), 18, 10, 0.64) + front + name, 240, 280)

@@ -8,15 +8,15 @@ MAX_LEVEL = 40
 HARMLESS_LEVEL = MAX_LEVEL + 1
 _ENEMY, _TOWNSPERSON = 1, 2
 _RAGE_GROUP_OFFSET = 1000
-_COMMON = {"hitPoint": 260, "attack": 270, "defense": 12}
-_BOSS = {"hitPoint": 1500, "attack": 400, "defense": 16}
+_COMMON = {"hitPoint": 260, "attack": 310, "defense": 12}
+_BOSS = {"hitPoint": 1500, "attack": 430, "defense": 16}
 
 
 def add_to(game):
     file = game.load("enemies")
     for level in range(1, MAX_LEVEL + 1):
         gained = level - 1
-        _add_level(game, file, level, health=1 + 0.17 * gained, attack=1 + 0.075 * gained, defence=1 + 0.09 * gained)
+        _add_level(game, file, level, health=1 + 0.15 * gained, attack=1 + 0.04 * gained, defence=1 + 0.09 * gained)
     _add_level(game, file, HARMLESS_LEVEL, health=0.5, attack=0.1, defence=1)
     for row in file.children("enemies"):
         game.enemy_rows[row.key] = row
