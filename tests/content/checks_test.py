@@ -12,7 +12,12 @@ CONTENT = Path(__file__).parents[2] / "content"
 
 # File, a text in it, what replaces that, and what the message must say.
 FAULTS = [
-    ("equipment.toml", "cog = 2, branch", "cogg = 2, branch", r"equipment.toml: \[equipment.apprentice_sword\]: unknown item 'cogg'"),
+    (
+        "equipment.toml",
+        "cog = 2, branch",
+        "cogg = 2, branch",
+        r"equipment.toml: \[equipment.apprentice_sword\]: unknown item 'cogg'",
+    ),
     ("members.toml", "id = 15\n", "id = 1\n", r"\[members.galeo\].*also that of .*\[members.tika\]"),
     ("members.toml", 'range = "cross_all"', 'range = "front2"', r"\[members.galeo.skill\]: only enemies"),
     ("members.toml", "{ moon_sprite = 2 }", "{ cog = 2 }", r"\[awakening.4\].*only characters"),
@@ -21,7 +26,12 @@ FAULTS = [
     ("equipment.toml", "amount = -0.4", "amount = 0.4", r"\[passives.gimmick_ease\]"),
     ("items.toml", "id = 110001", "id = 110002", r"items.toml: the client needs MasterItem with the ids \[110001\]"),
     ("missions/01_forest.toml", "..MM...\n", "..M....\n", r"\[areas.mushroom_throne\]: wave 3: 'M'"),
-    ("missions/01_forest.toml", "...N...", "...#...", r"\[areas.lost_hollow\]: wave 2: \(4, 9\) must hold no barricade"),
+    (
+        "missions/01_forest.toml",
+        "...N...",
+        "...#...",
+        r"\[areas.lost_hollow\]: wave 2: \(4, 9\) must hold no barricade",
+    ),
     ("missions/01_forest.toml", "level = 2\n", "level = 77\n", r"\[areas.firefly_path\].*enemyLevelNumber 77"),
     ("town.toml", "id = 8, level = 9", "id = 8, level = 30", r"\[locks.limit_break\].*first two missions"),
     ("scouts.toml", "price = 5 ", "price = 0 ", r"\[buttons.premium_single\]"),

@@ -50,10 +50,17 @@ def build(arguments):
     posters = Posters(game, painter, Lettering(arguments.glyphs, arguments.font))
     studio = Studio(game, arguments.synth)
     write_bundles(game, BundleMaker(game, painter, posters, Templates(art), studio), share)
-    output.write_folder(share / "served/images", {image.name: getattr(posters, image.kind)(image.row) for image in game.images})
+    output.write_folder(
+        share / "served/images", {image.name: getattr(posters, image.kind)(image.row) for image in game.images}
+    )
     output.write_folder(share / "served/pages", pages.all_pages(game))
-    output.write_folder(share / "sounds", {f"{row.key}.wav": studio.clip(row["score"], row.get("music", False))
-                                           for row in game.load("sounds").children("built_in")})
+    output.write_folder(
+        share / "sounds",
+        {
+            f"{row.key}.wav": studio.clip(row["score"], row.get("music", False))
+            for row in game.load("sounds").children("built_in")
+        },
+    )
     output.write_json(share / "served/server.json", game.server)
     output.write_json(share / "served/master.json", game.master())
 

@@ -84,7 +84,7 @@ class SampleGameBattles : public testing::Test {
                                  : Share(MissionAreaInformation{.AreaId = served.id});
     const auto support = SupportPlayerInformationFactory().Create(1, game.players.front().profile);
     BattleSetup().Build(reply, area, *OrganizationInformationRepository().Find(1), support);
-    return AutoPlay();
+    return AutoPlayBattle();
   }
 
   const ServedArea& LastStoryArea() const {

@@ -8,8 +8,14 @@ from .source import ContentError
 
 # Picture of a model: the layers of the figure that it holds.
 _PERSON_LAYERS = {
-    "shadow": ("shadow",), "back": ("back",), "hair": ("behind", "hair"), "leg": ("legs",), "other_leg": ("other_leg",),
-    "torso": ("outfit",), "head": ("head", "eyes", "extra", "mouth", "bangs", "hat"), "arm": ("weapon", "hand"),
+    "shadow": ("shadow",),
+    "back": ("back",),
+    "hair": ("behind", "hair"),
+    "leg": ("legs",),
+    "other_leg": ("other_leg",),
+    "torso": ("outfit",),
+    "head": ("head", "eyes", "extra", "mouth", "bangs", "hat"),
+    "arm": ("weapon", "hand"),
 }
 _MONSTER_LAYERS = {"shadow": ("shadow",), "back": ("back",), "body": ("monster", "headgear")}
 # How the 320 canvas stands on a footprint of one cell and of four.
@@ -39,7 +45,10 @@ class BundleMaker:
 
     def _template(self, template, name, roles=None, **constants):
         layout = self._templates.layout(template, name, **constants)
-        sparks = {sprite: self._painter.part(f"fx/{sprite}", _EFFECT_SPRITE, outline=0, roles=roles) for sprite in effect_sprites(layout)}
+        sparks = {
+            sprite: self._painter.part(f"fx/{sprite}", _EFFECT_SPRITE, outline=0, roles=roles)
+            for sprite in effect_sprites(layout)
+        }
         return {f"template/{name}.xml": layout} | _sprites("fx_", sparks)
 
     def _model(self, name, look, stance=_MONSTER_STANCE):
@@ -52,14 +61,25 @@ class BundleMaker:
 
     def _player(self, name, row, look):
         look, paint = self._wardrobe.look("heroes", look, row["suit"]), self._painter
-        return self._model(f"{name}_3dmodel", look) | _sprites(name, {
-            "_image": paint.figure(look), "_icon": paint.face(look), "_largeicon": paint.portrait(look),
-            "_image_skill_cut_in": self._cut_in(look)})
+        return self._model(f"{name}_3dmodel", look) | _sprites(
+            name,
+            {
+                "_image": paint.figure(look),
+                "_icon": paint.face(look),
+                "_largeicon": paint.portrait(look),
+                "_image_skill_cut_in": self._cut_in(look),
+            },
+        )
 
     def _character(self, name, row):
         look, paint = self._wardrobe.of(row), self._painter
-        pictures = {"_image_out_game": paint.figure(look), "_image_silhouette": paint.silhouette(look), "_small": paint.face(look),
-                    "_large": paint.portrait(look), "_image_skill_cut_in": self._cut_in(look)}
+        pictures = {
+            "_image_out_game": paint.figure(look),
+            "_image_silhouette": paint.silhouette(look),
+            "_small": paint.face(look),
+            "_large": paint.portrait(look),
+            "_image_skill_cut_in": self._cut_in(look),
+        }
         # Some lists ask every item for its plain icon, whatever the item stands for.
         pictures[""] = pictures["_small"]
         if row["id"] in self._pickups:
@@ -81,19 +101,32 @@ class BundleMaker:
     def _equipment(self, name, row):
         look = self._wardrobe.look("equipment", row.key, row["suit"])
         large = self._painter.weapon(look, scale=6)
-        return _sprites(name, {"": self._painter.weapon(look, scale=1.5), "_image": large, "_image_skill_cut_in": large})
+        return _sprites(
+            name, {"": self._painter.weapon(look, scale=1.5), "_image": large, "_image_skill_cut_in": large}
+        )
 
     def _recipe(self, name, row):
-        return _sprites(name, {"": self._painter.weapon(self._wardrobe.look("equipment", row.key, row["suit"]), on_blueprint=True, scale=1.5)})
+        return _sprites(
+            name,
+            {
+                "": self._painter.weapon(
+                    self._wardrobe.look("equipment", row.key, row["suit"]), on_blueprint=True, scale=1.5
+                )
+            },
+        )
 
     def _mission(self, name, _, scene, foe):
         return _sprites(name, {"_list_icon": self._painter.plate(scene, self._wardrobe.of(foe))})
 
     def _area(self, name, row, scene, foe):
-        return self._mission(name, row, scene, foe) | _sprites(name, {"_in_game_background": self._painter.scene(scene)})
+        return self._mission(name, row, scene, foe) | _sprites(
+            name, {"_in_game_background": self._painter.scene(scene)}
+        )
 
     def _field_object(self, kind, name, row, **constants):
-        return self._template(kind, name, **constants) | _sprites("layer_", {"body": self._painter.part(f"{kind}/{row.key}", CELL)})
+        return self._template(kind, name, **constants) | _sprites(
+            "layer_", {"body": self._painter.part(f"{kind}/{row.key}", CELL)}
+        )
 
     def _gimmick(self, name, row):
         return self._field_object("gimmick", name, row) | self._template("gimmick_break", f"{name}_break")
@@ -110,7 +143,9 @@ class BundleMaker:
 
     def _campaign(self, name, row):
         host = self._painter.figure(self._wardrobe.of(self._members[row["host"]]))
-        return self._template("campaign", name) | _sprites("layer_", {"backdrop": self._painter.scene("town"), "host": host})
+        return self._template("campaign", name) | _sprites(
+            "layer_", {"backdrop": self._painter.scene("town"), "host": host}
+        )
 
     def _story(self, name, _, script):
         return {f"data/{name}_data.json": json.dumps(script, ensure_ascii=False)}

@@ -8,9 +8,24 @@ from .vocabulary import SITE
 
 # A bundle's id is its kind's base plus the id of the thing in it, so that it stays the same from build to build.
 _BUNDLE_BASES = {
-    "player": 0, "story": 100, "campaign": 200, "gimmick": 300, "barricade": 400, "pickup": 500, "effect": 600,
-    "character": 1000, "enemy": 2000, "enemy_icon": 3000, "actor": 4000, "equipment": 5000, "recipe": 6000,
-    "voice": 30000, "mission": 100000, "area": 200000, "item": 1000000, "sound": 2000000,
+    "player": 0,
+    "story": 100,
+    "campaign": 200,
+    "gimmick": 300,
+    "barricade": 400,
+    "pickup": 500,
+    "effect": 600,
+    "character": 1000,
+    "enemy": 2000,
+    "enemy_icon": 3000,
+    "actor": 4000,
+    "equipment": 5000,
+    "recipe": 6000,
+    "voice": 30000,
+    "mission": 100000,
+    "area": 200000,
+    "item": 1000000,
+    "sound": 2000000,
 }
 
 
@@ -68,8 +83,16 @@ class Game:
         bundle_id = _BUNDLE_BASES[kind] + number
         name = f"{kind}{number:06}"
         if name not in self.bundles:
-            record = self.add("MasterAssetbundle", row, id=bundle_id, fileName=name, tagName=name,
-                              iosUrl=f"{name}.zip", androidUrl=f"{name}.zip", version=1)
+            record = self.add(
+                "MasterAssetbundle",
+                row,
+                id=bundle_id,
+                fileName=name,
+                tagName=name,
+                iosUrl=f"{name}.zip",
+                androidUrl=f"{name}.zip",
+                version=1,
+            )
             self.bundles[name] = Product(kind, name, row, details, record)
         return bundle_id
 

@@ -15,7 +15,9 @@ def pack(entries):
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w") as archive:
         for name, content in entries.items():
-            archive.writestr(zipfile.ZipInfo(name), content, zipfile.ZIP_STORED if name.endswith(".wav") else zipfile.ZIP_DEFLATED)
+            archive.writestr(
+                zipfile.ZipInfo(name), content, zipfile.ZIP_STORED if name.endswith(".wav") else zipfile.ZIP_DEFLATED
+            )
     return buffer.getvalue()
 
 

@@ -6,7 +6,10 @@ from html import escape
 def all_pages(game):
     pages = {path.name: path.read_text(encoding="utf-8") for path in sorted((game.folder / "pages").glob("*.html"))}
     pages |= {page.name: _rates(game, page.row, **page.details) for page in game.pages}
-    return {name: f'<!doctype html>\n<html lang="ja">\n<meta charset="utf-8">\n{body}</html>\n' for name, body in pages.items()}
+    return {
+        name: f'<!doctype html>\n<html lang="ja">\n<meta charset="utf-8">\n{body}</html>\n'
+        for name, body in pages.items()
+    }
 
 
 def _rates(game, row, entries):

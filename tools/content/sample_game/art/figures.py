@@ -7,8 +7,26 @@ from .parts import group, inked
 
 CANVAS = 320
 # The layers from back to front. A part is drawn on the layer named like its kind, unless it says otherwise.
-LAYERS = ("halo", "shadow", "back", "behind", "hair", "legs", "other_leg", "outfit", "monster", "head", "eyes", "extra", "mouth",
-          "bangs", "hat", "headgear", "weapon", "hand")
+LAYERS = (
+    "halo",
+    "shadow",
+    "back",
+    "behind",
+    "hair",
+    "legs",
+    "other_leg",
+    "outfit",
+    "monster",
+    "head",
+    "eyes",
+    "extra",
+    "mouth",
+    "bangs",
+    "hat",
+    "headgear",
+    "weapon",
+    "hand",
+)
 _PERSON = ("shadow/person", "legs/boots", "head/plain", "hand/grip")
 _GRIP = "translate(95 231) rotate(-22)"
 
@@ -32,14 +50,18 @@ class Wardrobe:
     def look(self, section, key, suit, outline=None):
         parts, roles = self._read(section, self._file.child(section).child(key))
         base = ("shadow/monster",) if "monster" in parts else _PERSON
-        return Look(_by_kind(base) | parts, self._library.roles(suit) | roles, outline or (6 if "monster" in parts else 3.5))
+        return Look(
+            _by_kind(base) | parts, self._library.roles(suit) | roles, outline or (6 if "monster" in parts else 3.5)
+        )
 
     def of(self, row):
         """The look of a member, a material or an enemy."""
         return self.look("looks", row.key, row["suit"], 4.5 if row.get("boss") or "use" in row else None)
 
     def _read(self, section, row):
-        parts, roles = self._read(section, self._file.child(section).child(row["extends"])) if "extends" in row else ({}, {})
+        parts, roles = (
+            self._read(section, self._file.child(section).child(row["extends"])) if "extends" in row else ({}, {})
+        )
         for name in row["parts"].split():
             row.pick(self._library.parts, name, "part")
         own = {role: paint for role, paint in row.values.items() if role not in ("parts", "extends")}

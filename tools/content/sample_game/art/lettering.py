@@ -23,13 +23,17 @@ class Lettering:
             pen += advance
         scale = min(size / _EM, (widest or pen) / pen)
         outline = f'<g fill="{INK}" stroke="{INK}" stroke-width="{(4 + size / 8) / scale:.0f}" stroke-linejoin="round">{paths}</g>'
-        return placed(f'{outline}<g fill="{fill}" stroke="none">{paths}</g>', x - pen * scale / 2 if centred else x, y, scale)
+        return placed(
+            f'{outline}<g fill="{fill}" stroke="none">{paths}</g>', x - pen * scale / 2 if centred else x, y, scale
+        )
 
     def _load(self, text):
         missing = sorted(set(text) - self._glyphs.keys())
         if not missing:
             return
-        result = subprocess.run([*self._command, *(str(ord(c)) for c in missing)], stdout=subprocess.PIPE, text=True, check=True)
+        result = subprocess.run(
+            [*self._command, *(str(ord(c)) for c in missing)], stdout=subprocess.PIPE, text=True, check=True
+        )
         for character, line in zip(missing, result.stdout.splitlines()):
             advance, _, path = line.partition(" ")
             self._glyphs[character] = (int(advance), path.strip().replace(" M", "Z M") + "Z" if path.strip() else "")

@@ -30,7 +30,9 @@ class Painter:
         """People are turned round, so that the weapon leads when they head right."""
         canvas = self.canvas()
         content = figures.draw(canvas, look, only=layers)
-        return canvas.finish(group(content, f"matrix(-1 0 0 1 {CANVAS} 0)") if look.is_person else content, CANVAS, CANVAS)
+        return canvas.finish(
+            group(content, f"matrix(-1 0 0 1 {CANVAS} 0)") if look.is_person else content, CANVAS, CANVAS
+        )
 
     def silhouette(self, look):
         picture = self.figure(look, without=("shadow", "halo"))
@@ -41,14 +43,21 @@ class Painter:
     def face(self, look):
         canvas = self.canvas()
         left, top, side = _FACE if look.is_person else (24, 36, 272)
-        return canvas.finish(placed(figures.draw(canvas, look, without=("shadow", "weapon", "hand")), -left, -top), side, side)
+        return canvas.finish(
+            placed(figures.draw(canvas, look, without=("shadow", "weapon", "hand")), -left, -top), side, side
+        )
 
     def portrait(self, look):
         canvas = self.canvas()
-        backdrop = canvas.markup('<rect width="240" height="320" fill="@lining"/><circle cx="120" cy="130" r="190" fill="*mark"/>'
-                                 '<gear cx="120" cy="130" r="130" teeth="14" fill="#ffffff" opacity="0.14"/>', look.roles)
+        backdrop = canvas.markup(
+            '<rect width="240" height="320" fill="@lining"/><circle cx="120" cy="130" r="190" fill="*mark"/>'
+            '<gear cx="120" cy="130" r="130" teeth="14" fill="#ffffff" opacity="0.14"/>',
+            look.roles,
+        )
         figure = figures.draw(canvas, look)
-        return canvas.finish(backdrop + (placed(figure, -56, 6, 1.1) if look.is_person else placed(figure, -16, 20, 0.85)), 240, 320)
+        return canvas.finish(
+            backdrop + (placed(figure, -56, 6, 1.1) if look.is_person else placed(figure, -16, 20, 0.85)), 240, 320
+        )
 
     def part(self, name, side, *, outline=3, roles=None, scale=1):
         canvas = self.canvas()
@@ -65,7 +74,10 @@ class Painter:
         zoom = (52 if on_blueprint else 64) / length
         # Long weapons are fattened, or they would be mere lines in a list.
         girth = 1.35 if length > 160 else 1
-        weapon = group(inked(canvas.part(name, look.roles), 4.5), f"translate(32 32) rotate(42) scale({zoom * girth:g} {zoom:g}) translate({-x} {-y})")
+        weapon = group(
+            inked(canvas.part(name, look.roles), 4.5),
+            f"translate(32 32) rotate(42) scale({zoom * girth:g} {zoom:g}) translate({-x} {-y})",
+        )
         backdrop = inked(canvas.part("motif/blueprint" if on_blueprint else "motif/aura", look.roles), 3)
         return canvas.finish(backdrop + weapon, ICON, ICON, scale)
 

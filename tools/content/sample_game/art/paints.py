@@ -34,12 +34,20 @@ class Gradients:
 
 
 def _linear(identifier, colours, span):
-    axis = f'gradientUnits="userSpaceOnUse" x1="0" y1="{span[0]}" x2="0" y2="{span[1]}"' if span else 'x1="0%" y1="0%" x2="0%" y2="100%"'
-    stops = "".join(f'<stop offset="{n / (len(colours) - 1):g}" stop-color="{colour}"/>' for n, colour in enumerate(colours))
+    axis = (
+        f'gradientUnits="userSpaceOnUse" x1="0" y1="{span[0]}" x2="0" y2="{span[1]}"'
+        if span
+        else 'x1="0%" y1="0%" x2="0%" y2="100%"'
+    )
+    stops = "".join(
+        f'<stop offset="{n / (len(colours) - 1):g}" stop-color="{colour}"/>' for n, colour in enumerate(colours)
+    )
     return f'<linearGradient id="{identifier}" {axis}>{stops}</linearGradient>'
 
 
 def _glow(identifier, colour):
-    stops = "".join(f'<stop offset="{offset}" stop-color="{colour}" stop-opacity="{opacity}"/>'
-                    for offset, opacity in ((0, 0.9), (0.45, 0.4), (1, 0)))
+    stops = "".join(
+        f'<stop offset="{offset}" stop-color="{colour}" stop-opacity="{opacity}"/>'
+        for offset, opacity in ((0, 0.9), (0.45, 0.4), (1, 0))
+    )
     return f'<radialGradient id="{identifier}" cx="50%" cy="50%" r="50%">{stops}</radialGradient>'

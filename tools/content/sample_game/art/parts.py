@@ -22,7 +22,9 @@ class Library:
         self.paints = file["paints"]
         self._roles = file["roles"]
         self._kit = kit
-        self.parts = {part.get("name"): part for path in sorted((folder / "parts").glob("*.xml")) for part in read_xml(path)}
+        self.parts = {
+            part.get("name"): part for path in sorted((folder / "parts").glob("*.xml")) for part in read_xml(path)
+        }
 
     def roles(self, suit):
         return self._roles["common"] | self._roles[suit] | {"suit": suit}
@@ -36,7 +38,9 @@ class Library:
         """The inside of one of the client's own pictures, with ids that no other picture has."""
         text = (self._kit / f"{name}.svg").read_text(encoding="utf-8")
         root = ElementTree.fromstring(re.sub(r' xmlns="[^"]*"', "", text))
-        inside = "".join(ElementTree.tostring(child, encoding="unicode") for child in root if child.get("id", "") not in without)
+        inside = "".join(
+            ElementTree.tostring(child, encoding="unicode") for child in root if child.get("id", "") not in without
+        )
         return re.sub(r'( id="|url\(#)', rf"\1{name}-", inside)
 
 
@@ -72,13 +76,17 @@ class Canvas:
 
     def finish(self, content, width, height, scale=1):
         """`scale` enlarges the picture's natural size."""
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * scale:g}" height="{height * scale:g}" '
-                f'viewBox="0 0 {width} {height}">{self._gradients.definitions()}{content}</svg>')
+        return (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * scale:g}" height="{height * scale:g}" '
+            f'viewBox="0 0 {width} {height}">{self._gradients.definitions()}{content}</svg>'
+        )
 
     def _element(self, element, roles):
         attributes = dict(element.attrib)
         if element.tag in SHAPES:
-            return "".join(self._tag("path", path, "", roles) for path in SHAPES[element.tag](attributes, roles["suit"]))
+            return "".join(
+                self._tag("path", path, "", roles) for path in SHAPES[element.tag](attributes, roles["suit"])
+            )
         if element.tag == "part":
             return self._reference(attributes, roles)
         if element.tag == "import":
@@ -90,7 +98,10 @@ class Canvas:
         if element.tag == "repeat":
             dx, dy = map(float, attributes.get("step", "0 0").split())
             turn = float(attributes.get("turn", 0))
-            return "".join(group(inside, f"translate({dx * n:g} {dy * n:g}) rotate({turn * n:g})") for n in range(int(attributes["count"])))
+            return "".join(
+                group(inside, f"translate({dx * n:g} {dy * n:g}) rotate({turn * n:g})")
+                for n in range(int(attributes["count"]))
+            )
         return inside if element.tag == "layer" else self._tag(element.tag, attributes, inside, roles)
 
     def _reference(self, attributes, roles):
@@ -102,6 +113,8 @@ class Canvas:
         return self._tag("g", attributes, self.part(name, roles | swaps), roles)
 
     def _tag(self, tag, attributes, inside, roles):
-        text = "".join(f' {"stroke-width" if name == "w" else name}="{self._gradients.resolve(value, roles)}"'
-                       for name, value in attributes.items())
+        text = "".join(
+            f' {"stroke-width" if name == "w" else name}="{self._gradients.resolve(value, roles)}"'
+            for name, value in attributes.items()
+        )
         return f"<{tag}{text}>{inside}</{tag}>" if inside else f"<{tag}{text}/>"

@@ -5,15 +5,17 @@ import math
 INK = "#261a40"
 _SUITS = {
     "spade": "M0 -27 C8 -16 25 -8 25 6 C25 18 11 22 4 13 C4 19 6 23 11 27 H-11 C-6 23 -4 19 -4 13 C-11 22 -25 18 -25 6 "
-             "C-25 -8 -8 -16 0 -27Z",
+    "C-25 -8 -8 -16 0 -27Z",
     "heart": "M0 25 C-9 16 -26 6 -26 -9 C-26 -25 -6 -29 0 -13 C6 -29 26 -25 26 -9 C26 6 9 16 0 25Z",
     "clubs": "M-9 -5 C-19 -14 -11 -27 0 -27 C11 -27 19 -14 9 -5 C20 -10 27 -2 27 6 C27 19 10 23 3 11 C3 19 6 23 11 27 H-11 "
-             "C-6 23 -3 19 -3 11 C-10 23 -27 19 -27 6 C-27 -2 -20 -10 -9 -5Z",
+    "C-6 23 -3 19 -3 11 C-10 23 -27 19 -27 6 C-27 -2 -20 -10 -9 -5Z",
     "diamond": "M0 -28 Q9 -12 23 0 Q9 12 0 28 Q-9 12 -23 0 Q-9 -12 0 -28Z",
 }
 _CROWN_OF_HEAD = " C232 70 204 46 160 46 C116 46 88 70 90 118Z"
-_HAIR_SHINE = ("M104 88 Q114 74 130 70 L128 78 L140 69 L146 77 L154 68 L166 76 L174 68 L184 78 L188 70 Q206 75 216 88 L202 83 "
-               "L200 90 L186 83 L176 87 L162 82 L148 87 L138 83 L122 90 L119 83Z")
+_HAIR_SHINE = (
+    "M104 88 Q114 74 130 70 L128 78 L140 69 L146 77 L154 68 L166 76 L174 68 L184 78 L188 70 Q206 75 216 88 L202 83 "
+    "L200 90 L186 83 L176 87 L162 82 L148 87 L138 83 L122 90 L119 83Z"
+)
 
 
 def _circle(attributes):
@@ -30,7 +32,9 @@ def _radial(attributes, count, profile):
 
 def _gear(attributes, _):
     root = 1 - float(attributes.pop("depth", 0.2))
-    profile = ((0, 1), (0.5, root)) if attributes.pop("sharp", None) else ((-0.3, root), (-0.18, 1), (0.18, 1), (0.3, root))
+    profile = (
+        ((0, 1), (0.5, root)) if attributes.pop("sharp", None) else ((-0.3, root), (-0.18, 1), (0.18, 1), (0.3, root))
+    )
     return _radial(attributes, int(attributes.pop("teeth")), profile)
 
 
@@ -44,7 +48,13 @@ def _bangs(attributes, _):
     """A fringe from temple to temple, with its shadow on the face and the shine above it."""
     edge = attributes["d"]
     return [
-        {"d": edge + " L222 100 H98Z", "fill": "#b5566a", "opacity": "0.22", "stroke": "none", "transform": "translate(8 6) scale(0.95 1)"},
+        {
+            "d": edge + " L222 100 H98Z",
+            "fill": "#b5566a",
+            "opacity": "0.22",
+            "stroke": "none",
+            "transform": "translate(8 6) scale(0.95 1)",
+        },
         {"d": edge + _CROWN_OF_HEAD, "fill": "@hair", "stroke": "none"},
         {"d": edge, "fill": "none", "w": "3"},
         {"d": _HAIR_SHINE, "fill": "#ffffff", "opacity": "0.34", "stroke": "none"},

@@ -9,8 +9,11 @@ from .parts import read_xml
 
 class Templates:
     def __init__(self, folder):
-        self._templates = {template.get("name"): template
-                           for path in sorted((folder / "templates").glob("*.xml")) for template in read_xml(path)}
+        self._templates = {
+            template.get("name"): template
+            for path in sorted((folder / "templates").glob("*.xml"))
+            for template in read_xml(path)
+        }
 
     def layout(self, template, name, **constants):
         """A layout file that holds the template under `name`, with `$constant`s filled in."""

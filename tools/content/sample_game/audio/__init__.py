@@ -29,8 +29,11 @@ class Studio:
         if "said" in row:
             partials = speech.say(row, row["said"], row.choice("manner", self._manners))
         else:
-            partials = [partial for name, _, notes in (line.partition(" ") for line in row["lines"])
-                        for partial in self._orchestra.play(row, name, read_notes(row, notes), row["step"])]
+            partials = [
+                partial
+                for name, _, notes in (line.partition(" ") for line in row["lines"])
+                for partial in self._orchestra.play(row, name, read_notes(row, notes), row["step"])
+            ]
         return self._render(partials, _EFFECT_RATE, channels=1, peak=row.get("level", _EFFECT_PEAK), reverb=0.12)
 
     def voices(self, manner):
@@ -38,7 +41,9 @@ class Studio:
         for section in self._voices.values:
             row = self._voices.child(section)
             for number, phrase in row.values.items():
-                yield int(number), self._render(speech.say(row, phrase, manner), _VOICE_RATE, channels=1, peak=_VOICE_PEAK, reverb=0.05)
+                yield int(number), self._render(
+                    speech.say(row, phrase, manner), _VOICE_RATE, channels=1, peak=_VOICE_PEAK, reverb=0.05
+                )
 
     def _render(self, partials, rate, *, channels, peak, reverb, loop=0):
         lines = [(rate, channels, peak, reverb, loop), *partials]

@@ -20,7 +20,9 @@ def arrange(orchestra, row):
             notes = read_notes(row, pattern, start=number * bar, bar=bar, pitch=_chord_notes(row, chord, octave))
             partials += orchestra.play(row, instrument, notes, step, gain, _BACKING_PANS[index % len(_BACKING_PANS)])
         for instrument, pitch, gain, pattern in row["drums"]:
-            partials += orchestra.play(row, instrument, read_notes(row, pattern.replace("x", pitch), start=number * bar, bar=bar), step, gain)
+            partials += orchestra.play(
+                row, instrument, read_notes(row, pattern.replace("x", pitch), start=number * bar, bar=bar), step, gain
+            )
     return partials, len(chords) * bar * step
 
 

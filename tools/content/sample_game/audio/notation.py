@@ -63,5 +63,16 @@ class Orchestra:
         for note in notes:
             hertz = 440 * 2 ** ((note.semitone - 57) / 12)
             for ratio, level, decay in overtones:
-                yield Partial(note.start * step, note.length * step * 0.92, hertz * ratio, hertz * ratio * instrument.get("drop", 1),
-                              gain * level, instrument["attack"], decay, instrument["ring"], pan, instrument.get("vibrato", 0), sharpness)
+                yield Partial(
+                    note.start * step,
+                    note.length * step * 0.92,
+                    hertz * ratio,
+                    hertz * ratio * instrument.get("drop", 1),
+                    gain * level,
+                    instrument["attack"],
+                    decay,
+                    instrument["ring"],
+                    pan,
+                    instrument.get("vibrato", 0),
+                    sharpness,
+                )

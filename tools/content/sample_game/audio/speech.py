@@ -19,7 +19,9 @@ def say(row, phrase, manner):
         for harmonic in range(1, int(_HIGHEST_HERTZ / hertz) + 1):
             frequency = hertz * harmonic
             resonance = sum(1 / (1 + ((frequency - formant) / _FORMANT_WIDTH) ** 2) for formant in formants)
-            gain = (resonance + (0.6 if harmonic == 1 else 0.02)) / harmonic ** 0.7
-            partials.append(Partial(time, seconds * 0.7, frequency * 1.02, frequency * 0.97, gain, 0.012, 0.4, 0.035, vibrato=0.008))
+            gain = (resonance + (0.6 if harmonic == 1 else 0.02)) / harmonic**0.7
+            partials.append(
+                Partial(time, seconds * 0.7, frequency * 1.02, frequency * 0.97, gain, 0.012, 0.4, 0.035, vibrato=0.008)
+            )
         time += seconds
     return partials

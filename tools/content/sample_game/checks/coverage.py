@@ -8,22 +8,37 @@ from ..vocabulary import PATTERNS
 
 _SKILL_TABLES = ("MasterCharacterSkill", "MasterPlayerSkill", "MasterEnemySkill")
 # Table: (list of a wave's layout, key of the master id).
-_PLACED = {"MasterGimmick": ("gimmicks", "gimmickId"), "MasterBarricade": ("barricades", "barricadeId"),
-           "MasterFieldItem": ("items", "itemId")}
+_PLACED = {
+    "MasterGimmick": ("gimmicks", "gimmickId"),
+    "MasterBarricade": ("barricades", "barricadeId"),
+    "MasterFieldItem": ("items", "itemId"),
+}
 
 
 def check(game):
     def values(tables, *fields):
         return {row[name] for table in tables for row in game.tables[table] for name in fields}
 
-    _require_all(game, "skill effects", {name: kind.id for name, kind in effects.KINDS.items()},
-                 values(_SKILL_TABLES, "skillEffectId", "skillSubEffectId"))
+    _require_all(
+        game,
+        "skill effects",
+        {name: kind.id for name, kind in effects.KINDS.items()},
+        values(_SKILL_TABLES, "skillEffectId", "skillSubEffectId"),
+    )
     _require_all(game, "gimmick settings", field.SETTINGS, values(["MasterGimmick"], "settingId"))
     _require_all(game, "action patterns", PATTERNS, values(["MasterEnemy"], "actionPatternTypeId"))
-    _require_all(game, "goals", {name: goal[0] for name, goal in missions.GOALS.items()},
-                 values(["MasterAreaEvaluationPoint"], "evaluationTypeId"))
-    _require_all(game, "stage effect categories", {str(number): number for number in staging.CATEGORIES},
-                 values(["MasterSkillEffect"], "effectCategoryId"))
+    _require_all(
+        game,
+        "goals",
+        {name: goal[0] for name, goal in missions.GOALS.items()},
+        values(["MasterAreaEvaluationPoint"], "evaluationTypeId"),
+    )
+    _require_all(
+        game,
+        "stage effect categories",
+        {str(number): number for number in staging.CATEGORIES},
+        values(["MasterSkillEffect"], "effectCategoryId"),
+    )
     _check_everything_is_placed(game)
 
 

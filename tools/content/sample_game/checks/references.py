@@ -4,13 +4,25 @@ from ..records import Record
 
 # Field: (table, field of it). A value of 0 names nothing.
 _TARGETS = {
-    "assetbundleId": ("MasterAssetbundle", "id"), "iconAssetbundleId": ("MasterAssetbundle", "id"),
-    "voiceAssetbundleId": ("MasterAssetbundle", "id"), "itemId": ("MasterItem", "id"), "useItemId": ("MasterItem", "id"),
-    "characterId": ("MasterCharacter", "id"), "evolveCharacterId": ("MasterCharacter", "id"), "enemyId": ("MasterEnemy", "id"),
-    "soundId": ("MasterSound", "id"), "bgmId": ("MasterSound", "id"), "attackSoundId": ("MasterSound", "id"),
-    "equipmentId": ("MasterEquipment", "id"), "recipeId": ("MasterRecipe", "id"), "messageId": ("MasterMessage", "id"),
-    "nextMissionId": ("MasterMission", "id"), "nextAreaId": ("MasterArea", "id"), "playerSkillId": ("MasterPlayerSkill", "id"),
-    "enemyLevelNumber": ("MasterEnemyLevel", "enemyLevelNumber"), "effectGroupId": ("MasterSkillEffect", "effectGroupId"),
+    "assetbundleId": ("MasterAssetbundle", "id"),
+    "iconAssetbundleId": ("MasterAssetbundle", "id"),
+    "voiceAssetbundleId": ("MasterAssetbundle", "id"),
+    "itemId": ("MasterItem", "id"),
+    "useItemId": ("MasterItem", "id"),
+    "characterId": ("MasterCharacter", "id"),
+    "evolveCharacterId": ("MasterCharacter", "id"),
+    "enemyId": ("MasterEnemy", "id"),
+    "soundId": ("MasterSound", "id"),
+    "bgmId": ("MasterSound", "id"),
+    "attackSoundId": ("MasterSound", "id"),
+    "equipmentId": ("MasterEquipment", "id"),
+    "recipeId": ("MasterRecipe", "id"),
+    "messageId": ("MasterMessage", "id"),
+    "nextMissionId": ("MasterMission", "id"),
+    "nextAreaId": ("MasterArea", "id"),
+    "playerSkillId": ("MasterPlayerSkill", "id"),
+    "enemyLevelNumber": ("MasterEnemyLevel", "enemyLevelNumber"),
+    "effectGroupId": ("MasterSkillEffect", "effectGroupId"),
     "enemySkillGroupId": ("MasterEnemySkillGroup", "enemySkillGroupId"),
     "emergencyEnemySkillGroupId": ("MasterEnemySkillGroup", "enemySkillGroupId"),
     "evaluationItemGroupId": ("MasterAreaEvaluationPointItem", "evaluationItemGroupId"),
@@ -24,8 +36,14 @@ _TARGETS = {
 
 def check(game):
     server = game.server
-    for rows in (*game.tables.values(), server["gachas"], server["gachaPages"], game.areas.values(),
-                 game.tables["MasterMission"] + server["eventMissions"], [mandate["order"] for mandate in server["mandates"]]):
+    for rows in (
+        *game.tables.values(),
+        server["gachas"],
+        server["gachaPages"],
+        game.areas.values(),
+        game.tables["MasterMission"] + server["eventMissions"],
+        [mandate["order"] for mandate in server["mandates"]],
+    ):
         _check_unique_ids(rows)
     known = {field: {row[key] for row in game.tables[table]} | {0} for field, (table, key) in _TARGETS.items()}
     for record in _records([game.tables, server]):

@@ -5,7 +5,22 @@ from . import accounts, enemies, equipment, field, hero, items, members, mission
 from . import stories, town
 
 # Each step may name what the earlier ones made.
-_STEPS = (sounds, items, field, skills, members, hero, equipment, enemies, stories, missions, scouts, rewards, town, accounts)
+_STEPS = (
+    sounds,
+    items,
+    field,
+    skills,
+    members,
+    hero,
+    equipment,
+    enemies,
+    stories,
+    missions,
+    scouts,
+    rewards,
+    town,
+    accounts,
+)
 
 
 def read_game(folder):

@@ -24,7 +24,9 @@ def read_waves(game, area):
     lines = [line.split() for line in area["boards"].strip().splitlines()]
     area.require(len(lines) == BOARD_ROWS, f"boards have {BOARD_ROWS} rows")
     area.require(all(len(line) == len(lines[0]) for line in lines), "every row must cross every board")
-    area.require(all(len(cells) == BOARD_COLUMNS for line in lines for cells in line), f"boards have {BOARD_COLUMNS} columns")
+    area.require(
+        all(len(cells) == BOARD_COLUMNS for line in lines for cells in line), f"boards have {BOARD_COLUMNS} columns"
+    )
     return [_read_board(game, area, number, board) for number, board in enumerate(zip(*lines), 1)]
 
 
@@ -40,8 +42,12 @@ def _read_board(game, area, wave, board):
             piece = Piece(kind, x, y, row, record)
         size = piece.record["widthSizeValue"] if piece.record else 1
         for cell in [(x + dx, y + dy) for dx in range(size) for dy in range(size)]:
-            area.require(cells.pop(cell, None) == symbol, f"wave {wave}: '{symbol}' at {x},{y} must fill {size} by {size} cells")
-            area.require(piece.kind != "barricades" or cell not in _DEFAULT_CELLS, f"wave {wave}: {cell} must hold no barricade")
+            area.require(
+                cells.pop(cell, None) == symbol, f"wave {wave}: '{symbol}' at {x},{y} must fill {size} by {size} cells"
+            )
+            area.require(
+                piece.kind != "barricades" or cell not in _DEFAULT_CELLS, f"wave {wave}: {cell} must hold no barricade"
+            )
         pieces.append(piece)
     kinds = [piece.kind for piece in pieces]
     area.require(kinds.count("player") == 1 and "enemies" in kinds, f"wave {wave} needs one player and an enemy")

@@ -94,8 +94,11 @@ def parse_all(game, row):
 
 def value_fields(effects, main_name, sub_name):
     """The numbered value fields of a row; the names are patterns such as "skill{}Value"."""
-    return {name.format(number): value
-            for name, effect in zip((main_name, sub_name), effects) for number, value in enumerate(effect.values, 1)}
+    return {
+        name.format(number): value
+        for name, effect in zip((main_name, sub_name), effects)
+        for number, value in enumerate(effect.values, 1)
+    }
 
 
 def _number(row, text):

@@ -25,9 +25,18 @@ def add_to(game):
 
 
 def _add_level(game, origin, level, *, health, attack, defence):
-    game.add("MasterEnemyLevel", origin, enemyLevelGroupId=1, enemyLevelNumber=level, hitPointCorrectionValue=health,
-             attackCorrectionValue=attack, defenseCorrectionValue=defence, recoverCorrectionValue=attack,
-             dexterityCorrectionValue=1, criticalCorrectionValue=1)
+    game.add(
+        "MasterEnemyLevel",
+        origin,
+        enemyLevelGroupId=1,
+        enemyLevelNumber=level,
+        hitPointCorrectionValue=health,
+        attackCorrectionValue=attack,
+        defenseCorrectionValue=defence,
+        recoverCorrectionValue=attack,
+        dexterityCorrectionValue=1,
+        criticalCorrectionValue=1,
+    )
 
 
 def _add_enemy(game, row):
@@ -42,11 +51,32 @@ def _add_enemy(game, row):
     base = _BOSS if is_boss else _COMMON
     icon = game.bundle("enemy_icon", number, row)
     return game.add(
-        "MasterEnemy", row, id=number, name=row["name"], description=row["text"], attributeId=suit, occupationId=job,
-        itemId=items.add_stand_in(game, "enemy", row, row.key, name=row["name"], text=row["text"], bundle=icon, rarity=1),
-        enemySkillGroupId=number, emergencyEnemySkillGroupId=number + _RAGE_GROUP_OFFSET if is_boss else 0, enemyLevelGroupId=1,
-        enemyTypeId=_TOWNSPERSON if is_npc else _ENEMY, hitPoint=round(base["hitPoint"] * row.get("health", 1)),
-        attack=round(base["attack"] * row.get("power", 1)), defense=70 if is_npc else base["defense"], recover=100,
-        dexterity=1, critical=3, widthSizeValue=size, heightSizeValue=size, walkCount=row["walk"], actionPatternTypeId=pattern,
-        emergencyPatternTypeId=row.choice("rage_pattern", PATTERNS) if is_boss else pattern, trackFlag=is_npc,
-        iconAssetbundleId=icon, assetbundleId=game.bundle("enemy", number, row))
+        "MasterEnemy",
+        row,
+        id=number,
+        name=row["name"],
+        description=row["text"],
+        attributeId=suit,
+        occupationId=job,
+        itemId=items.add_stand_in(
+            game, "enemy", row, row.key, name=row["name"], text=row["text"], bundle=icon, rarity=1
+        ),
+        enemySkillGroupId=number,
+        emergencyEnemySkillGroupId=number + _RAGE_GROUP_OFFSET if is_boss else 0,
+        enemyLevelGroupId=1,
+        enemyTypeId=_TOWNSPERSON if is_npc else _ENEMY,
+        hitPoint=round(base["hitPoint"] * row.get("health", 1)),
+        attack=round(base["attack"] * row.get("power", 1)),
+        defense=70 if is_npc else base["defense"],
+        recover=100,
+        dexterity=1,
+        critical=3,
+        widthSizeValue=size,
+        heightSizeValue=size,
+        walkCount=row["walk"],
+        actionPatternTypeId=pattern,
+        emergencyPatternTypeId=row.choice("rage_pattern", PATTERNS) if is_boss else pattern,
+        trackFlag=is_npc,
+        iconAssetbundleId=icon,
+        assetbundleId=game.bundle("enemy", number, row),
+    )

@@ -6,8 +6,12 @@ from . import battles, boards
 
 _GROUPS = {"normal": 1, "event": 2, "elite": 3, "tutorial": 9}
 _EVENT_TYPES = {"material": 1, "training": 2, "awakening": 3, "gold": 4, "limited": 6}
-GOALS = {"guard": (1, "{}を守りぬく"), "health": (2, "残りHP{}%以上でクリア"),
-         "turns": (3, "各ウェーブを{}ターン以内にクリア"), "chain": (4, "ブロックを{}個以上つなぐ")}
+GOALS = {
+    "guard": (1, "{}を守りぬく"),
+    "health": (2, "残りHP{}%以上でクリア"),
+    "turns": (3, "合計{}ターン以内にクリア"),
+    "chain": (4, "ブロックを{}個以上つなぐ"),
+}
 _STORY_FIELDS = {"start_story": "areaStartStoryId", "boss_story": "bossStoryId", "clear_story": "areaClearStoryId"}
 _OPEN = 1
 
@@ -31,12 +35,26 @@ def _most_striking(foes):
 
 
 def _add_mission(game, row, order, foes_by_area):
-    fields = {"id": row["id"], "name": row["name"], **_suit_flags(sum(foes_by_area, [])),
-              "assetbundleId": game.bundle("mission", row["id"], row, scene=row["scene"], foe=_most_striking(foes_by_area[-1]))}
+    fields = {
+        "id": row["id"],
+        "name": row["name"],
+        **_suit_flags(sum(foes_by_area, [])),
+        "assetbundleId": game.bundle(
+            "mission", row["id"], row, scene=row["scene"], foe=_most_striking(foes_by_area[-1])
+        ),
+    }
     if row["kind"] == "event":
-        game.server["eventMissions"].append(Record(
-            "EventMisson", row, missionType=row.choice("event", _EVENT_TYPES), dailyChallengeLimit=row.get("daily_limit", 0),
-            status=_OPEN, useKeyFlag="key" in row, **fields))
+        game.server["eventMissions"].append(
+            Record(
+                "EventMisson",
+                row,
+                missionType=row.choice("event", _EVENT_TYPES),
+                dailyChallengeLimit=row.get("daily_limit", 0),
+                status=_OPEN,
+                useKeyFlag="key" in row,
+                **fields,
+            )
+        )
         return
     fields |= {"missionGroupId": _GROUPS[row["kind"]], "orderNum": order, "nextMissionId": row.get("opens", 0)}
     if row["kind"] == "tutorial":
@@ -57,22 +75,42 @@ def _add_area(game, mission, areas, index):
     has_boss = any(foe.get("boss") for foe in foes)
     music = game.sounds["boss"] if has_boss else mission.choice("music", game.sounds)
     fields = {
-        "id": row["id"], "name": row["name"], "missionId": mission["id"], "orderNum": index + 1, "useStamina": row["stamina"],
-        "waveCount": len(regular), "requirementLevel": row["level"], "evaluationItemGroupId": row["id"] if goals else 0,
-        "nextAreaId": 0 if is_last else areas[index + 1]["id"], "bgmId": music["id"],
+        "id": row["id"],
+        "name": row["name"],
+        "missionId": mission["id"],
+        "orderNum": index + 1,
+        "useStamina": row["stamina"],
+        "waveCount": len(regular),
+        "requirementLevel": row["level"],
+        "evaluationItemGroupId": row["id"] if goals else 0,
+        "nextAreaId": 0 if is_last else areas[index + 1]["id"],
+        "bgmId": music["id"],
         "assetbundleId": game.bundle("area", row["id"], row, scene=mission["scene"], foe=_most_striking(foes)),
         **({"useItemId": key["id"], "useItemCategoryId": key["itemCategoryId"], "useAmount": 1} if key else {}),
         **{field: row.choice(name, game.stories)["id"] for name, field in _STORY_FIELDS.items() if name in row},
-        **_suit_flags(foes), **goals,
+        **_suit_flags(foes),
+        **goals,
     }
     game.areas[row.key] = _store_area(game, row, mission["kind"], fields)
-    game.server["areas"].append({
-        "id": row["id"], "missionId": mission["id"], "kind": mission["kind"], "stamina": row["stamina"],
-        "keyItemId": key["id"] if key else 0, "keyAmount": 1 if key else 0, "experience": row["experience"],
-        "gameMoney": 100 + 40 * row["level"], "nextAreaId": fields["nextAreaId"],
-        "opensMissionId": mission.get("opens", 0) if is_last else 0, "evaluationItemGroupId": fields["evaluationItemGroupId"],
-        "firstClearRewards": [{"itemId": item["id"], "amount": amount} for item, amount in game.amounts(row, "first_clear")],
-        **battles.build(game, row, waves, npc)})
+    game.server["areas"].append(
+        {
+            "id": row["id"],
+            "missionId": mission["id"],
+            "kind": mission["kind"],
+            "stamina": row["stamina"],
+            "keyItemId": key["id"] if key else 0,
+            "keyAmount": 1 if key else 0,
+            "experience": row["experience"],
+            "gameMoney": 100 + 40 * row["level"],
+            "nextAreaId": fields["nextAreaId"],
+            "opensMissionId": mission.get("opens", 0) if is_last else 0,
+            "evaluationItemGroupId": fields["evaluationItemGroupId"],
+            "firstClearRewards": [
+                {"itemId": item["id"], "amount": amount} for item, amount in game.amounts(row, "first_clear")
+            ],
+            **battles.build(game, row, waves, npc),
+        }
+    )
     _add_listings(game, mission, row, waves)
     return foes
 
@@ -98,11 +136,24 @@ def _add_goals(game, row):
             name, value = wording.format(npc["name"]), str(npc["id"])
         row.require(value.isdigit(), f"goal '{word}' needs a number")
         fields[f"areaEvaluationPointId{number}"] = game.add(
-            "MasterAreaEvaluationPoint", row, id=row["id"] * 10 + number, evaluationTypeId=goal_type, name=name,
-            extentionValue1=value)["id"]
+            "MasterAreaEvaluationPoint",
+            row,
+            id=row["id"] * 10 + number,
+            evaluationTypeId=goal_type,
+            name=name,
+            extentionValue1=value,
+        )["id"]
     for item, amount in game.amounts(row, "prize"):
-        game.add("MasterAreaEvaluationPointItem", row, evaluationItemGroupId=row["id"], itemId=item["id"], amount=amount,
-                 itemCategoryId=item["itemCategoryId"], characterLevelNumber=1, skillLevelNumber=1)
+        game.add(
+            "MasterAreaEvaluationPointItem",
+            row,
+            evaluationItemGroupId=row["id"],
+            itemId=item["id"],
+            amount=amount,
+            itemCategoryId=item["itemCategoryId"],
+            characterLevelNumber=1,
+            skillLevelNumber=1,
+        )
     return fields, npc
 
 
@@ -114,4 +165,11 @@ def _add_listings(game, mission, row, waves):
     for item, _ in game.amounts(row, "drops"):
         game.add("AreaItem", row, areaId=row["id"], itemId=item["id"], itemCategoryId=item["itemCategoryId"])
         if mission["kind"] != "tutorial":
-            game.add("MasterItemDropArea", row, itemId=item["id"], missionId=mission["id"], areaId=row["id"], orderNumber=row["level"])
+            game.add(
+                "MasterItemDropArea",
+                row,
+                itemId=item["id"],
+                missionId=mission["id"],
+                areaId=row["id"],
+                orderNumber=row["level"],
+            )

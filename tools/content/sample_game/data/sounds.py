@@ -9,6 +9,11 @@ def add_to(game):
     for section, sound_type in _SOUND_TYPES.items():
         for row in file.children(section):
             game.sounds[row.key] = game.add(
-                "MasterSound", row, id=row["id"], name=row.key, soundType=sound_type,
+                "MasterSound",
+                row,
+                id=row["id"],
+                name=row.key,
+                soundType=sound_type,
                 loadTimingType=row.pick(_LOAD_TIMINGS, row.get("load"), "load timing"),
-                assetbundleId=game.bundle("sound", row["id"], row, music=section == "music"))
+                assetbundleId=game.bundle("sound", row["id"], row, music=section == "music"),
+            )

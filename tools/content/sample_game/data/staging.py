@@ -6,13 +6,23 @@ import math
 from ..vocabulary import SUITS
 from .ranges import RANGES
 
-_CHARACTER_CUT_IN, _EQUIPMENT_CUT_IN, _FULL_SCREEN, _CENTRE, _TARGET, _PATTERN, _MOTION, _ATTACK, _MOTION_2 = range(1, 10)
+_CHARACTER_CUT_IN, _EQUIPMENT_CUT_IN, _FULL_SCREEN, _CENTRE, _TARGET, _PATTERN, _MOTION, _ATTACK, _MOTION_2 = range(
+    1, 10
+)
 CATEGORIES = range(1, 10)
 
 # The effect templates, each with the sound that it plays. Every one comes in the colours of the four suits and in white.
 TEMPLATES = {
-    "slash": "slash", "shot": "shot", "impact": "clang", "spark": "spell", "hex": "spell", "pillar": None,
-    "storm": "storm", "heal": "heal", "boost": "spell", "gather": None,
+    "slash": "slash",
+    "shot": "shot",
+    "impact": "clang",
+    "spark": "spell",
+    "hex": "spell",
+    "pillar": None,
+    "storm": "storm",
+    "heal": "heal",
+    "boost": "spell",
+    "gather": None,
 }
 _STRIKES = {"soldier": "slash", "sniper": "shot", "engineer": "impact", "command": "spark"}
 _CUT_INS = {"member": _CHARACTER_CUT_IN, "hero": _CHARACTER_CUT_IN, "equipment": _EQUIPMENT_CUT_IN}
@@ -61,8 +71,17 @@ def _add_step(game, row, group, suit, category, start, template, ripple):
             sound = row.pick(game.sounds, TEMPLATES[template], "sound")["id"]
         number = list(TEMPLATES).index(template) * 10 + SUITS.get(suit, 0)
         bundle = game.bundle("effect", number, row, template=template, suit=suit, sound=sound)
-    game.add("MasterSkillEffect", row, name=template or "", effectGroupId=group, effectCategoryId=category, startTime=start,
-             timingId=_ripple_timing(game, row, ripple) if ripple else 0, assetbundleId=bundle, soundId=sound)
+    game.add(
+        "MasterSkillEffect",
+        row,
+        name=template or "",
+        effectGroupId=group,
+        effectCategoryId=category,
+        startTime=start,
+        timingId=_ripple_timing(game, row, ripple) if ripple else 0,
+        assetbundleId=bundle,
+        soundId=sound,
+    )
 
 
 def _ripple_timing(game, row, range_name):
@@ -71,7 +90,10 @@ def _ripple_timing(game, row, range_name):
         if known["name"] == range_name:
             return known["id"]
     covers = RANGES[range_name].covers
-    delays = [round(0.1 + _RIPPLE_SECONDS * math.hypot(x, y), 2) if (x or y) and covers(x, y) else 0
-              for y in range(-8, 9) for x in range(-6, 7)]
+    delays = [
+        round(0.1 + _RIPPLE_SECONDS * math.hypot(x, y), 2) if (x or y) and covers(x, y) else 0
+        for y in range(-8, 9)
+        for x in range(-6, 7)
+    ]
     timing = json.dumps({"array": delays}, separators=(",", ":"))
     return game.add("MasterSkillEffectTime", row, name=range_name, timing=timing)["id"]
