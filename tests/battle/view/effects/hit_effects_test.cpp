@@ -29,10 +29,13 @@ class HitEffects : public EffectStage {
   }
 
   CharacterPtr Enemy() const { return start->Enemies.front(); }
-  float ShownHitpoints() const { return Find<HitpointGauges>()->EnemyHitpoint()->GetGauge(Enemy())->Value(); }
+  int ShownHitpoints() const {
+    return static_cast<int>(std::lround(Find<HitpointGauges>()->EnemyHitpoint()->GetGauge(Enemy())->Value() * 50000));
+  }
 
   void ToughenEnemy() const {
     Enemy()->Hitpoint = Hitpoint(50000);
+    Enemy()->Evasion = {};
     Find<HitpointGauges>()->EnemyHitpoint()->SetParameter(start->Enemies);
   }
 };
