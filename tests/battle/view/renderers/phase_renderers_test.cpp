@@ -1,0 +1,343 @@
+// Plays the rules' payloads on the battle's real views, with a screen that only notes how it is called back.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/flow/resources/in_game_resource_container.h"
+#include "battle/flow/start/in_game_start_payload.h"
+#include "battle/flow/support/auto_player.h"
+#include "battle/flow/support/random_battle.h"
+#include "battle/flow/support/sortie.h"
+#include "battle/flow/turn/active_skill_services.h"
+#include "battle/flow/turn/gimmick_act_service.h"
+#include "battle/flow/turn/turn_services.h"
+#include "battle/rules/board/board_services.h"
+#include "battle/rules/gimmicks/gimmick_data.h"
+#include "battle/rules/skills/ailment_effects.h"
+#include "battle/rules/skills/hitpoint_effects.h"
+#include "battle/view/battle_conductor.h"
+#include "battle/view/effects/member_attack_ball.h"
+#include "battle/view/field/character_board_view.h"
+#include "battle/view/field/field.h"
+#include "battle/view/field/field_object_boards.h"
+#include "battle/view/field/range_frames.h"
+#include "battle/view/hud/drop_item_object.h"
+#include "battle/view/hud/hitpoint_gauges.h"
+#include "battle/view/hud/in_game_footer.h"
+#include "battle/view/hud/in_game_header.h"
+#include "battle/view/input/block_input_board.h"
+#include "battle/view/renderers/active_skill_result_renderers.h"
+#include "battle/view/renderers/actor_act_payload_renderers.h"
+#include "battle/view/renderers/battle_views.h"
+#include "battle/view/renderers/board/in_game_start_payload_renderer.h"
+#include "battle/view/renderers/gimmick_act_payload_renderer.h"
+#include "battle/view/renderers/player_turn_payload_renderer.h"
+#include "battle/view/renderers/turn_act_payload_renderer.h"
+#include "engine/layout/binder.h"
+#include "engine/layout/layouts.h"
+#include "engine/support/frames.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+namespace {
+
+class NotingScreen final : public BattleConductor {
+ public:
+  void OnPlayerCharacterTurnStartComplete() override { Calls.emplace_back("after start"); }
+  void RemovePuzzleBlock() override { Calls.emplace_back("after walk"); }
+  void CompleteActiveSkill() override { Calls.emplace_back("after skill"); }
+  void OnCompleteNonPlayerCharacterTurn() override { Calls.emplace_back("after NPCs"); }
+  void OnCompleteGimmickTurn() override { Calls.emplace_back("after gimmicks"); }
+  void OnCompleteEnemyCharacterTurn() override { Calls.emplace_back("after enemies"); }
+  void OnCompleteTurnEnd() override { Calls.emplace_back("after turn"); }
+  void TurnEnd() override { Calls.emplace_back("turn end"); }
+  void ChangeNextWave(bool /*isEmergency*/) override { Calls.emplace_back("next wave"); }
+  void StartConfirmEmergencyWave() override { Calls.emplace_back("emergency"); }
+  void CompleteMission() override { Calls.emplace_back("complete"); }
+  void FailedMission() override { Calls.emplace_back("failed"); }
+
+  Status GetStatus() const override { return Status::None; }
+  int GetReserveActiveSkillCount() const override { return 0; }
+  bool ExistReserveActiveSkill(ReserveActiveSkillData::Type, int) const override { return false; }
+  bool ExecuteTutorial(PlayTiming, Handler<>, bool) override { return false; }
+  void Initialize() override {}
+  void ShowFooter() override {}
+  void PlayBGM() override {}
+  void SetResolution(int) override {}
+  void ContinueComplete() override {}
+  void ChangeShopScene() override {}
+  void GameOver() override {}
+
+  std::vector<std::string> Calls;
+};
+
+VANTLE_COMPONENT(NotingScreen)
+
+constexpr const char* RendererScene = R"(
+  <group component="NotingScreen InGameResourceContainer">
+    <group bind="NotingScreen:content">
+      <include file="battle/field/field.xml"/>
+      <include file="battle/field/input.xml"/>
+      <include file="battle/hud/hud.xml"/>
+      <include file="battle/effects/overlays.xml"/>
+    </group>
+    <group component="PayloadRendererContainer">
+      <include file="battle/field/renderers.xml"/>
+      <include file="battle/renderers/renderers.xml"/>
+    </group>
+  </group>)";
+
+template <class... View>
+void InitializeEach() {
+  (Stage::FindFirst<View>()->Initialize(), ...);
+}
+
+class PhaseRenderers : public testing::Test {
+ protected:
+  static constexpr float LongFrame = 0.25f;
+
+  void SetUp() override {
+    // The test battles have no models or pictures.
+    for (const char* text : {"Not Found Model:", "Not Found Gimmick ",
+                             "Not Found FieldItem Model:", "Not Found Barricade Model:", "Miss!!"}) {
+      AllowLoggedError(text);
+    }
+  }
+
+  void ShowBattle() {
+    screen = Layouts::Build(RendererScene)->GetComponent<NotingScreen>();
+    InitializeEach<InGameResourceContainer, ChargeSkillAttackRangeFrames, MemberAttackBallContainer, SkillRangeFrames,
+                   InGameHeader, InGameFooter, BlockInputBoard, Field>();
+    Views().hitpointGauges->Initilaize();
+    Stage::FindFirst<DropItemObjectContainer>()->Initilaize();
+    ShowWave();
+  }
+
+  static void ShowWave() {
+    const CurrentBattle battle;
+    const auto payload = std::make_shared<InGameStartPayload>(battle);
+    payload->MissionArea = battle.Status->MissionArea;
+    payload->Members = battle.Team->GetAll();
+    Stage::FindFirst<InGameStartPayloadRenderer>()->Render(payload);
+  }
+
+  // Expects exactly one call back: `continuation`, unless the status asks for another. True while the wave goes on.
+  template <class Renderer, class Payload>
+  bool Play(const std::shared_ptr<Payload>& payload, const char* continuation) {
+    if (!payload) return true;
+    const std::array calls{continuation, "next wave", "complete", "failed", "emergency", "turn end"};
+    screen->Calls.clear();
+    Stage::FindFirst<Renderer>()->Render(payload);
+    for (int frame = 0; frame < 2000 && screen->Calls.empty(); ++frame) Stage::Step(LongFrame);
+    for (int frame = 0; frame < 5; ++frame) Stage::Step(LongFrame);
+    EXPECT_EQ(screen->Calls, std::vector<std::string>{calls.at(static_cast<std::size_t>(payload->Status))});
+    status = payload->Status;
+    if (status != WaveAdvanceStatus::None) return false;
+    SCOPED_TRACE(continuation);
+    ExpectFieldShown();
+    return !HasFailure();
+  }
+
+  bool PlayEnemies() { return Play<EnemyActPayloadRenderer>(EnemyActService().Act(), "after enemies"); }
+  bool PlayGimmicks() { return Play<GimmickActPayloadRenderer>(GimmickActService().Act(), "after gimmicks"); }
+
+  bool PlaySkills() {
+    if (!Play<PlayerActiveSkillResultPayloadRenderer>(UsePlayerActiveSkillService().Use(1), "after skill"))
+      return false;
+    return std::ranges::all_of(CurrentBattle().Team->GetAll(), [this](const MemberPtr& member) {
+      return Play<MemberActiveSkillResultPayloadRenderer>(UseMemberActiveSkillService().Use(member->UserCharacterId, 1),
+                                                          "after skill");
+    });
+  }
+
+  bool PlayWalk() {
+    const bool isAsleep = CurrentBattle().Player->HasStatusAilment(StatusAilmentEffectType::Sleep);
+    const auto payload =
+        isAsleep ? PlayerActService().Sleeping() : PlayerActService().Move(DrawPlannedRoute(false), false);
+    RemoveBlockService().RemoveSelectedBlock();
+    return Play<PlayerTurnPayloadRenderer>(payload, "after walk");
+  }
+
+  bool PlayTurn() {
+    TurnStartActService().Act();
+    return Play<PlayerTurnPayloadRenderer>(PlayerActStartService().Start(), "after start") && PlaySkills() &&
+           PlayWalk() && Play<NpcActPayloadRenderer>(NonPlayerCharacterActService().Act(), "after NPCs") &&
+           PlayGimmicks() && PlayEnemies() && Play<TurnActPayloadRenderer>(TurnEndActService().Act(), "after turn");
+  }
+
+  template <class View>
+  static std::size_t CountShown() {
+    const auto views = Field::Instance()->GetNode()->GetComponentsInChildren<View>();
+    return static_cast<std::size_t>(std::ranges::count_if(views, [](const auto& view) { return view->IsActive(); }));
+  }
+
+  static void ExpectFieldShown() {
+    const FieldPtr field = CurrentBattle().Field;
+    for (const CharacterPtr& character : field->Characters) {
+      const auto view = Views().characterBoard->GetCharacter(character);
+      EXPECT_TRUE(view->IsActive());
+      EXPECT_TRUE(view->GetPuzzleBoardPosition() == character->Position);
+      EXPECT_NEAR(ShownHitpoints(character), character->Hitpoint.Percentage(), 0.001f);
+    }
+    for (const GimmickPtr& gimmick : field->GetAllGimmick()) EXPECT_TRUE(Views().gimmickBoard->GetGimmick(gimmick));
+    EXPECT_EQ(CountShown<FieldEnemyCharacter>(), field->Enemies.size());
+    EXPECT_EQ(CountShown<FieldNonPlayerCharacter>(), field->NonPlayerCharacters.size());
+    EXPECT_EQ(CountShown<FieldGimmickSquare>(), field->GetAllGimmick().size());
+    EXPECT_EQ(CountShown<FieldItemSquare>(), field->Items.size());
+  }
+
+  static float ShownHitpoints(const CharacterPtr& character) {
+    const HitpointGauges& gauges = *Views().hitpointGauges;
+    if (character->IsPlayer()) return gauges.PlayerHitpoint()->Value();
+    return gauges.PoolOf(character)->GetGauge(character)->Value();
+  }
+
+  // Has the record's renderer play it alone, and counts its reports.
+  static int PlaySkillRecord(const std::shared_ptr<SkillActionBase>& record) {
+    const auto renderer = GetActionRender(Views().skillRenderers, record->ClassName());
+    const auto reports = std::make_shared<int>(0);
+    renderer->OnCompleteHandler = [reports] { ++*reports; };
+    renderer->Render(record);
+    RunSeconds(1.5f);
+    renderer->OnCompleteHandler.Clear();
+    return *reports;
+  }
+
+  static SkillEffectValues Amount(float amount) { return {{1, 0.0f}, {2, amount}, {3, 2.0f}, {4, 0.0f}, {5, 0.0f}}; }
+
+  Ref<NotingScreen> screen;
+  WaveAdvanceStatus status = WaveAdvanceStatus::None;
+};
+
+TEST_F(PhaseRenderers, EveryPhaseOfARandomBattleCallsBackOnceAndLeavesTheFieldAsTheRulesHaveIt) {
+  std::set<WaveAdvanceStatus> endings;
+  for (const int seed : {8, 9, 12}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Stage::Clear();
+    StartRandomBattle(seed);
+    ShowBattle();
+    for (int turn = 0; turn < 25 && !HasFailure(); ++turn) {
+      if (PlayTurn() || status == WaveAdvanceStatus::TurnEnd) continue;
+      endings.insert(status);
+      if (status != WaveAdvanceStatus::Advance) break;
+      ShowWave();
+    }
+  }
+  EXPECT_EQ(endings.size(), 4u) << "the seeds are meant to reach a new wave, a clear, a defeat and an emergency";
+}
+
+TEST_F(PhaseRenderers, EveryEffectThatASkillCanHaveIsPlayedToItsEnd) {
+  Sortie().Wave({4, 5}).Enemy(Sortie::Berserker, {4, 4}).Gimmick(Sortie::Spikes, {3, 4}).Start();
+  ShowBattle();
+  const CurrentBattle battle;
+  const CharacterPtr enemy = battle.Field->Enemies[0];
+  TurnStartActService().Act();
+  const auto skill = enemy->CurrentEnemySkillInformation;
+  skill->SubEffectType = ActiveSkillEffectType::None;
+
+  const std::pair<int, int> effectTypes[] = {{1, 4},     {11, 12},   {101, 127}, {201, 218}, {301, 303},
+                                             {401, 404}, {801, 802}, {701, 701}, {601, 601}};
+  for (const auto& [first, last] : effectTypes) {
+    for (int type = first; type <= last; ++type) {
+      SCOPED_TRACE(type);
+      for (const CharacterPtr& character : battle.Field->Characters) character->Hitpoint.Add(character->Hitpoint.Max);
+      skill->MainEffectType = static_cast<ActiveSkillEffectType>(type);
+      skill->mainSkillEffectValue = Amount(type < 100 ? 0.1f : type < 500 ? 100.0f : 1.0f);
+      const auto payload = EnemyActService().Act();
+      const auto& records = payload->GetEnemyCharacterActions(enemy)->Actions;
+      ASSERT_TRUE(std::ranges::any_of(records, [](const auto& record) {
+        const auto* use = dynamic_cast<const ActorUseSkill*>(record.get());
+        return use && use->SkillActions && use->SkillActions->Actions.size() == 2;
+      }));
+      ASSERT_TRUE(Play<EnemyActPayloadRenderer>(payload, "after enemies"));
+    }
+  }
+}
+
+TEST_F(PhaseRenderers, ARecoveryShowsItsOwnAmountThoughDamageFollowsInTheSamePhase) {
+  Sortie().Wave({4, 5}).Enemy(Sortie::Brawler, {1, 1}).Start();
+  const CharacterList characters = CurrentBattle().Field->Characters;
+  for (const CharacterPtr& character : characters) character->Hitpoint = Hitpoint(1000, 500);
+  ShowBattle();
+
+  for (const CharacterPtr& character : characters) {
+    const auto recovery =
+        ExecuteRecord<SkillRecoveryByPercentage>(character, nullptr, CharacterList{character}, Amount(0.2f), 0.0f);
+    const auto recoil = ExecuteRecord<SkillReactionDamage>(character, Amount(0.4f));
+    EXPECT_EQ(PlaySkillRecord(recovery), 1);
+    EXPECT_NEAR(ShownHitpoints(character), 0.7f, 0.002f);
+    EXPECT_EQ(PlaySkillRecord(recoil), 1);
+    EXPECT_NEAR(ShownHitpoints(character), 0.3f, 0.002f);
+  }
+}
+
+TEST_F(PhaseRenderers, APercentageAttackPassesOverItsUser) {
+  Sortie().Wave({4, 5}).Enemy(Sortie::Brawler, {1, 1}).Start();
+  ShowBattle();
+  const CurrentBattle battle;
+  const CharacterPtr enemy = battle.Field->Enemies[0];
+  EXPECT_EQ(PlaySkillRecord(ExecuteRecord<SkillAttackByPercentage>(enemy, nullptr, CharacterList{enemy, battle.Player},
+                                                                   Attribute::None, Amount(0.5f), 0.0f)),
+            1);
+  EXPECT_EQ(ShownHitpoints(enemy), 1.0f);
+  EXPECT_NEAR(ShownHitpoints(battle.Player), 0.5f, 0.002f);
+}
+
+TEST_F(PhaseRenderers, AnAilmentThatEndsInsideTheWalkLetsTheNextRecordOfItsClassPlayInFull) {
+  Sortie()
+      .Wave({4, 5})
+      .Enemy(Sortie::Brawler, {1, 1})
+      .Enemy(Sortie::Brawler, {3, 1})
+      .Enemy(Sortie::Brawler, {5, 1})
+      .Start();
+  ShowBattle();
+  const CurrentBattle battle;
+  const CharacterList& enemies = battle.Field->Enemies;
+  for (const int hidden : {0, 1}) Views().characterBoard->GetCharacter(enemies[hidden])->Hide();
+  const auto poison = [&](CharacterList targets) {
+    return ExecuteRecord<SkillPoison>(battle.Player, std::move(targets), Amount(100), 0.0f);
+  };
+
+  int completions = 0;
+  Views().RenderSkill({poison({enemies[0], enemies[1]}), poison({enemies[2]})}, [&completions] { ++completions; });
+  EXPECT_EQ(completions, 0);
+  RunSeconds(2);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PhaseRenderers, AnEnemyThatTwoGimmicksHitInOnePhaseDropsOnce) {
+  Sortie()
+      .Wave({7, 9})
+      .Enemy(Sortie::Berserker, {3, 3})
+      .Enemy(Sortie::Berserker, {6, 8})
+      .Gimmick(Sortie::Turret, {3, 1})
+      .Gimmick(Sortie::Turret, {1, 3})
+      .Start();
+  const CurrentBattle battle;
+  const CharacterPtr victim = battle.Field->Enemies[0];
+  victim->Hitpoint = Hitpoint(50);
+  // Only the second hit kills.
+  battle.Field->BuildingGimmicks[0]->AttackPower = 1;
+  ShowBattle();
+
+  ASSERT_TRUE(PlayGimmicks());
+  ASSERT_TRUE(PlayGimmicks());
+  RunSeconds(4);
+  EXPECT_EQ(victim->Hitpoint.Value, 0);
+  EXPECT_EQ(Views().inGameHeader->GetMoneyAmount(), victim->DropGameMoney);
+}
+
+TEST_F(PhaseRenderers, GimmicksWithoutASquareStillLaunchAndDisappear) {
+  Sortie().Wave({7, 9}).Enemy(Sortie::Berserker, {6, 8}).Gimmick(Sortie::Tower, {1, 1}).Start();
+  ShowBattle();
+  Views().gimmickBoard->ResetGimmicks();
+  for (int turn = 0; turn < 4; ++turn) {
+    Stage::FindFirst<GimmickActPayloadRenderer>()->Render(GimmickActService().Act());
+    RunSeconds(1);
+  }
+  EXPECT_TRUE(CurrentBattle().Field->GetAllGimmick().empty());
+  EXPECT_EQ(screen->Calls, std::vector<std::string>(4, "after gimmicks"));
+}
+
+}  // namespace
+}  // namespace Vantle
