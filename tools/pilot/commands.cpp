@@ -43,7 +43,8 @@ void AwaitVisibility(Pilot& pilot, const Command& command, bool wanted) {
 
 void MakeRandomGesture(Pilot& pilot, RandomGenerator& dice) {
   std::vector<TouchTarget> targets;
-  pilot.WaitUntil([&] { return !(targets = TouchTargets()).empty(); }, 3600);  // A stall ends the wait.
+  // A stall ends the wait sooner.
+  Require(pilot.WaitUntil([&] { return !(targets = TouchTargets()).empty(); }, 3600), "nothing can be touched");
   const Vec2 point = targets[dice.Next(static_cast<int>(targets.size()))].Point;
   const auto near = [&](Vec2 from) {
     const int x = dice.Next(3) - 1;

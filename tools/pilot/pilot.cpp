@@ -28,7 +28,8 @@ namespace {
 constexpr float StallSeconds = 60;
 
 // Traces that normal play logs at error level.
-constexpr const char* RoutineErrors[] = {"Miss!!", "NPC found a target enemy", "status error. status=InputWait"};
+constexpr const char* RoutineErrors[] = {"Miss!!", "・敵ID:", "NPC found a target enemy",
+                                         "status error. status=InputWait"};
 
 struct Registry {
   std::map<std::string, std::pair<Pilot::Action, bool>> commands;
@@ -161,8 +162,8 @@ bool Pilot::AwaitOutsideWork() const {
 
 void Pilot::Step() {
   const bool hadOutsideWork = AwaitOutsideWork();
-  Require(firstError.empty(), "error in the log: " + firstError);
   Stage::Step(FrameSeconds);
+  Require(firstError.empty(), "error in the log: " + firstError);
   if (window) {
     window->PumpEvents();
     window->Present();
