@@ -66,6 +66,13 @@ void CutWhereItLeaves(PlannedPath& route, const PuzzleBoardRect& ring) {
   if (last != route.end()) route.erase(last + 1, route.end());
 }
 
+// Paralysis binds auto-play as it binds a finger. A planned route lacks the player's own cell, and keeps its first
+// step.
+void CutToParalysisLimit(PlannedPath& route, const InGameCharacterData& player) {
+  const std::optional<int> limit = ParalysisRouteLimit(player);
+  if (limit) route.resize(std::min(route.size(), static_cast<std::size_t>(std::max(*limit - 1, 1))));
+}
+
 float DistanceToCentre(PuzzleBoardPoint cell, const InGameCharacterData& enemy) {
   const float dx = static_cast<float>(enemy.Position.X - cell.X) + static_cast<float>(enemy.Size.Width - 1) * 0.5f;
   const float dy = static_cast<float>(enemy.Position.Y - cell.Y) + static_cast<float>(enemy.Size.Height - 1) * 0.5f;
@@ -94,6 +101,7 @@ void AutoPlayRoutingService::Routing(const FieldPtr& puzzleField, const BoardPtr
   }
   ApplyPreferences();
   selectRoute(puzzleField->Enemies);
+  if (Route) CutToParalysisLimit(*Route, *puzzleField->PlayerCharacter);
 }
 
 void AutoPlayRoutingService::ApplyPreferences() {

@@ -3,12 +3,20 @@
 #include "base/require.h"
 #include "battle/rules/board/puzzle_board.h"
 #include "battle/rules/characters/character_repositories.h"
+#include "battle/rules/characters/passive_skill_effect_specification.h"
 #include "battle/rules/field/footprints.h"
 #include "battle/rules/field/puzzle_field.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/rules/status/in_game_status.h"
 
 namespace Vantle {
+
+std::optional<int> ParalysisRouteLimit(const InGameCharacterData& player) {
+  const auto paralysis = player.GetStatusAilmentData(StatusAilmentEffectType::Paralysis);
+  if (!paralysis) return std::nullopt;
+  return PassiveSkillEffectSpecification().GetParalysisWalkCount(static_cast<int>(paralysis->EffectValue),
+                                                                 player.EquipmentPassiveSkills);
+}
 
 BlockList PuzzleBlockExtractService::Extract(int columnNum, int rowNum,
                                              const std::shared_ptr<InGameStatus>& inGameStatus,

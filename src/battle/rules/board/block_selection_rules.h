@@ -16,6 +16,9 @@ using ForcedRoute = std::optional<std::vector<PuzzleBoardPoint>>;
 // One state of PuzzleBlockGetMobilePointsService for each cell. The view darkens those below 0.
 using MobilityMap = BoardGrid<int>;
 
+// How many blocks the route of a paralysed player may hold, the one it starts on included. None without paralysis.
+std::optional<int> ParalysisRouteLimit(const InGameCharacterData& player);
+
 class PuzzleBlockExtractService {
  public:
   // The blocks that may follow the one at that cell.

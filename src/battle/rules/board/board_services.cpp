@@ -5,7 +5,6 @@
 #include "base/log.h"
 #include "battle/rules/board/puzzle_board.h"
 #include "battle/rules/characters/attack_targets.h"
-#include "battle/rules/characters/passive_skill_effect_specification.h"
 #include "battle/rules/current_battle.h"
 #include "battle/rules/skills/charge_skill_availability.h"
 
@@ -15,10 +14,8 @@ namespace {
 int RouteLength(const CurrentBattle& battle) { return static_cast<int>(battle.Board->SelectedBlocks.size()); }
 
 bool HasReachedParalysisLimit(const CurrentBattle& battle) {
-  const auto paralysis = battle.Player->GetStatusAilmentData(StatusAilmentEffectType::Paralysis);
-  return paralysis &&
-         RouteLength(battle) >= PassiveSkillEffectSpecification().GetParalysisWalkCount(
-                                    static_cast<int>(paralysis->EffectValue), battle.Player->EquipmentPassiveSkills);
+  const std::optional<int> limit = ParalysisRouteLimit(*battle.Player);
+  return limit && RouteLength(battle) >= *limit;
 }
 
 BlockList NextBlocks(const CurrentBattle& battle) {

@@ -96,7 +96,6 @@ std::vector<PuzzleBoardPoint> DrawPlannedRoute(bool isUseCBall) {
   for (const auto point : planner.Route.value_or(AutoPlayRoutingService::Path{{fallback.X - 1, fallback.Y - 1}})) {
     const PuzzleBoardPoint cell(point.x + 1, point.y + 1);
     const BlockList& offered = selection->SelectableBlocks;
-    if (offered.empty() && battle.Player->HasStatusAilment(StatusAilmentEffectType::Paralysis)) break;
     EXPECT_EQ(std::ranges::count(offered, battle.Board->GetBlock(cell)), 1) << ToJson(cell);
     selection = SelectBlockService().Select(cell.X, cell.Y, std::nullopt, isUseCBall);
     route.push_back(cell);

@@ -73,6 +73,14 @@ TEST(AutoPlayRouting, HeadsForTheEnemyUnlessThatRouteIsTooShort) {
             (Cells{{5, 7}, {6, 7}, {7, 8}, {7, 9}}));
 }
 
+TEST(AutoPlayRouting, StopsWhereParalysisWouldStopAFinger) {
+  const CurrentBattle battle =
+      SetUpBattle({"###E###", "#######", "#######", "###h###", "###h###", "###h###", "###P###", "#######", "#######"});
+  battle.Player->AddChangeStatusAilment(
+      std::make_shared<InGameStatusAilmentData>(StatusAilmentEffectType::Paralysis, 3.0f, 1));
+  EXPECT_EQ(Plan(battle), (Cells{{4, 6}, {4, 5}}));
+}
+
 TEST(AutoPlayRouting, NeverUsesGimmicksOrThePlayersOwnCell) {
   const Rows walls(7, "#######");
   Rows corridor{"E######", "#Phcdsf"};
