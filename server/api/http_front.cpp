@@ -103,7 +103,9 @@ class HttpFront {
 
 bool Serve(const Settings& settings, int port, const std::function<void(int port)>& onListening) {
   HttpFront front(settings);
-  front.server.set_socket_options([](int socket) {
+  int listener = -1;
+  front.server.set_socket_options([&listener](int socket) {
+    listener = socket;
     const int yes = 1;  // Not the library's SO_REUSEPORT, under which two servers would share a port.
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
@@ -113,6 +115,8 @@ bool Serve(const Settings& settings, int port, const std::function<void(int port
     return false;
   }
   if (port < 0) return false;
+  // The client opens ten downloads at once. Those beyond the library's backlog of five would wait a second to connect.
+  listen(listener, SOMAXCONN);
   onListening(port);
   return front.server.listen_after_bind();
 }
