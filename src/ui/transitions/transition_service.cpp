@@ -1,6 +1,7 @@
 #include "ui/transitions/transition_service.h"
 
 #include "core/application/application_status.h"
+#include "core/application/os_type.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
 #include "engine/platform/desktop.h"
@@ -48,7 +49,11 @@ void TransitionService::TransitionToTitle() {
   SubSceneManager::Instance()->Change<TitleScene>();
 }
 
-void TransitionService::TransitionToStore() { Desktop::OpenUrl(LocalStorage::LoadFromFile<UserLocalData>()->GooglePlayUri); }
+void TransitionService::TransitionToStore() {
+  const auto user = LocalStorage::LoadFromFile<UserLocalData>();
+  const std::string& address = OSType::Get() == GameConstant::OS_TYPE_IOS ? user->appleStoreUri : user->GooglePlayUri;
+  if (!address.empty()) Desktop::OpenUrl(address);
+}
 
 void TransitionService::TransitionToGacha() {
   UIMaskManager::GetInstance()->UIFadeMask->FadeInWhite(UIMaskManager::FADE_IN_ITME_GACH, [] {
