@@ -1,7 +1,13 @@
 #include "services/login/login_service.h"
 
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
 #include "assets/download/asset_bundle_caching_manager.h"
 #include "assets/download/asset_bundle_download_manager.h"
+#include "base/codec/json.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "core/application/application_status.h"
 #include "core/application/build_settings.h"
@@ -130,7 +136,39 @@ TEST_F(ScriptedLogin, OnlyAReLoginAsksAgainOnceLoggedIn) {
 
 class StandInLogin : public Login {
  protected:
-  StandInLogin() { Http::ConnectToLoopback(BuildSettings::DevelopmentHost(), standIn.Port()); }
+  using Downloads = AssetBundleDownloadManager;
+
+  StandInLogin() { StartServer(builtContent); }
+
+  void StartServer(const std::string& content) {
+    standIn.emplace(
+        std::vector<std::string>{"--data", TestDirectory() + "/server", "--account", "veteran", "--content", content});
+    Http::ConnectToLoopback(BuildSettings::DevelopmentHost(), standIn->Port());
+  }
+
+  void RestartServerWithRaisedVersion(const std::string& fileName) {
+    const std::string content = TestDirectory() + "/content";
+    auto master = FromJson<GetMasterResponseDto>(Files::Read(builtContent + "/master.json").value());
+    for (MasterAssetbundleDto& row : master.masterAssetbundleDtoList) {
+      if (row.fileName == fileName) ++row.version;
+    }
+    Files::Write(content + "/master.json", ToJson(master));
+    for (const char* name : {"/server.json", "/bundles"})
+      std::filesystem::create_symlink(builtContent + name, content + name);
+    StartServer(content);
+  }
+
+  static std::vector<std::string> CachedBundles() { return Files::List(Downloads::GetDirectoryPath()); }
+
+  // A login opens no bundle, so a mark in place of a file's bytes stays until that file is downloaded again.
+  static void MarkCachedBundles() {
+    for (const std::string& name : CachedBundles()) Files::Write(Downloads::GetFilePath(name), "mark");
+  }
+  static std::vector<std::string> BundlesFetchedSinceTheMark() {
+    std::vector<std::string> names = CachedBundles();
+    std::erase_if(names, [](const std::string& name) { return Files::Read(Downloads::GetFilePath(name)) == "mark"; });
+    return names;
+  }
 
   // The stores are filled within one frame, before the first bundle is asked for.
   void LogInUpToTheDownloads() {
@@ -164,7 +202,8 @@ class StandInLogin : public Login {
     EXPECT_GT(FunctionLockInformationRepository().Count(), 0);
   }
 
-  Piloting::ServerProcess standIn{{"--data", TestDirectory() + "/server", "--account", "veteran"}};
+  const std::string builtContent = Files::ShareDirectory() + "/served";
+  std::optional<Piloting::ServerProcess> standIn;
 };
 
 TEST_F(StandInLogin, FillsTheStoresOnAnEmptyDeviceAndAgainWithTheSavedKey) {
@@ -178,6 +217,30 @@ TEST_F(StandInLogin, FillsTheStoresOnAnEmptyDeviceAndAgainWithTheSavedKey) {
   LogInUpToTheDownloads();
   ExpectFilledStores();
   EXPECT_EQ(PlayerRepository::LoggedInPlayer().Id, playerId);
+}
+
+TEST_F(StandInLogin, TheNextStartFinishesAKilledDownloadAndARaisedVersionFetchesOnlyItsBundle) {
+  LogInUpToTheDownloads();
+  StepUntil([] { return Downloads::GetInstance()->Progress >= 0.5f; });
+  const size_t wanted = Downloads::GetInstance()->LoadMax();
+  RestartClient();
+  const size_t saved = CachedBundles().size();
+  ASSERT_GT(saved, 0u);
+  ASSERT_LT(saved, wanted);
+
+  MarkCachedBundles();
+  LogIn();
+  ASSERT_EQ(successes, 1);
+  EXPECT_EQ(CachedBundles().size(), wanted);
+  EXPECT_EQ(BundlesFetchedSinceTheMark().size(), wanted - saved);
+
+  MarkCachedBundles();
+  const std::string raised = CachedBundles().front();
+  RestartServerWithRaisedVersion(raised);
+  RestartClient();
+  LogIn();
+  ASSERT_EQ(successes, 1);
+  EXPECT_THAT(BundlesFetchedSinceTheMark(), testing::ElementsAre(raised));
 }
 
 }  // namespace

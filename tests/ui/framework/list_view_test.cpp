@@ -49,10 +49,14 @@ struct ListViewTest : testing::Test {
     list->OnLongPressHandler = Note("hold");
   }
   ListViewItemBase::ItemHandler Note(const std::string& what) {
-    return [this, what](const ListViewBase::Item& row) { notes.push_back(what + " " + std::to_string(list->IndexOf(row))); };
+    return [this, what](const ListViewBase::Item& row) {
+      notes.push_back(what + " " + std::to_string(list->IndexOf(row)));
+    };
   }
   Vec2 RowCentre(int index) const { return list->GetChildAt(index)->GetNode()->WorldRect().Center(); }
-  static bool IsIconLoaded(int id) { return IconCacheManager::GetInstance()->IsCached(IconCacheManager::Type::Item, id); }
+  static bool IsIconLoaded(int id) {
+    return IconCacheManager::GetInstance()->IsCached(IconCacheManager::Type::Item, id);
+  }
 
   Ref<ItemIconList> list;
   std::vector<std::string> notes;
@@ -116,6 +120,30 @@ TEST_F(ListViewTest, OnlyIconsNearTheViewAreLoaded) {
   RunFrames(10);
   EXPECT_FALSE(IsIconLoaded(100));
   EXPECT_EQ(list->GetChildAt(249)->GetNode()->GetComponentInChildren<UIIconBase>()->Image()->Sprite->Width(), 10);
+}
+
+TEST_F(ListViewTest, ALongListIsDraggedSelectedAndHeldFarFromItsTop) {
+  list->Render(250);
+  list->SetContentPositionY(120 * 100);
+  RunFrames(10);
+  EXPECT_FALSE(IsIconLoaded(129));
+
+  const Vec2 start = RowCentre(124);
+  Input::PointerDown(start);
+  for (int distance = 20; distance <= 400; distance += 20) {
+    Input::PointerMove(start + Vec2{0, static_cast<float>(distance)});
+    RunFrames();
+  }
+  RunSeconds(1.5f);  // The finger rests, so that the list does not glide on.
+  Input::PointerUp(Input::PointerPosition());
+  RunFrames(10);
+  EXPECT_TRUE(IsIconLoaded(129));
+  for (const int farAway : {60, 115, 135, 250}) EXPECT_FALSE(IsIconLoaded(farAway)) << farAway;
+
+  Input::Tap(RowCentre(126));
+  Input::PointerDown(RowCentre(127));
+  RunSeconds(1.1f);
+  EXPECT_THAT(notes, ElementsAre("select 126", "hold 127"));
 }
 
 }  // namespace
