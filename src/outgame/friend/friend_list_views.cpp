@@ -1,0 +1,101 @@
+#include "outgame/friend/friend_list_views.h"
+
+#include "assets/sound/sound_play_manager.h"
+#include "base/format.h"
+#include "core/constants/game_constant.h"
+#include "data/master_repositories.h"
+#include "engine/layout/binder.h"
+#include "engine/scene/canvas_group.h"
+#include "engine/widgets/label.h"
+#include "services/member/character_detail_services.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/framework/sub_scene_manager.h"
+#include "ui/widgets/cached_icons.h"
+#include "ui/widgets/sprite_list_icons.h"
+
+namespace Vantle {
+
+VANTLE_COMPONENT(FriendListViewItem)
+VANTLE_COMPONENT(FriendRequestListViewItem)
+VANTLE_COMPONENT(FriendSearchResultListViewItem)
+VANTLE_COMPONENT(FriendListView)
+VANTLE_COMPONENT(FriendRequestListView)
+VANTLE_COMPONENT(FriendSearchResultListView)
+
+void OpenLentMemberDetail(const OtherPlayerInformation& player) {
+  SoundPlayManager::PlaySEClickEnter2Button();
+  SetDetailOthersCharacterService().Set(player.CharacterId, player.CharacterLevel, player.ActiveSkillLevel,
+                                        player.LimitBreak);
+  ScreenManager::Instance()->SetArgments(CharacterDetailScreenArguments(CharacterDetailMode::Other));
+  SubSceneManager::Instance()->Change<CharacterDetailScene>();
+}
+
+void FriendListViewItemBase::Bind(Binder& bind) {
+  ListViewItemBase::Bind(bind);
+  BIND_FIELDS(icon, rarityIcon, limitBreak, characterLevel, playerName, playerLevel, lastPlayTime, message, button);
+  bind.Action("OnButtonClick", [this] {
+    SoundPlayManager::PlaySEClickEnter2Button();
+    OnButtonClickHandler(this);
+  });
+}
+
+void FriendListViewItemBase::SetParams(const OtherPlayerInformation& player, const Ref<RectClip>& mask) {
+  Player = player;
+  icon->OnClickHandler = {this, [this] { OpenLentMemberDetail(Player); }};
+  icon->SetListMask(mask);
+  ShowLentMember();
+  playerName->Text = player.Name;
+  playerLevel->Text = Format("Lv.{0}", player.Level);
+  lastPlayTime->Text = LastPlayText();
+  message->Text = player.Message;
+  button->SetActive(true);
+}
+
+void FriendListViewItemBase::ShowLentMember() {
+  icon->SetImage(Player.CharacterId);
+  rarityIcon->SetImage(Player.Rarity);
+
+  const bool isFullyBroken = Player.LimitBreak >= GameConstant::LIMIT_BREAK_LIMIT;
+  limitBreak->Text = isFullyBroken ? "+MAX" : Player.LimitBreak >= 1 ? Format("+{0}", Player.LimitBreak) : "";
+  limitBreak->Color = isFullyBroken ? Color::Yellow : Color::White;
+
+  const auto character = MasterCharacterRepository().Find(Player.CharacterId);
+  const bool isMaxLevel = character && Player.CharacterLevel >= character->maxLevelNumber;
+  characterLevel->Text = isMaxLevel ? "Lv.MAX" : Format("Lv.{0}", Player.CharacterLevel);
+  characterLevel->Color = isMaxLevel ? Color::Red : Color::White;
+}
+
+void FriendListViewItemBase::Dispose() {
+  icon->Clear();
+  OnButtonClickHandler.Clear();
+  ListViewItemBase::Dispose();
+}
+
+void FriendListViewBase::Bind(Binder& bind) {
+  ListViewBase::Bind(bind);
+  BIND_FIELDS(canvasGroup, emptyText);
+}
+
+void FriendListViewBase::CreateChild(const OtherPlayerInformation& player) {
+  const auto row = NewRow<FriendListViewItemBase>();
+  row->OnButtonClickHandler = OnButtonClickHandler;
+  row->SetParams(player, mask2D);
+  AddChild(row);
+}
+
+void FriendListViewBase::FadeIn() {
+  StopAllRoutines();
+  StartRoutine(SlideRowsIn());
+}
+
+Routine FriendListViewBase::SlideRowsIn() {
+  co_await NextFrame();
+  SetStartItemPosition();
+  SetCanvasGroupAlpha(1);
+  co_await NextFrame();
+  MoveFedeIn();
+}
+
+void FriendListViewBase::SetCanvasGroupAlpha(float alpha) { canvasGroup->Alpha = alpha; }
+
+}  // namespace Vantle

@@ -1,0 +1,98 @@
+// The friend page: friends, received requests, recommended players and the search by id.
+#pragma once
+
+#include "domain/friend/friend_payloads.h"
+#include "outgame/friend/friend_list_views.h"
+#include "ui/framework/screen_base.h"
+#include "ui/framework/sub_scene_base.h"
+
+namespace Vantle {
+
+class FriendApprovePopup;
+class FriendButton;
+class FriendPopup;
+class RadioButtonGroup;
+class TextField;
+
+class FriendCountFrame : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void SetCount(int newValue, int max);
+  void SetCount(int newValue) { SetCount(newValue, maxCount); }
+  void AddCount(int amount);
+
+ private:
+  Ref<Label> count;
+  int maxCount = 0;
+  int value = 0;
+};
+
+class FriendIdSearchWindow : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void Show();
+  void Hide() { SetActive(false); }
+  // 0 for an empty entry; one that is no number gives an id that nobody has.
+  int GetInputId() const;
+  void CopyToClipboad();
+
+ private:
+  Ref<Node> idSearchResult;
+  Ref<TextField> inputField;
+  Ref<Label> searchUserId;
+};
+
+class FriendScene : public StandardSubScene {};
+
+class FriendScreen : public ScreenBase {
+ public:
+  void Bind(Binder& bind) override;
+  void Initialize() override;
+  void Show() override;
+  void Reload() override;
+  void ShowFooter() override;
+
+ private:
+  enum Tab { FriendsTab, RequestsTab, RecommendedTab, IdSearchTab };
+  using Row = Ref<FriendListViewItemBase>;
+
+  void OnTabSelect(int index);
+  void OnFriendListTabSelect();
+  void OnFriendRequestListTabSelect();
+  void Search(int searchType, int id, bool slidesIn);
+  void Prepare();
+  void SetResultToPotalFunction(int index);
+  void SceneReturn();
+
+  // Hides all but the current tab's part of the page.
+  void ShowCurrentTab();
+  void DisplayList(FriendListViewBase& list);
+  void Render(const FriendListPayload& payload);
+  void Render(const FriendSearchResultPayload& payload);
+  void Render(const FriendRequestPayload& payload);
+
+  void OnClickSearchButton();
+  void OnClickUpdateButton();
+  void OnClickRemoveButton(const Row& row);
+  void OnClickApproveButton(const Row& row);
+  void OnClickRequestButton(const Row& row);
+  void RemoveFriend(int userId);
+  void AnswerRequest(int userId, bool approves);
+
+  Ref<RadioButtonGroup> tabGroup;
+  Ref<FriendListView> friendListView;
+  Ref<FriendRequestListView> friendRequestListView;
+  Ref<FriendSearchResultListView> searchResultListView;
+  Ref<Node> updateButton;
+  Ref<FriendIdSearchWindow> idSearchWindow;
+  Ref<FriendSearchResultListViewItem> idSearchResult;
+  Ref<Label> searchUserId;
+  Ref<FriendCountFrame> friendCount;
+  Ref<FriendPopup> friendPopup;
+  Ref<FriendButton> friendButton;
+  Ref<FriendApprovePopup> friendApprovePopup;
+  int currentTabIndex = FriendsTab;
+  bool isInitialized = false;  // The title and the footer have been shown since Show.
+};
+
+}  // namespace Vantle

@@ -1,0 +1,37 @@
+#include "outgame/item/item_services.h"
+
+#include "core/util/time_utility.h"
+#include "domain/player/player.h"
+#include "net/requests/item_requests.h"
+#include "services/request_then.h"
+
+namespace Vantle {
+namespace {
+
+std::shared_ptr<ItemInformation> TakeFromStore(int userItemId, int count) {
+  const auto item = NotNull(ItemInformationRepository().Find(userItemId), "the item");
+  item->SubtractCount(count);
+  if (item->Count < 1) ItemInformationRepository().Remove(item);
+  return item;
+}
+
+}  // namespace
+
+void SellItemService::Sell(int userItemId, int count) {
+  RequestFor<SaveItemSaleRequest>(this, [this, userItemId, count](const auto& reply) {
+    const auto item = TakeFromStore(userItemId, count);
+    PlayerRepository::LoggedInPlayer().AddMoney(reply.totalGameMoney);  // Here the gain, not the balance.
+    OnCompleteHandler(Share(SellItemResultPayload{PlayerRepository::Player(), item}));
+  })->Send(userItemId, count);
+}
+
+void UseActionPointRecoveryItemService::Use(int userItemId, int count) {
+  RequestFor<SaveUsedStaminaRecoveryItemRequest>(this, [this, userItemId, count](const auto& reply) {
+    const auto item = TakeFromStore(userItemId, count);
+    PlayerRepository::LoggedInPlayer().ActionPoint.SetValue(Deref(reply.userDto, "the user record").stamina,
+                                                            TimeUtility::DateTimeStringToUnixTime(reply.serverTime));
+    OnCompleteHandler(Share(UseActionPointRecoverItemResultPayload{PlayerRepository::Player(), item}));
+  })->Send(userItemId, count);
+}
+
+}  // namespace Vantle
