@@ -1,0 +1,45 @@
+// The texts that tell how strong a member, a characteristic or a piece of equipment is.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace Vantle {
+
+class Label;
+struct BaseStats;
+struct MemberInformation;
+
+// "Lv.MAX" in red, else the level in white.
+void ShowMemberLevel(Label& label, const MemberInformation& member);
+// Empty for 0, "+MAX" in yellow at the limit, else "+3" in white.
+void ShowLimitBreak(Label& label, int limitBreak);
+
+// The base of every panel with the six stats. The template StatColumn binds them.
+class StatLabels : public Component {
+ public:
+  void Bind(Binder& bind) override;
+
+ protected:
+  enum class RateStyle { Plain, Percent };
+
+  void ShowStats(const BaseStats& stats, RateStyle style);
+
+  Ref<Label> hitpoint;
+  Ref<Label> attackPower;
+  Ref<Label> recoveryPower;
+  Ref<Label> defence;
+  Ref<Label> evasionRate;
+  Ref<Label> criticalRate;
+};
+
+// What a change would do to each stat: "(+12)" in green, "(-2.5)" in red, or nothing.
+class StatDifferenceLabels : public StatLabels {
+ public:
+  void SetParameter(const BaseStats& after, const BaseStats& before);
+  static void SetValueText(Label& text, int difference);
+  static void SetValueText(Label& text, float difference);
+};
+
+}  // namespace Vantle
