@@ -103,11 +103,15 @@ struct Renderer::Brush {
 Renderer::Renderer(SDL_Renderer* target, SDL_Surface* still)
     : target(target), still(still), textures(target), glyphs(target) {}
 
-bool Renderer::Draw(const DrawList& list, const Viewport& view) {
-  viewport = view;
+void Renderer::Clear() {
   SDL_RenderSetClipRect(target, nullptr);
   SDL_SetRenderDrawColor(target, 0x12, 0x0e, 0x30, 0xff);
   SDL_RenderClear(target);
+}
+
+bool Renderer::Draw(const DrawList& list, const Viewport& view) {
+  viewport = view;
+  Clear();
   for (const DrawCommand& command : list) {
     SetClip(command.Clip);
     if (const auto* sprite = std::get_if<SpriteShape>(&command.Shape)) {

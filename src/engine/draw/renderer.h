@@ -30,6 +30,8 @@ class Renderer {
 
   // Returns whether drawing the same list again would be sharper.
   bool Draw(const DrawList& list, const Viewport& view);
+  // Fills the whole output with the colour of the letterbox.
+  void Clear();
 
  private:
   struct Frame;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/static_store.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float FirstHeightShare = 0.92f;
 constexpr int SmallestWidth = 225;
 constexpr int SmallestHeight = 400;
+
+StaticStore<std::optional<Window::Resolution>> resolutionLimit;
 
 template <class T>
 T* Opened(T* resource) {
@@ -137,16 +140,36 @@ struct Window::State {
     TypingInto = focus;
   }
 
+  // Returns whether drawing the same list again would be sharper.
+  bool Draw(const DrawList& list, const Viewport& view) {
+    if (!Limit || view.Width <= Limit->Width) return Painter.Draw(list, view);
+    if (!Reduced) {
+      Reduced.reset(SDL_CreateTexture(Output.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Limit->Width, Limit->Height));
+    }
+    if (!Reduced || SDL_SetRenderTarget(Output.get(), Reduced.get()) != 0) return Painter.Draw(list, view);
+    const bool canSharpen = Painter.Draw(list, {0, 0, Limit->Width, Limit->Height});
+    SDL_SetRenderTarget(Output.get(), nullptr);
+    Painter.Clear();
+    const SDL_Rect area{view.X, view.Y, view.Width, view.Height};
+    SDL_SetTextureScaleMode(Reduced.get(), SDL_ScaleModeLinear);
+    SDL_RenderCopy(Output.get(), Reduced.get(), nullptr, &area);
+    return canSharpen;
+  }
+
   VideoSubsystem Video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> Handle;
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Output{Opened(SDL_CreateRenderer(Handle.get(), -1, 0)),
                                                                        SDL_DestroyRenderer};
   Renderer Painter{Output.get()};
+  std::optional<Resolution> Limit;
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> Reduced{nullptr, SDL_DestroyTexture};
   DrawList Shown;
   Ref<Component> TypingInto;
   bool IsStale = true;
   bool IsMinimized = false;
 };
+
+void Window::LimitResolution(std::optional<Resolution> limit) { *resolutionLimit = limit; }
 
 bool Window::IsAvailable() {
   const VideoSubsystem video;
@@ -170,13 +193,17 @@ void Window::PumpEvents() {
 
 void Window::Present() {
   if (state->IsMinimized) return;
+  if (std::exchange(state->Limit, *resolutionLimit) != *resolutionLimit) {
+    state->Reduced.reset();
+    state->IsStale = true;
+  }
   DrawList list = BuildDrawList();
   if (!state->IsStale && list == state->Shown) return;
 
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(state->Output.get(), &width, &height);
-  state->IsStale = state->Painter.Draw(list, Viewport::Letterbox(width, height));
+  state->IsStale = state->Draw(list, Viewport::Letterbox(width, height));
   SDL_RenderPresent(state->Output.get());
   state->Shown = std::move(list);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/draw/draw_list.h"
@@ -10,6 +11,15 @@ namespace Vantle {
 
 class Window {
  public:
+  struct Resolution {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const Resolution&) const = default;
+  };
+
+  // Draws with at most so many pixels and stretches the picture, which is lighter on a slow machine.
+  static void LimitResolution(std::optional<Resolution> limit);
+
   // Whether there is a display to open a window on.
   static bool IsAvailable();
 

@@ -1,0 +1,52 @@
+#include "battle/screen/auto_play.h"
+
+#include "battle/rules/board/auto_play_routing_service.h"
+#include "battle/rules/board/board_services.h"
+#include "battle/rules/current_battle.h"
+#include "battle/view/input/block_input_board.h"
+#include "battle/view/renderers/board/block_selection_renderers.h"
+
+namespace Vantle {
+
+void AutoPlay::Start(const Ref<Node>& gameObj, const Ref<BlockInputBoard>& blockInputBoard,
+                     const Ref<PayloadRendererContainer>& payloadRendererContainer, Handler<> onRouteSelectListener,
+                     Handler<void(bool)> endCallback) {
+  Ref<AutoPlay> driver = gameObj->GetComponent<AutoPlay>();
+  if (!driver) driver = gameObj->AddComponent<AutoPlay>();
+  if (driver->wait.IsActive()) return endCallback(false);
+
+  driver->mBlockInputBoard = blockInputBoard;
+  driver->mPayloadRendererContainer = payloadRendererContainer;
+  driver->mOnRouteSelectListener = std::move(onRouteSelectListener);
+  driver->mEndCallback = std::move(endCallback);
+  driver->DrawRoute();
+  driver->wait = driver->Delay(SELECTED_WAIT_DURATION, {driver.Get(), &AutoPlay::Decide});
+}
+
+void AutoPlay::DrawRoute() {
+  const CurrentBattle battle;
+  const PuzzleBoardPoint start = battle.Player->Position;
+  const BlockList firstSteps = PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player);
+  mBlockInputBoard->AutoClearSelectPanel();
+  Select(start);
+  if (firstSteps.empty()) return;
+
+  AutoPlayRoutingService planner;
+  planner.Routing(battle.Field, battle.Board, firstSteps);
+  if (!planner.Route) return Select(firstSteps.front()->Position);
+  for (const auto point : *planner.Route) Select({point.x + 1, point.y + 1});
+}
+
+void AutoPlay::Select(PuzzleBoardPoint cell) {
+  const bool isUseCBall = InGameStatusSpecification().IsActiveCBall(CurrentBattle().Status);
+  mBlockInputBoard->AutoSelectPanel(cell.X, cell.Y);
+  mPayloadRendererContainer->Get<SelectBlockPayloadRenderer>()->Render(SelectBlockService().Select(cell.X, cell.Y, std::nullopt, isUseCBall));
+}
+
+void AutoPlay::Decide() {
+  mOnRouteSelectListener.CallOnce();
+  mBlockInputBoard->AutoClearSelectPanel();
+  mEndCallback.CallOnce(true);
+}
+
+}  // namespace Vantle
