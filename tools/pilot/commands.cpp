@@ -101,6 +101,11 @@ PILOT_COMMAND(Type, "type") {
   pilot.Step();
 }
 
+PILOT_COMMAND(Paste, "paste") {
+  Input::TypeText(pilot.CarriedClipboard);
+  pilot.Step();
+}
+
 PILOT_COMMAND(Erase, "erase") {
   Input::KeyDown(KeyCode::End);
   for (int count = 0; count < 64; ++count) Input::KeyDown(KeyCode::Backspace);

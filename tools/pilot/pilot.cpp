@@ -14,6 +14,7 @@
 #include "engine/http/http.h"
 #include "engine/input/input.h"
 #include "engine/layout/layouts.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/directories.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -58,6 +59,7 @@ Pilot::Pilot(Options options)
       serverPort(Settings.ServerPort),
       window(Settings.ShowWindow ? std::make_unique<Window>("Vantle pilot") : nullptr) {
   for (const char* text : RoutineErrors) AllowError(text, false);
+  setenv("VANTLE_CLOUD_FOLDER", (home + "/cloud").c_str(), 1);  // One cloud for all the devices of a script.
   Log::SetListener(this);
 }
 
@@ -123,6 +125,7 @@ void Pilot::StartGame() {
 }
 
 void Pilot::Restart(const std::optional<std::string>& device) {
+  if (!Desktop::Clipboard().empty()) CarriedClipboard = Desktop::Clipboard();
   Game::Stop();
   deviceName = device.value_or(deviceName);
   StartGame();

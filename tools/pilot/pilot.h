@@ -63,7 +63,8 @@ class Pilot final : Log::Listener {
   void ExcuseIdleness() { idleSeconds = 0; }
 
   Options Settings;
-  std::vector<std::string> ExtraLayouts;  // Paths.
+  std::string CarriedClipboard;                    // What was copied last before a restart.
+  std::vector<std::string> ExtraLayouts;           // Paths.
   std::vector<std::function<void()>> FrameChecks;  // Run after every frame; they throw to fail the script.
 
  private:

@@ -13,6 +13,7 @@
 #include "engine/layout/binder.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/label.h"
+#include "outgame/backup/social_services.h"
 #include "outgame/home/open_closed_curtain.h"
 #include "outgame/title/take_over.h"
 #include "outgame/title/title_services.h"
@@ -70,7 +71,8 @@ void PushStart::Show() {
 void TitleScreen::Bind(Binder& bind) {
   ScreenBase::Bind(bind);
   BIND_FIELDS(bakcground, bakcgroundFrame, pushStart, takeOverResultPayloadRenderer, clientBuildVersion, inquireButton);
-  BIND_ACTIONS(OnScreenClick, OnTakeOverButtonClick, OnClickClearCachingButton, OnClickInquireButton);
+  BIND_ACTIONS(OnScreenClick, OnClickDataLinkageButton, OnTakeOverButtonClick, OnClickClearCachingButton,
+               OnClickInquireButton);
 }
 
 void TitleScreen::Initialize() {
@@ -135,6 +137,10 @@ void TitleScreen::DownloadInGameAssetBundle() {
 }
 
 void TitleScreen::OnDownloadInGameAssetBundleComplete() { ChangeInGameSceneService().Execute(); }
+
+void TitleScreen::OnClickDataLinkageButton() {
+  RunSocialService(*std::make_shared<SocialRestoreService>(), UIMaskManager::GetInstance()->UIFrontMask);
+}
 
 void TitleScreen::OnTakeOverButtonClick() {
   SoundPlayManager::PlaySEClickEnter1Button();

@@ -43,6 +43,7 @@ class TitleScreen : public ScreenBase {
   void ShowFooter() override {}
 
   void OnScreenClick();
+  void OnClickDataLinkageButton();
   void OnTakeOverButtonClick();
   void OnClickClearCachingButton();
   void OnClickInquireButton();

@@ -1,0 +1,120 @@
+#include "outgame/backup/backup_screen.h"
+
+#include "assets/sound/sound_play_manager.h"
+#include "core/storage/back_up_data.h"
+#include "core/storage/local_storage.h"
+#include "core/util/clip_board.h"
+#include "engine/layout/binder.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/text_field.h"
+#include "net/requests/player_requests.h"
+#include "outgame/backup/social_services.h"
+#include "services/request_then.h"
+#include "ui/footer/home_footer.h"
+#include "ui/framework/ui_mask_manager.h"
+#include "ui/popups/alert_popup.h"
+#include "ui/popups/confirm_popup.h"
+#include "ui/widgets/image_button.h"
+
+namespace Vantle {
+namespace {
+
+constexpr int PasswordBackupType = 1;
+
+void CopyAndTell(const std::string& text, const char* message) {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  ClipBoard::SetString(text);
+  AlertPopup::Open(message);
+}
+
+}  // namespace
+
+VANTLE_COMPONENT(BackupPasswordInputField)
+VANTLE_COMPONENT(BackupScene)
+VANTLE_COMPONENT(BackupScreen)
+
+void GenerateBackupKeyService::Generate(int backupType, const std::string& password) {
+  RequestFor<GenerateBackupKeyRequest>(this, [this, password](const auto& reply) {
+    OnCompleteHandler.CallOnce({reply.backupKey, password});
+  })->Send(backupType, password);
+}
+
+void BackupPasswordInputField::Bind(Binder& bind) {
+  CustomInputFIeldBase::Bind(bind);
+  BIND_FIELDS(Button);
+}
+
+void BackupPasswordInputField::OnStart() {
+  OnValidationSuccessHandler = {this, [this] { Button->SetDisabled(false); }};
+  OnValidationErrorHandler = {this, [this] { Button->SetDisabled(true); }};
+  Initialize();
+}
+
+void BackupScreen::Bind(Binder& bind) {
+  ScreenBase::Bind(bind);
+  BIND_FIELDS(idText, upperFrameMessage, centerMessage, Notes, registerLabel, passwordInputField);
+  BIND_ACTIONS(OnGenerateButtonClick, OnBackupIDCopyButtonClick, OnPasswordCopyButtonClick, OnBackupButtonClick);
+}
+
+void BackupScreen::Initialize() {
+  upperFrameMessage->Text = "ゲームデータの消失を防ぐため、\nデータ連携を行いましょう";
+  centerMessage->Text = "異なるプラットホーム間でデータを引き継ぎたい場合";
+  Notes->Text =
+      "【注意事項】\n※ゲームデータを移行するための大切な情報です\n"
+      "引き継ぎID、パスワードはメモや、スクリーンショットなどで必ずお控え下さい\n\n"
+      "※iOSとAndroid間での引き継ぎを行う場合、有償ダイヤは無償ダイヤに変更されますのでご了承下さい\n\n"
+      "※アカウントの登録情報は第三者へ公開しないでください\n\n詳しくはヘルプをご確認下さい";
+  HeaderTitle = "データ引き継ぎ";
+}
+
+void BackupScreen::Show() {
+  ScreenBase::Show();
+  const auto stored = LocalStorage::LoadFromFile<BackUpData>();
+  ShowCredentials(stored->id, stored->password);
+  ShowSubHeaer();
+  ShowFooter();
+}
+
+void BackupScreen::ShowFooter() { HomeFooter::Instance()->Open<BackupScene>(); }
+
+void BackupScreen::ShowCredentials(const std::string& id, const std::string& password) {
+  idText->Text = id;
+  passwordInputField->SetText(password);
+  hasPassword = !password.empty();
+  registerLabel->Text = hasPassword ? "再登録" : "登録";
+}
+
+void BackupScreen::OnGenerateButtonClick() {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  ConfirmPopup::Open(hasPassword ? "引き継ぎパスワードを再登録しますか？\n今までの引き継ぎパスワードは破棄されます"
+                                 : "引き継ぎパスワードを登録しますか？",
+                     {this, &BackupScreen::CreateBuckupId});
+}
+
+void BackupScreen::CreateBuckupId() {
+  const auto service = std::make_shared<GenerateBackupKeyService>();
+  service->OnCompleteHandler = {this, &BackupScreen::OnCreateBackupId};
+  service->Generate(PasswordBackupType, passwordInputField->Text());
+}
+
+void BackupScreen::OnCreateBackupId(const GenerateBackupKeyResultPayload& payload) {
+  ShowCredentials(payload.BackupKey, payload.Password);
+  AlertPopup::Open(
+      "引き継ぎパスワードを登録しました\n引き継ぎID・引き継ぎパスワードは、忘れずにメモを取るようにしてください");
+  BackUpData record;
+  record.id = payload.BackupKey;
+  record.password = payload.Password;
+  LocalStorage::SaveToFile(record);
+}
+
+void BackupScreen::OnBackupIDCopyButtonClick() { CopyAndTell(idText->Text, "引き継ぎIDをコピーしました"); }
+
+void BackupScreen::OnPasswordCopyButtonClick() {
+  CopyAndTell(passwordInputField->Text(), "引き継ぎパスワードをコピーしました");
+}
+
+void BackupScreen::OnBackupButtonClick() {
+  RunSocialService(*std::make_shared<SocialBackupService>(), UIMaskManager::GetInstance()->UISubFrontMask);
+}
+
+}  // namespace Vantle
