@@ -5,12 +5,6 @@
 #include "domain/story/json_param.h"
 
 namespace Vantle {
-namespace {
-
-// The thousands of a voice id are the id of its bundle.
-constexpr int VoiceIdsPerBundle = 1000;
-
-}  // namespace
 
 void StoryLoadResourceService::Load(int storyId) {
   if (const auto story = MasterStoryRepository().Find(storyId)) {

@@ -8,6 +8,9 @@ namespace Vantle {
 // The story's script, its figures, its sound effects and its voices.
 class StoryLoadResourceService : public LoadResourceServiceBase {
  public:
+  // The thousands of a voice id are the id of its bundle.
+  static constexpr int VoiceIdsPerBundle = 1000;
+
   void Load(int storyId);
 
  private:
