@@ -1,15 +1,16 @@
 // The commands that enter a battle without the mission pages, and see it through as a whole.
 #include "base/codec/json.h"
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/resources/mission_resource_services.h"
 #include "battle/flow/start/in_game_start_service.h"
 #include "battle/rules/current_battle.h"
 #include "battle/rules/status/in_game_configuration.h"
 #include "battle/screen/in_game_screen.h"
+#include "battle/view/hud/hitpoint_gauges.h"
 #include "battle/view/hud/in_game_footer.h"
 #include "battle/view/hud/in_game_header.h"
 #include "domain/organization/organization_information.h"
 #include "domain/tutorial/tutorial_state.h"
-#include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "net/requests/mission_requests.h"
 #include "pilot/pilot.h"
@@ -35,7 +36,8 @@ void RunLine(Pilot& pilot, const char* name, std::vector<Word> words = {}) {
 std::shared_ptr<MissionAreaInformation> FindOpenArea(Pilot& pilot, int areaId) {
   if (auto area = MissionAreaInformationRepository().Find(areaId)) return area;
   std::make_shared<GetEventMissionListService>()->Get();
-  Require(pilot.WaitUntil([&] { return MissionAreaInformationRepository().FindEventArea(areaId) != nullptr; }), "that area is not open");
+  Require(pilot.WaitUntil([&] { return MissionAreaInformationRepository().FindEventArea(areaId) != nullptr; }),
+          "that area is not open");
   return MissionAreaInformationRepository().FindEventArea(areaId);
 }
 
@@ -56,7 +58,8 @@ Ref<InGameScreen> AwaitBattleScreen(Pilot& pilot) {
 std::string DescribeWave() {
   const CurrentBattle battle;
   const auto header = Stage::FindFirst<InGameHeader>();
-  std::string text = Format("wave {0}, {1} hit points, {2} gold, items", battle.Status->WaveNumber(), battle.Player->Hitpoint.Value, header->GetMoneyAmount());
+  std::string text = Format("wave {0}, {1} hit points, {2} gold, items", battle.Status->WaveNumber(),
+                            battle.Player->Hitpoint.Value, header->GetMoneyAmount());
   for (int rarity = 0; rarity < 3; ++rarity) text += Format(" {0}", header->GetItemAmount(rarity));
   for (const CharacterPtr& character : battle.Field->Characters) {
     text += Format(", {0} at {1}", character->Hitpoint.Value, ToJson(character->Position));
@@ -88,6 +91,8 @@ PILOT_COMMAND(Sortie, "sortie") {
   CommonHeader::GetInstance()->Hide();
   HomeFooter::Instance()->Hide();
   SubSceneManager::Instance()->UnloadAllScene();
+  InGameSuspendData::Delete();  // Of a battle that the script has walked away from.
+  pilot.Step();
   const auto download = std::make_shared<LoadMissionResourceService>();
   download->OnCompleteHander = [] { ChangeInGameSceneService().Execute(); };
   download->Load();
@@ -101,14 +106,16 @@ PILOT_COMMAND(AutoPlayToClear, "auto-play") {
   while (!isCleared()) {
     RunLine(pilot, "maybe", {{"はい", true}});
     if (screen->GetStatus() == BattlePhase::PlayerInputWait) RunLine(pilot, "tap", {{"AutoButton"}});
-    Require(pilot.WaitUntil([&] { return !screen->IsAutoPlaying() || isCleared(); }, LongestBattleSeconds), "the battle has no end");
+    Require(pilot.WaitUntil([&] { return !screen->IsAutoPlaying() || isCleared(); }, LongestBattleSeconds),
+            "the battle has no end");
     pilot.Wait(0.5f);
   }
 }
 
 // Drags routes until the player's first turn in that wave.
 PILOT_COMMAND(FightToWave, "wave") {
-  for (RunLine(pilot, "turn"); CurrentBattle().Status->WaveNumber() < static_cast<int>(command.Number(0)); RunLine(pilot, "turn")) {
+  for (RunLine(pilot, "turn"); CurrentBattle().Status->WaveNumber() < static_cast<int>(command.Number(0));
+       RunLine(pilot, "turn")) {
     RunLine(pilot, "fight");
   }
 }
@@ -127,7 +134,10 @@ PILOT_COMMAND(FlickSkills, "skills") {
 }
 
 // Sets the player's hit points, to bring on a defeat.
-PILOT_COMMAND(SetHitpoints, "hitpoints") { CurrentBattle().Player->Hitpoint.Value = static_cast<int>(command.Number(0)); }
+PILOT_COMMAND(SetHitpoints, "hitpoints") {
+  CurrentBattle().Player->Hitpoint.Value = static_cast<int>(command.Number(0));
+  Stage::FindFirst<HitpointGauges>()->MatchRules();
+}
 
 PILOT_COMMAND(RememberWave, "remember-wave") { RememberedWave() = DescribeWave(); }
 

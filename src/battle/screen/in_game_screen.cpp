@@ -44,7 +44,9 @@ namespace {
 // By resolution index. The first is not a limit: it stands for all the pixels that the window has.
 constexpr std::array<Window::Resolution, 3> RenderTextureSize{{{720, 1280}, {540, 960}, {360, 640}}};
 
-bool IsEmergencyWaveOnOffer(const InGameStatus& status) { return status.ConfirmEmergencyWave && !status.JoinEmergencyWave; }
+bool IsEmergencyWaveOnOffer(const InGameStatus& status) {
+  return status.ConfirmEmergencyWave && !status.JoinEmergencyWave;
+}
 
 bool SkipsStories() { return InGameConfigurationRepository().Configuration()->IsSkipStory; }
 
@@ -63,12 +65,16 @@ void InGameScreen::Bind(Binder& bind) {
   BIND_PEERS(payloadRendererContainer, eHeader, eFooter, eField, eInGameMenuWindow, eInGameContinueWindow,
              eBlockInputBoard, eEnemyInputBoard, eHitpointGauges, eInGameEnamyInfomation, eInGamePlayerSkillInformation,
              eDropItemObjectContainer, eCBallTimerBoard, eActiveSkillNavigation, eRootNavigation, eMissionStartEffect,
-             eMissionCompleteEffect, eMissionFailedEffect, eMmergencyWaveEffect, eEquipmentPassiveSkillInformationEffect);
+             eMissionCompleteEffect, eMissionFailedEffect, eMmergencyWaveEffect,
+             eEquipmentPassiveSkillInformationEffect);
   BIND_ACTIONS(OnMenuButtonClick, OnAutoButtonClick, OnReturnButtonClick, onSelectMemberIcon);
 }
 
 const char* InGameScreen::NameOf(Status status) {
-  static constexpr std::array Names{"None", "Initialize", "TurnStart", "PlayerTurn", "PlayerInputWait", "PlayerInAction", "PlayerInActiveSkill", "NpcTurn", "GimmickTurn", "EnemyTurn", "TurnEnd", "WaveChange", "CompleteMission", "FailedMission", "BossEffect"};
+  static constexpr std::array Names{
+      "None",           "Initialize",          "TurnStart",       "PlayerTurn",    "PlayerInputWait",
+      "PlayerInAction", "PlayerInActiveSkill", "NpcTurn",         "GimmickTurn",   "EnemyTurn",
+      "TurnEnd",        "WaveChange",          "CompleteMission", "FailedMission", "BossEffect"};
   return Names.at(static_cast<std::size_t>(status));
 }
 
@@ -180,13 +186,15 @@ void InGameScreen::onStartEffectComplete() {
 
 void InGameScreen::playEquipmentPassiveSkillInformationEffect() {
   if (std::exchange(mIsShowPassiveSkill, true)) return TurnStart();
-  eEquipmentPassiveSkillInformationEffect->OnCompleteHandler = {this, &InGameScreen::onPassiveSkillInformationEffectComplete};
+  eEquipmentPassiveSkillInformationEffect->OnCompleteHandler = {this,
+                                                                &InGameScreen::onPassiveSkillInformationEffectComplete};
   eEquipmentPassiveSkillInformationEffect->Play(CurrentBattle().Player->EquipmentPassiveSkills);
 }
 
 bool InGameScreen::isShowStartStory() const {
   const auto status = CurrentBattle().Status;
-  return status->WaveNumber() == 1 && status->TurnCount == 1 && mPayload->MissionArea->StartStoryId > 0 && !SkipsStories();
+  return status->WaveNumber() == 1 && status->TurnCount == 1 && mPayload->MissionArea->StartStoryId > 0 &&
+         !SkipsStories();
 }
 
 bool InGameScreen::playStory(int storyId, bool isResultStory) {
@@ -214,13 +222,9 @@ void InGameScreen::OnFront() {
     case Status::Initialize:
       SetVisibleField(true);
       return startInitialPlacementBlock({this, &InGameScreen::onMissionStartInitialPlacementBlockComplete});
-    case Status::CompleteMission:
-      SetVisibleField(true);
-      return onCompleteChangeResultEffect();
+    case Status::CompleteMission: SetVisibleField(true); return onCompleteChangeResultEffect();
     case Status::FailedMission: return ReturnFromShop();
-    case Status::BossEffect:
-      SetVisibleField(true);
-      return BeginBossFight();
+    case Status::BossEffect: SetVisibleField(true); return BeginBossFight();
     default: return;
   }
 }
@@ -282,6 +286,7 @@ void InGameScreen::GameOver() {
 void InGameScreen::ChangeShopScene() {
   BackgroundImage::Instance()->Show();
   SetVisibleField(false);
+  ShowFrontUi(false);  // The skill buttons would show through the shop.
   eInGameContinueWindow->Hide();
   const auto openShop = [] {
     ScreenManager::Instance()->SetArgments(DiamondShopArguments(SceneNameOf<InGameScene>));
