@@ -1,0 +1,179 @@
+// The turns of fate that the played scripts cannot bring about at will.
+#include "battle/screen/in_game_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "assets/sound/sound_manager.h"
+#include "battle/flow/resources/in_game_resource_container.h"
+#include "battle/flow/support/sortie.h"
+#include "battle/rules/board/block_selection_rules.h"
+#include "battle/view/effects/equipment_passive_skill_information_effect.h"
+#include "battle/view/effects/member_attack_ball.h"
+#include "battle/view/field/field.h"
+#include "battle/view/field/range_frames.h"
+#include "battle/view/hud/hitpoint_gauges.h"
+#include "battle/view/hud/in_game_footer.h"
+#include "battle/view/hud/in_game_header.h"
+#include "battle/view/input/block_input_board.h"
+#include "battle/view/renderers/board/in_game_start_payload_renderer.h"
+#include "core/random/math_util.h"
+#include "domain/tutorial/tutorial_state.h"
+#include "engine/input/input.h"
+#include "engine/layout/layouts.h"
+#include "engine/scene/stage.h"
+#include "engine/support/frames.h"
+#include "support/log_expectations.h"
+#include "ui/support/main_scene_fixture.h"
+
+namespace Vantle {
+namespace {
+
+using Phase = BattleConductor::Status;
+
+constexpr const char* ScreenWithoutItsScene = R"(
+  <group component="InGameScreen InGameResourceContainer">
+    <group bind="InGameScreen:content">
+      <include file="battle/field/field.xml"/>
+      <include file="battle/field/input.xml"/>
+      <group bind="eUIFrontCanvasGroup">
+        <include file="battle/hud/hud.xml"/>
+        <include file="battle/effects/overlays.xml"/>
+      </group>
+    </group>
+    <group component="PayloadRendererContainer">
+      <include file="battle/field/renderers.xml"/>
+      <include file="battle/renderers/renderers.xml"/>
+    </group>
+  </group>)";
+
+template <class... View>
+void InitializeViews() {
+  (Stage::FindFirst<View>()->Initialize(), ...);
+}
+
+class BattleScreen : public testing::Test {
+ protected:
+  static constexpr PuzzleBoardPoint Start{4, 8};
+
+  BattleScreen() {
+    // The test battles have no models, pictures or sounds.
+    for (const char* text : {"Not Found Model:", "Not Found Gimmick ", "アセットバンドルが存在しません", "Miss!!"})
+      AllowLoggedError(text);
+    MathUtil::Seed(1);
+    PlaceMainScene();
+    Node::Create("Sound")->AddComponent<SoundManager>();
+    sortie.Wave(Start).Enemy(Sortie::Giant, {1, 1});
+  }
+
+  void Open(const std::shared_ptr<InGameStartPayload>& payload) {
+    screen = Layouts::Build(ScreenWithoutItsScene)->GetComponent<InGameScreen>();
+    InitializeViews<InGameResourceContainer, ChargeSkillAttackRangeFrames, MemberAttackBallContainer,
+                    CharacterInfomationRangeFrames, SkillRangeFrames, InGameHeader>();
+    Stage::FindFirst<EquipmentPassiveSkillInformationEffect>()->Initilaize();
+    Stage::FindFirst<HitpointGauges>()->Initilaize();
+    screen->SetPayload(payload);
+    screen->Initialize();
+    Stage::FindFirst<InGameStartPayloadRenderer>()->Render(payload);
+    screen->Show();
+  }
+
+  bool Reaches(Phase phase) const {
+    for (int frame = 0; frame < 400 && screen->GetStatus() != phase; ++frame) Stage::Step(0.1f);
+    return screen->GetStatus() == phase;
+  }
+
+  static void Drag(const std::vector<PuzzleBoardPoint>& route) {
+    const auto middleOf = [](PuzzleBoardPoint cell) {
+      const Vec3 middle = Stage::FindFirst<BlockInputBoard>()->GetPanel(cell.X, cell.Y)->GetNode()->WorldPosition();
+      return Vec2{middle.x, middle.y};
+    };
+    Input::PointerDown(middleOf(route.front()));
+    for (const PuzzleBoardPoint cell : route) Input::PointerMove(middleOf(cell));
+    Input::PointerUp(middleOf(route.back()));
+  }
+
+  static void ChargeAndFlick(std::initializer_list<int> memberIds) {
+    for (const int id : memberIds) {
+      CurrentBattle().Team->GetMember(id)->ActiveSkillPower.AddPercentage(1);
+      Stage::FindFirst<InGameFooter>()->OnFlickMemberHandler(id);
+    }
+  }
+
+  Sortie sortie;
+  Ref<InGameScreen> screen;
+};
+
+TEST_F(BattleScreen, TakesANewRouteAfterOneThatWasCutAtItsFirstStep) {
+  Open(sortie.Start());
+  ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
+  Drag({Start, {4, 7}});
+  ASSERT_EQ(screen->GetStatus(), Phase::PlayerInAction);
+  CurrentBattle().Board->ReleaseSelectedBlocks(0);  // What a trap under the player's feet leaves.
+
+  ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
+  const PuzzleBoardPoint cell = CurrentBattle().Player->Position;
+  EXPECT_TRUE(Stage::FindFirst<BlockInputBoard>()->GetPanel(cell.X, cell.Y)->IsArmed());
+}
+
+TEST_F(BattleScreen, QueuesEachSkillOnceAndWaitsForInputOnlyAfterTheLast) {
+  Open(sortie.Start());
+  ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
+  Stage::FindFirst<InGameFooter>()->OnFlickPlayerActiveSkillHandler();
+  EXPECT_FALSE(screen->IsInActiveSkill()) << "its gauge is empty";
+
+  ChargeAndFlick({1, 2, 2, 3, 4});
+  EXPECT_EQ(screen->GetReserveActiveSkillCount(), 3);
+  CurrentBattle().Team->GetMember(3)->ActiveSkillPower.Clear();
+
+  ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
+  for (const int id : {1, 2, 4}) EXPECT_EQ(CurrentBattle().Team->GetMember(id)->ActiveSkillPower.Value, 0) << id;
+}
+
+TEST_F(BattleScreen, ForgetsASkillChainThatEndsInDefeat) {
+  Open(sortie.Start());
+  ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
+  CurrentBattle().Player->Hitpoint.Value = 0;
+  ChargeAndFlick({1, 2});
+  ASSERT_EQ(screen->GetReserveActiveSkillCount(), 1);
+
+  ASSERT_TRUE(Reaches(Phase::FailedMission));
+  EXPECT_EQ(screen->GetReserveActiveSkillCount(), 0);
+}
+
+TEST_F(BattleScreen, ShowsTheFieldOfADefeatThatIsResumedInPlaceOfTheOpeningStory) {
+  sortie.Area->StartStoryId = 1;
+  const auto payload = sortie.Start();
+  payload->Resume = true;
+  CurrentBattle().Status->MissionFailed();
+  Open(payload);
+
+  ASSERT_TRUE(Reaches(Phase::FailedMission));
+  EXPECT_TRUE(Field::Instance()->IsActive());
+}
+
+TEST_F(BattleScreen, RefusesAnyRouteButTheOneThatTheTutorialForces) {
+  const auto payload = sortie.Start();
+  for (const BlockPtr& block : CurrentBattle().Board->Blocks) block->SetAttribute(Attribute::Heart);
+  TutorialScriptParam force;
+  force.Step = force.Wave = force.Turn = 1;
+  force.NextStep = 2;
+  force.Scene = "InGameScene";
+  force.Timing = PlayTiming::InGamePlayerTurnStart;
+  force.Command = TutorialScriptParam::CommandType::ForceMoveRoot;
+  force.ValueList = {2, 5, 3};
+  TutorialState().SetScriptData(TutorialScriptData{.TutorialId = 1, .List = {force}});
+  TutorialState().ChangeStep(1);
+  Open(payload);
+  screen->OnAutoButtonClick();
+  ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
+  EXPECT_FALSE(screen->IsAutoPlaying());
+
+  ExpectLoggedError("PlayerTurnPayload null");
+  Drag({Start, {4, 7}});
+  ASSERT_EQ(screen->GetStatus(), Phase::PlayerInputWait);
+  Drag({Start, {4, 7}, {5, 6}});
+  EXPECT_EQ(CurrentBattle().Player->Position, PuzzleBoardPoint(5, 6));
+}
+
+}  // namespace
+}  // namespace Vantle
