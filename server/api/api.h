@@ -12,7 +12,6 @@ struct Settings {
   std::string dataFolder;
   AccountKind newAccountKind = AccountKind::New;
   std::optional<uint64_t> seed;  // For drops and draws; never for keys.
-  bool debugEndpoints = false;
   bool testControls = false;
 };
 
