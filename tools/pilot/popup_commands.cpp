@@ -4,9 +4,11 @@
 #include "base/text.h"
 #include "domain/functionlock/function_lock_information.h"
 #include "pilot/pilot.h"
+#include "ui/framework/sub_scene_manager.h"
 #include "ui/popups/alert_popup.h"
 #include "ui/popups/confirm_popup.h"
 #include "ui/popups/error_popup.h"
+#include "ui/popups/feature_confirm_popups.h"
 #include "ui/popups/home_notice_popups.h"
 #include "ui/popups/infomation_popup.h"
 #include "ui/popups/limit_popups.h"
@@ -43,6 +45,8 @@ const std::map<std::string, void (*)(PopupText)>& PopupOpeners() {
       {"equipment-limit", [](PopupText) { EquipmentLimitOverPopup::Open(); }},
       {"friend-points", [](PopupText) { FriendPointMessagePopup::Open(3, 30, 250); }},
       {"re-challenge", [](PopupText) { ReChallengePopup::Open(); }},
+      {"skill-change", [](PopupText text) { ActiveSkillChangePop::Open(text); }},
+      {"characteristic-change", [](PopupText) { CharacteristicChangePopup::Open(CharacteristicType::Sniper); }},
       {"tips", OpenTips},
       {"no-tips", [](PopupText) { TipsPopup::GetInstance()->Hide(); }}};
   return openers;
@@ -55,6 +59,12 @@ PILOT_COMMAND(OpenPopup, "popup") {
   const auto opener = PopupOpeners().find(command.At(0).Text);
   Require(opener != PopupOpeners().end(), "there is no such popup");
   opener->second(command.Words.size() > 1 ? ReplaceAll(command.At(1).Text, "\\n", "\n") : "");
+  pilot.Wait(0.5f);
+}
+
+// page SCENE
+PILOT_COMMAND(OpenPage, "page") {
+  SubSceneManager::Instance()->Change(command.At(0).Text);
   pilot.Wait(0.5f);
 }
 

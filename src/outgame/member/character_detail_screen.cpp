@@ -33,21 +33,24 @@ VANTLE_COMPONENT(CharacterDetailScreen)
 
 void CharacterDetailImage::Bind(Binder& bind) {
   Component::Bind(bind);
-  BIND_FIELDS(CharacterStandImage, changeTime);
+  BIND_FIELDS(CharacterStandImage, frame, changeTime);
 }
 
 void CharacterDetailImage::RestBustup() {
   CharacterStandImageViewType = StandImageViewType::BustupShot;
+  frame->Place(false, 0);
   CharacterStandImageSettings::SetupDetailCharacterBustupLeft(CharacterStandImage->GetImage());
 }
 
 void CharacterDetailImage::ChangeLeftBustup() {
   CharacterStandImageViewType = StandImageViewType::BustupShot;
+  frame->Place(false, changeTime);
   CharacterStandImageSettings::MoveDetailCharacterBustupLeft(CharacterStandImage->GetImage(), changeTime);
 }
 
 void CharacterDetailImage::ChangeWhole() {
   CharacterStandImageViewType = StandImageViewType::FullShot;
+  frame->Place(true, changeTime);
   CharacterStandImageSettings::MoveDetailCharacterFull(CharacterStandImage->GetImage(), changeTime);
 }
 

@@ -33,6 +33,7 @@ class CharacterDetailImage : public Component {
 
   Ref<Vantle::CharacterStandImage> CharacterStandImage;
   StandImageViewType CharacterStandImageViewType = StandImageViewType::BustupShot;
+  Ref<DetailFigureFrame> frame;
   float changeTime = 0.2f;
 };
 

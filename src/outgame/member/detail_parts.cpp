@@ -10,6 +10,8 @@
 
 namespace Vantle {
 
+VANTLE_COMPONENT(DetailFigureFrame)
+
 void SlidingDetailPanel::Bind(Binder& bind) {
   Component::Bind(bind);
   BIND_FIELDS(canvasGroup, HidePoxitionX);
@@ -33,6 +35,16 @@ void SlidingDetailPanel::Hide() {
 
 Tween SlidingDetailPanel::SlideTo(float x, float alpha) {
   return Sequence().Append(Animate().Fade(alpha, AnimationTime)).Join(Animate().MoveAnchoredX(x, AnimationTime));
+}
+
+void DetailFigureFrame::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_FIELDS(bustupPosition, wholePosition, bustupScale, wholeScale);
+}
+
+void DetailFigureFrame::Place(bool isWhole, float seconds) {
+  move.Kill();
+  move = Sequence().Append(Animate().MoveAnchored(isWhole ? wholePosition : bustupPosition, seconds)).Join(Animate().Scale(isWhole ? wholeScale : bustupScale, seconds));
 }
 
 void DetailTabGroup::Bind(Binder& bind) {

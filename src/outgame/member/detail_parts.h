@@ -33,6 +33,18 @@ class SlidingDetailPanel : public Component {
   Tween slide;
 };
 
+// Holds the picture, and enlarges it while it has the page to itself.
+class DetailFigureFrame : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void Place(bool isWhole, float seconds);
+
+ private:
+  Vec2 bustupPosition, wholePosition;
+  float bustupScale = 1, wholeScale = 1;
+  Tween move;
+};
+
 // Puts the second charge skill's tab, or its content, at `place` when there are two such skills and last otherwise.
 // Tabs and contents both go through this, and so keep matching indices.
 template <class List>

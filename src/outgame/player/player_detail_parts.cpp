@@ -150,7 +150,7 @@ void PlayerDetailPayloadRenderer::SetChargeSkillTabCount(int count, TabContents&
 
 void PlayerDetailImage::Bind(Binder& bind) {
   Component::Bind(bind);
-  BIND_FIELDS(playerImage, changeTime);
+  BIND_FIELDS(playerImage, frame, changeTime);
 }
 
 void PlayerDetailImage::OnCreate() {
@@ -176,10 +176,12 @@ void PlayerDetailImage::Hide() {
 }
 
 void PlayerDetailImage::ChangeLeftBustup() {
+  frame->Place(false, changeTime);
   CharacterStandImageSettings::MoveDetailCharacterBustupLeft(playerImage, changeTime);
 }
 
-void PlayerDetailImage::ChangeWhole() { CharacterStandImageSettings::MoveDetailCharacterFull(playerImage, changeTime); }
+void PlayerDetailImage::ChangeWhole() { frame->Place(true, changeTime);
+  CharacterStandImageSettings::MoveDetailCharacterFull(playerImage, changeTime); }
 
 void PlayerDetailCharacterModel::Bind(Binder& bind) {
   Component::Bind(bind);

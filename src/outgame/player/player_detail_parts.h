@@ -116,6 +116,7 @@ class PlayerDetailImage : public Component {
   void OnCreate() override;
 
   Ref<Image> playerImage;
+  Ref<DetailFigureFrame> frame;
   float changeTime = 0.2f;
   int wantedId = 0;  // A picture that arrives for another id is outdated.
 };
