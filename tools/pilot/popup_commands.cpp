@@ -3,6 +3,8 @@
 
 #include "base/text.h"
 #include "domain/functionlock/function_lock_information.h"
+#include "domain/organization/organization_information.h"
+#include "domain/player/player.h"
 #include "pilot/pilot.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/popups/alert_popup.h"
@@ -62,8 +64,10 @@ PILOT_COMMAND(OpenPopup, "popup") {
   pilot.Wait(0.5f);
 }
 
-// page SCENE
+// page SCENE. The team in use is selected first, as the pages that lead to most others would do.
 PILOT_COMMAND(OpenPage, "page") {
+  const OrganizationInformationRepository teams;
+  teams.SetSelect(teams.Find(PlayerRepository::LoggedInPlayer().PartySetNumber));
   SubSceneManager::Instance()->Change(command.At(0).Text);
   pilot.Wait(0.5f);
 }

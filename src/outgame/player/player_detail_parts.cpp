@@ -10,6 +10,7 @@
 #include "domain/player/player_services.h"
 #include "engine/layout/binder.h"
 #include "engine/layout/template.h"
+#include "engine/scene/canvas_group.h"
 #include "engine/widgets/label.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/widgets/cached_icons.h"
@@ -49,6 +50,7 @@ VANTLE_COMPONENT(PlayerEquipmentActiveSkill)
 VANTLE_COMPONENT(PlayerEquipmentPassiveSkill)
 VANTLE_COMPONENT(PlayerDetailPayloadRenderer)
 VANTLE_COMPONENT(PlayerDetailImage)
+VANTLE_COMPONENT(PlayerDetailCommentBalloon)
 VANTLE_COMPONENT(PlayerDetailCharacterModel)
 
 void PlayerDetailCharacteristicParameter::Bind(Binder& bind) {
@@ -182,6 +184,28 @@ void PlayerDetailImage::ChangeLeftBustup() {
 
 void PlayerDetailImage::ChangeWhole() { frame->Place(true, changeTime);
   CharacterStandImageSettings::MoveDetailCharacterFull(playerImage, changeTime); }
+
+void PlayerDetailCommentBalloon::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_FIELDS(canvasGroup, comment);
+}
+
+void PlayerDetailCommentBalloon::SetComment(const std::string& text) { comment->Text = text; }
+
+void PlayerDetailCommentBalloon::Show(bool animation) {
+  fade.Kill();
+  SetActive(true);
+  if (animation) {
+    fade = Animate().Fade(1, AnimationTime);
+  } else {
+    canvasGroup->Alpha = 1;
+  }
+}
+
+void PlayerDetailCommentBalloon::Hide() {
+  fade.Kill();
+  fade = Animate().Fade(0, AnimationTime).OnComplete([this] { SetActive(false); });
+}
 
 void PlayerDetailCharacterModel::Bind(Binder& bind) {
   Component::Bind(bind);

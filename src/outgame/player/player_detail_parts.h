@@ -121,6 +121,21 @@ class PlayerDetailImage : public Component {
   int wantedId = 0;  // A picture that arrives for another id is outdated.
 };
 
+class PlayerDetailCommentBalloon : public Component {
+ public:
+  static constexpr float AnimationTime = 0.2f;
+
+  void Bind(Binder& bind) override;
+  void SetComment(const std::string& text);
+  void Show(bool animation);
+  void Hide();
+
+ private:
+  Ref<CanvasGroup> canvasGroup;
+  Ref<Label> comment;
+  Tween fade;
+};
+
 class PlayerDetailCharacterModel : public Component {
  public:
   void Bind(Binder& bind) override;
