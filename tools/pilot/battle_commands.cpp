@@ -52,10 +52,12 @@ std::vector<PuzzleBoardPoint> PlanSteps() {
   const CurrentBattle battle;
   const PuzzleBoardPoint start = battle.Player->Position;
   AutoPlayRoutingService planner;
-  planner.Routing(battle.Field, battle.Board,
-                  PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player));
+  planner.Routing(
+      battle.Field, battle.Board,
+      PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player));
   std::vector<PuzzleBoardPoint> steps;
-  for (const auto point : planner.Route.value_or(AutoPlayRoutingService::Path{})) steps.emplace_back(point.x + 1, point.y + 1);
+  for (const auto point : planner.Route.value_or(AutoPlayRoutingService::Path{}))
+    steps.emplace_back(point.x + 1, point.y + 1);
   return steps;
 }
 
@@ -154,7 +156,7 @@ PILOT_COMMAND(Fight, "fight") {
   AwaitAgreement(pilot);
   if (!TakesRoute()) return;
   DrawRoute(pilot);
-  LiftFinger(pilot);
+  if (!HasWord(command, "hold")) LiftFinger(pilot);
 }
 
 }  // namespace Vantle::Piloting
