@@ -68,6 +68,7 @@ void MakeRandomGesture(Pilot& pilot, RandomGenerator& dice) {
 }  // namespace
 
 PILOT_SET_UP(ChooseAccount, "account") { pilot.Settings.Account = command.At(0).Text; }
+PILOT_SET_UP(ChooseSeed, "seed") { pilot.Settings.Seed = static_cast<uint64_t>(command.Number(0)); }
 PILOT_SET_UP(AddLayout, "layout") { pilot.ExtraLayouts.push_back(command.Folder + command.At(0).Text); }
 PILOT_SET_UP(ChooseFirstScene, "start") { pilot.Settings.FirstScene = command.At(0).Text; }
 PILOT_SET_UP(ExpectError, "expect-error") { pilot.AllowError(command.At(0).Text, true); }

@@ -9,6 +9,7 @@
 #include "battle/view/hud/hitpoint_gauges.h"
 #include "battle/view/hud/in_game_footer.h"
 #include "battle/view/hud/in_game_header.h"
+#include "core/random/math_util.h"
 #include "domain/organization/organization_information.h"
 #include "domain/tutorial/tutorial_state.h"
 #include "engine/scene/stage.h"
@@ -94,7 +95,10 @@ PILOT_COMMAND(Sortie, "sortie") {
   InGameSuspendData::Delete();  // Of a battle that the script has walked away from.
   pilot.Step();
   const auto download = std::make_shared<LoadMissionResourceService>();
-  download->OnCompleteHander = [] { ChangeInGameSceneService().Execute(); };
+  download->OnCompleteHander = [seed = pilot.Settings.Seed] {
+    MathUtil::Seed(seed);  // So that the battle does not depend on what the pages before it have drawn.
+    ChangeInGameSceneService().Execute();
+  };
   download->Load();
   AwaitBattleScreen(pilot);
 }

@@ -44,7 +44,9 @@ void InGameScreen::PlayWaveChangeEffect() {
   renderer->Render(WaveChangeService().GetPayload());
 }
 
-void InGameScreen::onWaveChangeEffectComplete() { startInitialPlacementBlock({this, &InGameScreen::onWaveChangeComplete}); }
+void InGameScreen::onWaveChangeEffectComplete() {
+  startInitialPlacementBlock({this, &InGameScreen::onWaveChangeComplete});
+}
 
 void InGameScreen::onWaveChangeComplete() {
   const CurrentBattle battle;
@@ -71,9 +73,13 @@ void InGameScreen::BeginBossFight() {
   playEquipmentPassiveSkillInformationEffect();
 }
 
-void InGameScreen::StartConfirmEmergencyWave() { WaitDropEffectComplete(&InGameScreen::PlayEmergencyWaveEffect, PauseAfterDrops); }
+void InGameScreen::StartConfirmEmergencyWave() {
+  WaitDropEffectComplete(&InGameScreen::PlayEmergencyWaveEffect, PauseAfterDrops);
+}
 
-void InGameScreen::PlayEmergencyWaveEffect() { PlayTelop(*eMmergencyWaveEffect, &InGameScreen::onCompleteEmergencyWaveEffect); }
+void InGameScreen::PlayEmergencyWaveEffect() {
+  PlayTelop(*eMmergencyWaveEffect, &InGameScreen::onCompleteEmergencyWaveEffect);
+}
 
 void InGameScreen::confirmEmergencyWave() {
   StopAutoPlay();
@@ -95,11 +101,14 @@ void InGameScreen::onNoConfirmEmergencyWaveHandler() {
 
 void InGameScreen::CompleteMission() {
   if (std::exchange(mStatus, Status::CompleteMission) == Status::CompleteMission) return;
+  EndSkillChain();
   InGameInputManager::Instance()->SetEnableAll(false);
   WaitDropEffectComplete(&InGameScreen::PlayCompleteMissionEffect, PauseAfterDrops);
 }
 
-void InGameScreen::PlayCompleteMissionEffect() { PlayTelop(*eMissionCompleteEffect, &InGameScreen::onMissionCompleteEffectComplete); }
+void InGameScreen::PlayCompleteMissionEffect() {
+  PlayTelop(*eMissionCompleteEffect, &InGameScreen::onMissionCompleteEffectComplete);
+}
 
 void InGameScreen::onMissionCompleteEffectComplete() {
   if (!playStory(mPayload->MissionArea->AccomplishedStoryId, true)) changeResultScene();
@@ -122,7 +131,9 @@ void InGameScreen::onContinuePuzzleBlockRemoveComplete() {
   WaitDropEffectComplete(&InGameScreen::PlayMissionFailedEffect, 0);
 }
 
-void InGameScreen::PlayMissionFailedEffect() { PlayTelop(*eMissionFailedEffect, &InGameScreen::onFailedMissionEffectComplete); }
+void InGameScreen::PlayMissionFailedEffect() {
+  PlayTelop(*eMissionFailedEffect, &InGameScreen::onFailedMissionEffectComplete);
+}
 
 void InGameScreen::onFailedMissionEffectComplete() { eInGameContinueWindow->Open(); }
 
