@@ -50,6 +50,10 @@ void SetDetailCharacterBookService::Set(int bookNumber) const {
   MemberDetailRepository().Set(BookMember(entry->CharacterId), entry);
 }
 
+void SetDetailCharacterGachaService::Set(int characterId) const {
+  MemberDetailRepository().Set(BookMember(characterId), nullptr);
+}
+
 std::shared_ptr<CharacterDetailPayload> GetCharacterDetailService::Get() const {
   const auto member = DetailSubject();
   return DetailOf(member, member->OwnerUserId == PlayerRepository::LoggedInPlayer().Id);

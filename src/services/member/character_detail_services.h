@@ -32,6 +32,12 @@ class SetDetailCharacterBookService {
   void Set(int bookNumber) const;
 };
 
+// A featured character of a scout, at its highest level and limit break.
+class SetDetailCharacterGachaService {
+ public:
+  void Set(int characterId) const;
+};
+
 class GetCharacterDetailService {
  public:
   // Throws while the store is empty.

@@ -1,0 +1,111 @@
+#include "outgame/gacha/gacha_services.h"
+
+#include "core/constants/game_constant.h"
+#include "data/master_repositories.h"
+#include "domain/item/item_information.h"
+#include "domain/member/member_information.h"
+#include "domain/player/player.h"
+#include "net/requests/gacha_requests.h"
+#include "services/request_then.h"
+
+namespace Vantle {
+namespace {
+
+template <class Repository, class Factory, class Rows>
+auto ReplaceStoredGachaRows(const Rows& rows) {
+  const auto records = CreateEach(Factory(), rows);
+  Repository().Clear();
+  for (const auto& record : records) Repository().Set(record);
+  return records;
+}
+
+SharedList<GachaResultCharacterPayload> StoreDrawnMembers(const std::vector<UserCharacterDto>& rows) {
+  SharedList<GachaResultCharacterPayload> drawn;
+  for (const UserCharacterDto& row : rows) {
+    const auto member = MemberInformationFactory().Create(row, PlayerRepository::LoggedInPlayer().Id);
+    MemberInformationRepository().Set(member);
+    MemberInformationRepository().SetSortList(member);
+    drawn.push_back(Share(GachaResultCharacterPayload{member, row.gachaSpecialEffectFlg}));
+  }
+  return drawn;
+}
+
+void GrantDrawBonuses(const SaveGachaResponseDto& reply) {
+  Player& player = PlayerRepository::LoggedInPlayer();
+  if (reply.gameMoney > 0) player.AddMoney(reply.gameMoney);
+  if (reply.chargeMoney > 0) player.AddChargePoint(reply.chargeMoney);
+  if (reply.gachaPoint > 0) player.AddGachaPoint(reply.gachaPoint);
+}
+
+}  // namespace
+
+void GetGachaListService::Get() {
+  RequestFor<GetGachaScheduleListRequest>(this, [this](const auto& reply) { OnSchedule(reply); })->Send();
+}
+
+void GetGachaListService::OnSchedule(const GetGachaScheduleListResponseDto& reply) const {
+  if (!OnCompleteHandler) return;
+  MasterBannerRepository().Delete();
+  MasterBannerRepository().AddAll(reply.masterBannerDtoList);
+  const auto pages =
+      ReplaceStoredGachaRows<GachaPageInformationRepository, GachaPageInformationFactory>(reply.masterGachaPageDtoList);
+  ReplaceStoredGachaRows<GachaPagePickupInformationRepository, GachaPagePickupInformationFactory>(
+      reply.masterGachaPagePickupCharacterDtoList);
+  ReplaceStoredGachaRows<GachaInformationRepository, GachaInformationFactory>(reply.masterGachaDtoList);
+
+  const auto first = SelectGachaPageService().Select(GachaPageGroupType::Premium, 1);
+  OnCompleteHandler(GachaListPayload{pages, first.GachaPageInformation, first.UseItemCount, first.GachaButtonPayload});
+}
+
+SelectGachaPagePayload SelectGachaPageService::Select(GachaPageGroupType group, int pageNumber) const {
+  const auto page = NotNull(GachaPageInformationRepository().Find(group, pageNumber), "the gacha page");
+  return {page, GetItemCountService().Get(page->UseItemId), GachaButtonPayloadFactory().Create(*page)};
+}
+
+GachaPageGroupPayload SelectGachaPageGroupService::Select(GachaPageGroupType group) const {
+  const auto first = SelectGachaPageService().Select(group, 1);
+  return {group, first.GachaPageInformation->UseItemId, first.UseItemCount, first.GachaButtonPayload};
+}
+
+int GetFriendGachaAmountService::Get(int gachaId) const {
+  const auto gacha = NotNull(GachaInformationRepository().Find(gachaId), "the gacha");
+  if (gacha->MaxDrawCount == 1 || gacha->Amount == 0) return 1;
+  const int affordable = GetItemCountService().Get(gacha->UseItemId) / gacha->Amount;
+  return affordable < 1 ? 1 : std::min(affordable, gacha->MaxDrawCount);
+}
+
+void ExecuteGachaService::Ececute(int gachaId, int count) {
+  gachaCount = count;
+  gachaInformation = NotNull(GachaInformationRepository().Find(gachaId), "the gacha");
+  if (GetItemCountService().Get(gachaInformation->UseItemId) < gachaInformation->Amount) {
+    return OnCompleteHandler(Share(GachaResultPayload{
+        .Status = GachaResultStatus::LackMoney, .UseItemId = gachaInformation->UseItemId, .GachaId = gachaId}));
+  }
+  RequestFor<SaveGachaRequest>(this, [this](const auto& reply) { OnGachaSuccess(reply); })->Send(gachaId, gachaCount);
+}
+
+void ExecuteGachaService::OnGachaSuccess(const SaveGachaResponseDto& reply) const {
+  if (!OnCompleteHandler) return;
+  const auto members = StoreDrawnMembers(reply.userCharacterDtoList);
+  const int balance = Pay();
+  GrantDrawBonuses(reply);
+  if (reply.userGachaDto && reply.userGachaDto->gachaId != 0) {
+    GachaHistoryRepository().Set(GachaHistoryFactory().Create(*reply.userGachaDto));
+  }
+  const auto page = NotNull(GachaPageInformationRepository().Find(gachaInformation->PageId), "the gacha page");
+  OnCompleteHandler(Share(GachaResultPayload{GachaResultStatus::Success, gachaInformation->UseItemId, balance, members,
+                                             GachaButtonPayloadFactory().Create(*page), gachaInformation->GachaId}));
+}
+
+int ExecuteGachaService::Pay() const {
+  Player& player = PlayerRepository::LoggedInPlayer();
+  const int price = gachaInformation->Amount * gachaCount;
+  switch (gachaInformation->UseItemId) {
+    case GameConstant::ITEM_ID_GAME_MONEY: player.SubtractMoney(price); return player.Money;
+    case GameConstant::ITEM_ID_CHARGE_MONEY: player.SubtractChargePoint(price); return player.ChargePoint;
+    case GameConstant::ITEM_ID_GACHA_POINT: player.SubtractGachaPoint(price); return player.GachaPoint;
+    default: return 0;
+  }
+}
+
+}  // namespace Vantle
