@@ -8,6 +8,9 @@ from ..vocabulary import ALWAYS, SITE
 _GROUPS = {"friend": (1, "friend_point"), "premium": (2, "diamond")}
 _ANY_TIME, _ONCE_A_DAY = 1, 2
 _WEIGHT_OF_ONE_PERCENT = 1000
+# The client styles page 1 as the friend scout, but shows the pickups of page 1
+# on the premium scout and of page 2 on the friend's.
+_PICKUP_PAGE_IDS = {1: 2, 2: 1}
 
 
 def add_to(game):
@@ -70,7 +73,7 @@ def _add_page(game, row, pool):
                 "MasterGachaPagePickupCharacter",
                 row,
                 id=len(game.server["gachaPickups"]) + 1,
-                gachaPageId=row["id"],
+                gachaPageId=_PICKUP_PAGE_IDS.get(row["id"], row["id"]),
                 characterId=member["id"],
                 assetbundleId=member["assetbundleId"],
             )
