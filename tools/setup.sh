@@ -9,7 +9,7 @@ packages=(
 )
 
 # What the pilot plays when there is no display.
-demonstration=tests/play/widgets.play
+demonstration=tests/play/battle.play
 
 say() { printf '\033[1m== %s\033[0m\n' "$*"; }
 

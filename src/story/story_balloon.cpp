@@ -13,7 +13,8 @@ VANTLE_COMPONENT(StoryBalloon)
 
 void StoryBalloon::Bind(Binder& bind) {
   Component::Bind(bind);
-  BIND_FIELDS(left.balloon, left.speaker, left.message, left.send, right.balloon, right.speaker, right.message, right.send);
+  BIND_FIELDS(left.balloon, left.speaker, left.message, left.send, right.balloon, right.speaker, right.message,
+              right.send);
 }
 
 void StoryBalloon::Initialize() {

@@ -29,7 +29,8 @@ void StoryImageContainer::LoadNext() {
   for (; loadIndex < loadReserveList.size(); ++loadIndex) {
     currentId = loadReserveList[loadIndex];
     if (const auto row = MasterStoryCharacterRepository().Find(currentId)) {
-      return StoryCharacterAssetBundle().LoadStoryCharacterImageAsyncByAssetBundleId(row->assetbundleId, {this, &StoryImageContainer::OnLoadImage});
+      return StoryCharacterAssetBundle().LoadStoryCharacterImageAsyncByAssetBundleId(
+          row->assetbundleId, {this, &StoryImageContainer::OnLoadImage});
     }
   }
   Complete();

@@ -62,40 +62,46 @@ void StoryPayloadRenderer::Stop() {
 }
 
 template <class Move>
-void StoryPayloadRenderer::MoveActors(const ActorAction& action, void (StoryPayloadRenderer::*onComplete)(), Move move) {
+void StoryPayloadRenderer::MoveActors(const ActorAction& action, void (StoryPayloadRenderer::*onComplete)(),
+                                      Move move) {
   Handler<void()> callback{this, onComplete};
   for (size_t slot = 0; slot < action.Actors.size(); ++slot) {
     const Actor& actor = *action.Actors[slot];
-    if (const auto parameter = action.GetActorParameter(actor.ActorImage)) move(slot, actor, *parameter, std::exchange(callback, {}));
+    if (const auto parameter = action.GetActorParameter(actor.ActorImage))
+      move(slot, actor, *parameter, std::exchange(callback, {}));
   }
   if (callback) PassEmptyAction();
 }
 
 void StoryPayloadRenderer::EntryActor(const ActorSlideIn& action) {
   TraceStep("EntryActor");
-  MoveActors(action, &StoryPayloadRenderer::OnEntoryActorComplete, [this](size_t slot, const Actor& actor, const ActorParameter& parameter, Handler<void()> done) {
-    stage->SlideInActor(slot, actor, parameter.StartPosition, parameter.EndPosition, std::move(done));
-  });
+  MoveActors(action, &StoryPayloadRenderer::OnEntoryActorComplete,
+             [this](size_t slot, const Actor& actor, const ActorParameter& parameter, Handler<void()> done) {
+               stage->SlideInActor(slot, actor, parameter.StartPosition, parameter.EndPosition, std::move(done));
+             });
 }
 
 void StoryPayloadRenderer::LeaveActor(const ActorSlideOut& action) {
   TraceStep("LeaveActor");
-  MoveActors(action, &StoryPayloadRenderer::OnEntoryActorComplete, [this](size_t slot, const Actor& actor, const ActorParameter& parameter, Handler<void()> done) {
-    stage->SlideOutActor(slot, actor, parameter.EndPosition, std::move(done));
-  });
+  MoveActors(action, &StoryPayloadRenderer::OnEntoryActorComplete,
+             [this](size_t slot, const Actor& actor, const ActorParameter& parameter, Handler<void()> done) {
+               stage->SlideOutActor(slot, actor, parameter.EndPosition, std::move(done));
+             });
 }
 
 void StoryPayloadRenderer::FadeInActor(const ActorFadeIn& action) {
   TraceStep("FadeInActor");
-  MoveActors(action, &StoryPayloadRenderer::OnEntoryActorComplete, [this](size_t slot, const Actor& actor, const ActorParameter& parameter, Handler<void()> done) {
-    stage->FadeInActor(slot, actor, parameter.EndPosition, std::move(done));
-  });
+  MoveActors(action, &StoryPayloadRenderer::OnEntoryActorComplete,
+             [this](size_t slot, const Actor& actor, const ActorParameter& parameter, Handler<void()> done) {
+               stage->FadeInActor(slot, actor, parameter.EndPosition, std::move(done));
+             });
 }
 
 void StoryPayloadRenderer::FadeOutActor(const ActorFadeOut& action) {
-  MoveActors(action, &StoryPayloadRenderer::OnLeaveActorComplete, [this](size_t slot, const Actor& actor, const ActorParameter&, Handler<void()> done) {
-    stage->FadeOutOutActor(slot, actor, std::move(done));
-  });
+  MoveActors(action, &StoryPayloadRenderer::OnLeaveActorComplete,
+             [this](size_t slot, const Actor& actor, const ActorParameter&, Handler<void()> done) {
+               stage->FadeOutOutActor(slot, actor, std::move(done));
+             });
 }
 
 void StoryPayloadRenderer::OnEntoryActorComplete() {

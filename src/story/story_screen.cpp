@@ -57,7 +57,9 @@ void StoryScreen::OnStoryStartComplete(const StoryPayload& payload) {
 }
 
 // The failure may come while the scene is still starting, which is too early to leave it.
-void StoryScreen::OnStoryStartError() { Delay(0, [this] { OnStoryComplete(); }); }
+void StoryScreen::OnStoryStartError() {
+  Delay(0, [this] { OnStoryComplete(); });
+}
 
 void StoryScreen::OnScreenClick() {
   SoundPlayManager::PlaySEClickEnter2Button();
@@ -100,9 +102,9 @@ void StoryScreen::Close(bool isForce) {
 Routine StoryScreen::CloseCurtain() {
   co_await NextFrame();
   ScreenTransition::Instance()->OnCompleteHandler = {this, [this] {
-    ScreenTransition::Instance()->OnCompleteHandler.Clear();
-    Close(true);
-  }};
+                                                       ScreenTransition::Instance()->OnCompleteHandler.Clear();
+                                                       Close(true);
+                                                     }};
   ScreenTransition::Instance()->PlayCloseEffect();
 }
 

@@ -28,7 +28,9 @@ void ActorShake::Bind(Binder& bind) {
 void ActorShake::Play(float duration) {
   Stop();  // Or the place to return to would be a swing of the last shake.
   beforePosition = actor->AnchoredPosition;
-  tween = Animate(actor).Shake(duration > 0 ? duration : animationTime, {strength, strength}).OnComplete([this] { Complete(); });
+  tween = Animate(actor).Shake(duration > 0 ? duration : animationTime, {strength, strength}).OnComplete([this] {
+    Complete();
+  });
 }
 
 void ActorShake::Complete() { actor->AnchoredPosition = beforePosition; }
@@ -46,7 +48,8 @@ void StoryScreenActor::Bind(Binder& bind) {
 }
 
 void StoryScreenActor::SetImage(int storyCharacterId) {
-  if (std::exchange(imageId, storyCharacterId) != storyCharacterId) SetImage(imageContainer->GetImage(storyCharacterId));
+  if (std::exchange(imageId, storyCharacterId) != storyCharacterId)
+    SetImage(imageContainer->GetImage(storyCharacterId));
 }
 
 void StoryScreenActor::SetImage(const AssetPtr& asset) { image->Sprite = AssetAs<Sprite>(asset); }
@@ -64,7 +67,8 @@ void StoryScreenActor::SetPosition(const std::string& positionType) {
 }
 
 void StoryScreenActor::SetEntryPosition(const std::string& positionType) {
-  if (const auto position = PositionOf(positionType, ActorEntryLeftX, ActorEntryRightX)) GetNode()->AnchoredPosition = *position;
+  if (const auto position = PositionOf(positionType, ActorEntryLeftX, ActorEntryRightX))
+    GetNode()->AnchoredPosition = *position;
 }
 
 void StoryScreenActor::SlideIn(const std::string& positionType, Handler<void()> callback) {
@@ -103,7 +107,9 @@ void StoryScreenActor::OnFront() {
 void StoryScreenActor::OnBackward() { image->Color = GameColor::NotSelectColor; }
 
 void StoryScreenActor::PlayEffect(const std::string& actorEffectType, float duration) {
-  const auto shake = std::find_if(effects.begin(), effects.end(), [](const auto& effect) { return dynamic_cast<ActorShake*>(effect.Get()) != nullptr; });
+  const auto shake = std::find_if(effects.begin(), effects.end(), [](const auto& effect) {
+    return dynamic_cast<ActorShake*>(effect.Get()) != nullptr;
+  });
   if (actorEffectType != ScriptParamActorEffectType::Shake || shake == effects.end()) {
     return Log::Error("演出コンポーネントが取得できない actorEffectType={0}", actorEffectType);
   }

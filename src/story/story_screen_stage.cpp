@@ -23,18 +23,21 @@ Ref<StoryScreenActor> StoryScreenStage::Cast(size_t index, const Actor& actor) c
   return slot;
 }
 
-void StoryScreenStage::SlideInActor(size_t index, const Actor& actor, const std::string& startPosition, const std::string& endPosition, Handler<void()> callback) {
+void StoryScreenStage::SlideInActor(size_t index, const Actor& actor, const std::string& startPosition,
+                                    const std::string& endPosition, Handler<void()> callback) {
   const auto slot = Cast(index, actor);
   slot->SetEntryPosition(startPosition);
   slot->SlideIn(endPosition, std::move(callback));
   slot->OnFront();
 }
 
-void StoryScreenStage::SlideOutActor(size_t index, const Actor& actor, const std::string& endPosition, Handler<void()> callback) {
+void StoryScreenStage::SlideOutActor(size_t index, const Actor& actor, const std::string& endPosition,
+                                     Handler<void()> callback) {
   Cast(index, actor)->SlideOut(endPosition, std::move(callback));
 }
 
-void StoryScreenStage::FadeInActor(size_t index, const Actor& actor, const std::string& endPosition, Handler<void()> callback) {
+void StoryScreenStage::FadeInActor(size_t index, const Actor& actor, const std::string& endPosition,
+                                   Handler<void()> callback) {
   const auto slot = Cast(index, actor);
   slot->SetPosition(endPosition);
   slot->OnFront();

@@ -16,7 +16,8 @@ class StoryScreenStage : public Component {
   void Initialize();
 
   // The slot takes the actor's picture each time it is used.
-  void SlideInActor(size_t index, const Actor& actor, const std::string& startPosition, const std::string& endPosition, Handler<void()> callback);
+  void SlideInActor(size_t index, const Actor& actor, const std::string& startPosition, const std::string& endPosition,
+                    Handler<void()> callback);
   void SlideOutActor(size_t index, const Actor& actor, const std::string& endPosition, Handler<void()> callback);
   void FadeInActor(size_t index, const Actor& actor, const std::string& endPosition, Handler<void()> callback);
   void FadeOutOutActor(size_t index, const Actor& actor, Handler<void()> callback);

@@ -33,12 +33,15 @@ std::shared_ptr<StoryScriptData> StoryScriptRepository::Find(int storyId) const 
   return found == storedScripts->end() ? nullptr : found->second;
 }
 
-void StoryScriptRepository::Set(int storyId, std::shared_ptr<StoryScriptData> data) const { (*storedScripts)[storyId] = std::move(data); }
+void StoryScriptRepository::Set(int storyId, std::shared_ptr<StoryScriptData> data) const {
+  (*storedScripts)[storyId] = std::move(data);
+}
 
 void StoryScriptRepository::Clear() const { storedScripts->clear(); }
 
 void StoryScriptLoader::LoadScript(int storyId) {
-  StoryAssetBundle().LoadStoryDataSync(storyId, {this, [this, storyId](const AssetPtr& loaded) { OnLoadScript(storyId, loaded); }});
+  StoryAssetBundle().LoadStoryDataSync(
+      storyId, {this, [this, storyId](const AssetPtr& loaded) { OnLoadScript(storyId, loaded); }});
 }
 
 void StoryScriptLoader::OnLoadScript(int storyId, const AssetPtr& loaded) {

@@ -18,9 +18,10 @@ void LoadStoryVoice(const Ref<SoundManager>& sound, int voice) {
   constexpr int PerBundle = StoryLoadResourceService::VoiceIdsPerBundle;
   const std::string key = std::to_string(voice);
   if (sound->IsExistInGameVoice(key)) return;
-  CharacterVoiceAssetBundle().LoadVoiceSyncByAssetBundleId(voice / PerBundle, voice % PerBundle, [sound, key](const AudioClipPtr& clip) {
-    if (clip) sound->AddStoryVoice(key, clip);
-  });
+  CharacterVoiceAssetBundle().LoadVoiceSyncByAssetBundleId(voice / PerBundle, voice % PerBundle,
+                                                           [sound, key](const AudioClipPtr& clip) {
+                                                             if (clip) sound->AddStoryVoice(key, clip);
+                                                           });
 }
 
 void LoadStorySe(const Ref<SoundManager>& sound, int soundId) {

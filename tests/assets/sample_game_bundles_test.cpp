@@ -49,7 +49,8 @@ TEST_F(SampleGameBundles, EveryModelReportsTheEndOfEachTimedState) {
     controller->OnAttackCompleteHandler = controller->OnSkill1CompleteHandler = controller->OnSkill2CompleteHandler =
         controller->OnDamageCompleteHandler = controller->OnDieCompleteHandler = [&] { ++finished; };
     for (const char* state : {"Idle", "Move", "Win"}) EXPECT_TRUE(controller->IsExistAnimationState(state)) << state;
-    for (const char* state : {"Attack", "Skill1", "Skill2", "Damage", "Lose"}) RunSeconds(controller->Play(state) + 0.1f);
+    for (const char* state : {"Attack", "Skill1", "Skill2", "Damage", "Lose"})
+      RunSeconds(controller->Play(state) + 0.1f);
     EXPECT_EQ(finished, 5);
     model->Destroy();
   }

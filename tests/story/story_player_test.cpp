@@ -2,21 +2,28 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/support/frames.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "story/story_balloon.h"
 #include "story/story_payload_renderer.h"
 #include "story/story_screen.h"
 #include "story/story_screen_actor.h"
 #include "story/story_screen_stage.h"
-#include "engine/widgets/image.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
 namespace {
 
-ScriptParam Say(std::string words) { return {.id = 1, .type = "Talk", .actor1Image = 1, .balloonPosition = "Left", .words = std::move(words)}; }
+ScriptParam Say(std::string words) {
+  return {.id = 1, .type = "Talk", .actor1Image = 1, .balloonPosition = "Left", .words = std::move(words)};
+}
 ScriptParam Move(std::string type, int first, int second) {
-  return {.id = 1, .type = std::move(type), .actor1Image = first, .actor2Image = second, .actor1EndPosition = "Left", .actor2EndPosition = "Right"};
+  return {.id = 1,
+          .type = std::move(type),
+          .actor1Image = first,
+          .actor2Image = second,
+          .actor1EndPosition = "Left",
+          .actor2EndPosition = "Right"};
 }
 ScriptParam Effect(std::string name) { return {.id = 1, .type = "ScreenEffect", .screenEffect = std::move(name)}; }
 
@@ -34,7 +41,9 @@ class StoryPlayerTest : public testing::Test {
   }
   void Tap() const { root->GetComponentInChildren<StoryScreen>()->OnScreenClick(); }
   std::string Shown() const { return root->Find("left.message")->GetComponent<Label>()->Text; }
-  Ref<Node> Slot(size_t index) const { return root->GetComponentInChildren<StoryScreenStage>()->GetOnStageActor(index)->GetNode(); }
+  Ref<Node> Slot(size_t index) const {
+    return root->GetComponentInChildren<StoryScreenStage>()->GetOnStageActor(index)->GetNode();
+  }
 
   Ref<Node> root;
   int completions = 0;

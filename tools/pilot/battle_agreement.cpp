@@ -47,7 +47,8 @@ class Comparison {
   template <class View>
   void ExpectCount(const char* what, size_t expected) {
     const auto views = field->GetNode()->GetComponentsInChildren<View>();
-    const auto shown = static_cast<size_t>(std::ranges::count_if(views, [](const auto& view) { return view->IsActive(); }));
+    const auto shown =
+        static_cast<size_t>(std::ranges::count_if(views, [](const auto& view) { return view->IsActive(); }));
     if (shown != expected) differences.push_back(Format("{0} {1} are shown instead of {2}", shown, what, expected));
   }
 
@@ -57,7 +58,8 @@ class Comparison {
       const Ref<FieldBlock> view = field->blockBoard->GetBlock(cell.X, cell.Y);
       if (!ExpectOnCell(view, "block", cell)) continue;
       const bool isStart = view->Status() == FieldBlock::FieldBlockStatus::Stay;
-      Expect(isStart == (cell == battle.Player->Position), "block", cell, isStart ? "is a false start point" : "is not the start point");
+      Expect(isStart == (cell == battle.Player->Position), "block", cell,
+             isStart ? "is a false start point" : "is not the start point");
       Expect(view->Id() == block->Id && view->Attribute == block->Attribute, "block", cell, "shows another block");
       Expect(view->Status() != FieldBlock::FieldBlockStatus::Vanish, "block", cell, "has vanished");
     }
@@ -68,8 +70,10 @@ class Comparison {
     for (const CharacterPtr& character : battle.Field->Characters) {
       const auto view = field->characterBoard->GetCharacter(character);
       if (!ExpectOnCell(view, "character", character->Position)) continue;
-      Expect(view->GetPuzzleBoardPosition() == character->Position, "character", character->Position, "believes in another cell");
-      Expect(!view->IsInAnimation(FieldInGameCharacterBase::DIE_ANIMATION_NAME), "character", character->Position, "lies fallen");
+      Expect(view->GetPuzzleBoardPosition() == character->Position, "character", character->Position,
+             "believes in another cell");
+      Expect(!view->IsInAnimation(FieldInGameCharacterBase::DIE_ANIMATION_NAME), "character", character->Position,
+             "lies fallen");
     }
     ExpectCount<FieldEnemyCharacter>("enemies", battle.Field->Enemies.size());
     ExpectCount<FieldNonPlayerCharacter>("NPCs", battle.Field->NonPlayerCharacters.size());
@@ -77,8 +81,10 @@ class Comparison {
 
   void CompareObjects() {
     const GimmickList gimmicks = battle.Field->GetAllGimmick();
-    for (const GimmickPtr& gimmick : gimmicks) ExpectOnCell(field->gimmickBoard->GetGimmick(gimmick), "gimmick", gimmick->Position);
-    for (const FieldItemPtr& item : battle.Field->Items) ExpectOnCell(field->fieldItemBoard->GetFieldItem(item), "item", item->Position);
+    for (const GimmickPtr& gimmick : gimmicks)
+      ExpectOnCell(field->gimmickBoard->GetGimmick(gimmick), "gimmick", gimmick->Position);
+    for (const FieldItemPtr& item : battle.Field->Items)
+      ExpectOnCell(field->fieldItemBoard->GetFieldItem(item), "item", item->Position);
     for (const BarricadePtr& barricade : battle.Field->Barricades) {
       ExpectOnCell(field->barricadeBoardView->GetBarricade(barricade), "barricade", barricade->Position);
     }

@@ -71,6 +71,10 @@ void SoundPlayManager::PlayBGMGachaAnimationPlaying() {
   CueMusic(Sounds::SOUND_KEY_OUTGAME_BGM_SCOUT, Sounds::SOUND_ID_OUTGAME_BGM_SCOUT);
 }
 
+void SoundPlayManager::PlayBGMResult() {
+  CueMusic(Sounds::SOUND_KEY_OUTGAME_BGM_RESULT, Sounds::SOUND_ID_OUTGAME_BGM_RESULT);
+}
+
 void SoundPlayManager::PlayRandomPartyMemberVoice(SoundData::Type type, int voiceId) {
   const int characterId = AllMaincharacter::GetRandomMemberId();
   if (characterId > 0) CueVoice(type, characterId, voiceId);

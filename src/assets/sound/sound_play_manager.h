@@ -20,6 +20,7 @@ struct SoundPlayManager {
   static void PlayBGM();
   static void PlaySceneChangeVoice();
   static void PlayBGMGachaAnimationPlaying();
+  static void PlayBGMResult();
 
   static void PlayRandomPartyMemberVoice(SoundData::Type type, int voiceId);
   static void PlayRandomMainCharacterVoice(SoundData::Type type, int voiceId);

@@ -26,7 +26,8 @@ void AutoPlay::Start(const Ref<Node>& gameObj, const Ref<BlockInputBoard>& block
 void AutoPlay::DrawRoute() {
   const CurrentBattle battle;
   const PuzzleBoardPoint start = battle.Player->Position;
-  const BlockList firstSteps = PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player);
+  const BlockList firstSteps =
+      PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player);
   mBlockInputBoard->AutoClearSelectPanel();
   Select(start);
   if (firstSteps.empty()) return;
@@ -40,7 +41,8 @@ void AutoPlay::DrawRoute() {
 void AutoPlay::Select(PuzzleBoardPoint cell) {
   const bool isUseCBall = InGameStatusSpecification().IsActiveCBall(CurrentBattle().Status);
   mBlockInputBoard->AutoSelectPanel(cell.X, cell.Y);
-  mPayloadRendererContainer->Get<SelectBlockPayloadRenderer>()->Render(SelectBlockService().Select(cell.X, cell.Y, std::nullopt, isUseCBall));
+  mPayloadRendererContainer->Get<SelectBlockPayloadRenderer>()->Render(
+      SelectBlockService().Select(cell.X, cell.Y, std::nullopt, isUseCBall));
 }
 
 void AutoPlay::Decide() {

@@ -37,12 +37,14 @@ bool InGameScreen::reservePlayerActiveSkill() {
 
 bool InGameScreen::reserveEquipmentSkill() {
   const CharacterPtr player = CurrentBattle().Player;
-  return player->Equipment && IsCharged(player->EquipmentSkillPower) && reserveActiveSkill(ReservedSkillType::Equipment, 0);
+  return player->Equipment && IsCharged(player->EquipmentSkillPower) &&
+         reserveActiveSkill(ReservedSkillType::Equipment, 0);
 }
 
 bool InGameScreen::ReserveMemberActiveSkill(int userCharacterId) {
   const MemberPtr member = CurrentBattle().Team->GetMember(userCharacterId);
-  return member && IsCharged(member->ActiveSkillPower) && reserveActiveSkill(ReservedSkillType::Member, userCharacterId);
+  return member && IsCharged(member->ActiveSkillPower) &&
+         reserveActiveSkill(ReservedSkillType::Member, userCharacterId);
 }
 
 // False for a skill that is waiting already.
@@ -95,7 +97,8 @@ void InGameScreen::startEquipmentSkill(int comboCount) {
 }
 
 void InGameScreen::startMemberActiveSkill(int userCharacterId, int comboCount) {
-  RenderActiveSkill<MemberActiveSkillResultPayloadRenderer>(UseMemberActiveSkillService().Use(userCharacterId, comboCount));
+  RenderActiveSkill<MemberActiveSkillResultPayloadRenderer>(
+      UseMemberActiveSkillService().Use(userCharacterId, comboCount));
 }
 
 void InGameScreen::CompleteActiveSkill() {
@@ -129,7 +132,8 @@ void InGameScreen::onPlayerActiveSkillInformationClose() { eInGamePlayerSkillInf
 
 void InGameScreen::onMemberActiveSkillInformationOpen(int userCharacterId) {
   if (!TakesSkills()) return;
-  if (const MemberPtr member = CurrentBattle().Team->GetMember(userCharacterId)) eInGamePlayerSkillInformation->OpenMemberSkill(member);
+  if (const MemberPtr member = CurrentBattle().Team->GetMember(userCharacterId))
+    eInGamePlayerSkillInformation->OpenMemberSkill(member);
 }
 
 void InGameScreen::onSelectMemberIcon(int memberId) {

@@ -55,7 +55,8 @@ void InGameScreen::setPlayerInputWaitSatus() {
 void InGameScreen::playerSleeping() {
   mStatus = Status::PlayerInAction;
   InGameInputManager::Instance()->SetEnableAll(false);
-  if (const auto payload = PlayerActService().Sleeping()) return RendererFor<PlayerTurnPayloadRenderer>()->Render(payload);
+  if (const auto payload = PlayerActService().Sleeping())
+    return RendererFor<PlayerTurnPayloadRenderer>()->Render(payload);
   Log::Error("PlayerTurnPayload null");
   RemovePuzzleBlock();
 }
@@ -165,9 +166,13 @@ void InGameScreen::DropRoute() {
   eBlockInputBoard->SetStartPoint(start.X, start.Y);
 }
 
-void InGameScreen::onSelectEnemy(int enemyId) { OpenCharacterInformation(InGameEnemyCharacterRepository().Find(enemyId)); }
+void InGameScreen::onSelectEnemy(int enemyId) {
+  OpenCharacterInformation(InGameEnemyCharacterRepository().Find(enemyId));
+}
 
-void InGameScreen::onSelectNpc(int npcId) { OpenCharacterInformation(InGameNonPlayerCharacterRepository().Find(npcId)); }
+void InGameScreen::onSelectNpc(int npcId) {
+  OpenCharacterInformation(InGameNonPlayerCharacterRepository().Find(npcId));
+}
 
 void InGameScreen::OpenCharacterInformation(const CharacterPtr& character) {
   if (mStatus == Status::PlayerInputWait && character) eInGameEnamyInfomation->Open(character);

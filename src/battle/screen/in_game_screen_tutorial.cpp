@@ -16,7 +16,8 @@ using TutorialCommand = TutorialScriptParam::CommandType;
 
 bool InGameScreen::ExecuteTutorial(PlayTiming timing, Handler<void()> callback, bool checkStep) {
   const auto status = CurrentBattle().Status;
-  const auto script = TutorialState().GetInGameScriptParamList(timing, status->WaveNumber(), status->TotalWaveTurnCount, checkStep);
+  const auto script =
+      TutorialState().GetInGameScriptParamList(timing, status->WaveNumber(), status->TotalWaveTurnCount, checkStep);
   if (!script) return false;
 
   bool showsMessage = false;
@@ -35,7 +36,8 @@ void InGameScreen::RunTutorialCommand(const TutorialScriptParam& param, const Ha
   switch (param.Command) {
     case TutorialCommand::LoadScript: return TutorialState().LoadScriptData(value);
     case TutorialCommand::ClearScript: return TutorialState().ClearScriptData();
-    case TutorialCommand::ShowMessage: return TutorialMessageWindow::GetInstance()->Open(param.Words, position, callback);
+    case TutorialCommand::ShowMessage:
+      return TutorialMessageWindow::GetInstance()->Open(param.Words, position, callback);
     case TutorialCommand::ShowArrowUp: return TutorialArrow::GetInstance()->ShowArrowUp(position);
     case TutorialCommand::ShowArrowDown: return TutorialArrow::GetInstance()->ShowArrowDown(position);
     case TutorialCommand::HideArrow: return TutorialArrow::GetInstance()->Hide();
@@ -46,7 +48,8 @@ void InGameScreen::RunTutorialCommand(const TutorialScriptParam& param, const Ha
     case TutorialCommand::HideSkillArrow: return hideActiveSkillNavigation();
     case TutorialCommand::ForceUseSkill: return forceUseSkill(value);
     case TutorialCommand::SetKeyValue:
-      return TutorialState().SetKeyValue(static_cast<int>(param.ValueList.at(0)), static_cast<int>(param.ValueList.at(1)));
+      return TutorialState().SetKeyValue(static_cast<int>(param.ValueList.at(0)),
+                                         static_cast<int>(param.ValueList.at(1)));
     default: return;
   }
 }

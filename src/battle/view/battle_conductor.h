@@ -1,4 +1,5 @@
-// The battle screen as the views and renderers know it: what they may ask of it, and how they report the end of a phase.
+// The battle screen as the views and renderers know it: what they may ask of it, and how they report the end of a
+// phase.
 #pragma once
 
 #include "core/enums/battle_enums.h"

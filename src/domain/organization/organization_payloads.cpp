@@ -4,16 +4,11 @@
 
 namespace Vantle {
 
-namespace {
-
-// Every ten ranks of a characteristic make the members of that type one point luckier.
 int RankCorrectionLuck(const MemberInformation& member) {
   constexpr int ranksPerPoint = 10;
   const auto characteristic = PlayerCharacteristicRepository().Find(member.CharacteristicType);
   return characteristic ? characteristic->Rank / ranksPerPoint : 0;
 }
-
-}  // namespace
 
 std::shared_ptr<OrganizationPayload> OrganizationPayloadFactory::Create(
     const std::shared_ptr<OrganizationInformation>& team) const {

@@ -9,6 +9,9 @@
 
 namespace Vantle {
 
+// Every ten ranks of a characteristic make the members of that type one point luckier.
+int RankCorrectionLuck(const MemberInformation& member);
+
 struct OrganizationPayload {
   std::shared_ptr<Vantle::OrganizationInformation> OrganizationInformation;
   int Hitpoint = 0;

@@ -200,7 +200,8 @@ float Animator::NormalizedTime() const {
 std::vector<ClipInfo> Animator::Clips() const {
   std::vector<ClipInfo> result;
   if (!clips) return result;
-  for (const AnimationClip& clip : clips->Clips) result.push_back({clips->Name() + "@" + clip.State, clip.State, clip.Length});
+  for (const AnimationClip& clip : clips->Clips)
+    result.push_back({clips->Name() + "@" + clip.State, clip.State, clip.Length});
   return result;
 }
 

@@ -37,7 +37,8 @@ class Animator : public Component {
   void Bind(Binder& bind) override;
   void SetClips(std::shared_ptr<const ClipSet> value);
 
-  // These three log an error for a state that does not exist. Play leaves the current state alone, even when it is over.
+  // These three log an error for a state that does not exist. Play leaves the current state alone, even when it is
+  // over.
   void Play(std::string_view state);
   void Restart(std::string_view state, float normalizedTime = 0);
   // Blends from the present pose, over `fraction` of the length of the state that is left.

@@ -61,7 +61,11 @@ VANTLE_ASSET_TYPE(sprite, DecodeSpriteAsset, ".svg", ".png", ".jpg")
 VANTLE_ASSET_TYPE(texture, DecodeSpriteAsset)
 
 Sprite::Sprite(std::string name, std::shared_ptr<const Source> source)
-    : Asset(std::move(name)), source(std::move(source)), id(NextSpriteId()), width(this->source->Width), height(this->source->Height) {}
+    : Asset(std::move(name)),
+      source(std::move(source)),
+      id(NextSpriteId()),
+      width(this->source->Width),
+      height(this->source->Height) {}
 
 SpritePtr Sprite::Decode(std::string name, std::string_view bytes, std::string_view group) {
   return IsBitmap(bytes) ? DecodeBitmap(std::move(name), bytes) : DecodeVector(std::move(name), bytes, group);
@@ -129,7 +133,8 @@ Surface Sprite::Rasterize(int pixelWidth, int pixelHeight) const {
   if (!source->Bitmap) {
     scale = std::max(static_cast<float>(pixelWidth) / width, static_cast<float>(pixelHeight) / height);
     scale = std::min(scale, LargestRaster / std::max(source->Width, source->Height));
-    vector = AdoptSurface(IMG_LoadSizedSVG_RW(Stream(source->Svg).get(), std::max(WholePixels(source->Width * scale), 1), 0));
+    vector = AdoptSurface(
+        IMG_LoadSizedSVG_RW(Stream(source->Svg).get(), std::max(WholePixels(source->Width * scale), 1), 0));
     if (!vector) return CreateSurface(pixelWidth, pixelHeight);
   }
   Surface part = CropSurface(vector ? *vector : *source->Bitmap, WholePixels(left * scale), WholePixels(top * scale),

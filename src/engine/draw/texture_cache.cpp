@@ -16,7 +16,9 @@ constexpr int FramesUntilSettled = 6;
 // A stand-in may be stretched or shrunk by at most this factor.
 constexpr float StandInRange = 1.8f;
 
-float Mismatch(int have, int want) { return static_cast<float>(std::max(have, want)) / static_cast<float>(std::min(have, want)); }
+float Mismatch(int have, int want) {
+  return static_cast<float>(std::max(have, want)) / static_cast<float>(std::min(have, want));
+}
 
 }  // namespace
 

@@ -33,22 +33,26 @@ bool IsTouchedAt(const PlacedGraphic& placed, Vec2 point) {
   if (!placed.Clip.Contains(point)) return false;
   const auto toLocal = placed.Transform.Inverse();
   const Rect area = placed.Source->TouchRect();
-  return toLocal && !area.IsEmpty() && area.Contains(toLocal->Apply(point)) && PassesFilters(*placed.Source->GetNode(), point);
+  return toLocal && !area.IsEmpty() && area.Contains(toLocal->Apply(point)) &&
+         PassesFilters(*placed.Source->GetNode(), point);
 }
 
 TouchHit HitAmong(const std::vector<PlacedGraphic>& touchable, Vec2 point) {
-  const auto top = std::find_if(touchable.rbegin(), touchable.rend(), [point](const auto& placed) { return IsTouchedAt(placed, point); });
+  const auto top = std::find_if(touchable.rbegin(), touchable.rend(),
+                                [point](const auto& placed) { return IsTouchedAt(placed, point); });
   if (top == touchable.rend()) return {};
   const Ref<Node> target = top->Source->GetNode();
   if (!top->Interactable) return {target, nullptr, nullptr, nullptr};
-  return {target, NearestListener<PointerHandler>(target), NearestListener<DragHandler>(target), NearestListener<WheelHandler>(target)};
+  return {target, NearestListener<PointerHandler>(target), NearestListener<DragHandler>(target),
+          NearestListener<WheelHandler>(target)};
 }
 
 }  // namespace
 
 bool HandlesPointer(const Node& node) {
   return std::any_of(node.Components().begin(), node.Components().end(), [](const auto& component) {
-    return dynamic_cast<PointerHandler*>(component.get()) != nullptr || dynamic_cast<DragHandler*>(component.get()) != nullptr;
+    return dynamic_cast<PointerHandler*>(component.get()) != nullptr ||
+           dynamic_cast<DragHandler*>(component.get()) != nullptr;
   });
 }
 
@@ -66,7 +70,8 @@ std::vector<TouchTarget> TouchTargets() {
       const TouchHit hit = HitAmong(touchable, point);
       if (hit.Target != placed->Source->GetNode()) continue;
       const Ref<Node> receiver = hit.Pressed ? hit.Pressed : hit.Dragged;
-      const bool known = std::any_of(targets.begin(), targets.end(), [&](const auto& other) { return other.Receiver == receiver; });
+      const bool known =
+          std::any_of(targets.begin(), targets.end(), [&](const auto& other) { return other.Receiver == receiver; });
       if (receiver && !known) targets.push_back({receiver, point});
       break;
     }
@@ -82,7 +87,8 @@ std::vector<VisibleText> VisibleTexts() {
     if (label == nullptr || label->Text.empty() || placed->Tint.a * label->Color.a < FaintestVisibleAlpha) continue;
     const Rect bounds = placed->Transform.Bounds(label->TextRect());
     if (bounds.IsEmpty()) continue;
-    texts.push_back({label->GetNode(), label->Style.Markup ? StripMarkup(label->Text) : label->Text, bounds.Intersection(placed->Clip)});
+    texts.push_back({label->GetNode(), label->Style.Markup ? StripMarkup(label->Text) : label->Text,
+                     bounds.Intersection(placed->Clip)});
   }
   return texts;
 }

@@ -85,7 +85,8 @@ class Binder {
   // A reference that needs no wiring: unless the layout binds it, it takes the nearest component of its class.
   template <class T>
   void Peer(std::string_view name, Ref<T>& field) {
-    static_assert(!requires { T::AddedWhenBound; }, "any node would do for this class");
+    static_assert(
+        !requires { T::AddedWhenBound; }, "any node would do for this class");
     AddField(name, &field, FieldTypeOf<Ref<T>>, true).FindsItself = true;
   }
   // An enumeration that layouts spell as a word. The words stand for 0, 1, 2 and so on.

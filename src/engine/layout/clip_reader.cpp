@@ -113,7 +113,8 @@ class ClipSetReader {
       if (event.Time < 0) event.Time = clip.Length;
       if (event.Time > clip.Length) element.Place.Fail("the event '" + event.Action + "' lies after the end");
     }
-    std::stable_sort(clip.Events.begin(), clip.Events.end(), [](const auto& a, const auto& b) { return a.Time < b.Time; });
+    std::stable_sort(clip.Events.begin(), clip.Events.end(),
+                     [](const auto& a, const auto& b) { return a.Time < b.Time; });
     return clip;
   }
 

@@ -16,9 +16,9 @@ using CopyMap = std::unordered_map<const Tracked*, Tracked*>;
 
 // One value for a field, or one entry for a list.
 struct FieldInput {
-  std::string_view Text;                   // For a plain value.
-  AssetPtr Asset;                          // For an asset; null leaves a gap in a list.
-  Node* Target = nullptr;                  // For a reference; null leaves a gap in a list.
+  std::string_view Text;                  // For a plain value.
+  AssetPtr Asset;                         // For an asset; null leaves a gap in a list.
+  Node* Target = nullptr;                 // For a reference; null leaves a gap in a list.
   const Component* FieldOwner = nullptr;  // Never bound to its own field.
 };
 
@@ -123,10 +123,9 @@ template <class T, size_t Length>
 struct FieldTraits<std::array<T, Length>> : ListFieldTraits<std::array<T, Length>> {};
 
 template <class T>
-inline constexpr FieldType FieldTypeOf{
-    FieldTraits<T>::Kind,
-    requires { typename FieldTraits<T>::Entry; },
-    &typeid(T),
+inline constexpr FieldType FieldTypeOf{FieldTraits<T>::Kind, requires {typename FieldTraits<T>::Entry;
+}  // namespace Vantle
+, &typeid(T),
     [](void* field, size_t index, const FieldInput& input) {
       return FieldTraits<T>::Set(*static_cast<T*>(field), index, input);
     },
@@ -134,6 +133,8 @@ inline constexpr FieldType FieldTypeOf{
     [](const void* field) { return FieldTraits<T>::Count(*static_cast<const T*>(field)); },
     [](void* to, const void* from, const CopyMap& copies) {
       FieldTraits<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
-    }};
+    }
+}
+;
 
 }  // namespace Vantle

@@ -32,7 +32,8 @@ class Layouts {
   // The template or clip set of that name; null when there is none.
   static AssetPtr BuildAsset(std::string_view name);
 
-  // Values of Node::SortingLayer. The layer of a node that neither sets nor inherits one is 0; those behind it are negative.
+  // Values of Node::SortingLayer. The layer of a node that neither sets nor inherits one is 0; those behind it are
+  // negative.
   static int SortingLayerRank(std::string_view name);
 };
 

@@ -59,7 +59,8 @@ using AssetDecoder = AssetPtr (*)(const AssetFile& file);
 bool RegisterAssetType(std::string_view type, AssetDecoder decode, std::initializer_list<std::string_view> extensions);
 
 // In a .cpp file: VANTLE_ASSET_TYPE(sprite, DecodeSprite, ".svg", ".png")
-#define VANTLE_ASSET_TYPE(type, decode, ...) \
-  [[maybe_unused]] static const bool assetTypeRegistered_##type = ::Vantle::RegisterAssetType(#type, decode, {__VA_ARGS__});
+#define VANTLE_ASSET_TYPE(type, decode, ...)                      \
+  [[maybe_unused]] static const bool assetTypeRegistered_##type = \
+      ::Vantle::RegisterAssetType(#type, decode, {__VA_ARGS__});
 
 }  // namespace Vantle

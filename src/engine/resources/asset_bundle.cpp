@@ -77,7 +77,8 @@ AssetPtr AssetBundle::Load(std::string_view name) {
 
   try {
     const auto& types = AssetType::All();
-    const auto type = std::find_if(types.begin(), types.end(), [&](const auto& t) { return t.Name == entry->second.type; });
+    const auto type =
+        std::find_if(types.begin(), types.end(), [&](const auto& t) { return t.Name == entry->second.type; });
     Require(type != types.end(), "its type is unknown");
     AssetFile file = AssetFileNamed(name);
     file.Extension = entry->second.extension;

@@ -46,7 +46,8 @@ class [[nodiscard]] Routine {
   Routine& operator=(Routine&& other) noexcept;
   ~Routine();
 
-  // An awaited routine that ends without waiting resumes its caller in the same frame. What it throws reaches the caller.
+  // An awaited routine that ends without waiting resumes its caller in the same frame. What it throws reaches the
+  // caller.
   bool await_ready() const noexcept { return false; }
   void await_suspend(Frame caller);
   void await_resume() const;

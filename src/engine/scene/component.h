@@ -52,7 +52,7 @@ class Component : public Tracked {
   Tween Sequence();
   Tween Delay(float seconds, Handler<void()> callback);
   Tween DelayReal(float seconds, Handler<void()> callback);  // Ignores the time scale.
-  RoutineHandle StartRoutine(Routine routine);                     // Runs at once, up to its first wait.
+  RoutineHandle StartRoutine(Routine routine);               // Runs at once, up to its first wait.
   void StopAllRoutines();
 
  protected:

@@ -136,7 +136,8 @@ std::vector<Ref<Node>> Node::Children() const {
 int Node::SiblingIndex() const {
   if (!parent) return 0;
   const auto& siblings = parent->children;
-  const auto place = std::find_if(siblings.begin(), siblings.end(), [&](const auto& node) { return node.get() == this; });
+  const auto place =
+      std::find_if(siblings.begin(), siblings.end(), [&](const auto& node) { return node.get() == this; });
   return static_cast<int>(place - siblings.begin());
 }
 

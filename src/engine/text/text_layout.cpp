@@ -8,7 +8,8 @@ namespace Vantle {
 namespace {
 
 constexpr std::u32string_view NeverStartsLine =
-    U"、。，．・：；？！゛゜ー々ゝゞヽヾ）〕］｝〉》」』】’”ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥～〜％ 　,.:;?!)]}%";
+    U"、。，．・：；？！゛゜ー々ゝゞヽヾ）〕］｝〉》」』】’”ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥～〜％ "
+    U"　,.:;?!)]}%";
 constexpr std::u32string_view NeverEndsLine = U"（〔［｛〈《「『【‘“￥([{";
 
 // The middle of a kanji lies this many font sizes above the baseline.
@@ -82,7 +83,8 @@ class Typesetter {
     float pen = (block.Width - line.Width * scale) * LeadingShare(format.Align);
     for (size_t i = line.Begin; i < line.End; ++i) {
       const StyledCharacter& character = characters[i];
-      block.Glyphs.push_back({character.Code, pen, baseline, advances[i] * scale, character.Size * scale, character.Color});
+      block.Glyphs.push_back(
+          {character.Code, pen, baseline, advances[i] * scale, character.Size * scale, character.Color});
       pen += (advances[i] + format.Tracking) * scale;
     }
     block.Height += size * format.LineHeight;

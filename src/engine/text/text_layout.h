@@ -21,7 +21,7 @@ struct TextFormat {
   float LineHeight = 1.35f;  // In font sizes.
   float Tracking = 0;        // Added between characters.
   bool Wrap = false;
-  float Squeeze = 1;  // Wrapping text shrinks as far as this factor if that keeps its own lines whole.
+  float Squeeze = 1;    // Wrapping text shrinks as far as this factor if that keeps its own lines whole.
   bool Markup = false;  // Off unless asked for, so that what a player typed stays as it is.
 
   bool operator==(const TextFormat&) const = default;

@@ -32,7 +32,8 @@ std::shared_ptr<TweenState> MakeProgress(float seconds, Read read, Show show) {
 }
 
 template <class T>
-std::shared_ptr<TweenState> ChangeProperty(Node* node, T (Node::*get)() const, void (Node::*set)(T), T to, float seconds) {
+std::shared_ptr<TweenState> ChangeProperty(Node* node, T (Node::*get)() const, void (Node::*set)(T), T to,
+                                           float seconds) {
   return MakeProgress(
       seconds, [=] { return (node->*get)(); }, [=](T from, float t) { (node->*set)(Lerp(from, to, t)); });
 }
@@ -107,11 +108,13 @@ Tween Tweener::MoveWorldY(float y, float seconds) const {
 }
 
 Tween Tweener::PathLocal(std::vector<Vec3> waypoints, float seconds, PathType type, bool closed) const {
-  return Launch(std::make_shared<PathState>(*node, PathState::Route{std::move(waypoints), type, closed, false}, seconds));
+  return Launch(
+      std::make_shared<PathState>(*node, PathState::Route{std::move(waypoints), type, closed, false}, seconds));
 }
 
 Tween Tweener::PathWorld(std::vector<Vec3> waypoints, float seconds, PathType type, bool closed) const {
-  return Launch(std::make_shared<PathState>(*node, PathState::Route{std::move(waypoints), type, closed, true}, seconds));
+  return Launch(
+      std::make_shared<PathState>(*node, PathState::Route{std::move(waypoints), type, closed, true}, seconds));
 }
 
 Tween Tweener::Shake(float seconds, Vec2 strength, int vibrato, bool fadeOut) const {

@@ -77,7 +77,8 @@ void Label::Draw(const PlacedGraphic& placed, DrawList& list) {
   const Vantle::Color tint = placed.Tint * Color;
   // The outline fades faster than the letters, or it would darken them from behind.
   const Vantle::Color outline = OutlineColor.WithAlpha(OutlineColor.a * tint.a * tint.a);
-  list.push_back({TextShape{block, {rect.x, rect.Max().y}, OutlineWidth, outline, count}, placed.Transform, tint, placed.Clip});
+  list.push_back(
+      {TextShape{block, {rect.x, rect.Max().y}, OutlineWidth, outline, count}, placed.Transform, tint, placed.Clip});
 }
 
 }  // namespace Vantle

@@ -45,7 +45,8 @@ class TreeWalk {
   std::vector<PlacedGraphic> Found;
 
  private:
-  // False when the subtree is of no interest. Exact types are compared, as this runs for every component in every frame.
+  // False when the subtree is of no interest. Exact types are compared, as this runs for every component in every
+  // frame.
   bool Inherit(const Component& component, const Node& node, PlacedGraphic& state) const {
     const std::type_info* type = &typeid(component);
     if (!component.IsEnabled()) return !onlyTouchable || type != &typeid(InputSwitch);
@@ -107,7 +108,8 @@ DrawList BuildDrawList() {
   list.reserve(graphics.size());
   for (auto begin = graphics.begin(); begin != graphics.end();) {
     const Model* model = begin->OutlinedBy;
-    const auto end = std::find_if(begin, graphics.end(), [model](const auto& placed) { return placed.OutlinedBy != model; });
+    const auto end =
+        std::find_if(begin, graphics.end(), [model](const auto& placed) { return placed.OutlinedBy != model; });
     if (model != nullptr) DrawOutline(*model, {begin, end}, list);
     DrawGraphics({begin, end}, list);
     begin = end;
@@ -119,6 +121,5 @@ void SaveScreenshot(const std::string& pngPath) {
   screenshotTarget->Draw(BuildDrawList());
   screenshotTarget->SavePng(pngPath);
 }
-
 
 }  // namespace Vantle

@@ -33,5 +33,4 @@ DrawList BuildDrawList();
 // Draws the stage as it is, with no display. Throws when the file cannot be written.
 void SaveScreenshot(const std::string& pngPath);
 
-
 }  // namespace Vantle

@@ -87,7 +87,8 @@ void ParticleSystem::Draw(const PlacedGraphic& placed, DrawList& list) {
     const Affine own = Affine::From(particle.Position, particle.Angle, {width, width});
     Vantle::Color tint = placed.Tint * Color;
     tint.a *= std::min({1.0f, 0.3f + progress * 8, (1 - progress) * 2});
-    list.push_back({SpriteShape{Sprite, Rect::FromCorners(-half, half), Blend}, trail ? own : placed.Transform * own, tint, placed.Clip});
+    list.push_back({SpriteShape{Sprite, Rect::FromCorners(-half, half), Blend}, trail ? own : placed.Transform * own,
+                    tint, placed.Clip});
   }
 }
 

@@ -39,8 +39,8 @@ class ParticleSystem : public Graphic {
 
   bool autoplay = true;
   int burst = 0;
-  float rate = 0;      // A second.
-  float duration = 0;  // Of the steady emission; 0 for endless.
+  float rate = 0;         // A second.
+  float duration = 0;     // Of the steady emission; 0 for endless.
   Vec2 life{0.6f, 0.6f};  // These two are ranges, from x to y.
   Vec2 speed{60, 160};
   float direction = 90;  // Degrees, anticlockwise from the right.

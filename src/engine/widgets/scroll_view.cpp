@@ -24,7 +24,9 @@ constexpr float ShortestScrollbar = 48;
 float Approach(float seconds, float timeConstant) { return 1 - std::exp(-seconds / std::max(timeConstant, 0.001f)); }
 
 // Pulling past the end gives ever less, and never more than a third of the view.
-float Resist(float overshoot, float viewHeight) { return overshoot / (2 + 3 * std::abs(overshoot) / std::max(viewHeight, 1.0f)); }
+float Resist(float overshoot, float viewHeight) {
+  return overshoot / (2 + 3 * std::abs(overshoot) / std::max(viewHeight, 1.0f));
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   if (!dragging) return;
   const float wanted = dragOrigin + ToLocalPoint(*GetNode(), event.Position).y;
   const float inside = Clamped(wanted);
-  content->AnchoredPosition.y = inside + (Elastic && MaxOffset() > 0 ? Resist(wanted - inside, GetNode()->Height()) : 0);
+  content->AnchoredPosition.y =
+      inside + (Elastic && MaxOffset() > 0 ? Resist(wanted - inside, GetNode()->Height()) : 0);
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& /*event*/) {
@@ -111,7 +114,8 @@ void ScrollView::OnLateUpdate() {
 }
 
 void ScrollView::Coast(float seconds) {
-  const float wheelStep = std::abs(wheelRemainder) < RestingDistance ? wheelRemainder : wheelRemainder * Approach(seconds, WheelSeconds);
+  const float wheelStep =
+      std::abs(wheelRemainder) < RestingDistance ? wheelRemainder : wheelRemainder * Approach(seconds, WheelSeconds);
   wheelRemainder -= wheelStep;
   const float offset = Offset() + wheelStep + velocity * seconds;
   const float inside = Clamped(offset);

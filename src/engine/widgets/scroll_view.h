@@ -12,8 +12,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   bool Elastic = true;
   float Elasticity = 0.1f;  // About the seconds that it takes to spring back.
   bool Inertia = true;
-  float DecelerationRate = 0.135f;  // The share of the speed that is left after a second.
-  float Sensitivity = 1;            // Of the wheel.
+  float DecelerationRate = 0.135f;     // The share of the speed that is left after a second.
+  float Sensitivity = 1;               // Of the wheel.
   Handler<void(Vec2)> OnValueChanged;  // The content's anchored position, in any frame in which it has moved.
 
   void Bind(Binder& bind) override;

@@ -144,7 +144,8 @@ struct Window::State {
   bool Draw(const DrawList& list, const Viewport& view) {
     if (!Limit || view.Width <= Limit->Width) return Painter.Draw(list, view);
     if (!Reduced) {
-      Reduced.reset(SDL_CreateTexture(Output.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Limit->Width, Limit->Height));
+      Reduced.reset(SDL_CreateTexture(Output.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Limit->Width,
+                                      Limit->Height));
     }
     if (!Reduced || SDL_SetRenderTarget(Output.get(), Reduced.get()) != 0) return Painter.Draw(list, view);
     const bool canSharpen = Painter.Draw(list, {0, 0, Limit->Width, Limit->Height});

@@ -45,7 +45,7 @@ VANTLE_COMPONENT(UnLockNotice)
 
 void UnLockNotice::Bind(Binder& bind) {
   Component::Bind(bind);
-  BIND_FIELDS(message, arrow, maskFadeInTime);
+  BIND_FIELDS(message, arrow);
   BIND_ACTIONS(OnClick);
 }
 
@@ -93,7 +93,9 @@ void UnLockNotice::OnClick() {
   ChangeScene(functionId);
 }
 
-void UnLockNotice::ChangeScene(int function) {
+void UnLockNotice::ChangeScene(int function) { OpenFunction(function, type); }
+
+void UnLockNotice::OpenFunction(int function, CharacteristicType type) {
   using Id = FunctionIdConstant;
   ScreenManager* screens = ScreenManager::Instance();
   switch (function) {

@@ -18,16 +18,18 @@ class UnLockNotice : public Component {
   void Show();
   void OnClick();
   void ChangeScene(int function);
+  // Goes to the page of a function. `type` is the characteristic whose limit can be broken.
+  static void OpenFunction(int function, CharacteristicType type);
 
  private:
   void SlideIn();
   void OnMessageMoveComplete();
   bool ChooseCharacteristicToBreak();
-  void ChangeToGacha();
+  static void ChangeToGacha();
 
   Ref<Label> message;
   Ref<Animator> arrow;
-  float maskFadeInTime = 0.3f;
+  static constexpr float maskFadeInTime = 0.3f;
   int functionId = 0;
   CharacteristicType type = CharacteristicType::None;  // Whose limit can be broken.
   Tween tween;

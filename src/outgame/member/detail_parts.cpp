@@ -44,7 +44,9 @@ void DetailFigureFrame::Bind(Binder& bind) {
 
 void DetailFigureFrame::Place(bool isWhole, float seconds) {
   move.Kill();
-  move = Sequence().Append(Animate().MoveAnchored(isWhole ? wholePosition : bustupPosition, seconds)).Join(Animate().Scale(isWhole ? wholeScale : bustupScale, seconds));
+  move = Sequence()
+             .Append(Animate().MoveAnchored(isWhole ? wholePosition : bustupPosition, seconds))
+             .Join(Animate().Scale(isWhole ? wholeScale : bustupScale, seconds));
 }
 
 void DetailTabGroup::Bind(Binder& bind) {

@@ -182,8 +182,10 @@ void PlayerDetailImage::ChangeLeftBustup() {
   CharacterStandImageSettings::MoveDetailCharacterBustupLeft(playerImage, changeTime);
 }
 
-void PlayerDetailImage::ChangeWhole() { frame->Place(true, changeTime);
-  CharacterStandImageSettings::MoveDetailCharacterFull(playerImage, changeTime); }
+void PlayerDetailImage::ChangeWhole() {
+  frame->Place(true, changeTime);
+  CharacterStandImageSettings::MoveDetailCharacterFull(playerImage, changeTime);
+}
 
 void PlayerDetailCommentBalloon::Bind(Binder& bind) {
   Component::Bind(bind);

@@ -20,6 +20,12 @@ class SetDetailOthersCharacterService {
   void Set(std::shared_ptr<MemberInformation> memberInformation) const;
 };
 
+// A member that an area drops, at level 1.
+class SetDetailCharacterResultService {
+ public:
+  void Set(int characterId) const { SetDetailOthersCharacterService().Set(characterId, 1, 1, 0); }
+};
+
 // An awakening material, at its highest level.
 class SetDetailCharacterAwakeningService {
  public:

@@ -9,9 +9,11 @@ namespace Vantle {
 
 void BannerCatalogue::Load(const Handler<void(const BannerCatalogue&)>& callback) {
   BannerLoadResourceService::Banners banners = MasterBannerRepository().GetAll();
-  std::stable_sort(banners.begin(), banners.end(), [](const auto& a, const auto& b) { return a->orderNumber < b->orderNumber; });
+  std::stable_sort(banners.begin(), banners.end(),
+                   [](const auto& a, const auto& b) { return a->orderNumber < b->orderNumber; });
   const auto service = std::make_shared<BannerLoadResourceService>();
-  service->OnCompleteHander = [callback](const std::vector<SpritePtr>& textures, const BannerLoadResourceService::Banners& rows) {
+  service->OnCompleteHander = [callback](const std::vector<SpritePtr>& textures,
+                                         const BannerLoadResourceService::Banners& rows) {
     callback({rows, textures});
   };
   service->Start(banners);

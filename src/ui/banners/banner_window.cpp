@@ -19,7 +19,8 @@ VANTLE_COMPONENT(BannerWindowImage)
 VANTLE_COMPONENT(BannerWindowMoveImages)
 VANTLE_COMPONENT(BannerWindow)
 
-void BannerWindowImage::Initialize(int slot, std::vector<Vec3> slotPositions, std::shared_ptr<const BannerCatalogue> allBanners) {
+void BannerWindowImage::Initialize(int slot, std::vector<Vec3> slotPositions,
+                                   std::shared_ptr<const BannerCatalogue> allBanners) {
   positionIndex = slot;
   positionList = std::move(slotPositions);
   banners = std::move(allBanners);

@@ -34,11 +34,12 @@ Ref<HomeFooter> HomeFooter::Instance() { return MonoSingletonBase<HomeFooter>::G
 
 void HomeFooter::Bind(Binder& bind) {
   Component::Bind(bind);
-  BIND_FIELDS(rectTransform, menuCanvasGroup, menuButton, returnButton, missionLargeButton, menuButtons, footerButtonGroup,
-              footerMenuRectTransforms, missionLargeButtonRectTransforms, mandateIcon, mandateIconNum, PresentItem,
-              PresentItemNum, friendRequestIcon, friendRequestIconNum);
+  BIND_FIELDS(rectTransform, menuCanvasGroup, menuButton, returnButton, missionLargeButton, menuButtons,
+              footerButtonGroup, footerMenuRectTransforms, missionLargeButtonRectTransforms, mandateIcon,
+              mandateIconNum, PresentItem, PresentItemNum, friendRequestIcon, friendRequestIconNum);
   BIND_ACTIONS(OnReturnButtonClick, OnMenuButtonClick, OnHomeButtonClick, OnMissionButtonClick, OnTeamButtonClick,
-               OnMemberButtonClick, OnItemButtonClick, OnMandateButtonClick, OnPresentBoxButtonClick, OnGachaButtonClick);
+               OnMemberButtonClick, OnItemButtonClick, OnMandateButtonClick, OnPresentBoxButtonClick,
+               OnGachaButtonClick);
 }
 
 void HomeFooter::Initialize() {
@@ -99,7 +100,8 @@ void HomeFooter::SlideTo(Slots target, bool isMenuHide, Handler<void()> onArriva
     return Animate(node).MoveAnchoredY(GetFooterMenuPosition(slot).y, seconds);
   };
   tween = Sequence()
-              .Join(Animate(missionLargeButton).MoveAnchoredX(GetMissionButtonPosition(slots.missionButtonPosition).x, seconds))
+              .Join(Animate(missionLargeButton)
+                        .MoveAnchoredX(GetMissionButtonPosition(slots.missionButtonPosition).x, seconds))
               .Join(raise(returnButton->GetNode(), slots.returnButtonPosition))
               .Join(raise(menuButton->GetNode(), slots.menuButtonPosition))
               .Join(raise(rectTransform, slots.footerButtonPosition))

@@ -32,7 +32,8 @@ void ScreenBase::CallReturnFanction() {
   const size_t index = returnFanctions.size() - 1;
   returnFanctions[index]();
   // The function may itself have cleared the stack, or added to it.
-  if (index < returnFanctions.size()) returnFanctions.erase(returnFanctions.begin() + static_cast<std::ptrdiff_t>(index));
+  if (index < returnFanctions.size())
+    returnFanctions.erase(returnFanctions.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 }  // namespace Vantle

@@ -29,7 +29,8 @@ VANTLE_COMPONENT(CommonHeader)
 void CommonHeader::Bind(Binder& bind) {
   MonoSingletonBase::Bind(bind);
   BIND_FIELDS(level, experienceGauge, toNextLevel, money, chargePoint, actionPointRecoverRemainingTime, actionPoint,
-              actionPointGauge, subHeader, bannerWindow, chargePointPurchaseButton, actionPointRecoveryButton, headerGear);
+              actionPointGauge, subHeader, bannerWindow, chargePointPurchaseButton, actionPointRecoveryButton,
+              headerGear);
   BIND_ACTIONS(OnActionPointReveryButtonClick, OnDiamondShopButtonClick);
 }
 

@@ -11,7 +11,8 @@ namespace Vantle {
 namespace {
 
 constexpr const char* ResourcesPath = "OutGame/Background/{0}";
-constexpr std::array FileNames{"", "ImageHome", "ImageDecree", "ImageEquip", "ImageMission", "ImageResult", "ImageScout", "ImageGeneral"};
+constexpr std::array FileNames{"",           "ImageHome",   "ImageDecree", "ImageEquip", "ImageMission", "ImageResult",
+                               "ImageScout", "ImageGeneral"};
 
 }  // namespace
 

@@ -17,7 +17,8 @@ void ConfirmPopup::Bind(Binder& bind) {
 
 void ConfirmPopup::Open(const std::string& message, Handler<void()> yes, Handler<void()> no) {
   const auto popup = GetInstance();
-  Open(ButtonType::Default, message, yes ? yes : popup->OnYesButtonClickHandler, no ? no : popup->OnNoButtonClickHandler);
+  Open(ButtonType::Default, message, yes ? yes : popup->OnYesButtonClickHandler,
+       no ? no : popup->OnNoButtonClickHandler);
 }
 
 void ConfirmPopup::Open(ButtonType buttonType, const std::string& message, Handler<void()> yes, Handler<void()> no) {
@@ -40,7 +41,8 @@ void GenericPopup::Bind(Binder& bind) {
   BIND_ACTIONS(OnClickYesButton, OnClickNoButton);
 }
 
-void GenericPopup::Open(ButtonType buttonType, const std::string& title, const std::string& message, Handler<void()> yes, Handler<void()> no) {
+void GenericPopup::Open(ButtonType buttonType, const std::string& title, const std::string& message,
+                        Handler<void()> yes, Handler<void()> no) {
   const auto popup = GetInstance();
   popup->OnYesButtonClickHandler = std::move(yes);
   popup->OnNoButtonClickHandler = std::move(no);

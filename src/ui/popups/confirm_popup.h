@@ -56,7 +56,8 @@ class ConfirmPopup : public YesNoPopupBase<ConfirmPopup> {
  public:
   // A callback that is not given keeps the one stored before.
   static void Open(const std::string& message, Handler<void()> yes = {}, Handler<void()> no = {});
-  static void Open(ButtonType buttonType, const std::string& message, Handler<void()> yes = {}, Handler<void()> no = {});
+  static void Open(ButtonType buttonType, const std::string& message, Handler<void()> yes = {},
+                   Handler<void()> no = {});
 
   void Bind(Binder& bind) override;
   void SetupButtonImage(ButtonType buttonType);
@@ -73,7 +74,8 @@ class ConfirmPopup : public YesNoPopupBase<ConfirmPopup> {
 // A confirmation with a title.
 class GenericPopup : public YesNoPopupBase<GenericPopup> {
  public:
-  static void Open(ButtonType buttonType, const std::string& title, const std::string& message, Handler<void()> yes = {}, Handler<void()> no = {});
+  static void Open(ButtonType buttonType, const std::string& title, const std::string& message,
+                   Handler<void()> yes = {}, Handler<void()> no = {});
 
   void Bind(Binder& bind) override;
   void OnClickYesButton() { AnswerYes(); }

@@ -12,7 +12,8 @@ void ErrorPopup::Bind(Binder& bind) {
   BIND_ACTIONS(OnLeftButtonClick, OnRightButtonClick);
 }
 
-void ErrorPopup::Open(ButtonType type, int /*resultCode*/, const std::string& message, Handler<void()> left, Handler<void()> right) {
+void ErrorPopup::Open(ButtonType type, int /*resultCode*/, const std::string& message, Handler<void()> left,
+                      Handler<void()> right) {
   const auto popup = GetInstance();
   if (left) popup->OnLeftButtonClickHandler = std::move(left);
   if (right) popup->OnRightButtonClickHandler = std::move(right);

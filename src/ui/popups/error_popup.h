@@ -15,7 +15,8 @@ class ErrorPopup : public PopupBase<ErrorPopup> {
   enum class ImageType : int { None = 0, Title = 1, Retry = 2, Shop = 3, Cancel = 4, Store = 5 };
 
   // The result code is not shown. A callback that is not given keeps the one stored before.
-  static void Open(ButtonType type, int resultCode, const std::string& message, Handler<void()> left = {}, Handler<void()> right = {});
+  static void Open(ButtonType type, int resultCode, const std::string& message, Handler<void()> left = {},
+                   Handler<void()> right = {});
 
   void Bind(Binder& bind) override;
   void SetButton(ButtonType type);

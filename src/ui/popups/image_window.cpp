@@ -60,7 +60,8 @@ void ImageWindow::LoadImageStart() {
 
 // A picture that cannot be had ends the loading; those before it stay.
 void ImageWindow::LoadImage(const std::string& address) {
-  if (!WebImageCache::Accepts(WithoutQuery(address))) return Log::Warning("The address of an unlock picture has no usable file name");
+  if (!WebImageCache::Accepts(WithoutQuery(address)))
+    return Log::Warning("The address of an unlock picture has no usable file name");
   if (SpritePtr cached = UnlockImageCache().Find(WithoutQuery(address))) return LoadImageComplete(std::move(cached));
   loader = WebResourceLoader::Create();
   loader->OnCompleteHandler = {this, &ImageWindow::OnDownload};

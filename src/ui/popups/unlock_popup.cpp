@@ -40,7 +40,8 @@ void UnlockPopup::Bind(Binder& bind) {
   BIND_ACTIONS(OnCloseButtonClick);
 }
 
-void UnlockPopup::Open(const std::shared_ptr<const FunctionLockInformation>& info, const std::string& text, int id, Handler<void(int)> closeHandler) {
+void UnlockPopup::Open(const std::shared_ptr<const FunctionLockInformation>& info, const std::string& text, int id,
+                       Handler<void(int)> closeHandler) {
   if (!info) return;
   const auto popup = GetInstance();
   if (closeHandler) popup->OnYesButtonClickHandler = std::move(closeHandler);

@@ -33,7 +33,8 @@ class FunctionLockRenderer : public PayloadRendererBase {
 class UnlockPopup : public PopupBase<UnlockPopup> {
  public:
   // Does nothing without a record. The close handler gets `id` back.
-  static void Open(const std::shared_ptr<const FunctionLockInformation>& info, const std::string& text, int id, Handler<void(int)> closeHandler = {});
+  static void Open(const std::shared_ptr<const FunctionLockInformation>& info, const std::string& text, int id,
+                   Handler<void(int)> closeHandler = {});
 
   void Bind(Binder& bind) override;
   void OnCloseButtonClick();

@@ -31,18 +31,26 @@ class PageExchangeObserver : public ExchangeObserver {
 };
 
 class PopupErrorUi : public ErrorUi {
-  void OpenAlertPopup(const std::string& message, Handler<> onYes) override { AlertPopup::Open(message, std::move(onYes)); }
+  void OpenAlertPopup(const std::string& message, Handler<> onYes) override {
+    AlertPopup::Open(message, std::move(onYes));
+  }
   void OpenConfirmPopup(const std::string& message, Handler<> onYes, Handler<> onNo) override {
     ConfirmPopup::Open(message, std::move(onYes), std::move(onNo));
   }
   void OpenTitleErrorPopup(int resultCode, const std::string& message, Handler<> onTitle) override {
     ErrorPopup::Open(ErrorPopup::ButtonType::Title, resultCode, message, std::move(onTitle));
   }
-  void OpenTitleOrRetryErrorPopup(int resultCode, const std::string& message, Handler<> onTitle, Handler<> onRetry) override {
-    ErrorPopup::Open(ErrorPopup::ButtonType::TitleAndRetry, resultCode, message, std::move(onTitle), std::move(onRetry));
+  void OpenTitleOrRetryErrorPopup(int resultCode, const std::string& message, Handler<> onTitle,
+                                  Handler<> onRetry) override {
+    ErrorPopup::Open(ErrorPopup::ButtonType::TitleAndRetry, resultCode, message, std::move(onTitle),
+                     std::move(onRetry));
   }
-  void OpenLackChargePointPopup(const std::string& message) override { FeaturePopups::Get().OpenLackChargePoint(message); }
-  void OpenNGWordPopup(const std::string& message, Handler<> onYes) override { NGWordPopup::Open(message, std::move(onYes)); }
+  void OpenLackChargePointPopup(const std::string& message) override {
+    FeaturePopups::Get().OpenLackChargePoint(message);
+  }
+  void OpenNGWordPopup(const std::string& message, Handler<> onYes) override {
+    NGWordPopup::Open(message, std::move(onYes));
+  }
   void OpenUserProfilePopup() override { FeaturePopups::Get().OpenUserProfile(); }
 
   void Transition(ErrorTransition transition) override {
@@ -86,7 +94,9 @@ class MainSceneLoadingUi : public LoadingUi {
   void ForceStopLoadingAnimation() override { LoadingAnimationManager::Instance()->ForceStopLoadingAnimation(); }
   void PlayProgressBar() override { LoadingAnimationManager::Instance()->PlayProgressBar(); }
   void StopProgressBar() override { LoadingAnimationManager::Instance()->StopProgressBar(); }
-  void WaitPlayComplete(const Handler<>& callback) override { LoadingAnimationManager::Instance()->WaitPlayComplete(callback); }
+  void WaitPlayComplete(const Handler<>& callback) override {
+    LoadingAnimationManager::Instance()->WaitPlayComplete(callback);
+  }
 };
 
 std::string CurrentScreenName() {

@@ -79,6 +79,8 @@ void TransitionService::TransitionToPresentBoxAfterReLogin() {
 
 void TransitionService::TransitionToMandateAfterReLogin() { ReLoginThenChangeTo(SceneNameOf<MandateScene>); }
 void TransitionService::TransitionToFriendAfterReLogin() { ReLoginThenChangeTo(SceneNameOf<FriendScene>); }
-void TransitionService::TransitionToEquipmentListAfterReLogin() { ReLoginThenChangeTo(SceneNameOf<EquipmentListScene>); }
+void TransitionService::TransitionToEquipmentListAfterReLogin() {
+  ReLoginThenChangeTo(SceneNameOf<EquipmentListScene>);
+}
 
 }  // namespace Vantle

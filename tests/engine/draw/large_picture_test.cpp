@@ -14,7 +14,8 @@ TEST(LargePictureTest, IsDrawnMirroredAndTurnedInStillsAndInMotion) {
     const auto picture = Layouts::Build(xml);
     const auto redOfTheSky = [](bool still) {
       const Surface pixels = CreateSurface(720, 1280);
-      const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> software(SDL_CreateSoftwareRenderer(pixels.get()), SDL_DestroyRenderer);
+      const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> software(
+          SDL_CreateSoftwareRenderer(pixels.get()), SDL_DestroyRenderer);
       Renderer renderer(software.get(), still ? pixels.get() : nullptr);
       renderer.Draw(BuildDrawList(), Viewport::Letterbox(720, 1280));
       SDL_RenderFlush(software.get());

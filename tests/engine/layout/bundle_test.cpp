@@ -17,7 +17,8 @@ std::string WriteTestBundle(const std::map<std::string, std::string>& entries) {
   const std::string path = TestDirectory() + "/bundle";
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
   for (const auto& [name, bytes] : entries) {
-    const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    const auto index =
+        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
     zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
   }
   zip_close(archive);
@@ -26,9 +27,8 @@ std::string WriteTestBundle(const std::map<std::string, std::string>& entries) {
 
 TEST(AssetBundleTest, AssetsLoadOverFramesAndOutliveTheFile) {
   Layouts::Define(R"(<clips name="TestShared"><clip name="Idle" length="2"/></clips>)");
-  const std::string path = WriteTestBundle(
-      {{"data/story.json", "{}"},
-       {"template/hero.xml", R"(<layout><template name="hero" clips="Own"/>
+  const std::string path =
+      WriteTestBundle({{"data/story.json", "{}"}, {"template/hero.xml", R"(<layout><template name="hero" clips="Own"/>
                                 <clips name="Own" extends="TestShared" default="Idle"/></layout>)"}});
   auto opening = AssetBundle::OpenAsync(path);
   EXPECT_FALSE(opening->IsDone);

@@ -82,7 +82,8 @@ TEST(NodeTest, ReparentingKeepsTheWorldPlaceEvenWithAZeroZScale) {
 }
 
 TEST(NodeTest, SiblingIndexClampsAndFindPrefersTheNearest) {
-  const auto root = Layouts::Build(R"(<group><group name="a"><group name="c"/></group><group name="b"/><group name="c"/></group>)");
+  const auto root =
+      Layouts::Build(R"(<group><group name="a"><group name="c"/></group><group name="b"/><group name="c"/></group>)");
   EXPECT_EQ(root->Find("c"), root->Child(2));
   EXPECT_EQ(root->Find("a/c")->Parent(), root->Child(0));
   root->Find("a")->SetSiblingIndex(100);
@@ -102,7 +103,8 @@ TEST(ScenesTest, ASceneStartsOnlyAfterItsLoaderHasSeenTheEnd) {
   Probe::TakeNotes();
   EXPECT_FALSE(Scenes::RootOf("Page"));
   RunFrames();
-  EXPECT_THAT(Probe::TakeNotes(), ElementsAre("loader start", "Page create", "Page enable", "loader ping", "Page start"));
+  EXPECT_THAT(Probe::TakeNotes(),
+              ElementsAre("loader start", "Page create", "Page enable", "loader ping", "Page start"));
 
   Scenes::Unload("Page");
   RunFrames();

@@ -12,7 +12,8 @@ namespace Vantle {
 namespace {
 
 TEST(DetailPartsTest, ShowingAPanelStopsItsRunningHide) {
-  const auto node = Layouts::Build(R"(<group bind="canvasGroup" component="PlayerDetailTabAndContent" HidePoxitionX="-410"/>)");
+  const auto node =
+      Layouts::Build(R"(<group bind="canvasGroup" component="PlayerDetailTabAndContent" HidePoxitionX="-410"/>)");
   const auto panel = node->GetComponent<SlidingDetailPanel>();
   panel->Hide();
   RunSeconds(0.1f);
@@ -25,7 +26,8 @@ TEST(DetailPartsTest, ShowingAPanelStopsItsRunningHide) {
 
 TEST(DetailPartsTest, ASubjectWithoutChargeSkillsDoesNotShowThoseOfTheLast) {
   const auto build = [] {
-    return Layouts::Build(R"(<ChargeSkillTabContent component="PlayerChargeSkillContent"/>)")->GetComponent<ChargeSkillTabContent>();
+    return Layouts::Build(R"(<ChargeSkillTabContent component="PlayerChargeSkillContent"/>)")
+        ->GetComponent<ChargeSkillTabContent>();
   };
   const auto first = build();
   const auto second = build();

@@ -42,7 +42,8 @@ TEST_F(SaleItems, AFullBoxWinsOverLackingDiamonds) {
 TEST_F(SaleItems, AnExpansionIsPaidForOnlyIfTheBoxGrew) {
   player.ChargePoint = 20;
   player.MaxEquipmentCount = 50;
-  server.AnswerOnce(SavePlayerEquipmentBoxExtensionRequestDto::Path, ScriptedReply::WithCode(ResultCode::EQUIPMENT_BOX_MAX_AMOUNT));
+  server.AnswerOnce(SavePlayerEquipmentBoxExtensionRequestDto::Path,
+                    ScriptedReply::WithCode(ResultCode::EQUIPMENT_BOX_MAX_AMOUNT));
   for (const int limit : {50, 60}) {
     std::make_shared<ExpandEquipmentLimitService>()->Expand();
     FinishExchanges();

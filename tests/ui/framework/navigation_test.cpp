@@ -155,7 +155,8 @@ TEST_F(NavigationTest, TheFooterLeadsThroughPagesMenuAndReturnFunctions) {
   EXPECT_EQ(Current(), "MemberScene");
 
   std::string returns;
-  for (const char* name : {"a", "b"}) ScreenManager::Instance()->Current->AddReturnFunction([&, name] { returns += name; });
+  for (const char* name : {"a", "b"})
+    ScreenManager::Instance()->Current->AddReturnFunction([&, name] { returns += name; });
   TapNodeAndWait("ReturnButton");
   TapNodeAndWait("ReturnButton");
   EXPECT_EQ(returns + Current(), "baMemberScene");

@@ -9,7 +9,8 @@ namespace {
 
 // Gives the characters the views in order, and hides the views that are left over.
 template <class View>
-void AssignCharacterViews(const CharacterList& characters, const std::vector<Ref<View>>& views, std::map<int, Ref<View>>& table) {
+void AssignCharacterViews(const CharacterList& characters, const std::vector<Ref<View>>& views,
+                          std::map<int, Ref<View>>& table) {
   for (size_t index = 0; index < views.size(); ++index) {
     const Ref<View>& view = views[index];
     if (index >= characters.size()) {
@@ -95,7 +96,9 @@ void CharacterBoardView::SetEnemyCharacters(const CharacterList& enemies) {
   AssignCharacterViews(enemies, fieldEnemies, enemyTable);
 }
 
-Ref<FieldEnemyCharacter> CharacterBoardView::GetEnemyCharacter(int id) const { return FindCharacterView(enemyTable, id); }
+Ref<FieldEnemyCharacter> CharacterBoardView::GetEnemyCharacter(int id) const {
+  return FindCharacterView(enemyTable, id);
+}
 
 Ref<FieldNonPlayerCharacter> CharacterBoardView::GetNonPlayerCharacter(int id) const {
   return FindCharacterView(nonPlayerCharacterTable, id);

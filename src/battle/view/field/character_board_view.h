@@ -47,7 +47,9 @@ class CharacterBoardView : public Component {
 
   void ShowEightDirection();
   void HideEightDirection() { eightDirection->SetActive(false); }
-  void SetEnableEightDirectionArrows(PuzzleBoardPoint pos, const BlockList& bolocks) { eightDirection->SetEnableArrows(pos, bolocks); }
+  void SetEnableEightDirectionArrows(PuzzleBoardPoint pos, const BlockList& bolocks) {
+    eightDirection->SetEnableArrows(pos, bolocks);
+  }
 
  private:
   Ref<FieldEightDirection> eightDirection;

@@ -34,7 +34,8 @@ void FieldBlockImageContainer::Bind(Binder& bind) {
   BIND_FIELDS(offImages, frameImages, centerImages);
 }
 
-std::optional<FieldBlockImageContainer::BlockImageSet> FieldBlockImageContainer::GetImageSet(Attribute attribute) const {
+std::optional<FieldBlockImageContainer::BlockImageSet> FieldBlockImageContainer::GetImageSet(
+    Attribute attribute) const {
   const auto index = static_cast<size_t>(attribute);
   if (index >= offImages.size()) return std::nullopt;
   return BlockImageSet{attribute, offImages[index], {frameImages.at(index), centerImages.at(index)}};
@@ -235,7 +236,8 @@ void FieldBlock::OpenConnector(FieldDirection direction) {
 float FieldBlock::CloseConnector(FieldDirection direction) {
   const auto was = std::exchange(animationStatusTable[SlotOf(direction)], FieldBlockAnimationStatus::Close);
   if (was == FieldBlockAnimationStatus::Close) return 0;
-  return AnimatorUtility::Play(connectorTable[SlotOf(direction)], was == FieldBlockAnimationStatus::Open ? "Close" : "CloseHalf");
+  return AnimatorUtility::Play(connectorTable[SlotOf(direction)],
+                               was == FieldBlockAnimationStatus::Open ? "Close" : "CloseHalf");
 }
 
 void FieldBlock::OnConnectorCloseComplete() {

@@ -41,7 +41,15 @@ class FieldBlockImageContainer : public Component {
 
 class FieldBlock : public Component {
  public:
-  enum class FieldBlockStatus : int { None = 0, Nomal = 1, Selected = 2, Selectable = 3, Unselectable = 4, Stay = 5, Vanish = 6 };
+  enum class FieldBlockStatus : int {
+    None = 0,
+    Nomal = 1,
+    Selected = 2,
+    Selectable = 3,
+    Unselectable = 4,
+    Stay = 5,
+    Vanish = 6
+  };
   enum class FieldBlockAnimationStatus : int { Close = 0, Open = 1, OpenHalf = 2 };
 
   static constexpr int Width = 90;

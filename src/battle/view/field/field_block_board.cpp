@@ -28,7 +28,8 @@ void FieldBlockBoard::SetBlock(const BlockList& blocks, const BlockList& unusedB
   size_t next = 0;
   const auto bindNextView = [&](const BlockPtr& block, bool used) {
     const Ref<FieldBlock>& view = fieldBlocks.at(next++);
-    view->GetNode()->Name = Format("FieldBlock({0},{1}){2}", block->Position.X, block->Position.Y, used ? "" : " Unused");
+    view->GetNode()->Name =
+        Format("FieldBlock({0},{1}){2}", block->Position.X, block->Position.Y, used ? "" : " Unused");
     view->SetData(block);
     view->SetAttribute(block->Attribute);
     view->SetLocalPosition();
@@ -42,7 +43,8 @@ void FieldBlockBoard::SetBlock(const BlockList& blocks, const BlockList& unusedB
 
 void FieldBlockBoard::SetInitialPlacement(const BlockList& blocks) {
   for (const BlockPtr& block : blocks) {
-    if (const auto view = table.At(block->Position)) view->SetMoveStartPosition(-(block->Position.X + PuzzleConstant::MaxY));
+    if (const auto view = table.At(block->Position))
+      view->SetMoveStartPosition(-(block->Position.X + PuzzleConstant::MaxY));
   }
 }
 

@@ -17,7 +17,17 @@ class EffectAnimationController;
 // Every completion comes, even without a model or while the view is hidden.
 class FieldInGameCharacterBase : public FieldPiece {
  public:
-  enum class StatusEffectType : int { Poison = 0, Sleep = 1, Paralysis = 2, Burn = 3, Regenerate = 4, Buff = 5, DeBuff = 6, Uncontrollable = 7, Max = 8 };
+  enum class StatusEffectType : int {
+    Poison = 0,
+    Sleep = 1,
+    Paralysis = 2,
+    Burn = 3,
+    Regenerate = 4,
+    Buff = 5,
+    DeBuff = 6,
+    Uncontrollable = 7,
+    Max = 8
+  };
   using StatusEffectHandler = Handler<void(Ref<FieldInGameCharacterBase>)>;
 
   static constexpr float MoveTime = 0.25f;  // For each cell.

@@ -91,11 +91,13 @@ void GimmickBoardView::RemoveGimmick(const GimmickPtr& gimmick) { table.Remove(g
 void GimmickBoardView::Place(const GimmickPtr& gimmick, const Ref<FieldGimmickSquare>& square) {
   const int id = gimmick->AssetBundleId;
   square->SetFieldObject(InstantiateObject(&InGameResourceContainer::GetGimmick, id, "Gimmick Model", *square));
-  square->SetBreakEffectObject(InstantiateObject(&InGameResourceContainer::GetGimmickBreakEffect, id, "Gimmick BreakEffect", *square));
+  square->SetBreakEffectObject(
+      InstantiateObject(&InGameResourceContainer::GetGimmickBreakEffect, id, "Gimmick BreakEffect", *square));
   square->SetBootSpan(gimmick->BootSpan);
   square->Restart();
   // Characters walk over a floor gimmick, and behind or in front of any other.
-  square->GetNode()->SetSortingLayer(gimmick->Type == GimmickData::GimmickType::Floor ? "PuzzleBlockFront" : "Character");
+  square->GetNode()->SetSortingLayer(gimmick->Type == GimmickData::GimmickType::Floor ? "PuzzleBlockFront"
+                                                                                      : "Character");
   StandOnCell(*square, gimmick->Position, gimmick->Size);
   ShiftModel(*square, gimmick->offsetPosition, gimmick->offsetRotation);
   square->SetDirection(gimmick->Direction);
@@ -114,7 +116,8 @@ void FieldItemBoardView::SetItems(const FieldItemList& items) {
     if (index == fieldItems.size()) return Log::Error("SetItems Orver:{0}/{1}", items.size(), fieldItems.size());
     const FieldItemPtr& item = items[index];
     const Ref<FieldItemSquare>& square = fieldItems[index];
-    square->SetFieldObject(InstantiateObject(&InGameResourceContainer::GetFieldItem, item->AssetBundleId, "FieldItem Model", *square));
+    square->SetFieldObject(
+        InstantiateObject(&InGameResourceContainer::GetFieldItem, item->AssetBundleId, "FieldItem Model", *square));
     StandOnCell(*square, item->Position, item->Size);
     ShiftModel(*square, item->offsetPosition, item->offsetRotation);
     table[item] = square;
@@ -134,13 +137,16 @@ void BarricadeBoardView::SetBarricades(const BarricadeList& barricades) {
   for (size_t index = 0; index < std::min(barricades.size(), fieldBarricades.size()); ++index) {
     const BarricadePtr& barricade = barricades[index];
     const Ref<FieldBarricadeSquare>& square = fieldBarricades[index];
-    square->SetFieldObject(InstantiateObject(&InGameResourceContainer::GetBarricade, barricade->AssetBundleId, "Barricade Model", *square));
+    square->SetFieldObject(InstantiateObject(&InGameResourceContainer::GetBarricade, barricade->AssetBundleId,
+                                             "Barricade Model", *square));
     StandOnCell(*square, barricade->Position, barricade->Size);
     table[barricade] = square;
   }
 }
 
-Ref<FieldBarricadeSquare> BarricadeBoardView::GetBarricade(const BarricadePtr& barricade) const { return table.Get(barricade); }
+Ref<FieldBarricadeSquare> BarricadeBoardView::GetBarricade(const BarricadePtr& barricade) const {
+  return table.Get(barricade);
+}
 
 void CBallActiveBoard::Bind(Binder& bind) {
   Component::Bind(bind);

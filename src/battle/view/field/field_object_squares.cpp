@@ -81,7 +81,8 @@ void FieldGimmickSquare::Disappearance() {
   if (fieldObject) fieldObject->SetActive(false);
   if (breakEffect) breakEffect->SetActive(true);
   HideNumber();
-  const float seconds = breakAnimator ? AnimatorUtility::Play(breakAnimator, BREAK_ANIMATION_NAME) : BreakSecondsWithoutClip;
+  const float seconds =
+      breakAnimator ? AnimatorUtility::Play(breakAnimator, BREAK_ANIMATION_NAME) : BreakSecondsWithoutClip;
   Delay(seconds, [this, broken = placement] { OnDisappearanceComplete(broken == placement); });
 }
 

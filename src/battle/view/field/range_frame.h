@@ -50,7 +50,9 @@ class RangeFrame : public Component {
 
   // A range without areas leaves the squares as they are.
   void SetSquare(PuzzleBoardPoint position, const AttackRange& attackRange, Attribute attribute);
-  void SetAttackSquare(PuzzleBoardPoint position, const AttackRange& attackRange, Attribute attribute) { SetSquare(position, attackRange, attribute); }
+  void SetAttackSquare(PuzzleBoardPoint position, const AttackRange& attackRange, Attribute attribute) {
+    SetSquare(position, attackRange, attribute);
+  }
   void SetMoveSquare(PuzzleBoardPoint position, Size size, int walkCount, Attribute attribute);
 
  private:

@@ -16,9 +16,7 @@ Color RangeColorOf(Attribute attribute, const char* warning) {
     case Attribute::Heart: return opaque(254, 155, 217);
     case Attribute::Clubs: return opaque(0, 244, 76);
     case Attribute::Diamond: return opaque(250, 248, 84);
-    default:
-      Log::Warning("{0}{1}", warning, static_cast<int>(attribute));
-      return opaque(255, 255, 255);
+    default: Log::Warning("{0}{1}", warning, static_cast<int>(attribute)); return opaque(255, 255, 255);
   }
 }
 
@@ -44,12 +42,15 @@ void ChargeSkillAttackRangeFrames::Initialize() {
   showFrames.clear();
 }
 
-void ChargeSkillAttackRangeFrames::SetPlayerSkill(PuzzleBoardPoint position, const AttackRange& attackRange, Attribute attribute) {
+void ChargeSkillAttackRangeFrames::SetPlayerSkill(PuzzleBoardPoint position, const AttackRange& attackRange,
+                                                  Attribute attribute) {
   playerSkillRange->SetSquare(position, attackRange, attribute);
   showFrames.push_back(playerSkillRange);
 }
 
-void ChargeSkillAttackRangeFrames::SetMemberSkills(PuzzleBoardPoint position, const std::vector<std::shared_ptr<CharacterChargeSkillInformation>>& memberChargeSkills) {
+void ChargeSkillAttackRangeFrames::SetMemberSkills(
+    PuzzleBoardPoint position,
+    const std::vector<std::shared_ptr<CharacterChargeSkillInformation>>& memberChargeSkills) {
   for (size_t index = 0; index < memberSkillRange.size(); ++index) {
     const Ref<RangeFrame>& frame = memberSkillRange[index];
     if (index < memberChargeSkills.size()) {
@@ -100,8 +101,12 @@ void CharacterInfomationRangeFrames::ShowFrames(bool attack, bool move) {
   characterMoveRange->SetActive(move);
 }
 
-Color CharacterInfomationRangeFrames::GetAttackColor(Attribute attribute) { return RangeColorOf(attribute, "Not Found AttackColor:"); }
+Color CharacterInfomationRangeFrames::GetAttackColor(Attribute attribute) {
+  return RangeColorOf(attribute, "Not Found AttackColor:");
+}
 
-Color CharacterInfomationRangeFrames::GetMoveColor(Attribute attribute) { return RangeColorOf(attribute, "Not Found MoveColor:"); }
+Color CharacterInfomationRangeFrames::GetMoveColor(Attribute attribute) {
+  return RangeColorOf(attribute, "Not Found MoveColor:");
+}
 
 }  // namespace Vantle

@@ -15,7 +15,9 @@ class SkillRangeFrames : public Component {
   void Bind(Binder& bind) override;
 
   void Initialize() { rangeFrame->Initialize(); }
-  void SetRange(const InGameRangeFrameData& rangeData) { rangeFrame->SetSquare(rangeData.Position, rangeData.Range, rangeData.Attribute); }
+  void SetRange(const InGameRangeFrameData& rangeData) {
+    rangeFrame->SetSquare(rangeData.Position, rangeData.Range, rangeData.Attribute);
+  }
   void Show() { rangeFrame->Show(); }
   void Hide() { rangeFrame->Hide(); }
 
@@ -30,7 +32,8 @@ class ChargeSkillAttackRangeFrames : public Component {
 
   void Initialize();
   void SetPlayerSkill(PuzzleBoardPoint position, const AttackRange& attackRange, Attribute attribute);
-  void SetMemberSkills(PuzzleBoardPoint position, const std::vector<std::shared_ptr<CharacterChargeSkillInformation>>& memberChargeSkills);
+  void SetMemberSkills(PuzzleBoardPoint position,
+                       const std::vector<std::shared_ptr<CharacterChargeSkillInformation>>& memberChargeSkills);
   void StartShowAnimation();
   void Clear();
 
@@ -51,8 +54,12 @@ class CharacterInfomationRangeFrames : public Component {
   void Bind(Binder& bind) override;
 
   void Initialize();
-  void SetAttack(PuzzleBoardPoint position, const AttackRange& attackRange, Attribute attribute) { characterAttackRange->SetAttackSquare(position, attackRange, attribute); }
-  void SetMove(PuzzleBoardPoint position, Size size, int walkCount, Attribute attribute) { characterMoveRange->SetMoveSquare(position, size, walkCount, attribute); }
+  void SetAttack(PuzzleBoardPoint position, const AttackRange& attackRange, Attribute attribute) {
+    characterAttackRange->SetAttackSquare(position, attackRange, attribute);
+  }
+  void SetMove(PuzzleBoardPoint position, Size size, int walkCount, Attribute attribute) {
+    characterMoveRange->SetMoveSquare(position, size, walkCount, attribute);
+  }
 
   void Show() { ShowFrames(true, true); }
   void ShowAttackRange() { ShowFrames(true, false); }

@@ -88,7 +88,8 @@ void BlockInputBoard::SetEnableEightDirectionArrows() {
   const CurrentBattle battle;
   const PuzzleBoardPoint cell = battle.Player->Position;
   characterBoard->SetEnableEightDirectionArrows(
-      cell, PuzzleBlockExtractService().Extract(cell.X, cell.Y, battle.Status, battle.Board, battle.Field, battle.Player));
+      cell,
+      PuzzleBlockExtractService().Extract(cell.X, cell.Y, battle.Status, battle.Board, battle.Field, battle.Player));
 }
 
 void BlockInputBoard::SetStartPoint(int x, int y) {

@@ -21,7 +21,8 @@ void AssignPanels(const EnemyPanels& panels, const CharacterList& characters) {
 
 void RelocatePanels(const EnemyPanels& panels, const CharacterList& characters) {
   for (const Ref<EnemyInputPanel>& panel : panels) {
-    const auto found = std::find_if(characters.begin(), characters.end(), [&](const CharacterPtr& character) { return character->Id == panel->Id; });
+    const auto found = std::find_if(characters.begin(), characters.end(),
+                                    [&](const CharacterPtr& character) { return character->Id == panel->Id; });
     const bool isAlive = found != characters.end() && (*found)->Hitpoint.Percentage() > 0;
     panel->SetEnable(isAlive);
     panel->SetActive(isAlive);
@@ -51,7 +52,8 @@ void EnemyInputPanel::SetEnemy(const CharacterPtr& character) {
 
 void EnemyInputPanel::SetPosition(std::optional<PuzzleBoardPoint> position) {
   if (!position) return;
-  GetNode()->SetWorldPosition(PuzzleUtility::PointToVector3(*position, PuzzleConstant::BoardOffsetX, PuzzleConstant::BoardOffsetY));
+  GetNode()->SetWorldPosition(
+      PuzzleUtility::PointToVector3(*position, PuzzleConstant::BoardOffsetX, PuzzleConstant::BoardOffsetY));
 }
 
 void EnemyInputBoard::Bind(Binder& bind) {

@@ -34,7 +34,8 @@ class BlockInputTest : public FieldStage {
     Input::PointerDown(ScreenPointOf(cells.front()));
     for (size_t leg = 1; leg < cells.size(); ++leg) {
       for (int step = 1; step <= 95; ++step) {
-        Input::PointerMove(Lerp(ScreenPointOf(cells[leg - 1]), ScreenPointOf(cells[leg]), static_cast<float>(step) / 95));
+        Input::PointerMove(
+            Lerp(ScreenPointOf(cells[leg - 1]), ScreenPointOf(cells[leg]), static_cast<float>(step) / 95));
       }
     }
   }

@@ -1,0 +1,75 @@
+#include "outgame/mission/mission_area_detail_screen.h"
+
+#include "assets/screens/mission_resource_services.h"
+#include "base/log.h"
+#include "core/constants/game_string.h"
+#include "engine/layout/binder.h"
+#include "services/member/character_detail_services.h"
+#include "ui/framework/screen_arguments.h"
+#include "ui/framework/sub_scene_manager.h"
+
+namespace Vantle {
+
+VANTLE_COMPONENT(MissionAreaDetailScene)
+VANTLE_COMPONENT(MissionAreaDetailScreen)
+
+void MissionAreaDetailScreen::Bind(Binder& bind) {
+  ScreenBase::Bind(bind);
+  BIND_PEERS(missionAreaDetailItemListView, missionAreaDetailCharacterListView, missionAreaDetailEnemyListView);
+}
+
+void MissionAreaDetailScreen::Initialize() {
+  HeaderTitle = GameString::SubHeaderTitleMissionAreaDetail;
+  missionAreaDetailItemListView->Initialize();
+  missionAreaDetailCharacterListView->Initialize();
+  missionAreaDetailEnemyListView->Initialize();
+  missionAreaDetailCharacterListView->OnSelectHandler = {this, &MissionAreaDetailScreen::OnSelectCharacterList};
+}
+
+void MissionAreaDetailScreen::Show() {
+  ScreenBase::Show();
+  SetListsActive(false);
+  Prepare();
+}
+
+void MissionAreaDetailScreen::OnFront() {
+  ScreenBase::OnFront();
+  SetListsActive(true);
+}
+
+void MissionAreaDetailScreen::Hide() {
+  SetListsActive(false);
+  ScreenBase::Hide();
+}
+
+void MissionAreaDetailScreen::Prepare() {
+  const auto resources = std::make_shared<LoadMissionAreaDetailResourceService>();
+  resources->OnCompleteHander = {this, &MissionAreaDetailScreen::Display};
+  resources->Load();
+}
+
+void MissionAreaDetailScreen::Display() {
+  const MissionAreaDetailPayloadRepository detail;
+  missionAreaDetailItemListView->CreateChilden(detail.GetItemListPayload());
+  missionAreaDetailCharacterListView->CreateChilden(detail.GetCharacterListPayload());
+  missionAreaDetailEnemyListView->CreateChilden(detail.GetEnemyListPayload());
+  detail.Clear();
+  SetListsActive(true);
+  ShowPage();
+}
+
+void MissionAreaDetailScreen::SetListsActive(bool isShown) {
+  missionAreaDetailItemListView->SetActive(isShown);
+  missionAreaDetailCharacterListView->SetActive(isShown);
+  missionAreaDetailEnemyListView->SetActive(isShown);
+}
+
+void MissionAreaDetailScreen::OnSelectCharacterList(const ListViewBase::Item& row) {
+  const int characterId = row->GetComponent<MissionAreaDetailCharacterListViewItem>()->CharacterId;
+  Log::Info("Characteritem.ItemId{0}", characterId);
+  SetDetailCharacterResultService().Set(characterId);
+  ScreenManager::Instance()->SetArgments(CharacterDetailScreenArguments(CharacterDetailMode::Result));
+  SubSceneManager::Instance()->Change<CharacterDetailScene>();
+}
+
+}  // namespace Vantle
