@@ -20,6 +20,7 @@
 #include "outgame/result/result_popups.h"
 #include "outgame/result/result_reward_renderers.h"
 #include "services/friend/friend_services.h"
+#include "services/reward/present_services.h"
 #include "services/reward/reward_refresh.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/footer/home_footer.h"
@@ -171,7 +172,8 @@ void InGameResultPayloadRenderer::OnPlayAgainNoButtonClick() {
 void InGameResultPayloadRenderer::Leave() {
   EndBattle();
   RefreshMandates();
-  if (payload->EvaluationRewardStatus == ResultEvaluationRewardStatus::Received) RefreshPresentBox();
+  if (payload->EvaluationRewardStatus == ResultEvaluationRewardStatus::Received)
+    std::make_shared<GetPresentBoxListService>()->Get();
   std::make_shared<PlayAgainConfirmChangeSceneService>()->OnNoButtonChangeSceneClick(payload);
 }
 

@@ -1,6 +1,5 @@
 #include "services/reward/reward_refresh.h"
 
-#include "domain/presentbox/present_information.h"
 #include "domain/reward/mandate_information.h"
 #include "net/requests/reward_requests.h"
 
@@ -28,17 +27,6 @@ void RefreshMandates() {
     StoreMandates(reply.receivedOrderInformationDtoList, MandateCategory::Regular);
     StoreMandates(reply.dailyOrderInformationDtoList, MandateCategory::DailyWork);
     StoreMandates(reply.receivedDailyOrderInformationDtoList, MandateCategory::DailyWork);
-  });
-}
-
-void RefreshPresentBox() {
-  FetchThen<GetPresentBoxListRequest>([](const GetPresentBoxListResponseDto& reply) {
-    PresentItemInformationRepository().Clear();
-    for (const UserMailDto& row : reply.userMailDtoList) {
-      if (const auto present = PresentItemInformationFactory().Create(row))
-        PresentItemInformationRepository().Set(present);
-    }
-    PresentItemInformationRepository().SetUserMailTotalCount(reply.userMailTotalCount);
   });
 }
 

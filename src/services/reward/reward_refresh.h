@@ -4,6 +4,5 @@
 namespace Vantle {
 
 void RefreshMandates();
-void RefreshPresentBox();
 
 }  // namespace Vantle

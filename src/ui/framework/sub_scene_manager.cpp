@@ -32,6 +32,13 @@ void SubSceneManager::StartOver(SceneType scene) {
   Change(scene);
 }
 
+// Whoever asked for the page has closed the footer, so the current page would be left without a way on.
+void SubSceneManager::AlertLoadFailure() {
+  AlertPopup::Open(GameString::CommonnErrorMessage, [] {
+    if (Instance()->CurrentScene) Instance()->StartOver<HomeScene>();
+  });
+}
+
 void SubSceneManager::Open(SceneType scene, TransitionType type) {
   transitionType = type;
   try {
@@ -42,7 +49,7 @@ void SubSceneManager::Open(SceneType scene, TransitionType type) {
     }
   } catch (const std::exception& error) {
     Log::Error(error.what());
-    AlertPopup::Open(GameString::CommonnErrorMessage);
+    AlertLoadFailure();
   }
 }
 
@@ -63,7 +70,7 @@ void SubSceneManager::OnLoadComplete() {
   const auto finished = std::exchange(loader, nullptr);
   if (!finished || !finished->HasFailed) return;
   finished->GetNode()->Destroy();
-  AlertPopup::Open(GameString::CommonnErrorMessage);
+  AlertLoadFailure();
 }
 
 void SubSceneManager::SetCurrentScene(const Ref<SubSceneBase>& scene) {

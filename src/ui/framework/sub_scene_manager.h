@@ -70,6 +70,7 @@ class SubSceneManager {
   // clang-format on
 
  private:
+  static void AlertLoadFailure();
   void Open(SceneType scene, TransitionType type);
   void GoBackTo(const std::optional<std::string>& sceneName);
 

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "battle/view/battle_conductor.h"
+#include "engine/layout/binder.h"
 
 namespace Vantle {
 
 class RecordingScreen final : public BattleConductor {
  public:
+  void Bind(Binder& bind) override {
+    BattleConductor::Bind(bind);
+    for (const char* button : {"OnAutoButtonClick", "OnMenuButtonClick"}) bind.Action(button, [] {});
+  }
   void OnPlayerCharacterTurnStartComplete() override { Calls.emplace_back("after start"); }
   void RemovePuzzleBlock() override { Calls.emplace_back("after walk"); }
   void CompleteActiveSkill() override { Calls.emplace_back("after skill"); }

@@ -1,0 +1,144 @@
+#include "outgame/reward/present_box_screen.h"
+
+#include "assets/screens/item_resource_services.h"
+#include "assets/sound/sound_play_manager.h"
+#include "base/format.h"
+#include "core/util/time_utility.h"
+#include "domain/player/player.h"
+#include "engine/layout/binder.h"
+#include "engine/widgets/label.h"
+#include "ui/footer/home_footer.h"
+#include "ui/header/common_header.h"
+#include "ui/popups/alert_popup.h"
+#include "ui/widgets/cached_icons.h"
+#include "ui/widgets/toggle_button.h"
+
+namespace Vantle {
+
+VANTLE_COMPONENT(PresentBoxListViewItem)
+VANTLE_COMPONENT(PresentBoxListView)
+VANTLE_COMPONENT(PresentBoxScene)
+VANTLE_COMPONENT(PresentBoxScreen)
+
+void PresentBoxListViewItem::Bind(Binder& bind) {
+  ListViewItemBase::Bind(bind);
+  BIND_FIELDS(title, count, message, distributionDate, expirationDate, characterIcon, itemIcon);
+  bind.Action("OnReceveButtonClick", [this] { OnReceveButtonClickHandler(); });
+}
+
+void PresentBoxListViewItem::SetParameter(const PresentContent& present, std::string date, std::string deadline,
+                                          const Ref<RectClip>& mask) {
+  title->Text = present.Name;
+  message->Text = present.Message;
+  count->Text = present.Count > 1 ? Format("x{0}", present.Count) : "";
+  distributionDate->Text = std::move(date);
+  expirationDate->Text = std::move(deadline);
+  characterIcon->SetActive(present.IsCharacter());
+  itemIcon->SetActive(!present.IsCharacter());
+  const Ref<UIIconBase> icon = present.IsCharacter() ? characterIcon : itemIcon;
+  icon->SetListMask(mask);
+  icon->SetImage(present.IsCharacter() ? present.CharacterId : present.ItemId);
+}
+
+Ref<PresentBoxListViewItem> PresentBoxListView::AddRow(const PresentContent& present, std::string date,
+                                                       std::string deadline) {
+  const auto row = NewRow<PresentBoxListViewItem>();
+  row->SetParameter(present, std::move(date), std::move(deadline), mask2D);
+  AddChild(row);
+  return row;
+}
+
+void PresentBoxScreen::Bind(Binder& bind) {
+  ScreenBase::Bind(bind);
+  BIND_FIELDS(tabGroup, tabContents, presentList, historyList, noPresents, noHistory, bulkReceiveButton);
+  bind.Action("OnBulkReceiveButtonClick", [this] { Receive(ReceivePresentItemService::All, 0); });
+}
+
+void PresentBoxScreen::Initialize() {
+  HeaderTitle = "プレゼントボックス";
+  presentList->Initialize();
+  historyList->Initialize();
+  tabGroup->Initialize();
+  tabGroup->OnSelect = {this, &PresentBoxScreen::OnTabSelect};
+}
+
+void PresentBoxScreen::Show() {
+  ScreenBase::Show();
+  CommonHeader::GetInstance()->HideBannerWindow();
+  ShowFooter();
+  tabGroup->Select(0);
+  OnTabSelect(0);
+  ShowSubHeaer();
+}
+
+void PresentBoxScreen::ShowFooter() { HomeFooter::Instance()->Open<PresentBoxScene>(); }
+
+void PresentBoxScreen::OnTabSelect(int index) {
+  for (int tab = 0; tab < std::ssize(tabContents); ++tab) tabContents[tab]->SetActive(tab == index);
+  index == 0 ? FetchPresents(false) : FetchHistory();
+}
+
+void PresentBoxScreen::FetchPresents(bool afterReceiving) {
+  presentList->Clear();
+  bulkReceiveButton->SetDisabled(true);
+  const auto service = std::make_shared<GetPresentBoxListService>();
+  service->OnCompleteHandler = {this, [this, afterReceiving](const std::shared_ptr<PresentItemListPayload>& payload) {
+                                  const auto loader = std::make_shared<PresentBoxListLoadResourceService>();
+                                  loader->presentItemListPayload = payload;
+                                  loader->OnCompleteHander = {this, [this, payload, afterReceiving] {
+                                                                Render(*payload);
+                                                                if (afterReceiving)
+                                                                  AlertPopup::Open("プレゼントを受け取りました");
+                                                              }};
+                                  loader->Load();
+                                }};
+  service->Get();
+}
+
+void PresentBoxScreen::FetchHistory() {
+  const auto service = std::make_shared<GetPresentReceiveHistoryListService>();
+  service->OnCompleteHandler = {this, [this](const std::shared_ptr<PresentReceiveHistoryListPayload>& payload) {
+                                  const auto loader = std::make_shared<PresentBoxReceivedListLoadResourceService>();
+                                  loader->presentReceiveHistoryListPayload = payload;
+                                  loader->OnCompleteHander = {this, [this, payload] { Render(*payload); }};
+                                  loader->Load();
+                                }};
+  service->Get();
+}
+
+void PresentBoxScreen::Render(const PresentItemListPayload& payload) {
+  presentList->Clear();
+  for (const auto& present : payload.Items) {
+    const auto row = presentList->AddRow(*present, present->DistributionDate, present->ExpirationDate);
+    row->OnReceveButtonClickHandler = {this, [this, id = present->Id] { Receive(ReceivePresentItemService::One, id); }};
+  }
+  noPresents->SetActive(payload.IsEmpty);
+  bulkReceiveButton->SetDisabled(payload.IsEmpty);
+}
+
+void PresentBoxScreen::Render(const PresentReceiveHistoryListPayload& payload) {
+  const auto shorten = [](const std::string& date) {
+    return TimeUtility::DateTimeStringFormat(date, "yyyy-MM-dd hh:mm");
+  };
+  historyList->Clear();
+  for (const auto& past : payload.Histories)
+    historyList->AddRow(*past, shorten(past->ReceivedDate), shorten(past->ExpirationDate));
+  noHistory->SetActive(payload.IsEmpty);
+}
+
+void PresentBoxScreen::Receive(int receivedTypeId, int id) {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  const Player& player = PlayerRepository::LoggedInPlayer();
+  const auto service = std::make_shared<ReceivePresentItemService>();
+  service->OnCompleteHandler = {this, [this, gold = player.Money, diamonds = player.ChargePoint](
+                                          const std::shared_ptr<ReceivePresentItemResultPayload>& result) {
+                                  const auto header = CommonHeader::GetInstance();
+                                  if (result->Player->Money != gold) header->SetMoney(gold, result->Player->Money);
+                                  if (result->Player->ChargePoint != diamonds)
+                                    header->SetChargePoint(diamonds, result->Player->ChargePoint);
+                                  FetchPresents(true);
+                                }};
+  service->Receive(receivedTypeId, id);
+}
+
+}  // namespace Vantle
