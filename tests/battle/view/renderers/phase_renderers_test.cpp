@@ -43,6 +43,10 @@ namespace {
 
 class NotingScreen final : public BattleConductor {
  public:
+  void Bind(Binder& bind) override {
+    BattleConductor::Bind(bind);
+    for (const char* button : {"OnAutoButtonClick", "OnMenuButtonClick"}) bind.Action(button, [] {});
+  }
   void OnPlayerCharacterTurnStartComplete() override { Calls.emplace_back("after start"); }
   void RemovePuzzleBlock() override { Calls.emplace_back("after walk"); }
   void CompleteActiveSkill() override { Calls.emplace_back("after skill"); }
