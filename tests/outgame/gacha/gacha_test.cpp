@@ -2,12 +2,12 @@
 
 #include "domain/player/player.h"
 #include "domain/support/domain_fixtures.h"
+#include "engine/scene/scenes.h"
 #include "engine/support/frames.h"
+#include "outgame/gacha/gacha_screen.h"
 #include "outgame/gacha/gacha_services.h"
 #include "outgame/gacha/gacha_view_item.h"
 #include "outgame/gacha/pick_up_member.h"
-#include "engine/scene/scenes.h"
-#include "outgame/gacha/gacha_screen.h"
 
 namespace Vantle {
 namespace {
@@ -26,7 +26,8 @@ TEST(GachaTest, AFriendDrawRunsAsOftenAsTheBalanceAndTheGachaAllow) {
   for (const Case& row : {Case{25, 10, 10, 2}, {5, 10, 10, 1}, {250, 10, 10, 10}, {250, 10, 1, 1}, {250, 0, 10, 1}}) {
     player.GachaPoint = row.balance;
     GachaInformationRepository().Clear();
-    GachaInformationRepository().Set(Share(GachaInformation{.GachaId = 3, .UseItemId = 3, .Amount = row.price, .MaxDrawCount = row.most}));
+    GachaInformationRepository().Set(
+        Share(GachaInformation{.GachaId = 3, .UseItemId = 3, .Amount = row.price, .MaxDrawCount = row.most}));
     EXPECT_EQ(GetFriendGachaAmountService().Get(3), row.executions) << row.balance << " for " << row.price;
   }
 }
