@@ -13,6 +13,7 @@ class ResultSupportPlayerPopup : public AnyPopup {
  public:
   void Bind(Binder& bind) override;
   void Open(const InGameResultPayload& payload);
+  bool IsOpen() const { return content->IsActive(); }
 
   Handler<void()> OnCloseHandler;
 

@@ -186,6 +186,8 @@ void InGameResultPayloadRenderer::EndBattle() {
   TapEffect::Instance()->DoTouch(true);
 }
 
+bool InGameResultPayloadRenderer::IsAskingAboutSupport() const { return supportPlayerPopup->IsOpen(); }
+
 void ResultScene::Initialize() {
   SubSceneBase::Initialize();
   ScreenTransition::Instance()->Show();
@@ -194,7 +196,7 @@ void ResultScene::Initialize() {
 
 void ResultScreen::Bind(Binder& bind) {
   ScreenBase::Bind(bind);
-  BIND_FIELDS(inGameResultPayloadRenderer, resultItemAndCharacterRenderer, supportPlayerQuestion);
+  BIND_FIELDS(inGameResultPayloadRenderer, resultItemAndCharacterRenderer);
 }
 
 void ResultScreen::Show() {
@@ -241,7 +243,7 @@ void ResultScreen::OnFront() {
 
 void ResultScreen::Hide() {
   // A refused friend request leaves for the friend page with its question still open.
-  if (supportPlayerQuestion->IsActiveInHierarchy()) {
+  if (inGameResultPayloadRenderer->IsAskingAboutSupport()) {
     inGameResultPayloadRenderer->EndBattle();
     HomeFooter::Instance()->Show();
   }

@@ -26,6 +26,7 @@ class InGameResultPayloadRenderer : public PayloadRendererBase {
   void Render(std::shared_ptr<InGameResultPayload> result);
   // Frees the battle and gives the header back, once; every way out of the result does this.
   void EndBattle();
+  bool IsAskingAboutSupport() const;
 
  private:
   void ShowHeaderAsBefore() const;
@@ -70,7 +71,6 @@ class ResultScreen : public ScreenBase {
 
   Ref<InGameResultPayloadRenderer> inGameResultPayloadRenderer;
   Ref<ResultItemAndCharacterRenderer> resultItemAndCharacterRenderer;
-  Ref<Node> supportPlayerQuestion;
 };
 
 }  // namespace Vantle
