@@ -31,8 +31,9 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# One job a core, but no more than fit into memory at about 1.5 GB each.
+# One job a core, but no more than fit into memory at about 1.5 GB each; VANTLE_JOBS sets it.
 job_count() {
+  [[ -z ${VANTLE_JOBS:-} ]] || { echo "$VANTLE_JOBS" && return; }
   awk -v cores="$(nproc)" '/^MemTotal/ { fit = int($2 / 1500000); print (fit < 1 ? 1 : fit < cores ? fit : cores) }' /proc/meminfo
 }
 
