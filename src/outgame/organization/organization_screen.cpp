@@ -86,7 +86,7 @@ void OrganizationScreen::Show() {
   ScreenBase::Show();
   BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::General);
   organizationStartPayload = OrganizationStartService().Start();
-  LoadAssetBundle();
+  LoadAssetBundle({this, &OrganizationScreen::ShowFooter});
   if (IsGuided()) {
     ui->BlocksRaycasts = false;
     uiTutorial->SetActive(true);
@@ -99,19 +99,21 @@ void OrganizationScreen::OnFront() {
   ScreenBase::OnFront();
 }
 
+// The page is coming back to the front, which opens the footer.
 void OrganizationScreen::Relaod() {
   organizationStartPayload = OrganizationStartService().Start();
-  LoadAssetBundle();
+  LoadAssetBundle({});
 }
 
 void OrganizationScreen::ShowFooter() { HomeFooter::Instance()->Open<OrganizationScene>(); }
 
-void OrganizationScreen::LoadAssetBundle() {
+void OrganizationScreen::LoadAssetBundle(Handler<void()> onDisplayed) {
   const auto resources = std::make_shared<OrganizationSceneLoadResourceService>();
   resources->organizationStartPayload = organizationStartPayload;
-  resources->OnCompleteHander = {this, [this] {
+  resources->OnCompleteHander = {this, [this, onDisplayed = std::move(onDisplayed)] {
                                    organizationStartPayloadRenderer->Render(*organizationStartPayload);
                                    Display();
+                                   onDisplayed();
                                  }};
   resources->Load();
 }
@@ -122,7 +124,6 @@ void OrganizationScreen::Display() {
   OnSelectSetNumber(index);
   content->SetActive(true);
   ShowSubHeaer();
-  ShowFooter();
 }
 
 void OrganizationScreen::OnSelectSetNumber(int index) {

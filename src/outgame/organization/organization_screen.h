@@ -41,7 +41,7 @@ class OrganizationScreen : public ScreenBase {
   void OnTutorialCompliteButtonClick();
 
  private:
-  void LoadAssetBundle();
+  void LoadAssetBundle(Handler<void()> onDisplayed);
   void Display();
   void OnSelectSetNumber(int index);
   void SelectSetNumber(int index);
