@@ -38,30 +38,6 @@ void OrganizationMemberChangeBefore::SetParameter(const MemberInformation& membe
   criticalRate->Text = Format(GameString::RateFormat, member.CriticalRate);
 }
 
-void OrganizationMemberChangePopup::Bind(Binder& bind) {
-  PopupBase::Bind(bind);
-  BIND_FIELDS(before, after, difference);
-  BIND_ACTIONS(OnYesButtonClick, OnNoButtonClick);
-}
-
-void OrganizationMemberChangePopup::Open(const MemberInformation& afterMember, const MemberInformation* beforeMember,
-                                         Handler<void()> yes, Handler<void()> no) {
-  const auto popup = GetInstance();
-  if (!popup) return;
-  popup->SetParameter(afterMember, beforeMember);
-  popup->Ask(std::move(yes), std::move(no));
-}
-
-void OrganizationMemberChangePopup::SetParameter(const MemberInformation& afterMember,
-                                                 const MemberInformation* beforeMember) {
-  after->SetParameter(afterMember);
-  before->SetActive(beforeMember != nullptr);
-  difference->SetActive(beforeMember != nullptr);
-  if (!beforeMember) return;
-  before->SetParameter(*beforeMember);
-  difference->SetParameter(afterMember, *beforeMember);
-}
-
 void OrganizationMemberSelectScene::Reload() { Screen<OrganizationMemberSelectScreen>()->Relaod(); }
 
 void OrganizationMemberSelectScreen::Bind(Binder& bind) {

@@ -20,22 +20,9 @@ class OrganizationMemberChangeBefore : public SupportMemberSelectChangeBefore {
 class OrganizationMemberChangeAfter : public OrganizationMemberChangeBefore {};
 class OrganizationMemberChangeDifference : public StatDifferenceLabels {};
 
-class OrganizationMemberChangePopup : public FeatureQuestionPopup<OrganizationMemberChangePopup> {
- public:
-  // `beforeMember` is null when the player no longer has the member in the slot: only the after panel is filled.
-  static void Open(const MemberInformation& afterMember, const MemberInformation* beforeMember,
-                   Handler<void()> yes = {}, Handler<void()> no = {});
-
-  void Bind(Binder& bind) override;
-  void SetParameter(const MemberInformation& afterMember, const MemberInformation* beforeMember);
-  void OnYesButtonClick() { AnswerYes(Callbacks::Forget); }
-  void OnNoButtonClick() { AnswerNo(Callbacks::Forget); }
-
- private:
-  Ref<OrganizationMemberChangeBefore> before;
-  Ref<OrganizationMemberChangeAfter> after;
-  Ref<OrganizationMemberChangeDifference> difference;
-};
+class OrganizationMemberChangePopup
+    : public MemberChangePopup<OrganizationMemberChangePopup, OrganizationMemberChangeBefore,
+                               OrganizationMemberChangeAfter, OrganizationMemberChangeDifference> {};
 
 class OrganizationMemberSelectScene : public StandardSubScene {
  public:
