@@ -163,8 +163,11 @@ void OrganizationScreen::GuideTutorial() {
 void OrganizationScreen::OnSelectMember(int slotNumber) {
   SoundPlayManager::PlaySEClickEnter1Button();
   SelectOrganizationChangeMemberService().Select(slotNumber);
+  if (IsGuided()) {
+    TutorialManager::DismissGuidance();
+    raisedMemberFrame.Lower();
+  }
   SubSceneManager::Instance()->Change<OrganizationMemberSelectScene>();
-  if (IsGuided()) raisedMemberFrame.Lower();
 }
 
 void OrganizationScreen::OnLongPressCharacter(int userCharacterId) {
