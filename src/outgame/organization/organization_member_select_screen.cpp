@@ -48,6 +48,7 @@ void OrganizationMemberSelectScreen::Bind(Binder& bind) {
 
 void OrganizationMemberSelectScreen::Initialize() {
   content->SetLocalPosition({0, 0, 0});
+  raisedViewport.node = Viewport;
   HeaderTitle = "チーム編成";
   characterListView->Initialize();
   characterListView->OnSelectHandler.Add(this, &OrganizationMemberSelectScreen::OnCharacterSelect);
@@ -80,10 +81,11 @@ void OrganizationMemberSelectScreen::Prepare() {
   content->SetActive(true);
   ApplyRemoveButtonRule();
 
-  if (!IsGuided()) return;
+  const bool isGuided = IsGuided();
+  ui->BlocksRaycasts = !isGuided;
+  if (!isGuided) return raisedViewport.Lower();
   TutorialManager::GetInstance()->RunSceneStart(SceneNameOf<OrganizationMemberSelectScene>);
-  ui->BlocksRaycasts = false;
-  Viewport->SetParent(uiFront, Keep::World);
+  raisedViewport.Raise(uiFront);
 }
 
 void OrganizationMemberSelectScreen::Relaod() { Fill(GetSortCharacterListService().Get(false)); }

@@ -2,6 +2,7 @@
 // The change stays on the device; the team page sends it later.
 #pragma once
 
+#include "outgame/organization/raised_node.h"
 #include "outgame/player/support_member_select_screen.h"
 #include "ui/widgets/character_list_view.h"
 
@@ -61,6 +62,7 @@ class OrganizationMemberSelectScreen : public ScreenBase {
   Ref<CanvasGroup> ui;
   Ref<Node> uiFront;
   Ref<Node> Viewport;
+  RaisedNode raisedViewport;
   Ref<PossessionCount> memberCount;
   Ref<Node> boxMessage;
 };

@@ -45,20 +45,6 @@ VANTLE_COMPONENT(OrganizationScreen)
 
 void OrganizationScene::Reload() { Screen<OrganizationScreen>()->Relaod(); }
 
-void OrganizationScreen::Raised::Raise(const Ref<Node>& layer) {
-  if (node->Parent() == layer) return;
-  home = node->Parent();
-  siblingIndex = node->SiblingIndex();
-  node->SetParent(layer, Keep::World);
-}
-
-void OrganizationScreen::Raised::Lower() {
-  if (!home) return;
-  node->SetParent(home, Keep::World);
-  node->SetSiblingIndex(siblingIndex);
-  home = {};
-}
-
 void OrganizationScreen::Bind(Binder& bind) {
   ScreenBase::Bind(bind);
   BIND_FIELDS(ui, uiTutorial, Equipment, MemberFrame, tutorialCompliteButton);
@@ -87,11 +73,10 @@ void OrganizationScreen::Show() {
   BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::General);
   organizationStartPayload = OrganizationStartService().Start();
   LoadAssetBundle({this, &OrganizationScreen::ShowFooter});
-  if (IsGuided()) {
-    ui->BlocksRaycasts = false;
-    uiTutorial->SetActive(true);
-    GuideTutorial();
-  }
+  const bool isGuided = IsGuided();
+  ui->BlocksRaycasts = !isGuided;
+  uiTutorial->SetActive(isGuided);
+  if (isGuided) GuideTutorial();
 }
 
 void OrganizationScreen::OnFront() {

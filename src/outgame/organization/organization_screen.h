@@ -3,6 +3,7 @@
 #pragma once
 
 #include "outgame/organization/organization_team_frame.h"
+#include "outgame/organization/raised_node.h"
 #include "ui/framework/screen_base.h"
 #include "ui/framework/sub_scene_base.h"
 
@@ -64,14 +65,7 @@ class OrganizationScreen : public ScreenBase {
   Ref<ImageButton> tutorialCompliteButton;
   std::shared_ptr<OrganizationStartPayload> organizationStartPayload;
 
-  // Lifts a node out of the page into the tutorial layer, where the mask does not cover it, and puts it back.
-  struct Raised {
-    Ref<Node> node, home;
-    int siblingIndex = 0;
-    void Raise(const Ref<Node>& layer);
-    void Lower();
-  };
-  Raised raisedEquipment, raisedMemberFrame;
+  RaisedNode raisedEquipment, raisedMemberFrame;
 };
 
 }  // namespace Vantle
