@@ -8,12 +8,15 @@
 #include "domain/organization/organization_information.h"
 #include "domain/support/domain_fixtures.h"
 #include "engine/layout/layouts.h"
+#include "engine/scene/stage.h"
+#include "engine/support/frames.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout_group.h"
 #include "net/support/network_fixture.h"
 #include "outgame/equipment/equipment_list_screen.h"
 #include "outgame/equipment/equipment_services.h"
 #include "outgame/equipment/equipment_sort_screen.h"
+#include "ui/framework/sub_scene_manager.h"
 #include "ui/support/main_scene_fixture.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/toggle_button.h"
@@ -139,6 +142,32 @@ TEST_F(EquipmentPanel, RefusesTheSaleOfTheShownPieceOnceProtectedOrCarried) {
   OrganizationInformationRepository().GetAll().front()->SetUserEquipmentId(1);
   panel->ReloadSelectItem();
   EXPECT_TRUE(sale->Disabled());
+}
+
+class EquipmentSortPage : public EquipmentGrid {
+ protected:
+  Ref<EquipmentSortScreen> Open(EquipmentSortTarget target) {
+    ScreenManager::Instance()->SetArgments(EquipmentScreenArguments(target));
+    SubSceneManager::Instance()->Change<EquipmentSortScene>();
+    RunSeconds(0.5f);
+    return Stage::Root().Find("EquipmentSortScene")->GetComponentInChildren<EquipmentSortScreen>();
+  }
+};
+
+TEST_F(EquipmentSortPage, ReopensWithTheSavedChoiceOfItsOwnTarget) {
+  SaveSortingEquipmentListService().Save(SortingOrderType::Ascending, EquipmentSortingType::GetDate,
+                                         {Attribute::Spade, Attribute::Clubs}, {Rarity::Rarity2}, 8);
+  const auto screen = Open(EquipmentSortTarget::Equipment);
+  EXPECT_EQ(screen->GetSortingOrderType(), SortingOrderType::Ascending);
+  EXPECT_EQ(screen->GetSortingType(), EquipmentSortingType::GetDate);
+  EXPECT_EQ(screen->GetAttributeFilterCondition(), (std::vector{Attribute::Spade, Attribute::Clubs}));
+  EXPECT_EQ(screen->GetRarityFilterCondition(), std::vector{Rarity::Rarity2});
+
+  const auto recipes = Open(EquipmentSortTarget::Recipe);
+  EXPECT_EQ(recipes->GetSortingOrderType(), SortingOrderType::Descending);
+  EXPECT_EQ(recipes->GetSortingType(), EquipmentSortingType::Rarity);
+  EXPECT_EQ(recipes->GetAttributeFilterCondition().size(), 4);
+  EXPECT_EQ(recipes->GetRarityFilterCondition().size(), 6);
 }
 
 class EquipmentCommands : public NetworkTest {
