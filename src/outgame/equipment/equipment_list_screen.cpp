@@ -12,7 +12,9 @@
 #include "engine/input/input.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
+#include "outgame/equipment/creation_popup.h"
 #include "outgame/equipment/equipment_services.h"
+#include "outgame/equipment/reinforce_popup.h"
 #include "services/functionlock/save_function_unlock_service.h"
 #include "services/shop/sale_item_services.h"
 #include "tutorial/tutorial_manager.h"
@@ -193,7 +195,7 @@ void EquipmentListTabContent::OnReinforcementButtonClick() {
   SoundPlayManager::PlaySEClickEnter1Button();
   const auto equipment = ShownEquipment();
   if (!equipment) return;
-  // Opened by the reinforcement popup's own file.
+  EquipmentReinforcePopup::Open(equipment->UserEquipmentId);
 }
 
 void EquipmentListTabContent::OnSaleButtonClick() {
@@ -273,7 +275,8 @@ void EquipmentCreateTabContent::OnItemSelect(const ListViewBase::Item& item) {
   }
   HideMessage();
   selectedItem = item->GetComponent<EquipmentRecipeListItem>();
-  // Opened by the creation popup's own file, with OnCreateComplete.
+  EquipmentCreatePopup::Open(selectedItem->RecipeInformation()->UserReceipeId,
+                             {this, &EquipmentCreateTabContent::OnCreateComplete});
 }
 
 void EquipmentCreateTabContent::OnCreateComplete() {
@@ -320,6 +323,7 @@ void EquipmentListScreen::Initialize() {
 
 void EquipmentListScreen::Show() {
   ScreenBase::Show();
+  if (const auto popup = EquipmentReinforcePopup::GetInstance()) popup->AlphaZeroHide();
   ShowSubHeaer();
   equipmentStartPayload = StartEquipmentService().Start();
   const auto service = std::make_shared<EquipmentListSceneLoadResourceService>();
