@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "base/codec/json.h"
 #include "core/constants/game_color.h"
+#include "core/constants/game_constant.h"
 #include "core/storage/player_prefs_utils.h"
+#include "data/master_repositories.h"
 #include "data/wire/endpoints/equipment_dto.h"
 #include "data/wire/result_code.h"
 #include "domain/equipment/equipment_sorting.h"
 #include "domain/organization/organization_information.h"
 #include "domain/support/domain_fixtures.h"
+#include "engine/input/input.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
 #include "engine/support/frames.h"
@@ -16,6 +20,7 @@
 #include "outgame/equipment/equipment_list_screen.h"
 #include "outgame/equipment/equipment_services.h"
 #include "outgame/equipment/equipment_sort_screen.h"
+#include "support/log_expectations.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/support/main_scene_fixture.h"
 #include "ui/widgets/image_button.h"
@@ -226,6 +231,62 @@ TEST_F(EquipmentCommands, ProtectionIsSentOnlyWhenItChanges) {
   EXPECT_EQ(server.ReceivedPaths(), std::vector<std::string>{SaveEquipmentFavoriteRequestDto::Path});
   EXPECT_TRUE(EquipmentInformationRepository().Find(1)->IsProtected);
   EXPECT_EQ(reports, (std::vector{false, false, true}));
+}
+
+// The equipment page with its panel, where the piece shown need not be a tile that is still there.
+class EquipmentPage : public EquipmentCommands {
+ protected:
+  EquipmentPage() {
+    AllowLoggedError("アセットバンドルが存在しません");  // These pieces have no icons.
+    PlaceMainScene();
+    MasterShopRepository().Add({.id = GameConstant::SHOP_ID_ITEM_LIMIT_EXPAND, .amount = 10, .chargeMoney = 5});
+    player.MaxEquipmentCount = 30;
+  }
+
+  Ref<EquipmentListScreen> Open(bool unLockCheck) {
+    ScreenManager::Instance()->SetArgments(EquipmentListScreenArguments(EquipmentListTabIndex::Equipment, unLockCheck));
+    SubSceneManager::Instance()->Change<EquipmentListScene>();
+    RunSeconds(0.5f);
+    return Stage::Root().Find("EquipmentListScene")->GetComponentInChildren<EquipmentListScreen>();
+  }
+
+  static void Tap(const std::string& name) {
+    Input::Tap(Stage::Root().Find(name)->WorldRect().Center());
+    RunSeconds(0.7f);
+  }
+
+  // Sells what the panel shows, and tells which piece was sent.
+  int SellShown() {
+    Tap("SaleButton");
+    Tap("ConfirmPopup/ButtonImageYes");
+    FinishExchanges();
+    RunSeconds(0.5f);
+    const auto received = server.Received();
+    return received.empty() ? 0
+                            : FromJson<SaveSaleEquipmentRequestDto>(received.back().Body).userEquipmentDtoList.at(0).id;
+  }
+
+  static Ref<EquipmentListView> Grid() {
+    return Stage::Root().Find("EquipmentListScene")->GetComponentInChildren<EquipmentListView>();
+  }
+};
+
+TEST_F(EquipmentPage, TheUnlockNoticeShowsTheFirstPieceAndItsSaleRemovesThatPiece) {
+  Open(true);
+  EXPECT_TRUE(Stage::Root().Find("EquipmentListScene")->GetComponentInChildren<EquipmentItemInformation>()->IsActive());
+  EXPECT_EQ(SellShown(), 1);
+  EXPECT_FALSE(Grid()->Find(1));
+  EXPECT_TRUE(Grid()->Find(2));
+}
+
+TEST_F(EquipmentPage, AfterARebuildTheSaleStillActsOnThePieceShown) {
+  const auto screen = Open(false);
+  Grid()->SelectItem(ListViewBase::Item(Grid()->Find(2).Get()));
+  screen->Relaod();
+  RunFrames(2);
+  EXPECT_EQ(SellShown(), 2);
+  EXPECT_FALSE(Grid()->Find(2));
+  EXPECT_EQ(Grid()->ChildCount(), 1);
 }
 
 }  // namespace
