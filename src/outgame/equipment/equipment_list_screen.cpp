@@ -9,6 +9,7 @@
 #include "core/util/text_utility.h"
 #include "data/master_repositories.h"
 #include "domain/functionlock/function_lock_information.h"
+#include "domain/tutorial/tutorial_state.h"
 #include "engine/input/input.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
@@ -40,7 +41,7 @@ namespace {
 constexpr Rarity HighestPlainRarity = Rarity::Rarity2;
 
 bool IsCreationTutorial() {
-  return TutorialManager::GetInstance()->IsCurrentTutorial(GameConstant::MASTER_TUTORIAL_ID_CREATE_EQUIPMENT);
+  return TutorialState().IsCurrentTutorial(GameConstant::MASTER_TUTORIAL_ID_CREATE_EQUIPMENT);
 }
 
 // With the piece's team marks as they are now.
