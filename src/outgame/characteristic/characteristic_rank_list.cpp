@@ -190,7 +190,7 @@ void CharacteristicRankListViewItem::SetLineToNextNode(const std::shared_ptr<Cha
 }
 
 void CharacteristicRankListViewItem::SetChainLock(const Ref<CharacteristicRankListLockChain>& lockChain) {
-  lockChain->GetNode()->SetParent(Component::GetNode());
+  lockChain->GetNode()->SetParent(GetNode());
   lockChain->GetNode()->AnchoredPosition = ChainPosition;
   lockChain->Show();
 }
@@ -275,7 +275,7 @@ void CharacteristicRankListView::UpdateContentHeight() {
 
 void CharacteristicRankListView::Clear() {
   lockChain->Hide();
-  lockChain->GetNode()->SetParent(Component::GetNode());
+  lockChain->GetNode()->SetParent(GetNode());
   ListViewBase::Clear();
 }
 

@@ -89,6 +89,7 @@ class CharacteristicRankListViewItem : public ListViewItemBase {
   void SetParameter(const std::shared_ptr<CharacteristicRankNodePayload>& node);
   void SetLineToNextNode(const std::shared_ptr<CharacteristicRankNodePayload>& nextNode);
   void SetChainLock(const Ref<CharacteristicRankListLockChain>& lockChain);
+  using Component::GetNode;
   // Null outside the row's columns.
   Ref<CharacteristicRankNode> GetNode(int column) const;
   SpritePtr GetIconSprite(CharacteristicRankNodeType type) const { return iconSprites.Of(type); }

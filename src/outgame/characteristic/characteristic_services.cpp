@@ -112,11 +112,8 @@ void ReinforceCharacteristicService::Reinforce(CharacteristicType type) {
     const auto characteristic = StoreSpending(reply);
     const CharacteristicRankNodePayloadFactory nodes(characteristic);
     const auto reached = nodes.Create(characteristic->Rank);
-    // A rank that teaches nothing still carries an empty skill record.
-    if (reply.userPlayerSkillDto && reply.userPlayerSkillDto->id != 0) {
-      PlayerActiveSkillInformationRepository().Set(
-          PlayerActiveSkillInformationFactory().Create(*reply.userPlayerSkillDto));
-    }
+    PlayerActiveSkillInformationRepository().Set(
+        PlayerActiveSkillInformationFactory().Create(reply.userPlayerSkillDto));
     OnCompleteHandler(Share(ReinforceCharacteristicResultPayload{CharacteristicPayloadFactory().Create(characteristic),
                                                                  reached, nodes.Create(characteristic->Rank + 1),
                                                                  PlayerRepository::Player()->Money}));
