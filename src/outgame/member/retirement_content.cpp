@@ -5,6 +5,7 @@
 #include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 #include "outgame/member/training_services.h"
+#include "ui/framework/sub_scene_manager.h"
 #include "ui/header/common_header.h"
 #include "ui/popups/alert_popup.h"
 #include "ui/popups/confirm_popup.h"
@@ -129,6 +130,9 @@ void MemberRetirementContent::OnSaleConfirmYesButtonClick() {
 
 void MemberRetirementContent::OnSellComplete(std::shared_ptr<SellCharacterPayload> payload) {
   sellCharacterPayloadRenderer->Render(*payload);
+  // Pages that list members rebuild when they come back.
+  SubSceneManager::Instance()->SetReload<CharacterDetailScene>();
+  SubSceneManager::Instance()->SetReload<OrganizationScene>();
   AlertPopup::Open(GameString::SellCharacterMessage);
 }
 
