@@ -1,5 +1,6 @@
 #include "tutorial/tutorial_character_select_screen.h"
 
+#include "assets/screens/member_resource_services.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
@@ -55,7 +56,10 @@ void TutorialCharacterSelectScene::OnStartRequestComplete(const std::shared_ptr<
   if (!reply) return;
   SaveTutorialStartResponseRepository().Set(reply);
   TutorialDummyDataCreateService().Create(MemberChoiceTutorialId);
-  screen->Show();
+  // The candidates are now the player's members: their pictures come with the members' icons.
+  const auto resources = std::make_shared<MemberSceneLoadResourceService>();
+  resources->OnCompleteHander = {this, [this] { screen->Show(); }};
+  resources->Load();
 }
 
 void TutorialCharacterSelectFrame::Bind(Binder& bind) {

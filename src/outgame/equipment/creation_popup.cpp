@@ -37,7 +37,7 @@ constexpr int CreateTutorialId = GameConstant::MASTER_TUTORIAL_ID_CREATE_EQUIPME
 constexpr int FollowingTutorialId = GameConstant::MASTER_TUTORIAL_ID_EDIT_PARTY;
 constexpr const char* CreatedText = "装備の作成が完了しました";
 constexpr const char* NoneText = "なし";
-constexpr Vec3 ReturnArrowPosition{-295, -360, 0};
+constexpr Vec3 ReturnArrowPosition{-288, -450, 0};
 
 bool IsCreateTutorial() { return TutorialManager::GetInstance()->IsCurrentTutorial(CreateTutorialId); }
 

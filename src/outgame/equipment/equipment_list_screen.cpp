@@ -358,6 +358,11 @@ void EquipmentListScreen::StartTutorial() {
   ui->SetEnabled(false);
   uiTutorial->SetActive(true);
   TutorialManager::GetInstance()->RunSceneStart(SceneNameOf<EquipmentListScene>);
+  StartRoutine(LiftGuidedRecipe());
+}
+
+Routine EquipmentListScreen::LiftGuidedRecipe() {
+  co_await NextFrame();
   equipmentCreateTabContent->LiftFirstRecipe(uiTutorialcontent);
 }
 

@@ -161,6 +161,8 @@ class EquipmentListScreen : public ScreenBase {
   void DisplayTabContent();
   void OnItemCountChange();
   void StartTutorial();
+  // The recipe is lifted once the grid has placed it, so that it stays where the player saw it.
+  Routine LiftGuidedRecipe();
 
   Ref<RadioButtonGroup> tabGroup;
   Ref<EquipmentListTabContent> equipmentListTabContent;

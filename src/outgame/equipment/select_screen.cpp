@@ -69,7 +69,15 @@ void EquipmentSelectScreen::Tutorial() {
   if (!IsTeamTutorial()) return;
   TutorialManager::GetInstance()->RunSceneStart(SceneNameOf<EquipmentSelectScene>);
   ui->SetEnabled(false);
-  Viewport->SetParent(uiFront, Keep::World);
+  StartRoutine(RaiseViewport());
+}
+
+Routine EquipmentSelectScreen::RaiseViewport() {
+  // The list is shown and placed only once its icons are loaded; raised before that, it would leave its frame.
+  while (!content->IsActive()) co_await NextFrame();
+  co_await NextFrame();
+  raisedViewport.node = Viewport;
+  raisedViewport.Raise(uiFront);
 }
 
 void EquipmentSelectScreen::Relaod() {
@@ -77,6 +85,11 @@ void EquipmentSelectScreen::Relaod() {
 }
 
 void EquipmentSelectScreen::OnItemSelect(const ListViewBase::Item& item) {
+  // The change popup opens below the raised list, and the guidance has done its work.
+  if (IsTeamTutorial()) {
+    TutorialManager::DismissGuidance();
+    raisedViewport.Lower();
+  }
   selectedItem = item->GetComponent<EquipmentListViewItem>();
   EquipmentChangePopup::Open(selectedItem->Equipment()->EquipmentInformation->UserEquipmentId);
 }

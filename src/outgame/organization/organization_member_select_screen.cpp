@@ -85,7 +85,13 @@ void OrganizationMemberSelectScreen::Prepare() {
   ui->BlocksRaycasts = !isGuided;
   if (!isGuided) return raisedViewport.Lower();
   TutorialManager::GetInstance()->RunSceneStart(SceneNameOf<OrganizationMemberSelectScene>);
-  raisedViewport.Raise(uiFront);
+  StartRoutine(RaiseList());
+}
+
+Routine OrganizationMemberSelectScreen::RaiseList() {
+  // Once the list has placed its members, so that they stay where they are drawn.
+  co_await NextFrame();
+  if (IsGuided()) raisedViewport.Raise(uiFront);
 }
 
 void OrganizationMemberSelectScreen::Relaod() { Fill(GetSortCharacterListService().Get(false)); }

@@ -55,6 +55,7 @@ class OrganizationMemberSelectScreen : public ScreenBase {
   // What every change does next: the team pages show it when they come back.
   static void Leave();
   static bool IsGuided();
+  Routine RaiseList();
 
   Ref<CharacterListView> characterListView;
   Ref<ImageButton> removeButton;
