@@ -85,6 +85,8 @@ void EquipmentSelectScreen::Relaod() {
 }
 
 void EquipmentSelectScreen::OnItemSelect(const ListViewBase::Item& item) {
+  // The lesson changes to the new piece: the one worn already would change nothing.
+  if (IsTeamTutorial() && item->GetComponent<EquipmentListViewItem>()->Equipment()->Equipped) return;
   // The change popup opens below the raised list, and the guidance has done its work.
   if (IsTeamTutorial()) {
     TutorialManager::DismissGuidance();
