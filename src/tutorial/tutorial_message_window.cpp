@@ -57,6 +57,8 @@ void TutorialMessageWindow::CompleteText() {
 
 void TutorialMessageWindow::Close() {
   mTween.Kill();
+  // Closed before its text was complete, an out-game message would leave the next one deaf to taps.
+  CloseFlag = false;
   BackGround->RaycastTarget = true;
   eContent->SetActive(false);
 }
