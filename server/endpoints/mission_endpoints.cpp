@@ -1,4 +1,6 @@
 // Battles from start to clear, the tutorial's included, and the lists that lead to them.
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/require.h"
 #include "data/wire/endpoints/mission_dto.h"
@@ -244,6 +246,19 @@ void StartTutorial(Call& call, const SaveTutorialStartRequestDto& request, SaveT
   if (tutorial.id == BattleTutorialId) DescribeTutorialBattle(call, reply);
 }
 
+// The team lesson has the first team change to the piece that the lessons created, which the finished account
+// numbers as the lessons did.
+void WearTheCreatedPiece(Call& call) {
+  const std::vector<Tutorial>& lessons = call.game.tutorials;
+  const auto creation = std::ranges::find_if(lessons, [](const Tutorial& lesson) { return lesson.price > 0; });
+  if (creation == lessons.end() || creation + 1 == lessons.end()) return;
+  for (const UserEquipmentDto& piece : (creation + 1)->holdings.userEquipmentDtoList) {
+    if (FindById(creation->holdings.userEquipmentDtoList, piece.id)) continue;
+    if (UserPlayerSetDto* team = FindBy(call.account.userPlayerSetDtoList, &UserPlayerSetDto::setNumber, 1))
+      team->userEquipmentId = piece.id;
+  }
+}
+
 void ClearTutorial(Call& call, const SaveTutorialClearRequestDto& request, SaveTutorialClearResponseDto& reply) {
   Account& account = call.account;
   RefuseUnless(account.tutorial.has_value(), ResultCode::TUTORIAL_ALREADY_COMPLETE);
@@ -253,8 +268,14 @@ void ClearTutorial(Call& call, const SaveTutorialClearRequestDto& request, SaveT
     GrantSpoils(call, area, {}, false);
     AddExperience(call, area.experience);
   }
-  if (cleared == call.game.tutorials.back().id) {
+  const Tutorial& lesson = Deref(FindById(call.game.tutorials, cleared), "a tutorial");
+  PayCurrency(account, ItemId::Gold, lesson.price);
+  if (&lesson == &call.game.tutorials.back()) {
+    // What the lessons did stays: the battle's spoils in and the created piece's price out of the gold.
+    const int gold = account.gameMoney;
     FinishTutorial(call, request.userCharacterId);
+    account.gameMoney = gold;
+    WearTheCreatedPiece(call);
   } else {
     account.tutorial = {.id = cleared + 1, .tutorialId = cleared + 1};
   }

@@ -128,7 +128,8 @@ struct PassivePool {
 struct Tutorial {
   int id = 0;
   Holdings holdings;
-  VANTLE_FIELDS(id, holdings)
+  int price = 0;  // The gold that what the lesson creates costs, paid at its clear.
+  VANTLE_FIELDS(id, holdings, price)
 };
 
 struct TutorialBattle {

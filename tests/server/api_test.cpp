@@ -190,9 +190,14 @@ TEST_F(ApiTest, TimeBringsActionPointsAndOneLoginBonusADay) {
 TEST_F(ApiTest, FiveTutorialsEndWithTheChosenMember) {
   TestClient client = Join(AccountKind::New);
   UserCharacterDto chosen;
+  std::vector<int> gold;
+  int createdPiece = 0;
   for (int id = 1; id <= 5; ++id) {
-    ASSERT_EQ(client.LogIn().userTutorialDto.value().tutorialId, id);
+    const LoginResponseDto login = client.LogIn();
+    ASSERT_EQ(login.userTutorialDto.value().tutorialId, id);
+    gold.push_back(login.userDto->gameMoney);
     const auto start = client.Ok(SaveTutorialStartRequestDto{{}, id});
+    if (id == 4) createdPiece = start.userEquipmentDtoList.back().id;
     if (id == 5) chosen = start.userCharacterDtoList.at(1);
     client.Ok(SaveTutorialClearRequestDto{{}, chosen.id});
     client.Ok(SaveTutorialClearRequestDto{{}, chosen.id});  // A retry, with a new nonce.
@@ -200,6 +205,12 @@ TEST_F(ApiTest, FiveTutorialsEndWithTheChosenMember) {
   const LoginResponseDto login = client.LogIn();
   EXPECT_TRUE(login.userDto->registrationEndFlag && !login.userTutorialDto);
   EXPECT_TRUE(FindBy(login.userCharacterDtoList, &UserCharacterDto::characterId, chosen.characterId));
+
+  // The battle pays, the creation costs once, and the finished account keeps both and the piece put on.
+  EXPECT_GT(gold[2], gold[1]);
+  EXPECT_LT(gold[3], gold[2]);
+  EXPECT_EQ(login.userDto->gameMoney, gold[3]);
+  EXPECT_EQ(Named(FindBy(login.userPlayerSetDtoList, &UserPlayerSetDto::setNumber, 1)).userEquipmentId, createdPiece);
 }
 
 TEST_F(ApiTest, TwoPlayersBecomeFriendsAndOneSupportsTheOther) {

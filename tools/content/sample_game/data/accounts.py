@@ -43,7 +43,8 @@ def add_to(game):
         "readyAccount": ready,
         "players": list(players.values()),
         "tutorials": [
-            {"id": n, "holdings": holdings} for n, holdings in enumerate((new, new, forging, organising, choosing), 1)
+            {"id": n, "holdings": holdings, "price": recipe["synthesisGameMoney"] if holdings is forging else 0}
+            for n, holdings in enumerate((new, new, forging, organising, choosing), 1)
         ],
         "welcomePresents": [
             {
