@@ -78,6 +78,21 @@ TEST_F(ForgePopups, AtTheCapNothingCanBeBoughtAndTheStatsStay) {
   EXPECT_TRUE(root->Find("reinforceButton")->GetComponent<ImageButton>()->Disabled());
 }
 
+TEST_F(ForgePopups, APieceWhoseLevelHasNoMaterialsIsShownWithNothingToBuy) {
+  player.Money = 5000;
+  MasterEquipmentLevelRepository().Find(1, 1)->equipmentMaterialGroupId = 99;
+  EquipmentInformationRepository().Set(
+      EquipmentInformationFactory().Create({.id = 3, .equipmentId = 1, .equipmentLevelNumber = 1}));
+  const auto root = Layouts::Build("<EquipmentReinforcePopup/>");
+  EquipmentReinforcePopup::Open(3);
+  RunSeconds(0.5f);
+  EXPECT_EQ(Text(root, "lowerMessage"), "");
+  EXPECT_EQ(Text(root, "cost"), "-");
+  EXPECT_EQ(Text(root, "afterParameter/hitpoint"), "100");
+  EXPECT_EQ(Text(root, "differenceParameter/hitpoint"), "(+0)");
+  EXPECT_TRUE(root->Find("reinforceButton")->GetComponent<ImageButton>()->Disabled());
+}
+
 TEST_F(ForgePopups, AReinforcementRefillsThePopupForTheNextLevelBehindAnEffectThatEnds) {
   player.Money = 5000;
   EquipmentInformationRepository().Set(
