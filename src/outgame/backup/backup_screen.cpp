@@ -30,6 +30,7 @@ void CopyAndTell(const std::string& text, const char* message) {
 }  // namespace
 
 VANTLE_COMPONENT(BackupPasswordInputField)
+VANTLE_COMPONENT(BackupIdInputField)
 VANTLE_COMPONENT(BackupScene)
 VANTLE_COMPONENT(BackupScreen)
 
@@ -42,12 +43,24 @@ void GenerateBackupKeyService::Generate(int backupType, const std::string& passw
 void BackupPasswordInputField::Bind(Binder& bind) {
   CustomInputFIeldBase::Bind(bind);
   BIND_FIELDS(Button);
+  BIND_OPTIONAL(labelText);
 }
 
 void BackupPasswordInputField::OnStart() {
-  OnValidationSuccessHandler = {this, [this] { Button->SetDisabled(false); }};
-  OnValidationErrorHandler = {this, [this] { Button->SetDisabled(true); }};
+  if (labelText) disabledColor = labelText->Color;
+  OnValidationSuccessHandler = {this, &BackupPasswordInputField::OnSuccess};
+  OnValidationErrorHandler = {this, &BackupPasswordInputField::OnError};
   Initialize();
+}
+
+void BackupPasswordInputField::OnSuccess() {
+  if (labelText) labelText->Color = Color::FromHex(0xffffff);
+  Button->SetDisabled(false);
+}
+
+void BackupPasswordInputField::OnError() {
+  if (labelText) labelText->Color = disabledColor;
+  Button->SetDisabled(true);
 }
 
 void BackupScreen::Bind(Binder& bind) {

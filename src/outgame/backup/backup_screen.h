@@ -9,6 +9,7 @@
 namespace Vantle {
 
 class ImageButton;
+class Label;
 
 class GenerateBackupKeyService : public std::enable_shared_from_this<GenerateBackupKeyService> {
  public:
@@ -24,8 +25,17 @@ class BackupPasswordInputField : public CustomInputFIeldBase {
 
  private:
   void OnStart() override;
+  void OnSuccess();
+  void OnError();
 
   Ref<ImageButton> Button;
+  Ref<Label> labelText;  // The button's label, which dims with it.
+  Color disabledColor;
+};
+
+// The take-over ID's field: the length check and its state label, and nothing more.
+class BackupIdInputField : public CustomInputFIeldBase {
+  void OnStart() override { Initialize(); }
 };
 
 class BackupScene : public StandardSubScene {};

@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "net/requests/player_requests.h"
 #include "outgame/backup/games_service.h"
+#include "outgame/backup/social_utility.h"
 #include "services/account/set_backup_user_service.h"
 #include "services/request_then.h"
 #include "ui/framework/loading_animation_manager.h"
@@ -32,14 +33,14 @@ void SocialAuthenticateManager::Auth() {
 }
 
 Routine SocialAuthenticateManager::AwaitSignIn() {
-  if (!GamesService::Current().IsAuthenticated()) {
-    GamesService::Current().Authenticate();
+  if (!SocialUtility::Authenticated()) {
+    SocialUtility::Auth();
     const double deadline = Time::RealNow() + timeOut;
     do {
       co_await NextFrame();
-    } while (!GamesService::Current().IsAuthenticated() && Time::RealNow() < deadline);
+    } while (!SocialUtility::Authenticated() && Time::RealNow() < deadline);
   }
-  OnCompleteAuth(GamesService::Current().IsAuthenticated());
+  OnCompleteAuth(SocialUtility::Authenticated());
 }
 
 void SocialAuthenticateManager::OnCompleteAuth(bool success) {

@@ -177,7 +177,7 @@ std::shared_ptr<EquipmentInformation> EquipmentListTabContent::ShownEquipment() 
 void EquipmentListTabContent::UpdateSelectItem(const std::shared_ptr<EquipmentPayload>& payload) {
   const auto equipment = ShownEquipment();
   if (!equipment || !payload || payload->EquipmentInformation->UserEquipmentId != equipment->UserEquipmentId) return;
-  if (const auto tile = equipmentListView->Find(equipment->UserEquipmentId)) tile->SetParameter(payload, {});
+  equipmentListView->UpdateChild(payload);
   equipmentItemInformation->Set(payload);
 }
 
@@ -325,6 +325,7 @@ void EquipmentListScreen::Initialize() {
 void EquipmentListScreen::Show() {
   ScreenBase::Show();
   if (const auto popup = EquipmentReinforcePopup::GetInstance()) popup->AlphaZeroHide();
+  if (const auto popup = EquipmentCreatePopup::GetInstance()) popup->AlphaZeroHide();
   ShowSubHeaer();
   equipmentStartPayload = StartEquipmentService().Start();
   const auto service = std::make_shared<EquipmentListSceneLoadResourceService>();

@@ -105,6 +105,13 @@ Ref<EquipmentListViewItem> EquipmentListView::Find(int userEquipmentId) const {
   return {};
 }
 
+void EquipmentListView::UpdateChild(const std::shared_ptr<EquipmentPayload>& payload) {
+  const auto tile = Find(Deref(payload, "the equipment to refill").EquipmentInformation->UserEquipmentId);
+  if (!tile) return;
+  tile->SetParameter(payload, mask2D);
+  tile->Selectable(IsSelectable(*payload));
+}
+
 void EquipmentListView::UpdateContentHeight() {
   // The expansion tile may start a row of its own, which must stay within reach too.
   const int tiles = ChildCount() + (extensionButton && extensionButton->IsActive() ? 1 : 0);

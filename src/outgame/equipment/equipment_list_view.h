@@ -47,6 +47,8 @@ class EquipmentListView : public ListViewBase {
   void SelectItem(const Item& item) override;
   // The tile of that equipment, or empty.
   Ref<EquipmentListViewItem> Find(int userEquipmentId) const;
+  // Refills the tile of the payload's equipment, when the grid has one.
+  void UpdateChild(const std::shared_ptr<EquipmentPayload>& payload);
 
   SelectableCondition selectableCondition;
 

@@ -156,7 +156,7 @@ void FriendScreen::SceneReturn() {
 void FriendScreen::OnFriendListTabSelect() {
   FriendServiceFor<GetFriendListService>(this, [this](const std::shared_ptr<FriendListPayload>& payload) {
     LoadIcons(&FriendListLoadResourceService::friendListPayload, payload, {this, [this, payload] {
-                                                                             Render(*payload);
+                                                                             friendListPayloadRenderer.Render(*payload);
                                                                              DisplayList(*friendListView);
                                                                            }});
   })->Get();
@@ -166,7 +166,7 @@ void FriendScreen::OnFriendRequestListTabSelect() {
   FriendServiceFor<GetFriendRequestListService>(this, [this](const std::shared_ptr<FriendRequestListPayload>& payload) {
     LoadIcons(&FriendRequestListLoadResourceService::friendRequestListPayload, payload,
               {this, [this, payload] {
-                 friendRequestListView->CreateChildren(payload->FriendRequests);
+                 friendRequestListPayloadRenderer.Render(*payload);
                  DisplayList(*friendRequestListView);
                }});
   })->Get();
@@ -177,7 +177,7 @@ void FriendScreen::Search(int searchType, int id, bool slidesIn) {
                                                slidesIn](const std::shared_ptr<FriendSearchResultPayload>& payload) {
     LoadIcons(&FriendSearchResultListLoadResourceService::friendSearchResultPayload, payload,
               {this, [this, payload, slidesIn] {
-                 Render(*payload);
+                 friendSearchResultPayloadRenderer.Render(*payload);
                  slidesIn ? DisplayList(*searchResultListView) : searchResultListView->EndFade();
                }});
   })->Search(searchType, id);
@@ -200,7 +200,7 @@ void FriendScreen::DisplayList(FriendListViewBase& list) {
   ShowFooter();
 }
 
-void FriendScreen::Render(const FriendListPayload& payload) {
+void FriendListPayloadRenderer::Render(const FriendListPayload& payload) const {
   friendListView->CreateChildren(payload.Friends);
   // The payload of a removal has neither the own id nor the maximum.
   if (!payload.SearchUserId.empty()) searchUserId->Text = payload.SearchUserId;
@@ -208,7 +208,11 @@ void FriendScreen::Render(const FriendListPayload& payload) {
   payload.MaxFriendCount < 1 ? friendCount->SetCount(count) : friendCount->SetCount(count, payload.MaxFriendCount);
 }
 
-void FriendScreen::Render(const FriendSearchResultPayload& payload) {
+void FriendRequestListPayloadRenderer::Render(const FriendRequestListPayload& payload) const {
+  friendRequestListView->CreateChildren(payload.FriendRequests);
+}
+
+void FriendSearchResultPayloadRenderer::Render(const FriendSearchResultPayload& payload) const {
   const auto& found = payload.FriendSearchResults;
   if (found.empty() || currentTabIndex == RecommendedTab) searchResultListView->CreateChildren(found);
   if (found.empty()) return AlertPopup::Open("ユーザーが見つかりませんでした");
@@ -217,7 +221,7 @@ void FriendScreen::Render(const FriendSearchResultPayload& payload) {
   idSearchResult->SetParams(*found.front(), nullptr);
 }
 
-void FriendScreen::Render(const FriendRequestPayload& payload) {
+void FriendRequestPayloadRenderer::Render(const FriendRequestPayload& payload) const {
   searchResultListView->CreateChildren(payload.FriendSearchResults);
   searchResultListView->EndFade();
   idSearchResult->HideRequestButton();
@@ -245,7 +249,7 @@ void FriendScreen::OnClickRemoveButton(const Row& row) {
 
 void FriendScreen::RemoveFriend(int userId) {
   FriendServiceFor<RemoveFriendService>(this, [this](const std::shared_ptr<FriendListPayload>& payload) {
-    Render(*payload);
+    friendListPayloadRenderer.Render(*payload);
     friendListView->EndFade();
   })->Remove(userId);
 }
@@ -259,7 +263,7 @@ void FriendScreen::OnClickApproveButton(const Row& row) {
 void FriendScreen::AnswerRequest(int userId, bool approves) {
   const auto onAnswered = [this, approves](const std::shared_ptr<FriendRequestListPayload>& payload) {
     if (approves) friendCount->AddCount(1);
-    friendRequestListView->CreateChildren(payload->FriendRequests);
+    friendRequestListPayloadRenderer.Render(*payload);
     friendRequestListView->EndFade();
     AlertPopup::Open(approves ? "フレンドになりました" : "拒否しました");
   };
@@ -268,7 +272,9 @@ void FriendScreen::AnswerRequest(int userId, bool approves) {
 }
 
 void FriendScreen::OnClickRequestButton(const Row& row) {
-  const auto onRequested = [this](const std::shared_ptr<FriendRequestPayload>& payload) { Render(*payload); };
+  const auto onRequested = [this](const std::shared_ptr<FriendRequestPayload>& payload) {
+    friendRequestPayloadRenderer.Render(*payload);
+  };
   friendPopup->Open(row->Player, {this, [this, onRequested, userId = row->Player.UserId] {
                                     FriendServiceFor<RequestFriendService>(this, onRequested)->Request(userId);
                                   }});

@@ -44,6 +44,56 @@ class FriendIdSearchWindow : public Component {
 
 class FriendScene : public StandardSubScene {};
 
+enum FriendTab : int { FriendsTab, RequestsTab, RecommendedTab, IdSearchTab };
+
+// The renderers draw a payload into parts of the page that the screen binds and lends them.
+class FriendListPayloadRenderer {
+ public:
+  FriendListPayloadRenderer(const Ref<FriendListView>& list, const Ref<Label>& searchUserId,
+                            const Ref<FriendCountFrame>& count)
+      : friendListView(list), searchUserId(searchUserId), friendCount(count) {}
+  void Render(const FriendListPayload& payload) const;
+
+ private:
+  const Ref<FriendListView>& friendListView;
+  const Ref<Label>& searchUserId;
+  const Ref<FriendCountFrame>& friendCount;
+};
+
+class FriendRequestListPayloadRenderer {
+ public:
+  explicit FriendRequestListPayloadRenderer(const Ref<FriendRequestListView>& list) : friendRequestListView(list) {}
+  void Render(const FriendRequestListPayload& payload) const;
+
+ private:
+  const Ref<FriendRequestListView>& friendRequestListView;
+};
+
+class FriendSearchResultPayloadRenderer {
+ public:
+  FriendSearchResultPayloadRenderer(const Ref<FriendSearchResultListView>& list,
+                                    const Ref<FriendSearchResultListViewItem>& idSearchResult, const int& tab)
+      : searchResultListView(list), idSearchResult(idSearchResult), currentTabIndex(tab) {}
+  void Render(const FriendSearchResultPayload& payload) const;
+
+ private:
+  const Ref<FriendSearchResultListView>& searchResultListView;
+  const Ref<FriendSearchResultListViewItem>& idSearchResult;
+  const int& currentTabIndex;
+};
+
+class FriendRequestPayloadRenderer {
+ public:
+  FriendRequestPayloadRenderer(const Ref<FriendSearchResultListView>& list,
+                               const Ref<FriendSearchResultListViewItem>& idSearchResult)
+      : searchResultListView(list), idSearchResult(idSearchResult) {}
+  void Render(const FriendRequestPayload& payload) const;
+
+ private:
+  const Ref<FriendSearchResultListView>& searchResultListView;
+  const Ref<FriendSearchResultListViewItem>& idSearchResult;
+};
+
 class FriendScreen : public ScreenBase {
  public:
   void Bind(Binder& bind) override;
@@ -53,7 +103,6 @@ class FriendScreen : public ScreenBase {
   void ShowFooter() override;
 
  private:
-  enum Tab { FriendsTab, RequestsTab, RecommendedTab, IdSearchTab };
   using Row = Ref<FriendListViewItemBase>;
 
   void OnTabSelect(int index);
@@ -67,9 +116,6 @@ class FriendScreen : public ScreenBase {
   // Hides all but the current tab's part of the page.
   void ShowCurrentTab();
   void DisplayList(FriendListViewBase& list);
-  void Render(const FriendListPayload& payload);
-  void Render(const FriendSearchResultPayload& payload);
-  void Render(const FriendRequestPayload& payload);
 
   void OnClickSearchButton();
   void OnClickUpdateButton();
@@ -93,6 +139,11 @@ class FriendScreen : public ScreenBase {
   Ref<FriendApprovePopup> friendApprovePopup;
   int currentTabIndex = FriendsTab;
   bool isInitialized = false;  // The title and the footer have been shown since Show.
+  const FriendListPayloadRenderer friendListPayloadRenderer{friendListView, searchUserId, friendCount};
+  const FriendRequestListPayloadRenderer friendRequestListPayloadRenderer{friendRequestListView};
+  const FriendSearchResultPayloadRenderer friendSearchResultPayloadRenderer{searchResultListView, idSearchResult,
+                                                                            currentTabIndex};
+  const FriendRequestPayloadRenderer friendRequestPayloadRenderer{searchResultListView, idSearchResult};
 };
 
 }  // namespace Vantle

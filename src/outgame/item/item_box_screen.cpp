@@ -30,6 +30,7 @@ void ItemBoxTabContentBase::Bind(Binder& bind) {
     SoundPlayManager::PlaySEClickEnter1Button();
     OpenEquipment(EquipmentListTabIndex::Equipment);
   });
+  bind.Action("OnMemberLimitUpButtonClick", [] {});
   bind.Action("OnCharacteristicButtonClick", [] {
     SoundPlayManager::PlaySEClickEnter1Button();
     SubSceneManager::Instance()->Change<CharacteristicListScene>();

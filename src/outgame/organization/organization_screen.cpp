@@ -70,6 +70,7 @@ void OrganizationScreen::Initialize() {
 
 void OrganizationScreen::Show() {
   ScreenBase::Show();
+  content->SetActive(false);  // Until the team is drawn.
   BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::General);
   organizationStartPayload = OrganizationStartService().Start();
   LoadAssetBundle({this, &OrganizationScreen::ShowFooter});

@@ -20,8 +20,8 @@
 #include "outgame/result/result_popups.h"
 #include "outgame/result/result_reward_renderers.h"
 #include "services/friend/friend_services.h"
+#include "services/reward/mandate_services.h"
 #include "services/reward/present_services.h"
-#include "services/reward/reward_refresh.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/screen_transition.h"
@@ -171,7 +171,7 @@ void InGameResultPayloadRenderer::OnPlayAgainNoButtonClick() {
 
 void InGameResultPayloadRenderer::Leave() {
   EndBattle();
-  RefreshMandates();
+  std::make_shared<GetMandateService>()->Get();  // For the footer's count of rewards to collect.
   if (payload->EvaluationRewardStatus == ResultEvaluationRewardStatus::Received)
     std::make_shared<GetPresentBoxListService>()->Get();
   std::make_shared<PlayAgainConfirmChangeSceneService>()->OnNoButtonChangeSceneClick(payload);

@@ -85,11 +85,13 @@ void PresentBoxScreen::FetchPresents(bool afterReceiving) {
   service->OnCompleteHandler = {this, [this, afterReceiving](const std::shared_ptr<PresentItemListPayload>& payload) {
                                   const auto loader = std::make_shared<PresentBoxListLoadResourceService>();
                                   loader->presentItemListPayload = payload;
-                                  loader->OnCompleteHander = {this, [this, payload, afterReceiving] {
-                                                                Render(*payload);
-                                                                if (afterReceiving)
-                                                                  AlertPopup::Open("プレゼントを受け取りました");
-                                                              }};
+                                  loader->OnCompleteHander = {
+                                      this, [this, payload, afterReceiving] {
+                                        presentItemListPayloadRenderer.Render(
+                                            *payload,
+                                            {this, [this](int id) { Receive(ReceivePresentItemService::One, id); }});
+                                        if (afterReceiving) AlertPopup::Open("プレゼントを受け取りました");
+                                      }};
                                   loader->Load();
                                 }};
   service->Get();
@@ -100,23 +102,26 @@ void PresentBoxScreen::FetchHistory() {
   service->OnCompleteHandler = {this, [this](const std::shared_ptr<PresentReceiveHistoryListPayload>& payload) {
                                   const auto loader = std::make_shared<PresentBoxReceivedListLoadResourceService>();
                                   loader->presentReceiveHistoryListPayload = payload;
-                                  loader->OnCompleteHander = {this, [this, payload] { Render(*payload); }};
+                                  loader->OnCompleteHander = {
+                                      this,
+                                      [this, payload] { presentReceiveHistoryListPayloadRenderer.Render(*payload); }};
                                   loader->Load();
                                 }};
   service->Get();
 }
 
-void PresentBoxScreen::Render(const PresentItemListPayload& payload) {
+void PresentItemListPayloadRenderer::Render(const PresentItemListPayload& payload,
+                                            const Handler<void(int)>& receive) const {
   presentList->Clear();
   for (const auto& present : payload.Items) {
     const auto row = presentList->AddRow(*present, present->DistributionDate, present->ExpirationDate);
-    row->OnReceveButtonClickHandler = {this, [this, id = present->Id] { Receive(ReceivePresentItemService::One, id); }};
+    row->OnReceveButtonClickHandler = [receive, id = present->Id] { receive(id); };
   }
   noPresents->SetActive(payload.IsEmpty);
   bulkReceiveButton->SetDisabled(payload.IsEmpty);
 }
 
-void PresentBoxScreen::Render(const PresentReceiveHistoryListPayload& payload) {
+void PresentReceiveHistoryListPayloadRenderer::Render(const PresentReceiveHistoryListPayload& payload) const {
   const auto shorten = [](const std::string& date) {
     return TimeUtility::DateTimeStringFormat(date, "yyyy-MM-dd hh:mm");
   };

@@ -31,6 +31,36 @@ class PresentBoxListView : public ListViewBase {
   Ref<PresentBoxListViewItem> AddRow(const PresentContent& present, std::string date, std::string deadline);
 };
 
+// The history shows the same rows, without their button.
+using PresentReceiveHistoryListView = PresentBoxListView;
+using PresentReceiveHistoryListViewItem = PresentBoxListViewItem;
+
+// The renderers draw a payload into the parts of the page that the screen binds and lends them.
+class PresentItemListPayloadRenderer {
+ public:
+  PresentItemListPayloadRenderer(const Ref<PresentBoxListView>& list, const Ref<Node>& empty,
+                                 const Ref<ImageButton>& bulkReceiveButton)
+      : presentList(list), noPresents(empty), bulkReceiveButton(bulkReceiveButton) {}
+  // Each row's button receives its present.
+  void Render(const PresentItemListPayload& payload, const Handler<void(int id)>& receive) const;
+
+ private:
+  const Ref<PresentBoxListView>& presentList;
+  const Ref<Node>& noPresents;
+  const Ref<ImageButton>& bulkReceiveButton;
+};
+
+class PresentReceiveHistoryListPayloadRenderer {
+ public:
+  PresentReceiveHistoryListPayloadRenderer(const Ref<PresentReceiveHistoryListView>& list, const Ref<Node>& empty)
+      : historyList(list), noHistory(empty) {}
+  void Render(const PresentReceiveHistoryListPayload& payload) const;
+
+ private:
+  const Ref<PresentReceiveHistoryListView>& historyList;
+  const Ref<Node>& noHistory;
+};
+
 class PresentBoxScene : public StandardSubScene {};
 
 class PresentBoxScreen : public ScreenBase {
@@ -44,15 +74,16 @@ class PresentBoxScreen : public ScreenBase {
   void OnTabSelect(int index);
   void FetchPresents(bool afterReceiving);
   void FetchHistory();
-  void Render(const PresentItemListPayload& payload);
-  void Render(const PresentReceiveHistoryListPayload& payload);
   void Receive(int receivedTypeId, int id);
 
   Ref<RadioButtonGroup> tabGroup;
   std::vector<Ref<Node>> tabContents;
-  Ref<PresentBoxListView> presentList, historyList;
+  Ref<PresentBoxListView> presentList;
+  Ref<PresentReceiveHistoryListView> historyList;
   Ref<Node> noPresents, noHistory;
   Ref<ImageButton> bulkReceiveButton;
+  const PresentItemListPayloadRenderer presentItemListPayloadRenderer{presentList, noPresents, bulkReceiveButton};
+  const PresentReceiveHistoryListPayloadRenderer presentReceiveHistoryListPayloadRenderer{historyList, noHistory};
 };
 
 }  // namespace Vantle

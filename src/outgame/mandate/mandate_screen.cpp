@@ -1,0 +1,131 @@
+#include "outgame/mandate/mandate_screen.h"
+
+#include "assets/screens/item_resource_services.h"
+#include "core/constants/function_id_constant.h"
+#include "core/constants/game_constant.h"
+#include "core/constants/game_string.h"
+#include "domain/functionlock/function_lock_information.h"
+#include "engine/layout/binder.h"
+#include "engine/widgets/label.h"
+#include "services/functionlock/save_function_unlock_service.h"
+#include "services/reward/mandate_services.h"
+#include "ui/footer/home_footer.h"
+#include "ui/header/common_header.h"
+#include "ui/main_scene/background_image.h"
+#include "ui/popups/unlock_popup.h"
+#include "ui/widgets/toggle_button.h"
+
+namespace Vantle {
+
+VANTLE_COMPONENT(MandateScene)
+VANTLE_COMPONENT(MandateScreen)
+
+void MandateScreen::Bind(Binder& bind) {
+  ScreenBase::Bind(bind);
+  BIND_FIELDS(tabGroup, tabContents, emptyMessage, changeButton);
+  BIND_PEERS(mandateListPayloadRenderer, challengingMandateListPayloadRenderer, achievedMandateListPayloadRenderer,
+             receiveMandateRewardResultPayloadRenderer);
+  BIND_ACTIONS(OnChange);
+}
+
+void MandateScreen::Initialize() {
+  HeaderTitle = GameString::SubHeaderMandate;
+  emptyMessage->Text = ChallengingEmptyMessage;
+  emptyMessage->SetActive(false);
+  tabGroup->Initialize();
+  tabGroup->OnSelect = {this, &MandateScreen::OnTabSelect};
+  for (const auto& tab : tabContents) {
+    tab->Initialize();
+    tab->OnReceveHandler = {this, &MandateScreen::OnRewardReceive};
+    tab->Hide();
+  }
+}
+
+void MandateScreen::Show() {
+  ScreenBase::Show();
+  BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::Decree);
+  CommonHeader::GetInstance()->HideBannerWindow();
+  ShowFooter();
+  Prepare();
+}
+
+void MandateScreen::Hide() { ScreenBase::Hide(); }
+
+void MandateScreen::ShowFooter() { HomeFooter::Instance()->Open<MandateScene>(); }
+
+void MandateScreen::Prepare() {
+  const auto service = std::make_shared<GetMandateService>();
+  service->OnCompleteHandler = {this, [this](const std::shared_ptr<MandateListPayload>& payload) {
+                                  mandateListPayload = payload;
+                                  const auto loader = std::make_shared<MandateSceneLoadResourceService>();
+                                  loader->mandateListPayload = payload;
+                                  loader->OnCompleteHander = {this, &MandateScreen::OnLoaded};
+                                  loader->Load();
+                                }};
+  service->Get();
+}
+
+void MandateScreen::OnLoaded() {
+  mandateListPayloadRenderer->Render(*mandateListPayload);
+  emptyMessage->Text = ChallengingEmptyMessage;
+  Display();
+  FunctionLockCheck();
+}
+
+void MandateScreen::Display() {
+  content->AnchoredPosition = {0, 0};
+  changeButton->Check(false);
+  SelectTab(FirstTab);
+  content->SetActive(true);
+  ShowSubHeaer();
+}
+
+void MandateScreen::SelectTab(int index) {
+  tabGroup->Select(index);
+  for (int tab = 0; tab < std::ssize(tabContents); ++tab) {
+    if (tab == index) {
+      currentContent = tabContents[tab];
+      currentContent->Show();
+    } else {
+      tabContents[tab]->Hide();
+    }
+  }
+  ShowEmptyMessage();
+}
+
+void MandateScreen::ShowEmptyMessage() { emptyMessage->SetActive(currentContent && currentContent->ListCount() == 0); }
+
+void MandateScreen::FunctionLockCheck() {
+  const auto unlock = FunctionLockInformationRepository().Find(FunctionIdConstant::FUNCTION_ID_ORDER);
+  if (!unlock || unlock->Status != GameConstant::FUNCTION_LOCK_STATUS_ACTIVE) return;
+  UnlockPopup::Open(unlock, "機能解放：命令書", unlock->Id, {this, &MandateScreen::OnCompleteUnlock});
+}
+
+void MandateScreen::OnCompleteUnlock(int id) { std::make_shared<SaveFunctionUnlockService>()->Save(id); }
+
+void MandateScreen::OnTabSelect(int index) { SelectTab(index); }
+
+// The toggle has flipped, and played its sound, before this.
+void MandateScreen::OnChange() {
+  if (changeButton->IsCheck()) {
+    achievedMandateListPayloadRenderer->Render(*GetAchievedMandateService().Get());
+    emptyMessage->Text = AchievedEmptyMessage;
+  } else {
+    challengingMandateListPayloadRenderer->Render(*GetChallengingMandateService().Get());
+    emptyMessage->Text = ChallengingEmptyMessage;
+  }
+  ShowEmptyMessage();
+}
+
+void MandateScreen::OnRewardReceive(const std::shared_ptr<MandateInformation>& mandate) {
+  const auto service = std::make_shared<ReceiveMandateRewardService>();
+  service->OnCompleteHandler = {this, &MandateScreen::OnRewardReceiveComplete};
+  service->Receive(mandate->Id, mandate->Category);
+}
+
+void MandateScreen::OnRewardReceiveComplete(const std::shared_ptr<ReceiveMandateRewardResultPayload>& result) {
+  receiveMandateRewardResultPayloadRenderer->Render(*result, *mandateListPayload);
+  ShowEmptyMessage();
+}
+
+}  // namespace Vantle

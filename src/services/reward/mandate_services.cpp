@@ -1,0 +1,157 @@
+#include "services/reward/mandate_services.h"
+
+#include <algorithm>
+
+#include "core/storage/local_storage.h"
+#include "core/storage/user_local_data.h"
+#include "core/util/time_utility.h"
+#include "domain/equipment/equipment_information.h"
+#include "domain/equipment/equipment_recipe_information.h"
+#include "domain/item/item_information.h"
+#include "domain/member/member_information.h"
+#include "domain/player/player.h"
+#include "net/requests/reward_requests.h"
+#include "services/request_then.h"
+
+namespace Vantle {
+namespace {
+
+void SortMandates(SharedList<MandateInformation>& mandates) {
+  std::stable_sort(mandates.begin(), mandates.end(),
+                   [](const auto& a, const auto& b) { return GetMandateService::CompareMandate(*a, *b) < 0; });
+}
+
+// What one category's open mandates add up to.
+struct OpenMandates {
+  SharedList<MandateInformation> List;
+  int AchievementCount = 0;
+  bool AnyInProgress = false;
+};
+
+OpenMandates StoreOpen(const MandateInformationFactory& factory, const std::vector<OrderInformationDto>& rows,
+                       MandateCategory category) {
+  OpenMandates open;
+  for (const OrderInformationDto& row : rows) {
+    const auto mandate = factory.Create(row, category);
+    MandateInformationRepository().Set(mandate);
+    open.List.push_back(mandate);
+    if (mandate->Status == MandateStatus::Completed) ++open.AchievementCount;
+    if (mandate->Status == MandateStatus::InProgress) open.AnyInProgress = true;
+  }
+  return open;
+}
+
+void StoreReceived(const MandateInformationFactory& factory, const std::vector<OrderInformationDto>& rows,
+                   MandateCategory category) {
+  for (const OrderInformationDto& row : rows) MandateInformationRepository().Set(factory.Create(row, category));
+}
+
+std::shared_ptr<MandateListPayload> StoreMandates(const GetMyOrdersResponseDto& reply) {
+  const MandateInformationRepository store;
+  store.Clear();
+  const auto localData = LocalStorage::LoadFromFile<UserLocalData>();
+  const int64_t now = TimeUtility::NowUnitxTime();
+  const MandateInformationFactory factory;  // Reads the reading times as they were before this listing.
+
+  OpenMandates regular = StoreOpen(factory, reply.orderInformationDtoList, MandateCategory::Regular);
+  for (const auto& mandate : regular.List) localData->regularMandateReadingTime[mandate->Id] = now;
+  StoreReceived(factory, reply.receivedOrderInformationDtoList, MandateCategory::Regular);
+  localData->dailyWorkMandateReadingTime = now;
+  OpenMandates daily = StoreOpen(factory, reply.dailyOrderInformationDtoList, MandateCategory::DailyWork);
+  StoreReceived(factory, reply.receivedDailyOrderInformationDtoList, MandateCategory::DailyWork);
+
+  auto payload = std::make_shared<MandateListPayload>();
+  if (regular.AchievementCount + daily.AchievementCount > 0) {
+    payload->BalloonMessage = GetMandateService::CompletedMessage;
+  } else if (regular.AnyInProgress || daily.AnyInProgress) {
+    payload->BalloonMessage = GetMandateService::InProgressMessage;
+  } else {
+    payload->BalloonMessage = GetMandateService::NothingMessage;
+  }
+
+  auto all = store.GetAll();
+  SortMandates(all);
+  store.Clear();
+  for (const auto& mandate : all) store.Set(mandate);
+  SortMandates(regular.List);
+  SortMandates(daily.List);
+  payload->RegularMandate = std::move(regular.List);
+  payload->DailyWorkMandate = std::move(daily.List);
+  payload->RegularAchievementCount = regular.AchievementCount;
+  payload->DailyWorkAchievementCount = daily.AchievementCount;
+  LocalStorage::SaveToFile(localData);
+  return payload;
+}
+
+void CreditReward(const SaveClearOrderResponseDto& reply) {
+  Player& player = PlayerRepository::LoggedInPlayer();
+  if (reply.givingGameMoney > 0) player.AddMoney(reply.givingGameMoney);
+  if (reply.givingChargeMoney > 0) player.AddChargePoint(reply.givingChargeMoney);
+  if (reply.givingGachaPoint > 0) player.AddGachaPoint(reply.givingGachaPoint);
+  AddMemberInformationService().Add(reply.givingUserCharacterDtoList);
+  SetItemInformationService().Set(reply.givingUserItemDtoList);
+  SetEquipmentInformationService().Set(reply.givingUserEquipmentDtoList);
+  SetEquipmentRecipeInformationService().Set(reply.givingUserRecipeDtoList);
+}
+
+// The follow-up of a chain is stored as read, so that it is not marked New at the next listing.
+std::shared_ptr<MandateInformation> StoreNext(const SaveClearOrderResponseDto& reply, MandateCategory category) {
+  if (!reply.nextOrderInformationDto || reply.nextOrderInformationDto->id == 0) return nullptr;
+  const OrderInformationDto& row = *reply.nextOrderInformationDto;
+  const auto next = MandateInformationFactory().Create(row, category);
+  MandateInformationRepository().Set(next);
+  const auto localData = LocalStorage::LoadFromFile<UserLocalData>();
+  if (category == MandateCategory::DailyWork) {
+    localData->dailyWorkMandateReadingTime = TimeUtility::NowUnitxTime();
+  } else {
+    localData->regularMandateReadingTime[row.id] = Util::FromDateTime(row.startDate);
+  }
+  LocalStorage::SaveToFile(localData);
+  return next;
+}
+
+SharedList<MandateInformation> ChallengingOf(MandateCategory category) {
+  return MandateInformationRepository().FindChallengingByCategory(category);
+}
+
+SharedList<MandateInformation> AchievedOf(MandateCategory category) {
+  return MandateInformationRepository().FindAchievedByCategory(category);
+}
+
+}  // namespace
+
+int GetMandateService::CompareMandate(const MandateInformation& a, const MandateInformation& b) {
+  const bool aDone = a.Status == MandateStatus::Completed;
+  const bool bDone = b.Status == MandateStatus::Completed;
+  if (aDone && !bDone) return -1;
+  if (bDone && !aDone) return 1;
+  return 0;
+}
+
+void GetMandateService::Get() {
+  RequestFor<GetMyOrdersRequest>(this, [this](const GetMyOrdersResponseDto& reply) {
+    OnCompleteHandler.CallOnce(StoreMandates(reply));
+  })->Send();
+}
+
+std::shared_ptr<ChallengingMandateListPayload> GetChallengingMandateService::Get() const {
+  return Share(ChallengingMandateListPayload{ChallengingOf(MandateCategory::Regular),
+                                             ChallengingOf(MandateCategory::DailyWork)});
+}
+
+std::shared_ptr<AchievedMandateListPayload> GetAchievedMandateService::Get() const {
+  return Share(
+      AchievedMandateListPayload{AchievedOf(MandateCategory::Regular), AchievedOf(MandateCategory::DailyWork)});
+}
+
+void ReceiveMandateRewardService::Receive(int id, MandateCategory category) {
+  RequestFor<SaveClearOrderRequest>(this, [this, id, category](const SaveClearOrderResponseDto& reply) {
+    CreditReward(reply);
+    const auto mandate = MandateInformationRepository().Find(category, id);
+    if (mandate) mandate->SetRecevedStatus(reply.serverTime);
+    const auto next = StoreNext(reply, category);
+    OnCompleteHandler.CallOnce(Share(ReceiveMandateRewardResultPayload{mandate, PlayerRepository::Player(), next}));
+  })->Send(id, category);
+}
+
+}  // namespace Vantle

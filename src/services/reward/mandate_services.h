@@ -1,0 +1,42 @@
+// Listing the mandates, and collecting the reward of one that is completed.
+#pragma once
+
+#include "base/handler.h"
+#include "domain/reward/mandate_payloads.h"
+
+namespace Vantle {
+
+class GetMandateService : public std::enable_shared_from_this<GetMandateService> {
+ public:
+  static constexpr const char* CompletedMessage = "報酬が振り込まれたわ\n一緒に確認しましょう";
+  static constexpr const char* InProgressMessage = "命令書が届いたわ\n忘れず確認しましょう";
+  static constexpr const char* NothingMessage = "命令書が山積み…嘘よ\n今はないみたい";
+
+  // Refills the store from the server and notes that the player has now seen every open mandate.
+  void Get();
+
+  // Completed mandates come first.
+  static int CompareMandate(const MandateInformation& a, const MandateInformation& b);
+
+  Handler<void(std::shared_ptr<MandateListPayload>)> OnCompleteHandler;
+};
+
+// Both answer at once, from the store.
+class GetChallengingMandateService {
+ public:
+  std::shared_ptr<ChallengingMandateListPayload> Get() const;
+};
+
+class GetAchievedMandateService {
+ public:
+  std::shared_ptr<AchievedMandateListPayload> Get() const;
+};
+
+class ReceiveMandateRewardService : public std::enable_shared_from_this<ReceiveMandateRewardService> {
+ public:
+  void Receive(int id, MandateCategory category);
+
+  Handler<void(std::shared_ptr<ReceiveMandateRewardResultPayload>)> OnCompleteHandler;
+};
+
+}  // namespace Vantle
