@@ -233,9 +233,13 @@ void EquipmentListTabContent::OnSellComplete(const std::shared_ptr<SellEquipment
   selectedItem = {};
   UpdateMessage();
   equipmentItemInformation->Hide();
-  if (const auto header = CommonHeader::GetInstance()) header->SetMoney(payload->Player->Money);
-  AlertPopup::Open("装備の売却が完了しました");
+  SellEquipmentResultPayloadRenderer().Render(*payload);
   OnItemCountChangeHandler();
+}
+
+void SellEquipmentResultPayloadRenderer::Render(const SellEquipmentResultPayload& payload) const {
+  if (const auto header = CommonHeader::GetInstance()) header->SetMoney(Deref(payload.Player, "the player").Money);
+  AlertPopup::Open("装備の売却が完了しました");
 }
 
 void EquipmentCreateTabContent::Bind(Binder& bind) {
