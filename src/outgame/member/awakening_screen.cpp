@@ -39,10 +39,22 @@ constexpr float ShortageBlinkSeconds = 1;
 
 VANTLE_COMPONENT(AwakeningScene)
 VANTLE_COMPONENT(AwakeningScreen)
+VANTLE_COMPONENT(AwakeningInformation)
+VANTLE_COMPONENT(AwakeningBaseCharacterInformation)
 VANTLE_COMPONENT(AwakeningSelectButton)
 VANTLE_COMPONENT(AwakeningMaterialCharacterFrame)
 VANTLE_COMPONENT(AwakeningConditionPayloadRenderer)
 VANTLE_COMPONENT(AwakeningResultPayloadRenderer)
+
+void AwakeningBaseCharacterInformation::Bind(Binder& bind) {
+  AwakeningInformation::Bind(bind);
+  BIND_FIELDS(characterIcon);
+}
+
+void AwakeningBaseCharacterInformation::Hide() {
+  characterIcon->Clear();
+  AwakeningInformation::Hide();
+}
 
 void AwakeningSelectButton::Bind(Binder& bind) {
   Component::Bind(bind);

@@ -25,6 +25,23 @@ struct AwakeningResultPayload;
 
 class AwakeningScene : public StandardSubScene {};
 
+// A block of the page that the scene shows and hides; the page itself leaves it as it is.
+class AwakeningInformation : public Component {
+ public:
+  virtual void Show() { SetActive(true); }
+  virtual void Hide() { SetActive(false); }
+};
+
+// The base's block, which lets go of the base's picture when it is hidden.
+class AwakeningBaseCharacterInformation : public AwakeningInformation {
+ public:
+  void Bind(Binder& bind) override;
+  void Hide() override;
+
+ private:
+  Ref<CharacterLargeIcon> characterIcon;
+};
+
 // A button for one target of the base. The chosen one wears a frame and cannot be pressed again.
 class AwakeningSelectButton : public Component, public PointerHandler {
  public:
