@@ -4,6 +4,8 @@
 #include "domain/item/item_information.h"
 #include "domain/organization/organization_information.h"
 #include "domain/support/domain_fixtures.h"
+#include "engine/layout/layouts.h"
+#include "engine/widgets/label.h"
 #include "outgame/member/awakening_information.h"
 #include "outgame/member/awakening_services.h"
 
@@ -178,6 +180,50 @@ TEST_F(AwakeningTest, TheLimitBreakBonusIsTruncatedInSinglePrecision) {
   EXPECT_EQ(panel.LimitAttack + panel.LimitDefense + panel.LimitRecover, 0);
   panel.GetLimitBreakParameter(BaseCharacter, 2, member);  // No such row.
   EXPECT_EQ(panel.LimitAttack, 0);
+}
+
+TEST_F(AwakeningTest, ThePanelShowsTheAwakenedMemberWithItsBonusAndResetsForTheNext) {
+  MasterCharacterLimitBreakRepository().Add({.characterLimitBreakGroupId = BaseCharacter,
+                                             .limitBreakNumber = 10,
+                                             .attackCorrection = 1.1f,
+                                             .defenseCorrection = 1.05f,
+                                             .recoverCorrection = 1});
+  const auto node = Layouts::Build("<AwakenedMemberPanel/>");
+  const auto text = [&](const char* name) { return node->Find(name)->GetComponent<Label>(); };
+  const auto show = [&](int limitBreak, int skillLevel) {
+    auto member = std::make_shared<MemberInformation>();
+    member->CharacterId = BaseCharacter;
+    member->Name = "ガレオ";
+    member->Level = 1;
+    member->MaxLevel = 30;
+    member->LimitBreak = limitBreak;
+    member->AttackPower = 1000;
+    member->Defence = member->RecoveryPower = 100;
+    member->ActiveSkill = std::make_shared<CharacterActiveSkillInformation>();
+    member->ActiveSkill->Level = skillLevel;
+    AwakeningResultPayload result;
+    result.AfterMember = std::make_shared<MemberPayload>(MemberPayload{member});
+    node->GetComponent<MemberAwakeningInformation>()->Show(result);
+  };
+
+  show(10, 10);
+  EXPECT_EQ(text("level")->Text, "Lv. 1/30");
+  EXPECT_EQ(text("limitBreakNumber")->Text, "+MAX");
+  EXPECT_EQ(text("limitBreakNumber")->Color, Color::Yellow);
+  EXPECT_EQ(text("after.limitBreak")->Text, "+MAX");
+  EXPECT_EQ(text("after.skillLevel")->Text, "+MAX");
+  EXPECT_EQ(text("after.attackPower")->Text, "1000");
+  EXPECT_EQ(text("after.LimitBreakAttackPower")->Text, "+91");
+  EXPECT_EQ(text("after.LimitBreakDefence")->Text, "+5");
+  EXPECT_EQ(text("after.LimitBreakRecoveryPower")->Text, "");
+  EXPECT_TRUE(node->Find("parameters")->IsActive());
+
+  show(0, 9);
+  EXPECT_EQ(text("limitBreakNumber")->Text, "");
+  EXPECT_EQ(text("limitBreakNumber")->Color, Color::White);
+  EXPECT_EQ(text("after.limitBreak")->Text, "0");
+  EXPECT_EQ(text("after.skillLevel")->Text, "9");
+  EXPECT_EQ(text("after.LimitBreakAttackPower")->Text, "");
 }
 
 }  // namespace
