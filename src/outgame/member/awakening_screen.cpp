@@ -30,8 +30,6 @@ namespace {
 
 constexpr const char* HighRarityConfirmMessage = "覚醒素材に☆3以上のメンバーが含まれていますが\nよろしいですか？";
 constexpr const char* ConfirmMessage = "メンバーを覚醒させますか？\n素材として選択したメンバーは失われます";
-constexpr const char* RequiredCountFormat = "消費 {0}";
-constexpr const char* PossessionCountFormat = "x {0}";
 constexpr int AwakenedLevel = 1;
 constexpr float ShortageBlinkSeconds = 1;
 
@@ -104,8 +102,8 @@ void AwakeningMaterialCharacterFrame::SetParameter(const AwakeningMaterialPayloa
     characterIcon->OnPointerUpHandler.Add(this, &AwakeningMaterialCharacterFrame::OnClick);
     characterIcon->OnLongPressHandler.Add(this, &AwakeningMaterialCharacterFrame::OnLongPress);
   }
-  requiredCount->Text = Format(RequiredCountFormat, payload.RequiredCount);
-  possessionCount->Text = Format(PossessionCountFormat, payload.PossessionCount);
+  requiredCount->Text = Format(GameString::ItemRequiredCountFormat, payload.RequiredCount);
+  possessionCount->Text = Format(GameString::ItemCountFormat, payload.PossessionCount);
   blink.Kill();
   if (payload.PossessionCount < payload.RequiredCount) {
     requiredCount->Color = GameColor::TextRed;
