@@ -52,6 +52,12 @@ class EquipmentItemInformation : public Component {
   std::shared_ptr<EquipmentPayload> shown;
 };
 
+// The gold in the header, and the word that the sale is done.
+class SellEquipmentResultPayloadRenderer {
+ public:
+  void Render(const SellEquipmentResultPayload& payload) const;
+};
+
 class EquipmentTabContentBase : public Component {
  public:
   // After a creation or a sale.
