@@ -39,6 +39,7 @@ void EquipmentSelectScreen::Initialize() {
   equipmentListView->Initialize();
   equipmentListView->OnSelectHandler = {this, &EquipmentSelectScreen::OnItemSelect};
   equipmentListView->OnLongPressHandler = {this, &EquipmentSelectScreen::OnItemLongPress};
+  raisedViewport.node = Viewport;
 }
 
 void EquipmentSelectScreen::Show() {
@@ -66,10 +67,11 @@ void EquipmentSelectScreen::Display() {
 }
 
 void EquipmentSelectScreen::Tutorial() {
-  if (!IsTeamTutorial()) return;
+  const bool guided = IsTeamTutorial();
+  ui->SetEnabled(!guided);
+  if (!guided) return raisedViewport.Lower();
   TutorialManager::GetInstance()->RunSceneStart(SceneNameOf<EquipmentSelectScene>);
-  ui->SetEnabled(false);
-  Viewport->SetParent(uiFront, Keep::World);
+  raisedViewport.Raise(uiFront);
 }
 
 void EquipmentSelectScreen::Relaod() {

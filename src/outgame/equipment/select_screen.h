@@ -3,6 +3,7 @@
 #pragma once
 
 #include "domain/equipment/equipment_payloads.h"
+#include "outgame/organization/raised_node.h"
 #include "ui/framework/list_view_base.h"
 #include "ui/framework/screen_base.h"
 #include "ui/framework/sub_scene_base.h"
@@ -54,6 +55,7 @@ class EquipmentSelectScreen : public ScreenBase {
   Ref<InputSwitch> ui;  // Off while the tutorial lets only the list be touched.
   Ref<Node> uiFront;
   Ref<Node> Viewport;
+  RaisedNode raisedViewport;  // Back in its place once the tutorial is over.
   std::shared_ptr<EquipmentSelectStartPayload> equipmentSelectStartPayload;
 };
 
