@@ -6,12 +6,13 @@
 #include "core/util/text_utility.h"
 #include "domain/organization/change_organization.h"
 #include "engine/layout/binder.h"
-#include "engine/widgets/image.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/label.h"
 #include "outgame/equipment/equipment_list_view.h"
 #include "outgame/equipment/select_services.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/framework/sub_scene_manager.h"
+#include "ui/framework/team_save.h"
 #include "ui/widgets/cached_icons.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/sprite_list_icons.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr const char* NoSkillText = "なし";
 constexpr float SkillShowSeconds = 2.5f;
 constexpr float SkillFadeSeconds = 0.5f;
-
-bool IsEquipmentTutorial() {
-  return TutorialManager::GetInstance()->IsCurrentTutorial(GameConstant::MASTER_TUTORIAL_ID_EDIT_PARTY);
-}
 
 // The active skill shows first; then the two take turns without end.
 Tween TakeTurns(Component& owner, const Ref<Graphic>& active, const Ref<Graphic>& passive) {
@@ -132,7 +129,7 @@ void EquipmentChangePopup::SetParameter(int id) {
   }
   after->SetParameter(*payload->After);
   difference->SetParameter(*payload);
-  if (IsEquipmentTutorial()) {
+  if (IsTeamTutorial()) {
     mask->SetActive(true);
     closeButton->SetDisabled(true);
   }
@@ -140,7 +137,7 @@ void EquipmentChangePopup::SetParameter(int id) {
 
 void EquipmentChangePopup::OnYesButtonClick() {
   OnEnter1();
-  if (IsEquipmentTutorial()) {
+  if (IsTeamTutorial()) {
     mask->SetActive(false);
     closeButton->SetDisabled(false);
   }
@@ -152,13 +149,14 @@ void EquipmentChangePopup::OnYesButtonClick() {
   pages->SetReload<OrganizationScene>();
   pages->SetReload<MissionTeamSelectScene>();
   pages->SetReload<PlayerScene>();
-  if (const auto previous = pages->GetLastAt(1)) {
-    const std::string& name = previous->SceneNam();
-    if (name == SceneNameOf<OrganizationScene> || name == SceneNameOf<MissionTeamSelectScene>) {
-      pages->Return();
-    } else if (name == SceneNameOf<PlayerScene>) {
-      EquipmentChangeCompletePopup::Open();
-    }
+  const auto previous = pages->GetLastAt(1);
+  const std::string name = previous ? previous->SceneNam() : std::string();
+  if (name == SceneNameOf<OrganizationScene> || name == SceneNameOf<MissionTeamSelectScene>) {
+    pages->Return();  // Which sends the team when that page is left.
+  } else {
+    // No team page may be left later to send it, and a restart would lose the change.
+    SaveChangedTeam();
+    if (name == SceneNameOf<PlayerScene>) EquipmentChangeCompletePopup::Open();
   }
   Hide();
 }

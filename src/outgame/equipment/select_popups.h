@@ -8,7 +8,7 @@
 
 namespace Vantle {
 
-class Image;
+class Graphic;
 class ImageButton;
 class ItemIcon;
 class Label;
@@ -30,8 +30,8 @@ class EquipmentChangeBefore : public StatLabels {
   Ref<Label> grade;
   Ref<Label> activeSkillDescription;
   Ref<Label> passiveSkillDescription;
-  Ref<Image> activeSkillLabel;
-  Ref<Image> passiveSkillLabel;
+  Ref<Graphic> activeSkillLabel;
+  Ref<Graphic> passiveSkillLabel;
   Tween ImageTween;
   Tween TextTween;
 };

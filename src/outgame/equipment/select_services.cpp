@@ -1,8 +1,14 @@
 #include "outgame/equipment/select_services.h"
 
+#include "core/constants/game_constant.h"
 #include "domain/organization/change_organization.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace Vantle {
+
+bool IsTeamTutorial() {
+  return TutorialManager::GetInstance()->IsCurrentTutorial(GameConstant::MASTER_TUTORIAL_ID_EDIT_PARTY);
+}
 
 std::shared_ptr<EquipmentSelectStartPayload> StartEquipmentSelectService::Start() const {
   auto payload = Share(EquipmentSelectStartPayload{PlayerRepository::Player()});

@@ -5,6 +5,9 @@
 
 namespace Vantle {
 
+// Whether the tutorial that follows the creation of equipment runs: it guides the player through this page.
+bool IsTeamTutorial();
+
 class StartEquipmentSelectService {
  public:
   // Every owned piece in store order, marked when the selected team carries it.
