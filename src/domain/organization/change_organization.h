@@ -11,11 +11,12 @@ struct OrganizationChangeFlags {
   bool Member = false;
   bool Equipment = false;
   bool Characteristic = false;
+  bool ActiveSkill = false;  // A skill chosen on its own; a new characteristic brings its skill with it.
 
   // The process-wide flags.
   static OrganizationChangeFlags& Get();
 
-  bool Any() const { return Member || Equipment || Characteristic; }
+  bool Any() const { return Member || Equipment || Characteristic || ActiveSkill; }
   void Clear() { *this = {}; }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "ui/framework/scene_names.h"
 #include "ui/framework/screen_base.h"
+#include "ui/framework/sub_scene_base.h"
 
 namespace Vantle {
 

@@ -67,8 +67,10 @@ void MemberTabContents::Bind(Binder& bind) {
   BIND_FIELDS(tabContents);
 }
 
+// A layout places each tab at its index, so a slot may stay empty while its tab is not part of the page.
 void MemberTabContents::Initialize() {
   for (const auto& tab : tabContents) {
+    if (!tab) continue;
     tab->Initialize();
     tab->Hide();
   }
@@ -82,6 +84,7 @@ void MemberTabContents::Show(const MemberScreenArguments& arguments) {
 
 void MemberTabContents::Change(int index) {
   for (int i = 0; i < std::ssize(tabContents); ++i) {
+    if (!tabContents[i]) continue;
     if (i == index) {
       tabContents[i]->Show();
       currentContent = tabContents[i];
@@ -92,7 +95,9 @@ void MemberTabContents::Change(int index) {
 }
 
 void MemberTabContents::HideTabContents() {
-  for (const auto& tab : tabContents) tab->Hide();
+  for (const auto& tab : tabContents) {
+    if (tab) tab->Hide();
+  }
 }
 
 void MemberTabContents::UpdateSortResult() {

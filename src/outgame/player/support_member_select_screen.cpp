@@ -38,29 +38,6 @@ void SupportMemberSelectChangeBefore::SetParameter(const MemberInformation& memb
   ShowStats(member, RateStyle::Plain);
 }
 
-void SupportMemberSelectChangePopup::Bind(Binder& bind) {
-  PopupBase::Bind(bind);
-  BIND_FIELDS(before, after, difference);
-  BIND_ACTIONS(OnYesButtonClick, OnNoButtonClick);
-}
-
-void SupportMemberSelectChangePopup::Open(const MemberInformation& afterMember, const MemberInformation* beforeMember,
-                                          Handler<void()> yes, Handler<void()> no) {
-  const auto popup = GetInstance();
-  popup->SetParameter(afterMember, beforeMember);
-  popup->Ask(std::move(yes), std::move(no));
-}
-
-void SupportMemberSelectChangePopup::SetParameter(const MemberInformation& afterMember,
-                                                  const MemberInformation* beforeMember) {
-  after->SetParameter(afterMember);
-  before->SetActive(beforeMember != nullptr);
-  difference->SetActive(beforeMember != nullptr);
-  if (!beforeMember) return;
-  before->SetParameter(*beforeMember);
-  difference->SetParameter(afterMember, *beforeMember);
-}
-
 void SupportMemberSelectScene::Reload() { Screen<SupportMemberSelectScreen>()->Relaod(); }
 
 void SupportMemberSelectScreen::Bind(Binder& bind) {

@@ -1,6 +1,7 @@
 // Choosing the member that other players borrow. The profile popup saves the choice.
 #pragma once
 
+#include "engine/layout/binder.h"
 #include "ui/framework/list_view_base.h"
 #include "ui/framework/screen_base.h"
 #include "ui/framework/sub_scene_base.h"
@@ -26,22 +27,46 @@ class SupportMemberSelectChangeBefore : public StatLabels {
 class SupportMemberSelectChangeAfter : public SupportMemberSelectChangeBefore {};
 class SupportMemberSelectChangeDifference : public StatDifferenceLabels {};
 
-class SupportMemberSelectChangePopup : public FeatureQuestionPopup<SupportMemberSelectChangePopup> {
+// A question before one member takes another's place, with both members' stats and what the change would do to them.
+template <class T, class Before, class After, class Difference>
+class MemberChangePopup : public FeatureQuestionPopup<T> {
  public:
-  // `beforeMember` is null when the player no longer owns the support member.
+  // `beforeMember` is null when the player no longer owns the member being replaced: only the after side is filled.
   static void Open(const MemberInformation& afterMember, const MemberInformation* beforeMember,
-                   Handler<void()> yes = {}, Handler<void()> no = {});
+                   Handler<void()> yes = {}, Handler<void()> no = {}) {
+    const auto popup = T::GetInstance();
+    if (!popup) return;
+    popup->SetParameter(afterMember, beforeMember);
+    popup->Ask(std::move(yes), std::move(no));
+  }
 
-  void Bind(Binder& bind) override;
-  void SetParameter(const MemberInformation& afterMember, const MemberInformation* beforeMember);
-  void OnYesButtonClick() { AnswerYes(Callbacks::Forget); }
-  void OnNoButtonClick() { AnswerNo(Callbacks::Forget); }
+  void Bind(Binder& bind) override {
+    PopupBase<T>::Bind(bind);
+    BIND_FIELDS(before, after, difference);
+    BIND_ACTIONS(OnYesButtonClick, OnNoButtonClick);
+  }
+
+  void SetParameter(const MemberInformation& afterMember, const MemberInformation* beforeMember) {
+    after->SetParameter(afterMember);
+    before->SetActive(beforeMember != nullptr);
+    difference->SetActive(beforeMember != nullptr);
+    if (!beforeMember) return;
+    before->SetParameter(*beforeMember);
+    difference->SetParameter(afterMember, *beforeMember);
+  }
+
+  void OnYesButtonClick() { this->AnswerYes(FeatureQuestionPopup<T>::Callbacks::Forget); }
+  void OnNoButtonClick() { this->AnswerNo(FeatureQuestionPopup<T>::Callbacks::Forget); }
 
  private:
-  Ref<SupportMemberSelectChangeBefore> before;
-  Ref<SupportMemberSelectChangeAfter> after;
-  Ref<SupportMemberSelectChangeDifference> difference;
+  Ref<Before> before;
+  Ref<After> after;
+  Ref<Difference> difference;
 };
+
+class SupportMemberSelectChangePopup
+    : public MemberChangePopup<SupportMemberSelectChangePopup, SupportMemberSelectChangeBefore,
+                               SupportMemberSelectChangeAfter, SupportMemberSelectChangeDifference> {};
 
 class SupportMemberSelectScene : public StandardSubScene {
  public:

@@ -7,7 +7,10 @@
 namespace Vantle {
 
 void SaveTeamOnLeaving(SceneType scene) {
-  if (scene != SceneNameOf<OrganizationScene> && scene != SceneNameOf<MissionTeamSelectScene>) return;
+  if (scene == SceneNameOf<OrganizationScene> || scene == SceneNameOf<MissionTeamSelectScene>) SaveChangedTeam();
+}
+
+void SaveChangedTeam() {
   const auto team = OrganizationInformationRepository::SelectedOrganization();
   if (!team || !OrganizationChangeFlags::Get().Any()) return;
   std::make_shared<SavePartyRequest>()->Send(*team, true);

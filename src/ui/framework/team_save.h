@@ -8,5 +8,7 @@ namespace Vantle {
 // Sends the selected team if `scene` is a team page and something has changed. Nobody waits for the reply, and a
 // refusal shows nothing.
 void SaveTeamOnLeaving(SceneType scene);
+// The same, for a change made where no team page will be left afterwards.
+void SaveChangedTeam();
 
 }  // namespace Vantle

@@ -12,12 +12,14 @@
 #include "domain/support/domain_fixtures.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/canvas_group.h"
+#include "engine/scene/scenes.h"
 #include "engine/support/frames.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_field.h"
 #include "net/support/network_fixture.h"
 #include "outgame/home/home_character.h"
 #include "outgame/home/home_character_message.h"
+#include "outgame/home/menu_screen.h"
 #include "outgame/home/un_lock_notice.h"
 #include "outgame/home/user_profile_popup.h"
 #include "services/member/character_detail_services.h"
@@ -101,6 +103,22 @@ TEST(UnLockNotice, AnnouncesTheLowestFunctionThatThePlayerCanUse) {
   EXPECT_EQ(announced(), "8");
 }
 
+// The menu's fade out must not hide the menu once it is shown again: the footer's button can do both within 0.2 s.
+TEST(Menu, ShowingAgainStopsTheFadeOut) {
+  LogInTestPlayer();
+  PlaceMainScene();
+  const auto root = Scenes::LoadNow("MenuScene");
+  RunFrames(2);
+  const auto screen = root->GetComponentInChildren<MenuScreen>();
+  const auto window = root->GetComponentInChildren<MenuWindow>()->GetNode();
+  screen->Hide();
+  RunSeconds(0.1f);
+  screen->Show();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(window->IsActive());
+  EXPECT_EQ(window->GetComponent<CanvasGroup>()->Alpha, 1);
+}
+
 class Profile : public NetworkTest {
  protected:
   Profile() {
@@ -164,6 +182,27 @@ TEST_F(Profile, SavesTheChosenMemberAndNotOneThatWasOnlyLookedAt) {
   UserProfilePopup::Open();
   EXPECT_EQ(Decide().userCharacterId, 0);
   EXPECT_EQ(player.SupportUserCharacterId, 5);
+}
+
+// A long press shows the member on the icon, never one that was only looked at; without any support member it does
+// nothing, and the icon shows the player's own character.
+TEST_F(Profile, ALongPressOpensTheMemberOnTheIcon) {
+  const auto subject = [] { return GetCharacterDetailService().Get()->MemberInformation->UserCharacterId; };
+  SetDetailCharacterService().Set(6);
+  popup->OnCharacterLongPress();
+  EXPECT_EQ(subject(), 4);
+
+  Choose(5);
+  SetDetailCharacterService().Set(6);
+  popup->OnCharacterLongPress();
+  EXPECT_EQ(subject(), 5);
+  popup->OnCancelButtonClick();
+
+  player.SupportUserCharacterId = 0;
+  UserProfilePopup::Open();
+  SetDetailCharacterService().Set(6);
+  popup->OnCharacterLongPress();
+  EXPECT_EQ(subject(), 6);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/popups/alert_popup.h"
 #include "ui/popups/user_information_popups.h"
 #include "ui/support/main_scene_fixture.h"
+#include "ui/widgets/cached_icons.h"
 
 namespace Vantle {
 
@@ -39,6 +40,18 @@ TEST_F(UserInformation, ARequestToAFriendEndsInANoticeAndThenTheListReloads) {
   EXPECT_EQ(reloads, 0);
   alert->OnYesButtonClick();
   EXPECT_EQ(reloads, 1);
+}
+
+// Each opening used to subscribe the icon again, so one tap opened the member's page once per opening.
+TEST_F(UserInformation, OpeningAgainSubscribesTheIconOnce) {
+  PlaceMainScene();
+  AddTestCharacter(1);
+  const auto page = Layouts::Build("<UserInformationPopup/>");
+  const auto popup = UserInformationPopup::GetInstance();
+  for (int opening = 0; opening < 3; ++opening) popup->Open(std::make_shared<SupportPlayerInformation>());
+  Handler<void()>& onTap = page->Find("UserIcon")->GetComponent<CharacterIcon>()->OnPointerUpHandler;
+  onTap.Remove(popup, &UserInformationPopupBase::OnClickCharacterIcon);
+  EXPECT_FALSE(onTap);
 }
 
 }  // namespace

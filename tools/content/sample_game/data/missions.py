@@ -18,11 +18,14 @@ _OPEN = 1
 
 def add_to(game):
     game.server |= {"areas": [], "eventMissions": [], "eventAreas": []}
-    for order, file in enumerate(game.load_folder("missions"), 1):
+    # A mission's number counts within its own kind: the first chapter is "No.1" whatever comes before it.
+    counts = {}
+    for file in game.load_folder("missions"):
         mission, areas = file.child("mission"), file.children("areas")
-        mission.choice("kind", _GROUPS)
+        kind = mission.choice("kind", _GROUPS)
+        counts[kind] = counts.get(kind, 0) + 1
         foes = [_add_area(game, mission, areas, index) for index in range(len(areas))]
-        _add_mission(game, mission, order, foes)
+        _add_mission(game, mission, counts[kind], foes)
 
 
 def _suit_flags(foes):

@@ -1,0 +1,177 @@
+#include "outgame/equipment/reinforce_popup.h"
+
+#include "assets/screens/equipment_resource_services.h"
+#include "base/format.h"
+#include "core/util/text_utility.h"
+#include "engine/layout/binder.h"
+#include "engine/routine/routine.h"
+#include "engine/widgets/label.h"
+#include "outgame/equipment/creation_material_item.h"
+#include "outgame/equipment/creation_popup.h"
+#include "outgame/equipment/equipment_list_screen.h"
+#include "outgame/equipment/equipment_list_view.h"
+#include "outgame/equipment/equipment_services.h"
+#include "outgame/equipment/reinforce_services.h"
+#include "ui/framework/screen_arguments.h"
+#include "ui/framework/screen_manager.h"
+#include "ui/framework/sub_scene_manager.h"
+#include "ui/header/common_header.h"
+#include "ui/widgets/cached_icons.h"
+#include "ui/widgets/image_button.h"
+#include "ui/widgets/sprite_list_icons.h"
+
+namespace Vantle {
+
+VANTLE_COMPONENT(EquipmentReinforceParameterSet)
+VANTLE_COMPONENT(EquipmentReinforcePopup)
+
+void EquipmentReinforceParameterSet::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_FIELDS(hitpoint, attackPower, recoveryPower, defence);
+}
+
+void EquipmentReinforceParameterSet::SetParameter(int hitpointValue, int attackPowerValue, int recoveryPowerValue,
+                                                  int defenceValue, const char* format) {
+  hitpoint->Text = Format(format, hitpointValue);
+  attackPower->Text = Format(format, attackPowerValue);
+  recoveryPower->Text = Format(format, recoveryPowerValue);
+  defence->Text = Format(format, defenceValue);
+}
+
+void ReinforceEquipmentResultPayloadRenderer::Render(const ReinforceEquipmentResultPayload& payload) const {
+  CommonHeader::GetInstance()->SetMoney(payload.Money);
+  if (equipmentListTabContent) equipmentListTabContent->UpdateSelectItem(payload.Equipment);
+}
+
+void EquipmentReinforcePopup::Bind(Binder& bind) {
+  PopupBase::Bind(bind);
+  BIND_FIELDS(upperMessage, equipmentItemIcon, rarityIcon, grade, reinforceCount, items, beforeParameter,
+              afterParameter, differenceParameter, labelPossessionMoney, money, cost, lowerMessage, reinforceButton,
+              EquipStrengthen, costColor, lackCostColor);
+  BIND_OPTIONAL(reinforceEquipmentResultPayloadRenderer.equipmentListTabContent);
+  BIND_ACTIONS(OnReinforceButtonClick, OnCloseButtonClick);
+}
+
+void EquipmentReinforcePopup::Open(int userEquipmentId) {
+  const auto popup = NotNull(GetInstance(), "the reinforcement popup");
+  popup->Initialize();
+  popup->loadResource(userEquipmentId);
+  popup->Show();
+}
+
+void EquipmentReinforcePopup::Initialize() {
+  if (std::exchange(initialized, true)) return;
+  equipmentItemIcon->OnLongPressHandler = {this, &EquipmentReinforcePopup::OnLongPressEquipItemIcon};
+  for (const auto& item : items) {
+    item->Initialize();
+    item->OnClickHandler = {this, &EquipmentReinforcePopup::OnClickMaterialItemIcon};
+  }
+}
+
+void EquipmentReinforcePopup::loadResource(int id) {
+  userEquipmentId = id;
+  payload = GetEquipmentReinforcementConditionService().Get(id);
+  // A piece in error keeps the last fill, but nothing can be bought for it.
+  if (payload->Status == EquipmentReinforcementConditionStatus::Error) return reinforceButton->SetDisabled(true);
+  const auto service = std::make_shared<EquipmentReinforcementLoadResourceService>();
+  service->equipmentReinforcementConditionPayload = payload;
+  service->OnCompleteHander = {this, &EquipmentReinforcePopup::SetParameter};
+  service->Load();
+}
+
+void EquipmentReinforcePopup::SetParameter() {
+  using Status = EquipmentReinforcementConditionStatus;
+  const EquipmentInformation& before = *payload->BeforeEquipmentInformation;
+  const Player& player = *payload->Player;
+
+  upperMessage->Text = "装備を強化しますか？";
+  equipmentItemIcon->SetImage(before.ItemId);
+  rarityIcon->SetImage(before.Rarity);
+  grade->Text = PassiveSkillGrade(before.PassiveSkill);
+  TextUtility::SetReinfoceCount(reinforceCount, before.ReinforceCount, before.IsMaxLevel());
+
+  const SharedList<EquipmentReinforcementMaterialPayload> none;
+  const auto& materials = before.IsMaxLevel() || !payload->Materials ? none : *payload->Materials;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i < materials.size()) {
+      items[i]->SetParameter(materials[i]);
+    } else {
+      items[i]->SetEmpty();
+    }
+  }
+
+  beforeParameter->SetParameter(before.Hitpoint, before.AttackPower, before.RecoveryPower, before.Defence);
+  afterParameter->SetParameter(payload->AfterHitpoint, payload->AfterAttackPower, payload->AfterRecoveryPower,
+                               payload->AfterDefence);
+  differenceParameter->SetParameter(payload->DifferenceHitpoint, payload->DifferenceAttackPower,
+                                    payload->DifferenceRecoveryPower, payload->DifferenceDefence, "(+{0})");
+
+  labelPossessionMoney->Text = "所持";
+  money->Text = Format("{0}ゴールド", player.Money);
+  const bool atLimit = payload->Status == Status::LevelLimit;
+  cost->Text = atLimit ? "-" : ToText(payload->Cost);
+  cost->Color = payload->Status == Status::LackMoney ? lackCostColor : costColor;
+
+  switch (payload->Status) {
+    case Status::LackMaterial:
+      lowerMessage->Text = "素材が不足しています";
+      reinforceButton->SetDisabled(true);
+      break;
+    case Status::LackMoney:
+      lowerMessage->Text = "所持金が不足しています";
+      reinforceButton->SetDisabled(true);
+      break;
+    case Status::LevelLimit:
+      lowerMessage->Text = "この装備はこれ以上強化できません";
+      reinforceButton->SetDisabled(true);
+      break;
+    case Status::Possible:
+      lowerMessage->Text = "強化可能です";
+      reinforceButton->SetDisabled(player.Money < payload->Cost);
+      break;
+    default:
+      lowerMessage->Text.clear();
+      reinforceButton->SetDisabled(true);
+      break;
+  }
+  Show();
+}
+
+void EquipmentReinforcePopup::OnReinforceButtonClick() {
+  OnEnter1();
+  const auto service = std::make_shared<ReinforceEquipmentService>();
+  service->OnCompleteHandler = {this, &EquipmentReinforcePopup::OnReinforceComplete};
+  service->Reinforce(userEquipmentId);
+}
+
+void EquipmentReinforcePopup::OnCloseButtonClick() {
+  OnCancel();
+  Hide();
+}
+
+void EquipmentReinforcePopup::OnLongPressEquipItemIcon() {
+  OnEnter1();
+  SetEquipmentDetailService().Set(payload->BeforeEquipmentInformation->UserEquipmentId);
+  ScreenManager::Instance()->SetArgments(EquipmentDetailScreenArguments(EquipmentDetailMode::Nomal));
+  SubSceneManager::Instance()->Change<EquipmentDetailScene>();
+}
+
+void EquipmentReinforcePopup::OnClickMaterialItemIcon(const Ref<EquipmentCreatePopupMaterialItem>& item) {
+  OnEnter1();
+  ScreenManager::Instance()->SetArgments(MaterialAreaListScreenArguments(item->Material->ItemId));
+  SubSceneManager::Instance()->Change<MaterialAreaListScene>();
+}
+
+void EquipmentReinforcePopup::OnReinforceComplete(const std::shared_ptr<ReinforceEquipmentResultPayload>& result) {
+  reinforceEquipmentResultPayloadRenderer.Render(*result);
+  loadResource(userEquipmentId);
+  EquipStrengthen->Play(result->Equipment->EquipmentInformation->ItemId);
+  StartRoutine(animatorOff());
+}
+
+Routine EquipmentReinforcePopup::animatorOff() {
+  co_await WaitSeconds(EquipmentForgeEffect::Seconds);
+  EquipStrengthen->Hide();
+}
+
+}  // namespace Vantle

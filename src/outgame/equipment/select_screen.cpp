@@ -1,0 +1,99 @@
+#include "outgame/equipment/select_screen.h"
+
+#include "assets/screens/equipment_resource_services.h"
+#include "assets/sound/sound_play_manager.h"
+#include "core/constants/game_constant.h"
+#include "core/constants/game_string.h"
+#include "engine/input/input.h"
+#include "engine/layout/binder.h"
+#include "outgame/equipment/equipment_list_view.h"
+#include "outgame/equipment/equipment_services.h"
+#include "outgame/equipment/equipment_sort_screen.h"
+#include "outgame/equipment/select_popups.h"
+#include "outgame/equipment/select_services.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/footer/home_footer.h"
+#include "ui/framework/screen_arguments.h"
+#include "ui/framework/sub_scene_manager.h"
+#include "ui/widgets/possession_count.h"
+
+namespace Vantle {
+VANTLE_COMPONENT(EquipmentSelectScene)
+VANTLE_COMPONENT(EquipmentSelectScreen)
+
+void EquipmentSelectStartPayloadRenderer::Render(const EquipmentSelectStartPayload& payload) const {
+  equipmentListView->CreateChilden(payload.Equipments);
+  possessionCount->Set(std::ssize(payload.Equipments), Deref(payload.Player, "the player").MaxEquipmentCount);
+}
+
+void EquipmentSelectScene::Reload() { Screen<EquipmentSelectScreen>()->Relaod(); }
+
+void EquipmentSelectScreen::Bind(Binder& bind) {
+  ScreenBase::Bind(bind);
+  BIND_FIELDS(equipmentListView, possessionCount, ui, uiFront, Viewport);
+  BIND_ACTIONS(OnSortButtonClick);
+}
+
+void EquipmentSelectScreen::Initialize() {
+  HeaderTitle = GameString::SubHeaderEquipmentSelect;
+  equipmentListView->Initialize();
+  equipmentListView->OnSelectHandler = {this, &EquipmentSelectScreen::OnItemSelect};
+  equipmentListView->OnLongPressHandler = {this, &EquipmentSelectScreen::OnItemLongPress};
+}
+
+void EquipmentSelectScreen::Show() {
+  ScreenBase::Show();
+  Prepare();
+  Tutorial();
+  ShowFooter();
+}
+
+void EquipmentSelectScreen::ShowFooter() { HomeFooter::Instance()->Open<EquipmentSelectScene>(); }
+
+void EquipmentSelectScreen::Prepare() {
+  equipmentSelectStartPayload = StartEquipmentSelectService().Start();
+  content->SetActive(false);
+  const auto service = std::make_shared<EquipmentSelectSceneLoadResourceService>();
+  service->equipmentSelectStartPayload = equipmentSelectStartPayload;
+  service->OnCompleteHander = {this, &EquipmentSelectScreen::Display};
+  service->Load();
+}
+
+void EquipmentSelectScreen::Display() {
+  EquipmentSelectStartPayloadRenderer(equipmentListView, possessionCount).Render(*equipmentSelectStartPayload);
+  ShowSubHeaer();
+  content->SetActive(true);
+}
+
+void EquipmentSelectScreen::Tutorial() {
+  if (!IsTeamTutorial()) return;
+  TutorialManager::GetInstance()->RunSceneStart(SceneNameOf<EquipmentSelectScene>);
+  ui->SetEnabled(false);
+  Viewport->SetParent(uiFront, Keep::World);
+}
+
+void EquipmentSelectScreen::Relaod() {
+  SortEquipmentPayloadListRenderer(equipmentListView).Render(GetSortEquipmentListService().Get());
+}
+
+void EquipmentSelectScreen::OnItemSelect(const ListViewBase::Item& item) {
+  selectedItem = item->GetComponent<EquipmentListViewItem>();
+  EquipmentChangePopup::Open(selectedItem->Equipment()->EquipmentInformation->UserEquipmentId);
+}
+
+void EquipmentSelectScreen::OnItemLongPress(const ListViewBase::Item& item) {
+  if (IsTeamTutorial()) return;
+  const auto tile = item->GetComponent<EquipmentListViewItem>();
+  SetEquipmentDetailService().Set(tile->Equipment()->EquipmentInformation->UserEquipmentId);
+  ScreenManager::Instance()->SetArgments(EquipmentDetailScreenArguments(EquipmentDetailMode::Nomal));
+  SubSceneManager::Instance()->Change<EquipmentDetailScene>();
+}
+
+void EquipmentSelectScreen::OnSortButtonClick() {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  // Arguments left by another page must not make the sort page order the recipes.
+  ScreenManager::Instance()->SetArgments(EquipmentScreenArguments(EquipmentSortTarget::Equipment));
+  SubSceneManager::Instance()->Change<EquipmentSortScene>();
+}
+
+}  // namespace Vantle

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "base/codec/json.h"
+#include "battle/flow/support/sortie.h"
+#include "data/wire/endpoints/character_dto.h"
+#include "domain/mission/mission_information.h"
+#include "domain/organization/change_organization.h"
+#include "domain/player/player.h"
+#include "domain/support/domain_fixtures.h"
+#include "engine/scene/scenes.h"
+#include "engine/support/frames.h"
+#include "net/support/network_fixture.h"
+#include "outgame/mission/area_list_views.h"
+#include "support/log_expectations.h"
+#include "ui/framework/ui_mask_manager.h"
+#include "ui/support/main_scene_fixture.h"
+#include "ui/widgets/toggle_button.h"
+
+namespace Vantle {
+
+namespace {
+
+// A mission without areas has nothing to list, but the page must still lift the mask that it put up.
+TEST(MissionAreaList, AMissionWithoutAreasShowsNoListAndLeavesThePageUsable) {
+  LogInTestPlayer();
+  PlaceMainScene();
+  auto mission = std::make_shared<MissionInformation>();
+  mission->MissionId = 7;
+  mission->MissionName = "からっぽの章";
+  MissionInformationRepository().Set(mission);
+  SelectMissionInformationRepository().SetSelectMission(mission);
+
+  const auto root = Scenes::LoadNow("MissionAreaListScene");
+  RunFrames(5);
+  EXPECT_FALSE(UIMaskManager::GetInstance()->UIFrontMask->IsEnabled());
+  const auto lists = root->GetComponentsInChildren<MissionAreaListView>();
+  EXPECT_EQ(lists.size(), 3u);
+  for (const auto& list : lists) EXPECT_FALSE(list->GetNode()->IsActiveInHierarchy());
+}
+
+// Only the team on show is sent at the start, so a team that was changed must be sent before another tab replaces it.
+class TeamSelect : public NetworkTest {
+ protected:
+  TeamSelect() { AllowLoggedError("アセットバンドルが存在しません"); }  // The test members have no pictures.
+};
+
+TEST_F(TeamSelect, AnotherTabSendsTheChangedTeamFirst) {
+  PlaceMainScene();
+  Sortie sortie;
+  PlayerRepository::LoggedInPlayer().SetPartySetNumber(1);
+  OrganizationInformationRepository().Set(sortie.Team);
+  OrganizationInformationRepository().Set(
+      Share(OrganizationInformation{.SetNumber = 2, .CharacteristicType = sortie.Team->CharacteristicType}));
+  const auto root = Scenes::LoadNow("MissionTeamSelectScene");
+  RunSeconds(1);
+  const auto tapTab = [&](int number) {
+    root->Find("TeamTab" + std::to_string(number))->GetComponent<RadioButton>()->OnClick();
+  };
+
+  tapTab(2);
+  FinishExchanges();
+  EXPECT_TRUE(server.Received().empty());
+
+  tapTab(1);
+  OrganizationChangeFlags::Get().Member = true;
+  tapTab(2);
+  FinishExchanges();
+  ASSERT_EQ(server.ReceivedPaths(), std::vector<std::string>{SavePartyRequestDto::Path});
+  EXPECT_EQ(FromJson<SavePartyRequestDto>(server.Received().back().Body).userCharacterPartyDtoList.front().setNumber,
+            1);
+  EXPECT_FALSE(OrganizationChangeFlags::Get().Any());
+  EXPECT_EQ(OrganizationInformationRepository::SelectedOrganization()->SetNumber, 2);
+}
+
+}  // namespace
+
+}  // namespace Vantle
