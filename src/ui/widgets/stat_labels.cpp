@@ -29,9 +29,9 @@ void ShowMemberLevel(Label& label, const MemberInformation& member) {
   label.Color = member.IsMaxLevel() ? Color::Red : Color::White;
 }
 
-void ShowLimitBreak(Label& label, int limitBreak) {
+void ShowLimitBreak(Label& label, int limitBreak, Color maxColor) {
   const bool isMax = limitBreak == GameConstant::LIMIT_BREAK_LIMIT;
-  label.Color = isMax ? Color::Yellow : Color::White;
+  label.Color = isMax ? maxColor : Color::White;
   if (limitBreak < 1) return label.Text.clear();
   label.Text = isMax ? GameString::PlusMax : Format("+{0}", limitBreak);
 }

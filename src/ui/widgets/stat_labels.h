@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/constants/game_color.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace Vantle {
@@ -15,7 +16,7 @@ struct MemberInformation;
 // "Lv.MAX" in red, else the level in white.
 void ShowMemberLevel(Label& label, const MemberInformation& member);
 // Empty for 0, "+MAX" in yellow at the limit, else "+3" in white.
-void ShowLimitBreak(Label& label, int limitBreak);
+void ShowLimitBreak(Label& label, int limitBreak, Color maxColor = Color::Yellow);
 
 // The base of every panel with the six stats. The template StatColumn binds them.
 class StatLabels : public Component {
