@@ -8,7 +8,9 @@
 #include "engine/support/frames.h"
 #include "engine/widgets/label.h"
 #include "outgame/result/result_popups.h"
+#include "outgame/result/result_reward_renderers.h"
 #include "outgame/result/result_unlock_notice_service.h"
+#include "support/log_expectations.h"
 #include "ui/support/main_scene_fixture.h"
 
 namespace Vantle {
@@ -74,6 +76,23 @@ TEST_F(ResultUnLockNotice, TheLowestPendingLevelWinsAndTheLimitBreakComesLast) {
   Unlock(10, 10, Pending);
   Unlock(12, 5, Pending);
   EXPECT_EQ(Shown(), "12");
+}
+
+// A slot of a rarity that the frames do not know still opens, only without the burst.
+TEST(ResultRewardSlot, AnUnknownRarityIsRevealedWithoutItsEffect) {
+  PlaceMainScene();
+  AllowLoggedError("アセットバンドルが存在しません");  // The item's picture is not what this is about.
+  for (const int grade : {2, 7, -1}) {
+    const auto slot = Layouts::Build(
+        R"(<RewardSlot><ItemIcon bind="icon" active="false"><text bind="Amount"/></ItemIcon></RewardSlot>)");
+    const auto icon = slot->GetComponent<ResultRewardIcon>();
+    icon->SetParameter(1, grade, false, "");
+    icon->StartShowAnimation();
+    EXPECT_EQ(slot->Find("burst")->IsActive(), grade == 2) << grade;
+    RunSeconds(ResultRewardIcon::RevealSeconds);
+    EXPECT_FALSE(slot->Find("cover")->IsActive()) << grade;
+    EXPECT_TRUE(slot->Find("icon")->IsActive()) << grade;
+  }
 }
 
 }  // namespace
