@@ -66,12 +66,24 @@ void Crowd(Call& call) {
   while (std::ssize(members) < LargestBox) AddMember(call, characters[members.size() % characters.size()].id);
 }
 
+// So that each of a member's roads can be taken once.
+void AddSecondAwakeningCopies(Call& call) {
+  const auto& roads = call.game.master.masterCharacterEvolveGroupDtoList;
+  for (const MasterCharacterDto& character : call.game.master.masterCharacterDtoList) {
+    const auto count = std::ranges::count(roads, character.id, &MasterCharacterEvolveGroupDto::characterId);
+    if (count < 2) continue;
+    AddMember(call, character.id);
+    RaiseToMaxLevel(call, call.account.userCharacterDtoList.back());
+  }
+}
+
 }  // namespace
 
 const std::map<std::string, AccountKind>& AccountKindsByName() {
   static const std::map<std::string, AccountKind> kinds = {
-      {"new", AccountKind::New},         {"ready", AccountKind::Ready}, {"unlocking", AccountKind::Unlocking},
-      {"veteran", AccountKind::Veteran}, {"poor", AccountKind::Poor},   {"crowded", AccountKind::Crowded}};
+      {"new", AccountKind::New},          {"ready", AccountKind::Ready}, {"unlocking", AccountKind::Unlocking},
+      {"veteran", AccountKind::Veteran},  {"poor", AccountKind::Poor},   {"crowded", AccountKind::Crowded},
+      {"awakener", AccountKind::Awakener}};
   return kinds;
 }
 
@@ -95,6 +107,7 @@ void CreateAccount(Call& call) {
   if (kind != AccountKind::Ready) MakeVeteran(call);
   if (kind == AccountKind::Poor) Impoverish(account);
   if (kind == AccountKind::Crowded) Crowd(call);
+  if (kind == AccountKind::Awakener) AddSecondAwakeningCopies(call);
 }
 
 void FinishTutorial(Call& call, int candidateId) {

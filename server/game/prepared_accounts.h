@@ -5,6 +5,7 @@
 //   unlocking  a veteran whose functions are open but not yet announced
 //   poor       a veteran without gold, diamonds, friend points, items or action points
 //   crowded    a veteran with 250 members
+//   awakener   a veteran with a second copy, ready to awaken, of each member that awakens in more than one way
 #pragma once
 
 #include <map>

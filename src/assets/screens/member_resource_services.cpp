@@ -57,13 +57,21 @@ void AwakeningLoadResourceService::Load() {
   LoadLoaders();
 }
 
+// The base's picture too: the awakening's effect shows it.
 void AwakeningLoadResourceService::EntryCharacter() {
-  if (awakeningConditionPayload) EntryPictureOf(awakeningConditionPayload->AfterCharacterId);
+  if (!awakeningConditionPayload) return;
+  EntryPictureOf(awakeningConditionPayload->AfterCharacterId);
+  if (const auto& base = awakeningConditionPayload->BaseMember) EntryPictureOf(base->CharacterId);
 }
 
+// Every target's icon, for the buttons that switch between them, and not only the one chosen.
 void AwakeningLoadResourceService::EntryCharacterIconAssetBundleTagName() {
   if (!awakeningConditionPayload) return;
   EntryIconOf(awakeningConditionPayload->AfterCharacterId);
+  if (const auto& base = awakeningConditionPayload->BaseMember) {
+    EntryIconOf(base->CharacterId);
+    for (const int target : base->AfterAwakeningCharacterIds) EntryIconOf(target);
+  }
   if (awakeningConditionPayload->Materials) EntryIconsOf(*awakeningConditionPayload->Materials);
 }
 

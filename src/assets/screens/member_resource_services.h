@@ -41,7 +41,7 @@ class TrainingLoadResourceService : public LoadResourceServiceBase {
   void EntryCharacter();
 };
 
-// The picture and icon of the awakened character, and the icons of the materials.
+// The pictures of the base and of the chosen target, and the icons of the base, of every target and of the materials.
 class AwakeningLoadResourceService : public LoadResourceServiceBase {
  public:
   std::shared_ptr<AwakeningConditionPayload> awakeningConditionPayload;

@@ -4,6 +4,7 @@
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "outgame/activeskill/active_skill_services.h"
+#include "outgame/activeskill/team_change_return.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/screen_arguments.h"
 #include "ui/framework/sub_scene_manager.h"
@@ -96,18 +97,7 @@ void ActiveSkillSelectScreen::OnChangePopupYes() {
   if (!selectedItem || !selectedItem->SkillInformation) return;
   ChangeActiveSkillService().Change(selectedItem->SkillInformation->Id);
   selectedItem = {};
-  auto* scenes = SubSceneManager::Instance();
-  scenes->SetReload<PlayerScene>();
-  scenes->SetReload<OrganizationScene>();
-  scenes->SetReload<MissionTeamSelectScene>();
-  const auto previous = scenes->GetLastAt(1);
-  if (!previous) return;
-  const std::string& name = previous->SceneNam();
-  if (name == SceneNameOf<OrganizationScene> || name == SceneNameOf<MissionTeamSelectScene>) {
-    scenes->Return();
-  } else if (name == SceneNameOf<PlayerScene>) {
-    ActiveSkillChangeCompletePopup::Open();
-  }
+  ReturnAfterTeamChange(&ActiveSkillChangeCompletePopup::Open);
 }
 
 void ActiveSkillChangeCompletePopup::Open() {

@@ -40,6 +40,11 @@ PlayerCharacteristic::ChargeSkills ChargeSkillsOf(const PlayerCharacteristic& ch
 
 }  // namespace
 
+int RankTreeScrollTarget(int rank, int lastRankInTree) {
+  if (rank < ScrollFromRank) return 1;
+  return rank <= lastRankInTree - RowsInView ? rank : lastRankInTree;
+}
+
 VANTLE_COMPONENT(CharacteristicDetailTabGroup)
 VANTLE_COMPONENT(CharacteristicDetailTabContentBase)
 VANTLE_COMPONENT(CharacteristicDetailParameterContent)
@@ -107,12 +112,10 @@ void CharacteristicDetailPayloadRenderer::Render(const CharacteristicDetailPaylo
 
   rankListView->CreateChildren(payload.RankNodes);
   const PlayerCharacteristic& characteristic = *payload.Characteristic->Characteristic;
-  int target = 1;
-  if (characteristic.Rank >= ScrollFromRank && !payload.RankNodes.empty()) {
-    target = payload.RankNodes.back()->RankNumber;
-    if (characteristic.Rank <= target - RowsInView) target = characteristic.Rank;
+  if (!payload.RankNodes.empty()) {
+    const int target = RankTreeScrollTarget(characteristic.Rank, payload.RankNodes.back()->RankNumber);
+    if (target >= 2) rankListView->SetScrollPosition(target);
   }
-  if (target >= 2) rankListView->SetScrollPosition(target);
 
   RenderTexts(*payload.Characteristic);
   RenderChargeSkills(characteristic, tabContents);

@@ -19,6 +19,10 @@ class Image;
 class Label;
 struct PlayerCharacteristic;
 
+// The rank that the tree opens at: the first, or near the top once the characteristic has left the first screenful,
+// the current rank while six rows or more follow it, else the last row. Below 2 the tree is not scrolled.
+int RankTreeScrollTarget(int rank, int lastRankInTree);
+
 class CharacteristicDetailTabGroup : public DetailTabGroup {
  public:
   static constexpr int SecondChargeSkillIndex = 3;

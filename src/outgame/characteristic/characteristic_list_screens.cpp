@@ -3,6 +3,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
+#include "outgame/activeskill/team_change_return.h"
 #include "outgame/characteristic/characteristic_services.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/screen_arguments.h"
@@ -39,28 +40,24 @@ void CharacteristicSelectPayloadRenderer::Render(const CharacteristicListPayload
   listView->CreateChildren(payload.Characteristics);
 }
 
-void ChangeCharacteristicPayloadRenderer::Bind(Binder& bind) {
-  Component::Bind(bind);
-  BIND_PEERS(currentCharacteristic, listView);
-}
-
 void ChangeCharacteristicPayloadRenderer::Render(const ChangeCharacteristicPayload& payload) {
   currentCharacteristic->SetParameter(payload.After);
   listView->CreateChild(payload.Before, -1);
   listView->UpdateContentHeight();
 
-  auto* scenes = SubSceneManager::Instance();
-  scenes->SetReload<PlayerScene>();
-  scenes->SetReload<OrganizationScene>();
-  scenes->SetReload<MissionTeamSelectScene>();
-  const auto previous = scenes->GetLastAt(1);
-  if (!previous) return;
-  const std::string& name = previous->SceneNam();
-  if (name == SceneNameOf<OrganizationScene> || name == SceneNameOf<MissionTeamSelectScene>) {
-    scenes->Return();
-  } else if (name == SceneNameOf<PlayerScene>) {
-    CharacteristicChangeCompletePopup::Open();
-  }
+  ReturnAfterTeamChange(&CharacteristicChangeCompletePopup::Open);
+}
+
+void CharacteristicListScreenBase::Show() {
+  ScreenBase::Show();
+  BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::General);
+  Prepare();
+  ShowFooter();
+}
+
+void CharacteristicListScreenBase::OnFront() {
+  ScreenBase::OnFront();
+  Prepare();
 }
 
 void CharacteristicListScreen::Bind(Binder& bind) {
@@ -72,18 +69,6 @@ void CharacteristicListScreen::Initialize() {
   HeaderTitle = GameString::SubHeaderCharacteristicList;
   listView->Initialize();
   listView->OnSelectHandler.Add(this, &CharacteristicListScreen::OnListSelect);
-}
-
-void CharacteristicListScreen::Show() {
-  ScreenBase::Show();
-  BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::General);
-  Prepare();
-  ShowFooter();
-}
-
-void CharacteristicListScreen::OnFront() {
-  ScreenBase::OnFront();
-  Prepare();
 }
 
 void CharacteristicListScreen::ShowFooter() { HomeFooter::Instance()->Open<CharacteristicListScene>(); }
@@ -117,18 +102,6 @@ void CharacteristicSelectScreen::Initialize() {
   currentCharacteristic->Initialize();
   listView->Initialize();
   listView->OnSelectHandler.Add(this, &CharacteristicSelectScreen::OnListSelect);
-}
-
-void CharacteristicSelectScreen::Show() {
-  ScreenBase::Show();
-  BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::General);
-  Prepare();
-  ShowFooter();
-}
-
-void CharacteristicSelectScreen::OnFront() {
-  ScreenBase::OnFront();
-  Prepare();
 }
 
 void CharacteristicSelectScreen::ShowFooter() { HomeFooter::Instance()->Open<CharacteristicSelectScene>(); }

@@ -21,34 +21,37 @@ class CharacteristicSelectPayloadRenderer : public Component {
   void Bind(Binder& bind) override;
   void Render(const CharacteristicListPayload& payload);
 
- private:
+ protected:
   Ref<CurrentCharacteristic> currentCharacteristic;
   Ref<CharacteristicListView> listView;
 };
 
 // Shows the new characteristic, puts the old one back into the list and goes back to the team, if it came from one.
-class ChangeCharacteristicPayloadRenderer : public Component {
+class ChangeCharacteristicPayloadRenderer : public CharacteristicSelectPayloadRenderer {
  public:
-  void Bind(Binder& bind) override;
   void Render(const ChangeCharacteristicPayload& payload);
+};
 
- private:
-  Ref<CurrentCharacteristic> currentCharacteristic;
-  Ref<CharacteristicListView> listView;
+// Both pages build their list anew from the stores whenever they come to the front.
+class CharacteristicListScreenBase : public ScreenBase {
+ public:
+  void Show() override;
+  void OnFront() override;
+
+ protected:
+  virtual void Prepare() = 0;
 };
 
 class CharacteristicListScene : public StandardSubScene {};
 
-class CharacteristicListScreen : public ScreenBase {
+class CharacteristicListScreen : public CharacteristicListScreenBase {
  public:
   void Bind(Binder& bind) override;
   void Initialize() override;
-  void Show() override;
-  void OnFront() override;
   void ShowFooter() override;
 
  private:
-  void Prepare();
+  void Prepare() override;
   void OnListSelect(const ListViewBase::Item& item);
 
   Ref<CharacteristicListView> listView;
@@ -57,16 +60,14 @@ class CharacteristicListScreen : public ScreenBase {
 
 class CharacteristicSelectScene : public StandardSubScene {};
 
-class CharacteristicSelectScreen : public ScreenBase {
+class CharacteristicSelectScreen : public CharacteristicListScreenBase {
  public:
   void Bind(Binder& bind) override;
   void Initialize() override;
-  void Show() override;
-  void OnFront() override;
   void ShowFooter() override;
 
  private:
-  void Prepare();
+  void Prepare() override;
   void OnListSelect(const ListViewBase::Item& item);
   void OnChangePopupYes();
 

@@ -201,7 +201,7 @@ Ref<CharacteristicRankNode> CharacteristicRankListViewItem::GetNode(int column) 
 
 void CharacteristicRankListView::Bind(Binder& bind) {
   ListViewBase::Bind(bind);
-  BIND_FIELDS(lockChain, cellHeight, spacing);
+  BIND_FIELDS(lockChain, cellHeight);
 }
 
 void CharacteristicRankListView::Initialize() {
@@ -268,10 +268,8 @@ void CharacteristicRankListView::SetScrollPosition(int rank) {
   SetContentPositionY(static_cast<float>(IndexOf(row)) * cellHeight);
 }
 
-void CharacteristicRankListView::UpdateContentHeight() {
-  const int rows = ChildCount();
-  SetContentHeight(rows * cellHeight + (rows >= 2 ? static_cast<float>(rows - 1) * spacing : 0.0f));
-}
+// The grid of the content takes the height of its rows and spacing by itself, at the end of the frame.
+void CharacteristicRankListView::UpdateContentHeight() {}
 
 void CharacteristicRankListView::Clear() {
   lockChain->Hide();

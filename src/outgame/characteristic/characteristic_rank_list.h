@@ -138,8 +138,7 @@ class CharacteristicRankListView : public ListViewBase {
  private:
   Ref<CharacteristicRankListLockChain> lockChain;
   OrderedMap<int, Ref<CharacteristicRankListViewItem>> table;
-  float cellHeight = 112;
-  float spacing = 0;
+  float cellHeight = 112;  // Of a row, spacing included: the grid has none.
 };
 
 }  // namespace Vantle

@@ -37,9 +37,9 @@ constexpr int CreateTutorialId = GameConstant::MASTER_TUTORIAL_ID_CREATE_EQUIPME
 constexpr int FollowingTutorialId = GameConstant::MASTER_TUTORIAL_ID_EDIT_PARTY;
 constexpr const char* CreatedText = "装備の作成が完了しました";
 constexpr const char* NoneText = "なし";
-constexpr Vec3 ReturnArrowPosition{-288, -450, 0};
+constexpr Vec3 ReturnArrowPosition{-306, -460, 0};
 
-bool IsCreateTutorial() { return TutorialManager::GetInstance()->IsCurrentTutorial(CreateTutorialId); }
+bool IsCreateTutorial() { return TutorialState().IsCurrentTutorial(CreateTutorialId); }
 
 void ChangeToDetail(EquipmentDetailMode mode) {
   ScreenManager::Instance()->SetArgments(EquipmentDetailScreenArguments(mode));
@@ -217,7 +217,7 @@ Routine EquipmentCreatePopup::animatorOff() {
   co_await WaitSeconds(EquipmentForgeEffect::Seconds);
   EquipCreate->Hide();
   const auto alert = AlertPopup::GetInstance();
-  if (TutorialManager::GetInstance()->IsCurrentTutorial(FollowingTutorialId)) alert->IsCallbackAfterClose = true;
+  if (TutorialState().IsCurrentTutorial(FollowingTutorialId)) alert->IsCallbackAfterClose = true;
   AlertPopup::Open(CreatedText, {this, &EquipmentCreatePopup::OnYesButtonClick});
   Close();
 }

@@ -1,6 +1,7 @@
 #include "outgame/equipment/creation_services.h"
 
 #include "base/log.h"
+#include "core/application/build_settings.h"
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/equipment_dto.h"
 #include "net/requests/equipment_requests.h"
@@ -37,7 +38,9 @@ std::shared_ptr<EquipmentCreateConditionPayload> GetEquipmentCreateConditionServ
 
 void CreateEquipmentService::Create(int userReceipeId) {
   const auto recipe = NotNull(EquipmentRecipeInformationRepository().Find(userReceipeId), "the recipe to make");
-  Log::Info("CreateEquipmentService.Create userReceipeId={0} recipeId={1}", userReceipeId, recipe->RecipeId);
+  if constexpr (BuildSettings::IsDevelopment) {
+    Log::Info("CreateEquipmentService.Create userReceipeId={0} recipeId={1}", userReceipeId, recipe->RecipeId);
+  }
 
   const auto request = std::make_shared<SaveForgeEquipmentRequest>();
   request->OnSuccessHandler.Add(shared_from_this(), [this, sent = request.get()] {

@@ -39,7 +39,7 @@ void EquipmentDetailPassiveSkillContent::Bind(Binder& bind) {
 
 void EquipmentDetailPassiveSkillContent::SetInformation(const EquipmentPassiveSkillInformation& skill) {
   rarityIcon->SetImage(static_cast<Rarity>(skill.RarityId));
-  grade->Text = PassiveSkillGrade(std::make_shared<EquipmentPassiveSkillInformation>(skill));
+  grade->Text = PassiveSkillGrade(&skill);
   Name->Text = skill.SkillName;
   description->Text = skill.Description;
 }

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout_group.h"
 #include "outgame/equipment/creation_popup.h"
 #include "outgame/equipment/equipment_services.h"
 #include "outgame/equipment/reinforce_popup.h"
@@ -232,9 +233,13 @@ void EquipmentListTabContent::OnSellComplete(const std::shared_ptr<SellEquipment
   selectedItem = {};
   UpdateMessage();
   equipmentItemInformation->Hide();
-  if (const auto header = CommonHeader::GetInstance()) header->SetMoney(payload->Player->Money);
-  AlertPopup::Open("装備の売却が完了しました");
+  SellEquipmentResultPayloadRenderer().Render(*payload);
   OnItemCountChangeHandler();
+}
+
+void SellEquipmentResultPayloadRenderer::Render(const SellEquipmentResultPayload& payload) const {
+  if (const auto header = CommonHeader::GetInstance()) header->SetMoney(Deref(payload.Player, "the player").Money);
+  AlertPopup::Open("装備の売却が完了しました");
 }
 
 void EquipmentCreateTabContent::Bind(Binder& bind) {
@@ -259,6 +264,8 @@ void EquipmentCreateTabContent::LiftFirstRecipe(const Ref<Node>& holder) {
   if (!first) return;
   liftedRecipe = first->GetNode();
   liftedIndex = liftedRecipe->SiblingIndex();
+  // The other tiles stay where they are, and none slides under the lifted one.
+  equipmentRecipeListView->Content()->GetComponent<LayoutGroup>()->SetEnabled(false);
   liftedRecipe->SetParent(holder, Keep::World);
 }
 
@@ -266,6 +273,7 @@ void EquipmentCreateTabContent::LowerFirstRecipe() {
   if (!liftedRecipe) return;
   liftedRecipe->SetParent(equipmentRecipeListView->Content());
   liftedRecipe->SetSiblingIndex(liftedIndex);
+  equipmentRecipeListView->Content()->GetComponent<LayoutGroup>()->SetEnabled(true);
   liftedRecipe = {};
 }
 
@@ -350,20 +358,17 @@ void EquipmentListScreen::Display() {
   if (argments.UnLockCheck) equipmentListTabContent->FromUnLockNotice();
   chrargePointPrice->Text =
       ToText(SaleItemInformationFactory().Create(GameConstant::SHOP_ID_ITEM_LIMIT_EXPAND)->ChrargePointPrice);
-  if (IsCreationTutorial()) StartTutorial();
+  const bool guided = IsCreationTutorial();
+  ui->SetEnabled(!guided);
+  uiTutorial->SetActive(guided);
+  if (guided) StartTutorial();
   content->SetActive(true);
 }
 
 void EquipmentListScreen::StartTutorial() {
-  ui->SetEnabled(false);
-  uiTutorial->SetActive(true);
   TutorialManager::GetInstance()->RunSceneStart(SceneNameOf<EquipmentListScene>);
-  StartRoutine(LiftGuidedRecipe());
-}
-
-Routine EquipmentListScreen::LiftGuidedRecipe() {
-  co_await NextFrame();
-  equipmentCreateTabContent->LiftFirstRecipe(uiTutorialcontent);
+  // Once the grid has placed its tiles, so that the first keeps its place above the cover.
+  Delay(0, [this] { equipmentCreateTabContent->LiftFirstRecipe(uiTutorialcontent); });
 }
 
 EquipmentListScreen::TabIndex EquipmentListScreen::SelectedTab() const {

@@ -52,6 +52,12 @@ class EquipmentItemInformation : public Component {
   std::shared_ptr<EquipmentPayload> shown;
 };
 
+// The gold in the header, and the word that the sale is done.
+class SellEquipmentResultPayloadRenderer {
+ public:
+  void Render(const SellEquipmentResultPayload& payload) const;
+};
+
 class EquipmentTabContentBase : public Component {
  public:
   // After a creation or a sale.
@@ -161,8 +167,6 @@ class EquipmentListScreen : public ScreenBase {
   void DisplayTabContent();
   void OnItemCountChange();
   void StartTutorial();
-  // The recipe is lifted once the grid has placed it, so that it stays where the player saw it.
-  Routine LiftGuidedRecipe();
 
   Ref<RadioButtonGroup> tabGroup;
   Ref<EquipmentListTabContent> equipmentListTabContent;

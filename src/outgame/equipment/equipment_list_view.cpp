@@ -23,7 +23,7 @@ float EquipmentGridHeight(int entries, const GridLayout& grid) {
   return static_cast<float>(rows) * grid.CellSize.y + static_cast<float>(rows - 1) * grid.Spacing.y;
 }
 
-std::string PassiveSkillGrade(const std::shared_ptr<EquipmentPassiveSkillInformation>& skill) {
+std::string PassiveSkillGrade(const EquipmentPassiveSkillInformation* skill) {
   switch (skill ? skill->GradeId : 0) {
     case 3: return "A";
     case 2: return "B";

@@ -92,6 +92,9 @@ class EquipmentRecipeListView : public ListViewBase {
 float EquipmentGridHeight(int entries, const GridLayout& grid);
 
 // "A", "B" or "C" for the grade of a passive skill; empty without one.
-std::string PassiveSkillGrade(const std::shared_ptr<EquipmentPassiveSkillInformation>& skill);
+std::string PassiveSkillGrade(const EquipmentPassiveSkillInformation* skill);
+inline std::string PassiveSkillGrade(const std::shared_ptr<EquipmentPassiveSkillInformation>& skill) {
+  return PassiveSkillGrade(skill.get());
+}
 
 }  // namespace Vantle

@@ -1,6 +1,5 @@
 #include "outgame/equipment/equipment_sort_screen.h"
 
-#include <algorithm>
 #include <array>
 
 #include "assets/sound/sound_play_manager.h"
@@ -19,22 +18,6 @@ constexpr std::array KeyButtons{
     EquipmentSortingType::Rarity,      EquipmentSortingType::Attribute,     EquipmentSortingType::Level,
     EquipmentSortingType::AttackPower, EquipmentSortingType::RecoveryPower, EquipmentSortingType::Defence,
     EquipmentSortingType::EvasionRate, EquipmentSortingType::CriticalRate,  EquipmentSortingType::GetDate};
-
-// In both filter rows the button at index i stands for the value i + 1.
-template <class Value>
-std::vector<Value> CheckedValues(const std::vector<Ref<ToggleButton>>& buttons) {
-  std::vector<Value> values;
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i]->IsCheck()) values.push_back(static_cast<Value>(i + 1));
-  }
-  return values;
-}
-
-template <class Value>
-void CheckValues(const std::vector<Ref<ToggleButton>>& buttons, const std::vector<Value>& values) {
-  for (size_t i = 0; i < buttons.size(); ++i)
-    buttons[i]->Check(std::find(values.begin(), values.end(), static_cast<Value>(i + 1)) != values.end());
-}
 
 bool HasEquipmentGrid(SceneType scene) {
   return scene == SceneNameOf<EquipmentListScene> || scene == SceneNameOf<EquipmentSelectScene>;

@@ -71,8 +71,14 @@ void EquipmentReinforcePopup::Initialize() {
 void EquipmentReinforcePopup::loadResource(int id) {
   userEquipmentId = id;
   payload = GetEquipmentReinforcementConditionService().Get(id);
-  // A piece in error keeps the last fill, but nothing can be bought for it.
-  if (payload->Status == EquipmentReinforcementConditionStatus::Error) return reinforceButton->SetDisabled(true);
+  if (payload->Status == EquipmentReinforcementConditionStatus::Error) {
+    // The master data prices no next level: the piece is shown as it is, with nothing to buy.
+    const auto& before = payload->BeforeEquipmentInformation;
+    payload = std::make_shared<EquipmentReinforcementConditionPayload>(
+        payload->Status, before, before->Hitpoint, before->AttackPower, before->Defence, before->RecoveryPower, 0,
+        payload->Player, std::nullopt);
+    return SetParameter();
+  }
   const auto service = std::make_shared<EquipmentReinforcementLoadResourceService>();
   service->equipmentReinforcementConditionPayload = payload;
   service->OnCompleteHander = {this, &EquipmentReinforcePopup::SetParameter};
@@ -108,8 +114,8 @@ void EquipmentReinforcePopup::SetParameter() {
 
   labelPossessionMoney->Text = "所持";
   money->Text = Format("{0}ゴールド", player.Money);
-  const bool atLimit = payload->Status == Status::LevelLimit;
-  cost->Text = atLimit ? "-" : ToText(payload->Cost);
+  const bool priced = payload->Status != Status::LevelLimit && payload->Status != Status::Error;
+  cost->Text = priced ? ToText(payload->Cost) : "-";
   cost->Color = payload->Status == Status::LackMoney ? lackCostColor : costColor;
 
   switch (payload->Status) {

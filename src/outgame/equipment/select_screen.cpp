@@ -39,6 +39,7 @@ void EquipmentSelectScreen::Initialize() {
   equipmentListView->Initialize();
   equipmentListView->OnSelectHandler = {this, &EquipmentSelectScreen::OnItemSelect};
   equipmentListView->OnLongPressHandler = {this, &EquipmentSelectScreen::OnItemLongPress};
+  raisedViewport.node = Viewport;
 }
 
 void EquipmentSelectScreen::Show() {
@@ -66,17 +67,10 @@ void EquipmentSelectScreen::Display() {
 }
 
 void EquipmentSelectScreen::Tutorial() {
-  if (!IsTeamTutorial()) return;
+  const bool guided = IsTeamTutorial();
+  ui->SetEnabled(!guided);
+  if (!guided) return raisedViewport.Lower();
   TutorialManager::GetInstance()->RunSceneStart(SceneNameOf<EquipmentSelectScene>);
-  ui->SetEnabled(false);
-  StartRoutine(RaiseViewport());
-}
-
-Routine EquipmentSelectScreen::RaiseViewport() {
-  // The list is shown and placed only once its icons are loaded; raised before that, it would leave its frame.
-  while (!content->IsActive()) co_await NextFrame();
-  co_await NextFrame();
-  raisedViewport.node = Viewport;
   raisedViewport.Raise(uiFront);
 }
 
@@ -85,13 +79,6 @@ void EquipmentSelectScreen::Relaod() {
 }
 
 void EquipmentSelectScreen::OnItemSelect(const ListViewBase::Item& item) {
-  // The lesson changes to the new piece: the one worn already would change nothing.
-  if (IsTeamTutorial() && item->GetComponent<EquipmentListViewItem>()->Equipment()->Equipped) return;
-  // The change popup opens below the raised list, and the guidance has done its work.
-  if (IsTeamTutorial()) {
-    TutorialManager::DismissGuidance();
-    raisedViewport.Lower();
-  }
   selectedItem = item->GetComponent<EquipmentListViewItem>();
   EquipmentChangePopup::Open(selectedItem->Equipment()->EquipmentInformation->UserEquipmentId);
 }

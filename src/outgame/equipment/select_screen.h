@@ -46,7 +46,6 @@ class EquipmentSelectScreen : public ScreenBase {
   void Prepare();
   void Display();
   void Tutorial();
-  Routine RaiseViewport();
   void OnItemSelect(const ListViewBase::Item& item);
   void OnItemLongPress(const ListViewBase::Item& item);
 
@@ -56,7 +55,7 @@ class EquipmentSelectScreen : public ScreenBase {
   Ref<InputSwitch> ui;  // Off while the tutorial lets only the list be touched.
   Ref<Node> uiFront;
   Ref<Node> Viewport;
-  RaisedNode raisedViewport;
+  RaisedNode raisedViewport;  // Back in its place once the tutorial is over.
   std::shared_ptr<EquipmentSelectStartPayload> equipmentSelectStartPayload;
 };
 

@@ -2,13 +2,11 @@
 
 #include "core/constants/game_constant.h"
 #include "domain/organization/change_organization.h"
-#include "tutorial/tutorial_manager.h"
+#include "domain/tutorial/tutorial_state.h"
 
 namespace Vantle {
 
-bool IsTeamTutorial() {
-  return TutorialManager::GetInstance()->IsCurrentTutorial(GameConstant::MASTER_TUTORIAL_ID_EDIT_PARTY);
-}
+bool IsTeamTutorial() { return TutorialState().IsCurrentTutorial(GameConstant::MASTER_TUTORIAL_ID_EDIT_PARTY); }
 
 std::shared_ptr<EquipmentSelectStartPayload> StartEquipmentSelectService::Start() const {
   auto payload = Share(EquipmentSelectStartPayload{PlayerRepository::Player()});

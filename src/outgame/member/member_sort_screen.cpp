@@ -1,7 +1,5 @@
 #include "outgame/member/member_sort_screen.h"
 
-#include <algorithm>
-
 #include "assets/sound/sound_play_manager.h"
 #include "core/storage/player_prefs_utils.h"
 #include "engine/layout/binder.h"
@@ -12,21 +10,6 @@
 namespace Vantle {
 
 namespace {
-
-template <class Value>
-std::vector<Value> CheckedFilterValues(const std::vector<Ref<ToggleButton>>& buttons) {
-  std::vector<Value> values;
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i]->IsCheck()) values.push_back(static_cast<Value>(i + 1));
-  }
-  return values;
-}
-
-template <class Value>
-void CheckFilterValues(const std::vector<Ref<ToggleButton>>& buttons, const std::vector<Value>& values) {
-  for (size_t i = 0; i < buttons.size(); ++i)
-    buttons[i]->Check(std::find(values.begin(), values.end(), static_cast<Value>(i + 1)) != values.end());
-}
 
 bool HasMemberGrid(SceneType scene) {
   return scene == SceneNameOf<MemberScene> || scene == SceneNameOf<OrganizationMemberSelectScene> ||
@@ -70,9 +53,9 @@ void MemberSortScreen::Display() {
   sortingOrder->Select(!stored || stored->sortingOrderType == SortingOrderType::Descending ? 0 : 1);
   if (!stored) return;
   sortingCondition->Select(stored->index);
-  CheckFilterValues(characteristicFilterButtons, stored->characteristics);
-  CheckFilterValues(attributeFilterButtons, stored->attributes);
-  CheckFilterValues(rarityFilterButtons, stored->rarity);
+  CheckValues(characteristicFilterButtons, stored->characteristics);
+  CheckValues(attributeFilterButtons, stored->attributes);
+  CheckValues(rarityFilterButtons, stored->rarity);
 }
 
 SortingOrderType MemberSortScreen::GetSortingOrderType() const {
@@ -86,15 +69,15 @@ CharacterSortingType MemberSortScreen::GetSortingType() const {
 }
 
 std::vector<Attribute> MemberSortScreen::GetAttributeFilterCondition() const {
-  return CheckedFilterValues<Attribute>(attributeFilterButtons);
+  return CheckedValues<Attribute>(attributeFilterButtons);
 }
 
 std::vector<CharacteristicType> MemberSortScreen::GetCharacteristicFilterCondition() const {
-  return CheckedFilterValues<CharacteristicType>(characteristicFilterButtons);
+  return CheckedValues<CharacteristicType>(characteristicFilterButtons);
 }
 
 std::vector<Rarity> MemberSortScreen::GetRarityFilterCondition() const {
-  return CheckedFilterValues<Rarity>(rarityFilterButtons);
+  return CheckedValues<Rarity>(rarityFilterButtons);
 }
 
 void MemberSortScreen::OnExecutionButtonClick() {

@@ -4,6 +4,7 @@
 #include "assets/screens/member_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
+#include "core/constants/game_constant.h"
 #include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "domain/player/player.h"

@@ -77,6 +77,7 @@ void MemberTrainingInformation::Bind(Binder& bind) {
 }
 
 void MemberTrainingInformation::Initialize(std::shared_ptr<TrainingResultPayload> result) {
+  StopPending();
   payload = std::move(result);
   common->SetActive(true);
   parameters->SetActive(false);
@@ -90,7 +91,6 @@ void MemberTrainingInformation::Initialize(std::shared_ptr<TrainingResultPayload
   afterMemberInformation = NotNull(Deref(payload->BaseMember).MemberInformation, "the trained member");
   const MemberInformation& was = *beforeMemberInformation;
   const MemberInformation& is = *afterMemberInformation;
-  experienceGauge->Kill();
   experienceGauge->SetValue(was.ExperiencePoint.Percentage());
   maXLevelUpCount = is.Level - was.Level;
   isLevelUp = maXLevelUpCount > 0;
@@ -109,7 +109,7 @@ void MemberTrainingInformation::Initialize(std::shared_ptr<TrainingResultPayload
   if (isLimitBreak) {
     ActiveLimitBreakEffect(true);
     StartRoutine(LimitBreakUp(afterMemberInformation));
-    Delay(GaugeAfterLimitBreakSeconds, [this] { PlayExperienceGuageAnimation(); });
+    pending.push_back(Delay(GaugeAfterLimitBreakSeconds, [this] { PlayExperienceGuageAnimation(); }));
   } else {
     PlayExperienceGuageAnimation();
   }
@@ -157,9 +157,9 @@ void MemberTrainingInformation::ShowParameters() {
   parameters->SetActive(true);
   skipButtonImage->SetActive(false);
   ShowbeforeParameters();
-  Delay(ArrowDelay, [this] { ShowArrow(); });
-  Delay(AfterColumnDelay, [this] { ShowafterParameters(); });
-  Delay(CompleteDelay, [this] { OnComplete(); });
+  pending.push_back(Delay(ArrowDelay, [this] { ShowArrow(); }));
+  pending.push_back(Delay(AfterColumnDelay, [this] { ShowafterParameters(); }));
+  pending.push_back(Delay(CompleteDelay, [this] { OnComplete(); }));
 }
 
 void MemberTrainingInformation::ShowbeforeParameters() { FadeInColumn(before); }
@@ -184,7 +184,16 @@ void MemberTrainingInformation::OnComplete() {
   tween.Kill();
 }
 
+// What the last result left to come must not reach the next one.
+void MemberTrainingInformation::StopPending() {
+  for (Tween& delay : pending) delay.Kill();
+  pending.clear();
+  StopAllRoutines();
+  experienceGauge->Kill();
+}
+
 void MemberTrainingInformation::Hide() {
+  StopPending();
   parameters->SetActive(false);
   common->SetActive(false);
   ActiveSkillLevelUpEffect(false);

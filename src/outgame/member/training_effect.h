@@ -67,6 +67,7 @@ class MemberTrainingInformation : public Component {
   void ActiveLimitBreakEffect(bool on);
   void ActiveSkillLevelUpEffect(bool on);
   void PlayVoice(int voiceId);
+  void StopPending();
 
   Ref<Node> common;
   Ref<Node> parameters;
@@ -99,6 +100,7 @@ class MemberTrainingInformation : public Component {
   std::shared_ptr<MemberInformation> beforeMemberInformation;
   std::shared_ptr<MemberInformation> afterMemberInformation;
   Tween tween;
+  std::vector<Tween> pending;  // Delays and routines of the result shown.
   std::vector<int> playedVoiceIds;
 };
 

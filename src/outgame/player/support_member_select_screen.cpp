@@ -3,6 +3,7 @@
 #include "assets/screens/member_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
 #include "core/constants/game_string.h"
+#include "core/util/color_utility.h"
 #include "domain/player/player.h"
 #include "domain/player/player_services.h"
 #include "engine/layout/binder.h"
@@ -22,6 +23,13 @@ VANTLE_COMPONENT(SupportMemberSelectChangeBefore)
 VANTLE_COMPONENT(SupportMemberSelectChangeAfter)
 VANTLE_COMPONENT(SupportMemberSelectChangeDifference)
 VANTLE_COMPONENT(SupportMemberSelectChangePopup)
+namespace {
+
+// A warmer yellow than that of the member cards.
+constexpr Color LimitBreakMaxColor = ColorUtility::Create(0xFFEB04);
+
+}  // namespace
+
 VANTLE_COMPONENT(SupportMemberSelectScene)
 VANTLE_COMPONENT(SupportMemberSelectScreen)
 
@@ -33,7 +41,7 @@ void SupportMemberSelectChangeBefore::Bind(Binder& bind) {
 void SupportMemberSelectChangeBefore::SetParameter(const MemberInformation& member) {
   icon->SetImage(member.CharacterId);
   rarityIcon->SetImage(member.Rarity, member.RarityIconColorId);
-  ShowLimitBreak(*limitBreak, member.LimitBreak);
+  ShowLimitBreak(*limitBreak, member.LimitBreak, LimitBreakMaxColor);
   ShowMemberLevel(*level, member);
   ShowStats(member, RateStyle::Plain);
 }

@@ -17,6 +17,8 @@ namespace Vantle {
 
 VANTLE_COMPONENT(PresentBoxListViewItem)
 VANTLE_COMPONENT(PresentBoxListView)
+VANTLE_COMPONENT(PresentBoxListContent)
+VANTLE_COMPONENT(PresentBoxReceiveHistoryContent)
 VANTLE_COMPONENT(PresentBoxScene)
 VANTLE_COMPONENT(PresentBoxScreen)
 
@@ -50,14 +52,13 @@ Ref<PresentBoxListViewItem> PresentBoxListView::AddRow(const PresentContent& pre
 
 void PresentBoxScreen::Bind(Binder& bind) {
   ScreenBase::Bind(bind);
-  BIND_FIELDS(tabGroup, tabContents, presentList, historyList, noPresents, noHistory, bulkReceiveButton);
-  bind.Action("OnBulkReceiveButtonClick", [this] { Receive(ReceivePresentItemService::All, 0); });
+  BIND_FIELDS(tabGroup, tabContents, warningText);
+  BIND_OPTIONAL(defaultTabNumer);
 }
 
 void PresentBoxScreen::Initialize() {
   HeaderTitle = "プレゼントボックス";
-  presentList->Initialize();
-  historyList->Initialize();
+  for (const auto& tab : tabContents) tab->Initialize();
   tabGroup->Initialize();
   tabGroup->OnSelect = {this, &PresentBoxScreen::OnTabSelect};
 }
@@ -66,45 +67,98 @@ void PresentBoxScreen::Show() {
   ScreenBase::Show();
   CommonHeader::GetInstance()->HideBannerWindow();
   ShowFooter();
-  tabGroup->Select(0);
-  OnTabSelect(0);
-  ShowSubHeaer();
+  content->AnchoredPosition = {0, 0};
+  tabGroup->Select(defaultTabNumer);
+  Display();
+  warningText->Text = "受取期限の切れたものは自動的に削除されます";
 }
 
 void PresentBoxScreen::ShowFooter() { HomeFooter::Instance()->Open<PresentBoxScene>(); }
 
-void PresentBoxScreen::OnTabSelect(int index) {
-  for (int tab = 0; tab < std::ssize(tabContents); ++tab) tabContents[tab]->SetActive(tab == index);
-  index == 0 ? FetchPresents(false) : FetchHistory();
+void PresentBoxScreen::OnTabSelect(int /*index*/) { Display(); }
+
+void PresentBoxScreen::Display() {
+  for (int tab = 0; tab < std::ssize(tabContents); ++tab) {
+    tab == tabGroup->SelectIndex() ? tabContents[tab]->Show() : tabContents[tab]->Hide();
+  }
+  content->SetActive(true);
+  ShowSubHeaer();
 }
 
-void PresentBoxScreen::FetchPresents(bool afterReceiving) {
+void PresentBoxListContent::Bind(Binder& bind) {
+  PresentBoxTabContentBase::Bind(bind);
+  BIND_FIELDS(presentList, noPresents, bulkReceiveButton);
+  bind.Action("OnBulkReceiveButtonClick", [this] { Receive(ReceivePresentItemService::All, 0); });
+}
+
+void PresentBoxListContent::Initialize() {
+  presentList->Initialize();
+  noPresents->Text = "受け取れるものはありません";
+}
+
+void PresentBoxListContent::Show() {
+  isReceiveProcess = false;
   presentList->Clear();
+  Fetch();
+}
+
+// After a receive as well: the rows, the empty message and the bulk button follow the server's list.
+void PresentBoxListContent::Fetch() {
   bulkReceiveButton->SetDisabled(true);
   const auto service = std::make_shared<GetPresentBoxListService>();
-  service->OnCompleteHandler = {this, [this, afterReceiving](const std::shared_ptr<PresentItemListPayload>& payload) {
+  service->OnCompleteHandler = {this, [this](const std::shared_ptr<PresentItemListPayload>& payload) {
+                                  presentItemListPayload = payload;
                                   const auto loader = std::make_shared<PresentBoxListLoadResourceService>();
                                   loader->presentItemListPayload = payload;
                                   loader->OnCompleteHander = {
-                                      this, [this, payload, afterReceiving] {
+                                      this, [this, payload] {
                                         presentItemListPayloadRenderer.Render(
                                             *payload,
                                             {this, [this](int id) { Receive(ReceivePresentItemService::One, id); }});
-                                        if (afterReceiving) AlertPopup::Open("プレゼントを受け取りました");
+                                        SetActive(true);
+                                        if (isReceiveProcess) AlertPopup::Open("プレゼントを受け取りました");
                                       }};
                                   loader->Load();
                                 }};
   service->Get();
 }
 
-void PresentBoxScreen::FetchHistory() {
+void PresentBoxListContent::Receive(int receivedTypeId, int id) {
+  isReceiveProcess = true;
+  SoundPlayManager::PlaySEClickEnter1Button();
+  const Player& player = PlayerRepository::LoggedInPlayer();
+  const auto service = std::make_shared<ReceivePresentItemService>();
+  service->OnCompleteHandler = {this, [this, gold = player.Money, diamonds = player.ChargePoint](
+                                          const std::shared_ptr<ReceivePresentItemResultPayload>& result) {
+                                  const auto header = CommonHeader::GetInstance();
+                                  if (result->Player->Money != gold) header->SetMoney(gold, result->Player->Money);
+                                  if (result->Player->ChargePoint != diamonds)
+                                    header->SetChargePoint(diamonds, result->Player->ChargePoint);
+                                  Fetch();
+                                }};
+  service->Receive(receivedTypeId, id);
+}
+
+void PresentBoxReceiveHistoryContent::Bind(Binder& bind) {
+  PresentBoxTabContentBase::Bind(bind);
+  BIND_FIELDS(historyList, noHistory);
+}
+
+void PresentBoxReceiveHistoryContent::Initialize() {
+  historyList->Initialize();
+  noHistory->Text = "受け取り履歴はありません";
+}
+
+void PresentBoxReceiveHistoryContent::Show() {
   const auto service = std::make_shared<GetPresentReceiveHistoryListService>();
   service->OnCompleteHandler = {this, [this](const std::shared_ptr<PresentReceiveHistoryListPayload>& payload) {
                                   const auto loader = std::make_shared<PresentBoxReceivedListLoadResourceService>();
                                   loader->presentReceiveHistoryListPayload = payload;
                                   loader->OnCompleteHander = {
-                                      this,
-                                      [this, payload] { presentReceiveHistoryListPayloadRenderer.Render(*payload); }};
+                                      this, [this, payload] {
+                                        SetActive(true);
+                                        presentReceiveHistoryListPayloadRenderer.Render(*payload);
+                                      }};
                                   loader->Load();
                                 }};
   service->Get();
@@ -129,21 +183,6 @@ void PresentReceiveHistoryListPayloadRenderer::Render(const PresentReceiveHistor
   for (const auto& past : payload.Histories)
     historyList->AddRow(*past, shorten(past->ReceivedDate), shorten(past->ExpirationDate));
   noHistory->SetActive(payload.IsEmpty);
-}
-
-void PresentBoxScreen::Receive(int receivedTypeId, int id) {
-  SoundPlayManager::PlaySEClickEnter1Button();
-  const Player& player = PlayerRepository::LoggedInPlayer();
-  const auto service = std::make_shared<ReceivePresentItemService>();
-  service->OnCompleteHandler = {this, [this, gold = player.Money, diamonds = player.ChargePoint](
-                                          const std::shared_ptr<ReceivePresentItemResultPayload>& result) {
-                                  const auto header = CommonHeader::GetInstance();
-                                  if (result->Player->Money != gold) header->SetMoney(gold, result->Player->Money);
-                                  if (result->Player->ChargePoint != diamonds)
-                                    header->SetChargePoint(diamonds, result->Player->ChargePoint);
-                                  FetchPresents(true);
-                                }};
-  service->Receive(receivedTypeId, id);
 }
 
 }  // namespace Vantle

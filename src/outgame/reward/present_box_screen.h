@@ -38,7 +38,7 @@ using PresentReceiveHistoryListViewItem = PresentBoxListViewItem;
 // The renderers draw a payload into the parts of the page that the screen binds and lends them.
 class PresentItemListPayloadRenderer {
  public:
-  PresentItemListPayloadRenderer(const Ref<PresentBoxListView>& list, const Ref<Node>& empty,
+  PresentItemListPayloadRenderer(const Ref<PresentBoxListView>& list, const Ref<Label>& empty,
                                  const Ref<ImageButton>& bulkReceiveButton)
       : presentList(list), noPresents(empty), bulkReceiveButton(bulkReceiveButton) {}
   // Each row's button receives its present.
@@ -46,19 +46,57 @@ class PresentItemListPayloadRenderer {
 
  private:
   const Ref<PresentBoxListView>& presentList;
-  const Ref<Node>& noPresents;
+  const Ref<Label>& noPresents;
   const Ref<ImageButton>& bulkReceiveButton;
 };
 
 class PresentReceiveHistoryListPayloadRenderer {
  public:
-  PresentReceiveHistoryListPayloadRenderer(const Ref<PresentReceiveHistoryListView>& list, const Ref<Node>& empty)
+  PresentReceiveHistoryListPayloadRenderer(const Ref<PresentReceiveHistoryListView>& list, const Ref<Label>& empty)
       : historyList(list), noHistory(empty) {}
   void Render(const PresentReceiveHistoryListPayload& payload) const;
 
  private:
   const Ref<PresentReceiveHistoryListView>& historyList;
-  const Ref<Node>& noHistory;
+  const Ref<Label>& noHistory;
+};
+
+// One tab of the page; each visit fetches its list again.
+class PresentBoxTabContentBase : public Component {
+ public:
+  virtual void Initialize() {}
+  virtual void Show() { SetActive(true); }
+  virtual void Hide() { SetActive(false); }
+};
+
+class PresentBoxListContent : public PresentBoxTabContentBase {
+ public:
+  void Bind(Binder& bind) override;
+  void Initialize() override;
+  void Show() override;
+
+ private:
+  void Fetch();
+  void Receive(int receivedTypeId, int id);
+
+  Ref<PresentBoxListView> presentList;
+  Ref<Label> noPresents;
+  Ref<ImageButton> bulkReceiveButton;
+  const PresentItemListPayloadRenderer presentItemListPayloadRenderer{presentList, noPresents, bulkReceiveButton};
+  std::shared_ptr<PresentItemListPayload> presentItemListPayload;
+  bool isReceiveProcess = false;  // From a receive until the tab is shown again.
+};
+
+class PresentBoxReceiveHistoryContent : public PresentBoxTabContentBase {
+ public:
+  void Bind(Binder& bind) override;
+  void Initialize() override;
+  void Show() override;
+
+ private:
+  Ref<PresentReceiveHistoryListView> historyList;
+  Ref<Label> noHistory;
+  const PresentReceiveHistoryListPayloadRenderer presentReceiveHistoryListPayloadRenderer{historyList, noHistory};
 };
 
 class PresentBoxScene : public StandardSubScene {};
@@ -72,18 +110,12 @@ class PresentBoxScreen : public ScreenBase {
 
  private:
   void OnTabSelect(int index);
-  void FetchPresents(bool afterReceiving);
-  void FetchHistory();
-  void Receive(int receivedTypeId, int id);
+  void Display();
 
   Ref<RadioButtonGroup> tabGroup;
-  std::vector<Ref<Node>> tabContents;
-  Ref<PresentBoxListView> presentList;
-  Ref<PresentReceiveHistoryListView> historyList;
-  Ref<Node> noPresents, noHistory;
-  Ref<ImageButton> bulkReceiveButton;
-  const PresentItemListPayloadRenderer presentItemListPayloadRenderer{presentList, noPresents, bulkReceiveButton};
-  const PresentReceiveHistoryListPayloadRenderer presentReceiveHistoryListPayloadRenderer{historyList, noHistory};
+  std::vector<Ref<PresentBoxTabContentBase>> tabContents;  // The presents, then the history.
+  Ref<Label> warningText;
+  int defaultTabNumer = 0;
 };
 
 }  // namespace Vantle

@@ -28,9 +28,11 @@ void CreditPresents(const SavePresentReceivedResponseDto& reply) {
 
 void GetPresentBoxListService::Get() {
   RequestFor<GetPresentBoxListRequest>(this, [this](const auto& reply) {
+    if (!reply.userMailDtoList)
+      return OnCompleteHandler.CallOnce(std::make_shared<PresentItemListPayload>(SharedList<PresentItemInformation>{}));
     const PresentItemInformationRepository store;
     store.Clear();
-    for (const UserMailDto& row : reply.userMailDtoList) store.Set(PresentItemInformationFactory().Create(row));
+    for (const UserMailDto& row : *reply.userMailDtoList) store.Set(PresentItemInformationFactory().Create(row));
     store.SetUserMailTotalCount(reply.userMailTotalCount);
     OnCompleteHandler.CallOnce(std::make_shared<PresentItemListPayload>(store.GetAll()));
   })->Send();

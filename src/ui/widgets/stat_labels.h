@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/constants/game_color.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace Vantle {
@@ -14,7 +16,7 @@ struct MemberInformation;
 // "Lv.MAX" in red, else the level in white.
 void ShowMemberLevel(Label& label, const MemberInformation& member);
 // Empty for 0, "+MAX" in yellow at the limit, else "+3" in white.
-void ShowLimitBreak(Label& label, int limitBreak);
+void ShowLimitBreak(Label& label, int limitBreak, Color maxColor = Color::Yellow);
 
 // The base of every panel with the six stats. The template StatColumn binds them.
 class StatLabels : public Component {
@@ -34,12 +36,18 @@ class StatLabels : public Component {
   Ref<Label> criticalRate;
 };
 
-// What a change would do to each stat: "(+12)" in green, "(-2.5)" in red, or nothing.
+// What a change would do to each stat: "(+12)" in green, "(-2.5)" in red, or nothing. The layout may give the two
+// colours the tones of its surface.
 class StatDifferenceLabels : public StatLabels {
  public:
+  void Bind(Binder& bind) override;
   void SetParameter(const BaseStats& after, const BaseStats& before);
-  static void SetValueText(Label& text, int difference);
-  static void SetValueText(Label& text, float difference);
+  void SetValueText(Label& text, int difference) const;
+  void SetValueText(Label& text, float difference) const;
+
+ private:
+  Color gainColor = GameColor::TextGreen;
+  Color lossColor = GameColor::TextRed;
 };
 
 }  // namespace Vantle

@@ -1,6 +1,7 @@
 // Buttons that are on or off: alone, or as one choice of a group.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "ui/widgets/image_button.h"
@@ -29,6 +30,23 @@ class ToggleButton : public CheckButton {
  public:
   void OnClick() override;
 };
+
+// A row of filter toggles in which the button at index i stands for the value i + 1: the values of those that are on.
+template <class Value>
+std::vector<Value> CheckedValues(const std::vector<Ref<ToggleButton>>& buttons) {
+  std::vector<Value> values;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i]->IsCheck()) values.push_back(static_cast<Value>(i + 1));
+  }
+  return values;
+}
+
+// Switches on the toggles of such a row whose values are listed, and off the others.
+template <class Value>
+void CheckValues(const std::vector<Ref<ToggleButton>>& buttons, const std::vector<Value>& values) {
+  for (size_t i = 0; i < buttons.size(); ++i)
+    buttons[i]->Check(std::find(values.begin(), values.end(), static_cast<Value>(i + 1)) != values.end());
+}
 
 // Its group checks it; it never raises onChange.
 class RadioButton : public CheckButton {

@@ -9,6 +9,7 @@
 #include "engine/support/frames.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "outgame/characteristic/characteristic_detail_screen.h"
 #include "outgame/characteristic/characteristic_popups.h"
 #include "outgame/characteristic/characteristic_rank_list.h"
 #include "ui/widgets/image_button.h"
@@ -90,6 +91,13 @@ TEST_F(RankList, AReinforcementMovesTheNextRankAndABreakAddsTheRanksBehindTheLim
   EXPECT_FALSE(list->LockChain()->GetNode()->IsActive());
   list->RowOf(3)->GetNode(3)->OnPointerDown({});
   EXPECT_EQ(nodeTaps, 1);
+}
+
+TEST(RankTree, OpensAtTheCurrentRankOnlyOnceItHasLeftTheFirstScreenful) {
+  const struct {
+    int rank, last, target;
+  } cases[] = {{0, 10, 1}, {6, 30, 1}, {7, 30, 7}, {10, 30, 10}, {24, 30, 24}, {28, 30, 30}, {9, 10, 10}};
+  for (const auto& row : cases) EXPECT_EQ(RankTreeScrollTarget(row.rank, row.last), row.target) << row.rank;
 }
 
 // The reinforcement popup, with its function lock open and announced unless a case says otherwise.

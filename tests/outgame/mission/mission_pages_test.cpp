@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/codec/json.h"
 #include "battle/flow/support/sortie.h"
 #include "data/wire/endpoints/character_dto.h"
+#include "data/wire/endpoints/mission_dto.h"
 #include "domain/mission/mission_information.h"
 #include "domain/organization/change_organization.h"
 #include "domain/player/player.h"
@@ -11,6 +14,9 @@
 #include "engine/support/frames.h"
 #include "net/support/network_fixture.h"
 #include "outgame/mission/area_list_views.h"
+#include "outgame/mission/mission_area_list_screen.h"
+#include "outgame/mission/support_player_list_screen.h"
+#include "outgame/mission/support_player_list_view.h"
 #include "support/log_expectations.h"
 #include "ui/framework/ui_mask_manager.h"
 #include "ui/support/main_scene_fixture.h"
@@ -36,6 +42,64 @@ TEST(MissionAreaList, AMissionWithoutAreasShowsNoListAndLeavesThePageUsable) {
   const auto lists = root->GetComponentsInChildren<MissionAreaListView>();
   EXPECT_EQ(lists.size(), 3u);
   for (const auto& list : lists) EXPECT_FALSE(list->GetNode()->IsActiveInHierarchy());
+}
+
+// The detail page can be left through the menu, which shows the list again without bringing it to the front: the next
+// return to it must rebuild the list, or its rows would stay where the choice of an area slid them.
+TEST(MissionAreaList, ADetailLeftThroughTheMenuDoesNotKeepTheListForever) {
+  LogInTestPlayer();
+  PlaceMainScene();
+  auto mission = std::make_shared<MissionInformation>();
+  mission->MissionId = 7;
+  MissionInformationRepository().Set(mission);
+  SelectMissionInformationRepository().SetSelectMission(mission);
+  MissionAreaInformationRepository().Set(Share(MissionAreaInformation{.AreaId = 70, .MissionId = 7}));
+
+  const auto root = Scenes::LoadNow("MissionAreaListScene");
+  RunFrames(5);
+  const auto screen = root->GetComponentInChildren<MissionAreaListScreen>();
+  const auto firstRow = root->GetComponentInChildren<MissionAreaListViewItem>();
+  ASSERT_TRUE(firstRow);
+  firstRow->OnClickDetailButton();
+  screen->Show();  // What the menu's way back to this page does.
+  RunFrames(5);
+  const auto shownAgain = root->GetComponentInChildren<MissionAreaListViewItem>();
+  ASSERT_TRUE(shownAgain);
+  screen->OnFront();
+  RunFrames(5);
+  EXPECT_FALSE(shownAgain) << "the list was kept";
+}
+
+// The same for the support players: after the offered member's page was left through the menu, coming back from the
+// team page asks for a new list.
+class SupportList : public NetworkTest {
+ protected:
+  SupportList() { AllowLoggedError("アセットバンドルが存在しません"); }
+};
+
+TEST_F(SupportList, AMemberPageLeftThroughTheMenuDoesNotKeepTheListForever) {
+  PlaceMainScene();
+  Sortie sortie;
+  AddTestCharacter(5);
+  SupportUserListResponseDto reply;
+  reply.helpUserInformationDtoList.push_back({.userId = 99, .characterId = 5, .characterLevelNumber = 1});
+  server.Answer(SupportUserListRequestDto::Path, ScriptedReply::Of(reply));
+  const auto requests = [&] {
+    FinishExchanges();
+    RunFrames(5);
+    return std::ranges::count(server.ReceivedPaths(), std::string(SupportUserListRequestDto::Path));
+  };
+
+  const auto root = Scenes::LoadNow("SupportPlayerListScene");
+  EXPECT_EQ(requests(), 1);
+  const auto screen = root->GetComponentInChildren<SupportPlayerListScreen>();
+  const auto row = root->GetComponentInChildren<SupportPlayerListViewItem>();
+  ASSERT_TRUE(row);
+  row->OnCharacterIconClickHandler(row);
+  screen->Show();  // What the menu's way back to this page does.
+  EXPECT_EQ(requests(), 2);
+  screen->OnFront();
+  EXPECT_EQ(requests(), 3);
 }
 
 // Only the team on show is sent at the start, so a team that was changed must be sent before another tab replaces it.

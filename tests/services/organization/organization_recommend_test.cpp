@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "base/codec/json.h"
 #include "data/wire/endpoints/character_dto.h"
@@ -122,8 +123,12 @@ TEST_F(Recommending, LeavesSlotsEmptyWhenTooFewMembersFitAndTakesTheBestCharacte
   FinishExchanges();
   const auto sent = server.Received();
   ASSERT_EQ(sent.size(), 2U);
-  EXPECT_EQ(FromJson<SavePartyRequestDto>(sent[0].Body).userCharacterPartyDtoList.size(), 4U);
-  EXPECT_TRUE(FromJson<SavePartyRequestDto>(sent[1].Body).userCharacterPartyDtoList.empty());
+  // Both saves are in flight at once, so the server may take either first.
+  std::vector<size_t> sizes;
+  for (const auto& request : sent)
+    sizes.push_back(FromJson<SavePartyRequestDto>(request.Body).userCharacterPartyDtoList.size());
+  std::ranges::sort(sizes);
+  EXPECT_EQ(sizes, (std::vector<size_t>{0, 4}));
 }
 
 }  // namespace

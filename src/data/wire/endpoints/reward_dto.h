@@ -50,7 +50,7 @@ struct SaveClearOrderRequestDto : CommonRequestDto {
 };
 
 struct GetPresentBoxListResponseDto : CommonResponseDto {
-  std::vector<UserMailDto> userMailDtoList;
+  std::optional<std::vector<UserMailDto>> userMailDtoList;  // Without it the stored presents stand.
   int userMailTotalCount = 0;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userMailDtoList, userMailTotalCount)
 };

@@ -140,7 +140,7 @@ def _add_character(game, row, manner):
         description=row["profile"],
         characterCategoryId=row.pick(_CATEGORIES, row.get("use", "member"), "use"),
         characterNum=number,
-        characterVoice=manner.key,
+        characterVoice=manner["cast"],
         characterLevelGroupId=_MATERIAL_LEVEL_GROUP if is_material else rarity,
         maxLevelNumber=1 if is_material else max_level,
         skillId=skill,

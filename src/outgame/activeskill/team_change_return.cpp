@@ -1,0 +1,22 @@
+#include "outgame/activeskill/team_change_return.h"
+
+#include "ui/framework/sub_scene_manager.h"
+
+namespace Vantle {
+
+void ReturnAfterTeamChange(void (*openCompletePopup)()) {
+  auto* scenes = SubSceneManager::Instance();
+  scenes->SetReload<PlayerScene>();
+  scenes->SetReload<OrganizationScene>();
+  scenes->SetReload<MissionTeamSelectScene>();
+  const auto previous = scenes->GetLastAt(1);
+  if (!previous) return;
+  const std::string& name = previous->SceneNam();
+  if (name == SceneNameOf<OrganizationScene> || name == SceneNameOf<MissionTeamSelectScene>) {
+    scenes->Return();
+  } else if (name == SceneNameOf<PlayerScene>) {
+    openCompletePopup();
+  }
+}
+
+}  // namespace Vantle
