@@ -71,7 +71,14 @@ void EquipmentSelectScreen::Tutorial() {
   ui->SetEnabled(!guided);
   if (!guided) return raisedViewport.Lower();
   TutorialManager::GetInstance()->RunSceneStart(SceneNameOf<EquipmentSelectScene>);
-  raisedViewport.Raise(uiFront);
+  StartRoutine(RaiseViewport());
+}
+
+Routine EquipmentSelectScreen::RaiseViewport() {
+  // The list is shown and placed only once its icons are loaded; raised before that, it would leave its frame.
+  while (!content->IsActive()) co_await NextFrame();
+  co_await NextFrame();
+  if (IsTeamTutorial()) raisedViewport.Raise(uiFront);
 }
 
 void EquipmentSelectScreen::Relaod() {
@@ -79,6 +86,8 @@ void EquipmentSelectScreen::Relaod() {
 }
 
 void EquipmentSelectScreen::OnItemSelect(const ListViewBase::Item& item) {
+  // The lesson changes to the new piece: the one worn already would change nothing.
+  if (IsTeamTutorial() && item->GetComponent<EquipmentListViewItem>()->Equipment()->Equipped) return;
   selectedItem = item->GetComponent<EquipmentListViewItem>();
   EquipmentChangePopup::Open(selectedItem->Equipment()->EquipmentInformation->UserEquipmentId);
 }

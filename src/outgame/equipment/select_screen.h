@@ -46,6 +46,7 @@ class EquipmentSelectScreen : public ScreenBase {
   void Prepare();
   void Display();
   void Tutorial();
+  Routine RaiseViewport();
   void OnItemSelect(const ListViewBase::Item& item);
   void OnItemLongPress(const ListViewBase::Item& item);
 
