@@ -10,13 +10,12 @@ namespace Vantle {
 struct OrganizationChangeFlags {
   bool Member = false;
   bool Equipment = false;
-  bool Characteristic = false;
-  bool ActiveSkill = false;  // A skill chosen on its own; a new characteristic brings its skill with it.
+  bool Characteristic = false;  // Also set by a skill chosen on its own: the skill travels with the characteristic.
 
   // The process-wide flags.
   static OrganizationChangeFlags& Get();
 
-  bool Any() const { return Member || Equipment || Characteristic || ActiveSkill; }
+  bool Any() const { return Member || Equipment || Characteristic; }
   void Clear() { *this = {}; }
 };
 

@@ -12,7 +12,6 @@ namespace Vantle {
 VANTLE_COMPONENT(ActiveSkillListViewItem)
 VANTLE_COMPONENT(ActiveSkillListView)
 VANTLE_COMPONENT(CurrentActiveSkill)
-VANTLE_COMPONENT(EquipmentDetailActiveSkillContent)
 
 void ActiveSkillListViewItem::Bind(Binder& bind) {
   ListViewItemBase::Bind(bind);

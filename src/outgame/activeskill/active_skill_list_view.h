@@ -1,10 +1,9 @@
-// The rows of active skills, the list of them, and the skill tab of the equipment detail page.
+// The rows of active skills and the list of them.
 #pragma once
 
 #include <memory>
 
 #include "domain/shared/shared_list.h"
-#include "outgame/member/detail_parts.h"
 #include "ui/framework/list_view_base.h"
 
 namespace Vantle {
@@ -50,8 +49,5 @@ class CurrentActiveSkill : public Component {
  private:
   Ref<ActiveSkillListViewItem> item;
 };
-
-// The active skill tab of the equipment detail page: a list row's texts with the small suit icon.
-class EquipmentDetailActiveSkillContent : public ActiveSkillTabContent {};
 
 }  // namespace Vantle

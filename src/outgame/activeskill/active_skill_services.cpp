@@ -4,6 +4,7 @@
 #include "domain/characteristic/player_characteristic.h"
 #include "domain/organization/change_organization.h"
 #include "domain/organization/organization_information.h"
+#include "services/organization/organization_services.h"
 
 namespace Vantle {
 namespace {
@@ -33,8 +34,7 @@ std::shared_ptr<ActiveSkillSelectListPayload> GetActiveSkillSelectListService::G
 std::shared_ptr<ChangeActiveSkillPayload> ChangeActiveSkillService::Change(int userActiveSkillId) const {
   const auto team = SelectedTeam();
   ChangeOrganizationActiveSkillService().Change(*team, userActiveSkillId);
-  // The skill travels with the characteristic in the protagonist's part of the team.
-  OrganizationChangeFlags::Get().Characteristic = true;
+  MarkOrganizationChanged();
   return SkillsOf<ChangeActiveSkillPayload>(*team);
 }
 

@@ -79,13 +79,17 @@ void UnLockNotice::SlideIn() {
 void UnLockNotice::OnMessageMoveComplete() { arrow->Restart("Play"); }
 
 bool UnLockNotice::ChooseCharacteristicToBreak() {
+  const auto candidate = CharacteristicToBreak();
+  if (candidate) type = *candidate;
+  return candidate.has_value();
+}
+
+std::optional<CharacteristicType> UnLockNotice::CharacteristicToBreak() {
   for (const CharacteristicType candidate : AllCharacteristicType::Get()) {
     const auto held = PlayerCharacteristicRepository().Find(candidate);
-    if (!held || held->Rank < LimitBreakRank) continue;
-    type = candidate;
-    return true;
+    if (held && held->Rank >= LimitBreakRank) return candidate;
   }
-  return false;
+  return std::nullopt;
 }
 
 void UnLockNotice::OnClick() {

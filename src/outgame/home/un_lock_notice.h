@@ -1,6 +1,8 @@
 // The home page's pointer to a function that has opened and that the player has not yet looked at.
 #pragma once
 
+#include <optional>
+
 #include "core/enums/shared_enums.h"
 #include "engine/scene/component.h"
 #include "ui/framework/screen_arguments.h"
@@ -20,6 +22,8 @@ class UnLockNotice : public Component {
   void ChangeScene(int function);
   // Goes to the page of a function. `type` is the characteristic whose limit can be broken.
   static void OpenFunction(int function, CharacteristicType type);
+  // The first characteristic, in the catalogue's order, whose rank lets its limit be broken.
+  static std::optional<CharacteristicType> CharacteristicToBreak();
 
  private:
   void SlideIn();

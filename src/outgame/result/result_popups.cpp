@@ -20,8 +20,9 @@ void ResultSupportPlayerPopup::Bind(Binder& bind) {
   BIND_ACTIONS(OnYesButtonClick, OnNoButtonClick);
 }
 
-void ResultSupportPlayerPopup::Open(const InGameResultPayload& payload) {
-  if (!payload.SupportPlayer) return OnCloseHandler.CallOnce();
+void ResultSupportPlayerPopup::Render(const InGameResultPayload& payload) {
+  hasSupportPlayer = payload.SupportPlayer != nullptr;
+  if (!hasSupportPlayer) return;
   using Game = GameConstant;
   const int status = payload.SupportPlayer->FriendStatus;
   const bool isGuest = status >= Game::USER_FRIEND_STATUS_GUEST && status <= Game::USER_FRIEND_STATUS_STORY_SUPPORT;
@@ -34,6 +35,10 @@ void ResultSupportPlayerPopup::Open(const InGameResultPayload& payload) {
   const bool mayAsk = status == Game::USER_FRIEND_STATUS_GUEST;
   for (const auto& node : {YesButton, NoButton, Label}) node->SetActive(mayAsk);
   CloseButton->SetActive(!mayAsk);
+}
+
+void ResultSupportPlayerPopup::Open() {
+  if (!hasSupportPlayer) return OnCloseHandler.CallOnce();
   Show();
 }
 

@@ -12,7 +12,10 @@ class SupportPlayerListViewItem;
 class ResultSupportPlayerPopup : public AnyPopup {
  public:
   void Bind(Binder& bind) override;
-  void Open(const InGameResultPayload& payload);
+  // Fills the popup at the start of the result, still hidden.
+  void Render(const InGameResultPayload& payload);
+  // Closes at once when the battle had no support player.
+  void Open();
   bool IsOpen() const { return content->IsActive(); }
 
   Handler<void()> OnCloseHandler;
@@ -25,6 +28,7 @@ class ResultSupportPlayerPopup : public AnyPopup {
   Ref<SupportPlayerListViewItem> supportPlayerListViewItem;
   Ref<Vantle::Label> FriendPoint, PlayerFriendPoint;
   Ref<Node> YesButton, NoButton, CloseButton, Label;
+  bool hasSupportPlayer = false;
 };
 
 // Either answer closes it, and runs its handler once after `answerDelay`.

@@ -1,6 +1,7 @@
 // The result's later steps: the items and members won, and the area's evaluation.
 #pragma once
 
+#include "engine/draw/sprite.h"
 #include "outgame/result/result_step.h"
 
 namespace Vantle {

@@ -6,57 +6,36 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/static_store.h"
 #include "battle/flow/outcome/after_result_services.h"
-#include "battle/flow/outcome/in_game_complete_service.h"
 #include "battle/flow/outcome/in_game_result_service.h"
-#include "core/constants/function_id_constant.h"
-#include "domain/characteristic/player_characteristic.h"
 #include "domain/friend/friend_information.h"
 #include "domain/functionlock/function_lock_information.h"
 #include "domain/mission/mission_area_information.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
-#include "outgame/home/un_lock_notice.h"
 #include "outgame/mission/area_list_views.h"
+#include "outgame/result/result_exp_and_money_renderer.h"
 #include "outgame/result/result_popups.h"
 #include "outgame/result/result_reward_renderers.h"
+#include "outgame/result/result_unlock_notice_service.h"
 #include "services/friend/friend_services.h"
-#include "services/reward/mandate_services.h"
-#include "services/reward/present_services.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/screen_transition.h"
+#include "ui/framework/sub_scene_history.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/header/common_header.h"
 #include "ui/main_scene/background_image.h"
-#include "ui/widgets/tap_effect.h"
 
 namespace Vantle {
 namespace {
 
 constexpr int BattleTutorialId = 2;
 
-StaticStore<int> leaveCount;
-
-struct UnlockNotice {
-  std::shared_ptr<FunctionLockInformation> function;
-  CharacteristicType type = CharacteristicType::None;
+struct LeaveCount {
+  int value = 1;
 };
-
-// The pending notice of the lowest level. That of the limit break comes last, and only once a limit is in reach.
-UnlockNotice PendingUnlockNotice() {
-  constexpr int Pending = 1, LimitBreakRank = 9;
-  auto functions = FunctionLockInformationRepository().GetAll();
-  std::ranges::stable_sort(functions, {}, &FunctionLockInformation::LevelNumber);
-  UnlockNotice notice;
-  for (const auto& function : functions) {
-    if (function->Status != Pending) continue;
-    if (function->FunctionId != FunctionIdConstant::FUNCTION_ID_OCCUPATION_MAXIMUMBREAK) return {function};
-    for (const auto& characteristic : PlayerCharacteristicRepository().GetAll()) {
-      if (!notice.function && characteristic->Rank >= LimitBreakRank) notice = {function, characteristic->Type};
-    }
-  }
-  return notice;
-}
+// How many times the result has been left since the start, counted toward the next refresh of the friend requests.
+StaticStore<LeaveCount> PollingIntrvalCount;
 
 void UnloadBattle() {
   SubSceneManager::Instance()->UnloadScene<InGameScene>();
@@ -80,7 +59,8 @@ void InGameResultSceneLoadResourceService::Load(const InGameResultPayload& paylo
 
 void InGameResultPayloadRenderer::Bind(Binder& bind) {
   PayloadRendererBase::Bind(bind);
-  BIND_FIELDS(steps, areaName, supportPlayerPopup, playAgainPopup, missionAreaListViewItem, unLockNoticePopup);
+  BIND_FIELDS(expAndMoneyRenderer, resultItemAndCharacterRenderer, resultEvaluationRenderer, areaName,
+              supportPlayerPopup, playAgainPopup, missionAreaListViewItem, unLockNoticePopup);
   BIND_ACTIONS(OnPointerDown);
 }
 
@@ -88,7 +68,9 @@ void InGameResultPayloadRenderer::Render(std::shared_ptr<InGameResultPayload> re
   payload = std::move(result);
   areaName->Text = payload->AreaName;
   ShowHeaderAsBefore();
-  ShowStep(0);
+  ShowExpAndMoneyReward();
+  supportPlayerPopup->Render(*payload);
+  missionAreaListViewItem->SetParams(*payload->MissionArea);
 }
 
 void InGameResultPayloadRenderer::ShowHeaderAsBefore() const {
@@ -103,90 +85,104 @@ void InGameResultPayloadRenderer::ShowHeaderAsBefore() const {
   header->SetEnabledButtonAll(false);
 }
 
-void InGameResultPayloadRenderer::ShowStep(size_t index) {
-  currentStep = index;
-  if (index == steps.size()) return OnEvaluationComplete();
-  steps[index]->OnCompleteHandler = {this, [this, index] { ShowStep(index + 1); }};
-  steps[index]->Render(payload);
+void InGameResultPayloadRenderer::ShowExpAndMoneyReward() {
+  stats = Stats::expAndMoneyRenderer;
+  expAndMoneyRenderer->OnCompleteHandler = {this, &InGameResultPayloadRenderer::OnExpAndMoneyComplete};
+  expAndMoneyRenderer->Render(payload);
+}
+
+void InGameResultPayloadRenderer::OnExpAndMoneyComplete() { ShowItemAndCharacterReward(); }
+
+void InGameResultPayloadRenderer::ShowItemAndCharacterReward() {
+  stats = Stats::resultItemRenderer;
+  resultItemAndCharacterRenderer->OnCompleteHandler = {this, &InGameResultPayloadRenderer::OnItemAndCharacterComplete};
+  resultItemAndCharacterRenderer->Render(payload);
+}
+
+void InGameResultPayloadRenderer::OnItemAndCharacterComplete() {
+  stats = Stats::resultEvaluationRenderer;
+  resultEvaluationRenderer->OnCompleteHandler = {this, &InGameResultPayloadRenderer::OnEvaluationComplete};
+  resultEvaluationRenderer->Render(payload);
 }
 
 void InGameResultPayloadRenderer::OnPointerDown() {
   SoundPlayManager::PlaySEClickEnter1Button();
-  if (payload && currentStep < steps.size()) steps[currentStep]->OnTap();
+  if (!payload) return;
+  switch (stats) {
+    case Stats::expAndMoneyRenderer: return expAndMoneyRenderer->OnTap();
+    case Stats::resultItemRenderer: return resultItemAndCharacterRenderer->OnTap();
+    case Stats::resultEvaluationRenderer: return resultEvaluationRenderer->OnTap();
+    case Stats::resultCharacterRenderer: return;
+  }
 }
 
 void InGameResultPayloadRenderer::OnEvaluationComplete() {
-  if (TutorialManager::GetInstance()->IsCurrentTutorial(BattleTutorialId)) return clearTutorial();
-  supportPlayerPopup->OnCloseHandler = {this, &InGameResultPayloadRenderer::ShowPlayAgainConfirmPopup};
-  supportPlayerPopup->Open(*payload);
+  if (TutorialManager::GetInstance()->IsCurrentTutorial(BattleTutorialId)) {
+    clearTutorial();
+    TutorialManager::GetInstance()->ClearScriptData();
+    return;
+  }
+  supportPlayerPopup->OnCloseHandler = {this, &InGameResultPayloadRenderer::OnSupportPlayerPopupClose};
+  supportPlayerPopup->Open();
 }
 
 void InGameResultPayloadRenderer::clearTutorial() {
   const auto tutorial = TutorialManager::GetInstance();
-  tutorial->OntRequestCompleteHandler = {
-      this, [this, tutorial](const TutorialManager::Reply& reply) {
-        if (!tutorial->AcceptClearReply(reply)) return;
-        EndBattle();
-        HomeFooter::Instance()->Close<HomeScene>([] { SubSceneManager::Instance()->Change<HomeScene>(); });
-      }};
+  tutorial->OntRequestCompleteHandler = {this, &InGameResultPayloadRenderer::onTutorialClearRequestComplete};
   tutorial->ClearRequest();
-  tutorial->ClearScriptData();
 }
 
+// A foreign reply or a refusal is only logged, and the result stays where it is.
+void InGameResultPayloadRenderer::onTutorialClearRequestComplete(const TutorialManager::Reply& response) {
+  if (TutorialManager::GetInstance()->AcceptClearReply(response)) Complete();
+}
+
+// The end of the tutorial's battle, which leads home.
+void InGameResultPayloadRenderer::Complete() {
+  CompleteResultBattle();
+  HomeFooter::Instance()->Close<HomeScene>([] { SubSceneManager::Instance()->Change<HomeScene>(); });
+}
+
+void InGameResultPayloadRenderer::OnSupportPlayerPopupClose() { ShowPlayAgainConfirmPopup(); }
+
+// A first clear of a normal or elite area leads on to what it has opened, without the question.
 void InGameResultPayloadRenderer::ShowPlayAgainConfirmPopup() {
   UnloadBattle();
   if (payload->NewMissionAreaClearFlag && payload->MissionArea->Type != MissionType::Event) {
     Delay(0.2f, [this] { OnPlayAgainNoButtonClick(); });
     return;
   }
-  missionAreaListViewItem->SetParams(*payload->MissionArea);
   playAgainPopup->Open({this, &InGameResultPayloadRenderer::OnPlayAgainYesButtonClick},
                        {this, &InGameResultPayloadRenderer::OnPlayAgainNoButtonClick});
 }
 
 void InGameResultPayloadRenderer::OnPlayAgainYesButtonClick() {
-  EndBattle();
+  CompleteResultBattle();
   std::make_shared<PlayAgainConfirmChangeSceneService>()->OnYesButtonChangeSceneClick();
 }
 
 void InGameResultPayloadRenderer::OnPlayAgainNoButtonClick() {
-  constexpr int LeavesBetweenFriendRefreshes = 6;
-  const UnlockNotice notice = PendingUnlockNotice();
-  if (!notice.function) {
-    if (++*leaveCount % LeavesBetweenFriendRefreshes == 0) std::make_shared<GetFriendRequestListService>()->Get();
-    return Leave();
+  const auto functions = FunctionLockInformationRepository().GetAll();
+  if (std::ranges::any_of(functions,
+                          [](const auto& function) { return ResultUnLockNoticeService::Counts(*function); })) {
+    return std::make_shared<ResultUnLockNoticeService>(unLockNoticePopup)->Show(payload);
   }
-  const Handler<> goThere{
-      this, [this, notice] {
-        const int id = notice.function->FunctionId;
-        if (id < FunctionIdConstant::FUNCTION_ID_MEMBER_MIX || id > FunctionIdConstant::FUNCTION_ID_ORDER)
-          return Leave();
-        EndBattle();
-        HomeFooter::Instance()->Show();
-        UnLockNotice::OpenFunction(id, notice.type);
-      }};
-  unLockNoticePopup->Prepare(notice.function->NoticeDialogTitle, notice.function->NoticeDialogBody);
-  unLockNoticePopup->Open(goThere, {this, &InGameResultPayloadRenderer::Leave});
-}
-
-void InGameResultPayloadRenderer::Leave() {
-  EndBattle();
-  std::make_shared<GetMandateService>()->Get();  // For the footer's count of rewards to collect.
-  if (payload->EvaluationRewardStatus == ResultEvaluationRewardStatus::Received)
-    std::make_shared<GetPresentBoxListService>()->Get();
+  CompleteResultBattle();
+  RefreshAfterResult(*payload);
+  PollingIntrvalCount->value = AreaClearPollingIntrval(PollingIntrvalCount->value);
   std::make_shared<PlayAgainConfirmChangeSceneService>()->OnNoButtonChangeSceneClick(payload);
 }
 
-void InGameResultPayloadRenderer::EndBattle() {
-  if (std::exchange(hasEnded, true)) return;
-  SubSceneManager* pages = SubSceneManager::Instance();
-  if (pages->GetLoadedScene(SceneNameOf<InGameScene>)) UnloadBattle();
-  InGameCompleteService().Complete();
-  CommonHeader::GetInstance()->SetEnabledButtonAll(true);
-  TapEffect::Instance()->DoTouch(true);
+int InGameResultPayloadRenderer::AreaClearPollingIntrval(int count) {
+  constexpr int LeavesBetweenRefreshes = 6;
+  if (count != LeavesBetweenRefreshes) return count + 1;
+  std::make_shared<GetFriendRequestListService>()->Get();
+  return 0;
 }
 
 bool InGameResultPayloadRenderer::IsAskingAboutSupport() const { return supportPlayerPopup->IsOpen(); }
+
+void InGameResultPayloadRenderer::OnFront() { resultItemAndCharacterRenderer->Resume(); }
 
 void ResultScene::Initialize() {
   SubSceneBase::Initialize();
@@ -196,36 +192,46 @@ void ResultScene::Initialize() {
 
 void ResultScreen::Bind(Binder& bind) {
   ScreenBase::Bind(bind);
-  BIND_FIELDS(inGameResultPayloadRenderer, resultItemAndCharacterRenderer);
+  BIND_FIELDS(inGameResultPayloadRenderer);
 }
 
 void ResultScreen::Show() {
   ScreenBase::Show();
-  const auto service = std::make_shared<InGameResultService>();
-  service->OnCompleteHandler = {this, &ResultScreen::OnGetResultComplete};
-  service->Get();
+  Prepare();
   BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::Result);
 }
 
+void ResultScreen::Prepare() {
+  const auto service = std::make_shared<InGameResultService>();
+  service->OnCompleteHandler = {this, &ResultScreen::OnGetResultComplete};
+  service->Get();
+}
+
 void ResultScreen::OnGetResultComplete(const std::shared_ptr<InGameResultPayload>& payload) {
+  mPayload = payload;
   const auto loader = std::make_shared<InGameResultSceneLoadResourceService>();
-  loader->OnCompleteHander = {this, [this, payload] {
-                                ReserveLoadRewardIcon(*payload);
-                                inGameResultPayloadRenderer->Render(payload);
-                                SoundPlayManager::PlayBGMResult();
-                                ScreenTransition::Instance()->PlayOpenEffect();
-                                Display();
-                              }};
+  loader->OnCompleteHander = {this, &ResultScreen::onLoadAssetBundleComplete};
   loader->Load(*payload);
 }
 
-void ResultScreen::ReserveLoadRewardIcon(const InGameResultPayload& payload) const {
+void ResultScreen::onLoadAssetBundleComplete() {
+  ReserveLoadRewardIcon();
+  inGameResultPayloadRenderer->Render(mPayload);
+  SoundPlayManager::PlayBGMResult();
+  ScreenTransition::Instance()->PlayOpenEffect();
+  Display();
+}
+
+void ResultScreen::ReserveLoadRewardIcon() const {
+  if (!mPayload) return;
   using Type = IconCacheManager::Type;
   const auto cache = IconCacheManager::GetInstance();
-  for (const RewardItem& item : payload.Items) cache->AddReserve(Type::Item, item.ItemsId, true);
-  for (const auto& reward : payload.MissionArea->EvaluationRewards) cache->AddReserve(Type::Item, reward->ItemId, true);
-  if (payload.SupportPlayer) cache->AddReserve(Type::Character, payload.SupportPlayer->CharacterId, true);
-  for (const RewardCharacter& member : payload.Characters) cache->AddReserve(Type::Character, member.CharacterId, true);
+  for (const RewardItem& item : mPayload->Items) cache->AddReserve(Type::Item, item.ItemsId, true);
+  for (const auto& reward : mPayload->MissionArea->EvaluationRewards)
+    cache->AddReserve(Type::Item, reward->ItemId, true);
+  if (mPayload->SupportPlayer) cache->AddReserve(Type::Character, mPayload->SupportPlayer->CharacterId, true);
+  for (const RewardCharacter& member : mPayload->Characters)
+    cache->AddReserve(Type::Character, member.CharacterId, true);
 }
 
 void ResultScreen::Display() {
@@ -238,13 +244,15 @@ void ResultScreen::OnFront() {
   BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::Result);
   ScreenBase::OnFront();
   Display();
-  resultItemAndCharacterRenderer->Resume();
+  inGameResultPayloadRenderer->OnFront();
 }
 
 void ResultScreen::Hide() {
-  // A refused friend request leaves for the friend page with its question still open.
+  // A refused friend request leaves for the friend page with its question still open. The battle is over then, so
+  // going back from there must not lead to this page again.
   if (inGameResultPayloadRenderer->IsAskingAboutSupport()) {
-    inGameResultPayloadRenderer->EndBattle();
+    CompleteResultBattle();
+    SubSceneHistory::Instance()->Clear();
     HomeFooter::Instance()->Show();
   }
   ScreenBase::Hide();

@@ -3,6 +3,7 @@
 
 #include "assets/resources/load_resource_service_base.h"
 #include "outgame/result/result_step.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/framework/screen_base.h"
 #include "ui/framework/sub_scene_base.h"
 
@@ -11,6 +12,8 @@ namespace Vantle {
 class Label;
 class MissionAreaListViewItem;
 class PlayAgainConfirmPopup;
+class ResultEvaluationRenderer;
+class ResultExpAndMoneyRenderer;
 class ResultItemAndCharacterRenderer;
 class ResultSupportPlayerPopup;
 class ResultUnLockNoticePopup;
@@ -22,32 +25,49 @@ class InGameResultSceneLoadResourceService : public LoadResourceServiceBase {
 
 class InGameResultPayloadRenderer : public PayloadRendererBase {
  public:
+  // The step that taps act on.
+  enum class Stats {
+    expAndMoneyRenderer = 0,
+    resultItemRenderer = 1,
+    resultCharacterRenderer = 2,
+    resultEvaluationRenderer = 3
+  };
+
   void Bind(Binder& bind) override;
   void Render(std::shared_ptr<InGameResultPayload> result);
-  // Frees the battle and gives the header back, once; every way out of the result does this.
-  void EndBattle();
+  // For a refused friend request, which leaves for the friend page with the support player's popup still open.
   bool IsAskingAboutSupport() const;
+  // Back from a new member's detail page: the member reveal goes on where it stopped.
+  void OnFront();
+  // Refreshes the friend requests when `count` is 6, and gives the count for the next leave.
+  static int AreaClearPollingIntrval(int count);
 
  private:
   void ShowHeaderAsBefore() const;
-  void ShowStep(size_t index);
-  void OnPointerDown();
+  void ShowExpAndMoneyReward();
+  void OnExpAndMoneyComplete();
+  void ShowItemAndCharacterReward();
+  void OnItemAndCharacterComplete();
   void OnEvaluationComplete();
   void clearTutorial();
+  void onTutorialClearRequestComplete(const TutorialManager::Reply& response);
+  void Complete();
+  void OnSupportPlayerPopupClose();
   void ShowPlayAgainConfirmPopup();
   void OnPlayAgainYesButtonClick();
   void OnPlayAgainNoButtonClick();
-  void Leave();
+  void OnPointerDown();
 
-  std::vector<Ref<ResultStepRenderer>> steps;
+  Ref<ResultExpAndMoneyRenderer> expAndMoneyRenderer;
+  Ref<ResultItemAndCharacterRenderer> resultItemAndCharacterRenderer;
+  Ref<ResultEvaluationRenderer> resultEvaluationRenderer;
   Ref<Label> areaName;
   Ref<ResultSupportPlayerPopup> supportPlayerPopup;
   Ref<PlayAgainConfirmPopup> playAgainPopup;
   Ref<MissionAreaListViewItem> missionAreaListViewItem;
   Ref<ResultUnLockNoticePopup> unLockNoticePopup;
   std::shared_ptr<InGameResultPayload> payload;
-  size_t currentStep = 0;
-  bool hasEnded = false;
+  Stats stats = Stats::expAndMoneyRenderer;
 };
 
 class ResultScene : public SubSceneBase {
@@ -65,12 +85,14 @@ class ResultScreen : public ScreenBase {
   void ShowFooter() override {}
 
  private:
+  void Prepare();
   void OnGetResultComplete(const std::shared_ptr<InGameResultPayload>& payload);
-  void ReserveLoadRewardIcon(const InGameResultPayload& payload) const;
+  void onLoadAssetBundleComplete();
+  void ReserveLoadRewardIcon() const;
   void Display();
 
   Ref<InGameResultPayloadRenderer> inGameResultPayloadRenderer;
-  Ref<ResultItemAndCharacterRenderer> resultItemAndCharacterRenderer;
+  std::shared_ptr<InGameResultPayload> mPayload;
 };
 
 }  // namespace Vantle

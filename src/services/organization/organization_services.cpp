@@ -32,6 +32,6 @@ void ChangeOrganizationService::Remove(int userCharacterId) const {
   ChangeOrganizationMemberService().Remove(userCharacterId);
 }
 
-void MarkOrganizationChanged() { OrganizationChangeFlags::Get().ActiveSkill = true; }
+void MarkOrganizationChanged() { OrganizationChangeFlags::Get().Characteristic = true; }
 
 }  // namespace Vantle

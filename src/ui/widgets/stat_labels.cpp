@@ -13,11 +13,11 @@ namespace Vantle {
 namespace {
 
 template <class Number>
-void ShowStatDifference(Label& label, Number difference) {
+void ShowStatDifference(Label& label, Number difference, Color gainColor, Color lossColor) {
   if (difference == 0) return label.Text.clear();
   const bool gains = difference > 0;
   label.Text = Format(gains ? GameString::ParameterDifferencePlus : GameString::ParameterDifferenceMinus, difference);
-  label.Color = gains ? GameColor::TextGreen : GameColor::TextRed;
+  label.Color = gains ? gainColor : lossColor;
 }
 
 }  // namespace
@@ -51,6 +51,11 @@ void StatLabels::ShowStats(const BaseStats& stats, RateStyle style) {
   criticalRate->Text = Format(rateFormat, stats.CriticalRate);
 }
 
+void StatDifferenceLabels::Bind(Binder& bind) {
+  StatLabels::Bind(bind);
+  BIND_OPTIONAL(gainColor, lossColor);
+}
+
 void StatDifferenceLabels::SetParameter(const BaseStats& after, const BaseStats& before) {
   SetValueText(*hitpoint, after.Hitpoint - before.Hitpoint);
   SetValueText(*attackPower, after.AttackPower - before.AttackPower);
@@ -60,8 +65,12 @@ void StatDifferenceLabels::SetParameter(const BaseStats& after, const BaseStats&
   SetValueText(*criticalRate, after.CriticalRate - before.CriticalRate);
 }
 
-void StatDifferenceLabels::SetValueText(Label& text, int difference) { ShowStatDifference(text, difference); }
+void StatDifferenceLabels::SetValueText(Label& text, int difference) const {
+  ShowStatDifference(text, difference, gainColor, lossColor);
+}
 
-void StatDifferenceLabels::SetValueText(Label& text, float difference) { ShowStatDifference(text, difference); }
+void StatDifferenceLabels::SetValueText(Label& text, float difference) const {
+  ShowStatDifference(text, difference, gainColor, lossColor);
+}
 
 }  // namespace Vantle

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/constants/game_color.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
@@ -35,12 +36,18 @@ class StatLabels : public Component {
   Ref<Label> criticalRate;
 };
 
-// What a change would do to each stat: "(+12)" in green, "(-2.5)" in red, or nothing.
+// What a change would do to each stat: "(+12)" in green, "(-2.5)" in red, or nothing. The layout may give the two
+// colours the tones of its surface.
 class StatDifferenceLabels : public StatLabels {
  public:
+  void Bind(Binder& bind) override;
   void SetParameter(const BaseStats& after, const BaseStats& before);
-  static void SetValueText(Label& text, int difference);
-  static void SetValueText(Label& text, float difference);
+  void SetValueText(Label& text, int difference) const;
+  void SetValueText(Label& text, float difference) const;
+
+ private:
+  Color gainColor = GameColor::TextGreen;
+  Color lossColor = GameColor::TextRed;
 };
 
 }  // namespace Vantle

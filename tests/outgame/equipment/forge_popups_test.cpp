@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/wire/endpoints/equipment_dto.h"
+#include "domain/organization/change_organization.h"
 #include "domain/support/domain_fixtures.h"
 #include "engine/layout/layouts.h"
 #include "engine/support/frames.h"
@@ -8,6 +9,7 @@
 #include "net/support/network_fixture.h"
 #include "outgame/equipment/creation_popup.h"
 #include "outgame/equipment/reinforce_popup.h"
+#include "outgame/equipment/select_popups.h"
 #include "support/log_expectations.h"
 #include "ui/support/main_scene_fixture.h"
 #include "ui/widgets/image_button.h"
@@ -119,6 +121,36 @@ TEST_F(ForgePopups, AReinforcementRefillsThePopupForTheNextLevelBehindAnEffectTh
   RunSeconds(2.5f);
   EXPECT_FALSE(effect->IsActive());
   EXPECT_TRUE(root->Find("Content")->IsActive());
+}
+
+TEST_F(ForgePopups, ATeamWithoutEquipmentIsComparedToAnEmptyPanelAndAChangeOffTheTeamPagesIsSentAtOnce) {
+  const OrganizationInformationRepository teams;
+  SharedList<MemberOrganizationInformation> slots;
+  for (int order = 1; order <= 4; ++order) {
+    slots.push_back(MemberOrganizationInformationFactory().Create(1, order, 0));
+    MemberOrganizationInformationRepository().Set(slots.back());
+  }
+  teams.Set(Share(OrganizationInformation{.SetNumber = 1, .MemberOrganizationInformations = slots}));
+  teams.SetSelect(teams.Find(1));
+  EquipmentInformationRepository().Set(
+      EquipmentInformationFactory().Create({.id = 3, .equipmentId = 1, .equipmentLevelNumber = 1}));
+  const auto root = Layouts::Build("<EquipmentChangePopup/>");
+  EquipmentChangePopup::Open(3);
+  RunSeconds(0.5f);
+
+  EXPECT_EQ(Text(root, "before/hitpoint"), "");
+  EXPECT_EQ(Text(root, "before/activeSkillDescription"), "なし");
+  EXPECT_EQ(Text(root, "after/hitpoint"), "100");
+  EXPECT_EQ(Text(root, "difference/hitpoint"), "(+100)");
+  EXPECT_EQ(Text(root, "difference/criticalRate"), "(+2)");
+
+  // Opened from no team page, the change is sent at once: no page will be left to send it.
+  EquipmentChangePopup::GetInstance()->OnYesButtonClick();
+  EXPECT_EQ(teams.Find(1)->UserEquipmentId, 3);
+  EXPECT_FALSE(OrganizationChangeFlags::Get().Any());
+  FinishExchanges();
+  RunSeconds(0.5f);
+  EXPECT_FALSE(root->Find("Content")->IsActive());
 }
 
 }  // namespace
