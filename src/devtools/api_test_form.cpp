@@ -2,14 +2,47 @@
 
 #include "base/format.h"
 #include "base/require.h"
+#include "base/static_store.h"
 #include "base/text.h"
 #include "engine/layout/binder.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_field.h"
 
 namespace Vantle {
+
+namespace {
+
+StaticStore<std::string> lastReport;
+
+}  // namespace
+
+VANTLE_COMPONENT(ApiTestReplyLabel)
+VANTLE_COMPONENT(DevSceneLink)
+
+void ApiTestForm::Report(std::string text) {
+  Log::Info("API test: {0}", text);
+  *lastReport = std::move(text);
+}
+
+const std::string& ApiTestForm::LastReport() { return *lastReport; }
+
+void ApiTestReplyLabel::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_FIELDS(label);
+}
+
+void ApiTestReplyLabel::OnUpdate() { label->Text = *lastReport; }
+
+void DevSceneLink::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_FIELDS(scene);
+  BIND_ACTIONS(OnOpenSceneClick);
+}
+
+void DevSceneLink::OnOpenSceneClick() { Scenes::Load(scene, SceneLoadMode::Replace); }
 
 int ParseApiNumber(const std::string& text) {
   const std::optional<int> number = ParseInt(text);

@@ -72,10 +72,14 @@ class ApiTestForm : public Component {
     Log::Info("API test: {0}", Record::Path);
     Api api;
     api.Request(requestDto, [onReply](std::shared_ptr<typename Api::Response> reply) {
-      Log::Info("API test: {0} answered {1}", Record::Path, reply ? reply->resultCode : -1);
+      Report(Format("{0} → {1}", Record::Path, reply ? reply->resultCode : -1));
       if (reply && onReply) onReply(*reply);
     });
   }
+
+  // The last thing that happened, for the line at the foot of the test screens.
+  static void Report(std::string text);
+  static const std::string& LastReport();
 
  protected:
   virtual const ApiTestTable& Table() const = 0;
@@ -97,6 +101,26 @@ class ApiTestForm : public Component {
   std::map<std::string, Ref<TextField>> fields;
   std::map<std::string, Ref<Toggle>> toggles;
   std::map<std::string, Ref<Dropdown>> choices;
+};
+
+// Shows the form's last report, so that a developer sees each reply's result code.
+class ApiTestReplyLabel : public Component {
+ public:
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnUpdate() override;
+  Ref<Label> label;
+};
+
+// A button that opens another development scene in place of this one.
+class DevSceneLink : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void OnOpenSceneClick();
+
+ private:
+  std::string scene;
 };
 
 }  // namespace Vantle

@@ -139,8 +139,10 @@ void TestApiList::StableConnection(bool isOn) { Connect(isOn, "stable"); }
 
 void TestApiList::Connect(bool isOn, const std::string& settingName) {
   if (!isOn) return;
-  std::make_shared<SetDebugServerService>()->Set(settingName, Choice("osDrop"),
-                                                 {this, &TestApiList::OnSetDebugServerComplete});
+  std::make_shared<SetDebugServerService>()->Set(settingName, Choice("osDrop"), {this, [this, settingName] {
+                                                                                   Report("server: " + settingName);
+                                                                                   OnSetDebugServerComplete();
+                                                                                 }});
 }
 
 const ApiTestTable& TestApiList::Table() const {

@@ -2,10 +2,12 @@
 
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
+#include "data/save_master_data.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "devtools/api_test_lists.h"
 #include "devtools/set_debug_server_service.h"
 #include "engine/layout/binder.h"
+#include "net/endpoints/get_master_api.h"
 #include "net/transport/net_util.h"
 
 namespace Vantle {
@@ -36,6 +38,11 @@ void DebugApi::OnSetDebugServerComplete() {
     Log::Info(MaskedLoginJson(reply));
     if (reply.userDto) Log::Info(reply.userDto->name);
     NetUtil::SetSessionKey(reply.sessionKey);
+    // The debug panel builds missions, areas and presents from the master tables, which this scene alone lacks.
+    if (reply.resultCode == ResultCode::SUCCESS)
+      Send<GetMasterRequestDto, GetMasterApi>({}, [](const GetMasterResponseDto& master) {
+        if (master.resultCode == ResultCode::SUCCESS) SaveMasterData(master);
+      });
   });
 }
 

@@ -174,13 +174,14 @@ void InGameDebugEnemyRow::Render(InGameStartDebugScreen& owner, int entryIndex) 
   Write(targetTypeId, &InGameDebugAreaWaveEnemy::targetTypeId);
 }
 
-// A field emptied or holding no number turns into 0 at once.
+// The entry takes the number at every keystroke, so a field emptied by the developer holds 0 at once; the field
+// shows that number once the developer is done with it.
 void InGameDebugEnemyRow::Write(const Ref<TextField>& field, int InGameDebugAreaWaveEnemy::*member) {
-  field->OnValueChanged.Add(this, [this, field, member](const std::string& text) {
-    if (rendering) return;
-    const int value = InGameStartDebugScreen::GUIIntField(text);
-    Entry().*member = value;
-    if (text != ToText(value) && text != "-") field->SetText(ToText(value));
+  field->OnValueChanged.Add(this, [this, member](const std::string& text) {
+    if (!rendering) Entry().*member = InGameStartDebugScreen::GUIIntField(text);
+  });
+  field->OnEndEdit.Add(this, [this, field, member](const std::string&) {
+    if (!rendering) field->SetText(ToText(Entry().*member));
   });
 }
 
