@@ -53,6 +53,7 @@ void MandateListViewItem::ShowReward(const Ref<RectClip>& mask) {
   if (!first) return;
   const Ref<UIIconBase> icon = first->IsCharacter() ? characterIcon : itemIcon;
   icon->SetListMask(mask);
+  icon->OnPointerUpHandler = {this, &MandateListViewItem::OnItemIconClick};  // The icon takes the row's tap.
   icon->SetImage(first->IsCharacter() ? first->CharacterId : first->ItemId);
 }
 

@@ -9,6 +9,7 @@
 #include "outgame/mandate/mandate_list_view.h"
 #include "outgame/mandate/mandate_reward_receive_popup.h"
 #include "outgame/mandate/mandate_screen.h"
+#include "ui/framework/ui_icon_base.h"
 #include "ui/support/main_scene_fixture.h"
 
 namespace Vantle {
@@ -63,6 +64,9 @@ TEST_F(MandatePage, MarksSeveralRewardsFromThreeAndOnlyCompletedOnesCollect) {
 
   for (int index = 0; index < 4; ++index) Row(index)->OnItemIconClick();
   EXPECT_EQ(collected, std::vector{2});
+  // The icon covers part of the row and answers a tap as the row does.
+  Row(1)->GetNode()->Find("itemIcon")->GetComponent<UIIconBase>()->OnPointerUpHandler();
+  EXPECT_EQ(collected, (std::vector{2, 2}));
 
   list->RemoveReceivedItem();
   EXPECT_EQ(list->ListCount(), 3);
