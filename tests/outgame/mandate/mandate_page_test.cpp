@@ -65,7 +65,7 @@ TEST_F(MandatePage, MarksSeveralRewardsFromThreeAndOnlyCompletedOnesCollect) {
   for (int index = 0; index < 4; ++index) Row(index)->OnItemIconClick();
   EXPECT_EQ(collected, std::vector{2});
   // The icon covers part of the row and answers a tap as the row does.
-  Row(1)->GetNode()->Find("itemIcon")->GetComponent<UIIconBase>()->OnPointerUpHandler();
+  Row(1)->GetNode()->Find("itemIcon")->GetComponent<UIIconBase>()->OnClickHandler();
   EXPECT_EQ(collected, (std::vector{2, 2}));
 
   list->RemoveReceivedItem();
