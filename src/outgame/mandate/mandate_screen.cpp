@@ -123,9 +123,16 @@ void MandateScreen::OnRewardReceive(const std::shared_ptr<MandateInformation>& m
   service->Receive(mandate->Id, mandate->Category);
 }
 
+// The next mandate of a chain was not listed when the icons were loaded: its rewards' icons come first.
 void MandateScreen::OnRewardReceiveComplete(const std::shared_ptr<ReceiveMandateRewardResultPayload>& result) {
-  receiveMandateRewardResultPayloadRenderer->Render(*result, *mandateListPayload);
-  ShowEmptyMessage();
+  const auto loader = std::make_shared<MandateSceneLoadResourceService>();
+  if (result->NextMandate)
+    loader->mandateListPayload = Share(MandateListPayload{.RegularMandate = {result->NextMandate}});
+  loader->OnCompleteHander = {this, [this, result] {
+                                receiveMandateRewardResultPayloadRenderer->Render(*result, *mandateListPayload);
+                                ShowEmptyMessage();
+                              }};
+  loader->Load();
 }
 
 }  // namespace Vantle
