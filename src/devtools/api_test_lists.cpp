@@ -34,6 +34,29 @@ ApiTestButton Plain(std::string name) {
   return {std::move(name), [](Form&) { Form::Send(Record{}); }};
 }
 
+// A request whose fields each come from one control: a whole number from a text field, a flag from a toggle.
+template <class Record>
+struct Filled {
+  Filled(int Record::*number, const char* control) : number(number), control(control) {}
+  Filled(bool Record::*flag, const char* control) : flag(flag), control(control) {}
+
+  int Record::*number = nullptr;
+  bool Record::*flag = nullptr;
+  const char* control;
+};
+
+template <class Record>
+ApiTestButton Fields(std::string name, std::vector<Filled<Record>> fields) {
+  return {std::move(name), [fields](Form& form) {
+            Record request;
+            for (const Filled<Record>& field : fields) {
+              if (field.number) request.*field.number = form.Number(field.control);
+              if (field.flag) request.*field.flag = form.IsOn(field.control);
+            }
+            Form::Send(request);
+          }};
+}
+
 // The index of a choice as the value 1, 2, ... that it stands for; another index gives 0.
 int OneBased(int index, int count) { return index >= 0 && index < count ? index + 1 : 0; }
 
@@ -78,15 +101,6 @@ Record AreaClear(const Form& form, const char* emergency, const char* first, con
   request.clearEvaluation2Flag = form.IsOn(second);
   request.clearEvaluation3Flag = form.IsOn(third);
   return request;
-}
-
-template <class Record>
-ApiTestButton FriendButton(std::string name, std::string field) {
-  return {std::move(name), [field](Form& form) {
-            Record request;
-            request.friendUserId = form.Number(field);
-            Form::Send(request);
-          }};
 }
 
 void LogListState(bool isEmpty, const char* exists, const char* empty) { Log::Info(isEmpty ? empty : exists); }
@@ -185,7 +199,8 @@ const ApiTestTable& TestApiList::Table() const {
            }},
           Plain<GetToolMasterRequestDto>("GetToolMaster"),
           Plain<UserDefaultRequestDto>("UserDefault"),
-          FriendButton<SaveFriendProposeRequestDto>("SaveFriendPropose", "friendUserId"),
+          Fields<SaveFriendProposeRequestDto>("SaveFriendPropose",
+                                              {{&SaveFriendProposeRequestDto::friendUserId, "friendUserId"}}),
           {"GetFriendUsers",
            [](Form&) {
              Form::Send(GetFriendUsersRequestDto{}, [](const GetFriendUsersResponseDto& reply) {
@@ -198,42 +213,29 @@ const ApiTestTable& TestApiList::Table() const {
                LogListState(reply.userInformationDtoList.empty(), "Friend Request Exist", "None Friend Request");
              });
            }},
-          FriendButton<SaveFriendAcceptRequestDto>("SaveFriendAccept", "friendUserId2"),
-          FriendButton<SaveDivorceRequestDto>("SaveDivorce", "friendUserId3"),
-          FriendButton<SaveFriendRequestCancelRequestDto>("SaveFriendRequestCancel", "friendUserId4"),
-          FriendButton<SaveFriendResponseRejectRequestDto>("SaveFriendResponseReject", "friendUserId5"),
-          {"GetFriendSearch",
-           [](Form& form) {
-             GetFriendsSearchRequestDto request;
-             request.searchTypeId = form.Number("serachTypeId");
-             request.value = form.Number("friendValue");
-             Form::Send(request);
-           }},
+          Fields<SaveFriendAcceptRequestDto>("SaveFriendAccept",
+                                             {{&SaveFriendAcceptRequestDto::friendUserId, "friendUserId2"}}),
+          Fields<SaveDivorceRequestDto>("SaveDivorce", {{&SaveDivorceRequestDto::friendUserId, "friendUserId3"}}),
+          Fields<SaveFriendRequestCancelRequestDto>(
+              "SaveFriendRequestCancel", {{&SaveFriendRequestCancelRequestDto::friendUserId, "friendUserId4"}}),
+          Fields<SaveFriendResponseRejectRequestDto>(
+              "SaveFriendResponseReject", {{&SaveFriendResponseRejectRequestDto::friendUserId, "friendUserId5"}}),
+          Fields<GetFriendsSearchRequestDto>("GetFriendSearch",
+                                             {{&GetFriendsSearchRequestDto::searchTypeId, "serachTypeId"},
+                                              {&GetFriendsSearchRequestDto::value, "friendValue"}}),
           {"GetMyOrders",
            [](Form&) {
              Form::Send(GetMyOrdersRequestDto{}, [](const GetMyOrdersResponseDto& reply) {
                LogListState(reply.orderInformationDtoList.empty(), "My Order Exist", "My Order Empty");
              });
            }},
-          {"SaveClearOrder",
-           [](Form& form) {
-             SaveClearOrderRequestDto request;
-             request.userOrderInformationId = form.Number("userOrderInformationId1");
-             request.dailyFlag = form.IsOn("dailyToggle");
-             Form::Send(request);
-           }},
-          {"SaveTutorialStart",
-           [](Form& form) {
-             SaveTutorialStartRequestDto request;
-             request.tutorialId = form.Number("tutorialId");
-             Form::Send(request);
-           }},
-          {"SaveTutorialClear",
-           [](Form& form) {
-             SaveTutorialClearRequestDto request;
-             request.userCharacterId = form.Number("userCharacterId");
-             Form::Send(request);
-           }},
+          Fields<SaveClearOrderRequestDto>(
+              "SaveClearOrder", {{&SaveClearOrderRequestDto::userOrderInformationId, "userOrderInformationId1"},
+                                 {&SaveClearOrderRequestDto::dailyFlag, "dailyToggle"}}),
+          Fields<SaveTutorialStartRequestDto>("SaveTutorialStart",
+                                              {{&SaveTutorialStartRequestDto::tutorialId, "tutorialId"}}),
+          Fields<SaveTutorialClearRequestDto>("SaveTutorialClear",
+                                              {{&SaveTutorialClearRequestDto::userCharacterId, "userCharacterId"}}),
           {"SaveSale",
            [](Form& form) {
              Net::Character::SaveSaleRequestDto request;
@@ -301,38 +303,20 @@ const ApiTestTable& TestCharacterApiList::Table() const {
              Form::Send(request);
            }},
           Plain<GetCharacterBookRequestDto>("GetCharacterBook"),
-          {"Evolution",
-           [](Form& form) {
-             EvolutionRequestDto request;
-             request.userCharacterId = form.Number("userCharacterId");
-             request.evolutionCharacterId = form.Number("evolutionCharacterId");
-             Form::Send(request);
-           }},
-          {"SaveFavorite",
-           [](Form& form) {
-             SaveFavoriteRequestDto request;
-             request.userCharacterId = form.Number("favoriteUserCharacterId");
-             request.favoriteFlag = form.IsOn("favoriteToggle");
-             Form::Send(request);
-           }},
-          {"SaveRankUpOccupation",
-           [](Form& form) {
-             SaveRankUpOccupationRequestDto request;
-             request.userOccupationId = form.Number("userOccupationId");
-             Form::Send(request);
-           }},
-          {"SaveOccupationMaximumBreak",
-           [](Form& form) {
-             SaveOccupationMaximumBreakRequestDto request;
-             request.userOccupationId = form.Number("userOccupationId1");
-             Form::Send(request);
-           }},
-          {"SaveCharacterMaximumBreak",
-           [](Form& form) {
-             SaveCharacterMaximumBreakRequestDto request;
-             request.userCharacterId = form.Number("userCharacterId1");
-             Form::Send(request);
-           }},
+          Fields<EvolutionRequestDto>("Evolution",
+                                      {{&EvolutionRequestDto::userCharacterId, "userCharacterId"},
+                                       {&EvolutionRequestDto::evolutionCharacterId, "evolutionCharacterId"}}),
+          Fields<SaveFavoriteRequestDto>("SaveFavorite",
+                                         {{&SaveFavoriteRequestDto::userCharacterId, "favoriteUserCharacterId"},
+                                          {&SaveFavoriteRequestDto::favoriteFlag, "favoriteToggle"}}),
+          Fields<SaveRankUpOccupationRequestDto>(
+              "SaveRankUpOccupation", {{&SaveRankUpOccupationRequestDto::userOccupationId, "userOccupationId"}}),
+          Fields<SaveOccupationMaximumBreakRequestDto>(
+              "SaveOccupationMaximumBreak",
+              {{&SaveOccupationMaximumBreakRequestDto::userOccupationId, "userOccupationId1"}}),
+          Fields<SaveCharacterMaximumBreakRequestDto>(
+              "SaveCharacterMaximumBreak",
+              {{&SaveCharacterMaximumBreakRequestDto::userCharacterId, "userCharacterId1"}}),
           {"SaveProfile",
            [](Form& form) {
              SaveProfileRequestDto request;
@@ -362,12 +346,8 @@ const ApiTestTable& TestCharacterApiList::Table() const {
                if (self) self->SetText("uniqueId", reply.uuId);
              });
            }},
-          {"SaveFunctionUnlock",
-           [](Form& form) {
-             SaveFunctionUnlockRequestDto request;
-             request.functionLockId = form.Number("functionLockId");
-             Form::Send(request);
-           }},
+          Fields<SaveFunctionUnlockRequestDto>("SaveFunctionUnlock",
+                                               {{&SaveFunctionUnlockRequestDto::functionLockId, "functionLockId"}}),
           {"SaveGenerateInquiryKey",
            [](Form& form) {
              SaveGenerateInquiryKeyRequestDto request;
@@ -396,32 +376,17 @@ const ApiTestTable& TestItemApiList::Table() const {
           Plain<SaveCharacterBoxExtensionRequestDto>("SaveCharacterBoxExtension"),
           Plain<SavePlayerEquipmentBoxExtensionRequestDto>("SavePlayerEquipmentBoxExtension"),
           Plain<GetItemBoxListRequestDto>("GetItemBoxList"),
-          {"SaveSale",
-           [](Form& form) {
-             Net::Item::SaveSaleRequestDto request;
-             request.userItemId = form.Number("userItemIdIF");
-             request.value = form.Number("saleValueIF");
-             Form::Send(request);
-           }},
-          {"SaveUsedStaminaRecoveryItem",
-           [](Form& form) {
-             SaveUsedStaminaRecoveryItemRequestDto request;
-             request.userItemId = form.Number("recoverUserItemIdIF");
-             request.value = form.Number("recoverValueIF");
-             Form::Send(request);
-           }},
-          {"SaveForgeEquipment",
-           [](Form& form) {
-             SaveForgeEquipmentRequestDto request;
-             request.recipeId = form.Number("recipeId");
-             Form::Send(request);
-           }},
-          {"SaveEquipmentLevelUp",
-           [](Form& form) {
-             SaveEquipmentLevelUpRequestDto request;
-             request.userEquipmentId = form.Number("userPlayerEquipmentId");
-             Form::Send(request);
-           }},
+          Fields<Net::Item::SaveSaleRequestDto>("SaveSale",
+                                                {{&Net::Item::SaveSaleRequestDto::userItemId, "userItemIdIF"},
+                                                 {&Net::Item::SaveSaleRequestDto::value, "saleValueIF"}}),
+          Fields<SaveUsedStaminaRecoveryItemRequestDto>(
+              "SaveUsedStaminaRecoveryItem",
+              {{&SaveUsedStaminaRecoveryItemRequestDto::userItemId, "recoverUserItemIdIF"},
+               {&SaveUsedStaminaRecoveryItemRequestDto::value, "recoverValueIF"}}),
+          Fields<SaveForgeEquipmentRequestDto>("SaveForgeEquipment",
+                                               {{&SaveForgeEquipmentRequestDto::recipeId, "recipeId"}}),
+          Fields<SaveEquipmentLevelUpRequestDto>(
+              "SaveEquipmentLevelUp", {{&SaveEquipmentLevelUpRequestDto::userEquipmentId, "userPlayerEquipmentId"}}),
           {"SaveSaleEquipment",
            [](Form& form) {
              const auto ids = form.List("userPlayerEquipmentDtoList");
@@ -430,13 +395,9 @@ const ApiTestTable& TestItemApiList::Table() const {
              request.userEquipmentDtoList = IdEntries<UserEquipmentDto>(*ids);
              Form::Send(request);
            }},
-          {"SaveEquipmentFavorite",
-           [](Form& form) {
-             SaveEquipmentFavoriteRequestDto request;
-             request.userEquipmentId = form.Number("userPlayerEquipmentId1");
-             request.favoriteFlag = form.IsOn("favoriteFlag1");
-             Form::Send(request);
-           }},
+          Fields<SaveEquipmentFavoriteRequestDto>(
+              "SaveEquipmentFavorite", {{&SaveEquipmentFavoriteRequestDto::userEquipmentId, "userPlayerEquipmentId1"},
+                                        {&SaveEquipmentFavoriteRequestDto::favoriteFlag, "favoriteFlag1"}}),
       }};
   return table;
 }
@@ -508,60 +469,49 @@ const ApiTestTable& TestMissionApiList::Table() const {
                                                             "clearEvaluation2Flag2", "clearEvaluation3Flag2"));
            }},
           Plain<SaveAreaContinueRequestDto>("SaveAreaContinue"),
-          {"SaveAreaSetDebugAreaMove",
-           [](Form& form) {
-             SetDebugAreaMoveRequestDto request;
-             request.areaId = form.Number("areaIdInputfield3");
-             Form::Send(request);
-           }},
+          Fields<SetDebugAreaMoveRequestDto>("SaveAreaSetDebugAreaMove",
+                                             {{&SetDebugAreaMoveRequestDto::areaId, "areaIdInputfield3"}}),
       }};
   return table;
 }
 
 const ApiTestTable& TestPresentApiList::Table() const {
-  static const ApiTestTable table{.controls = {{"valueRec"},
-                                               {"receivedTypeId", ChoiceKind, {"0: 1件受け取り", "1: 一括受け取り"}},
-                                               {"itemIdInputField"},
-                                               {"amountInputField"}},
-                                  .buttons = {
-                                      Plain<GetPresentBoxListRequestDto>("GetPresentBoxList"),
-                                      Plain<GetLogPresentBoxListRequestDto>("GetLogPresentBoxList"),
-                                      {"SavePresentReceived",
-                                       [](Form& form) {
-                                         SavePresentReceivedRequestDto request;
-                                         const int index = form.Choice("receivedTypeId");
-                                         if (index == 0) {
-                                           request.receivedTypeId = 1;
-                                           request.value = form.Number("valueRec");
-                                         } else if (index == 1) {
-                                           request.receivedTypeId = 2;
-                                         }
-                                         Form::Send(request);
-                                       }},
-                                      {"SendDebugPresentBox",
-                                       [](Form& form) {
-                                         SendDebugPresentBoxRequestDto request;
-                                         request.itemId = form.Number("itemIdInputField");
-                                         request.amount = form.Number("amountInputField");
-                                         Form::Send(request);
-                                       }},
-                                      Plain<TestPresentBoxRequestDto>("Test"),
-                                  }};
+  static const ApiTestTable table{
+      .controls = {{"valueRec"},
+                   {"receivedTypeId", ChoiceKind, {"0: 1件受け取り", "1: 一括受け取り"}},
+                   {"itemIdInputField"},
+                   {"amountInputField"}},
+      .buttons = {
+          Plain<GetPresentBoxListRequestDto>("GetPresentBoxList"),
+          Plain<GetLogPresentBoxListRequestDto>("GetLogPresentBoxList"),
+          {"SavePresentReceived",
+           [](Form& form) {
+             SavePresentReceivedRequestDto request;
+             const int index = form.Choice("receivedTypeId");
+             if (index == 0) {
+               request.receivedTypeId = 1;
+               request.value = form.Number("valueRec");
+             } else if (index == 1) {
+               request.receivedTypeId = 2;
+             }
+             Form::Send(request);
+           }},
+          Fields<SendDebugPresentBoxRequestDto>("SendDebugPresentBox",
+                                                {{&SendDebugPresentBoxRequestDto::itemId, "itemIdInputField"},
+                                                 {&SendDebugPresentBoxRequestDto::amount, "amountInputField"}}),
+          Plain<TestPresentBoxRequestDto>("Test"),
+      }};
   return table;
 }
 
 const ApiTestTable& TestGachaApiList::Table() const {
-  static const ApiTestTable table{.controls = {{"gachaGroupId"}, {"amount"}},
-                                  .buttons = {
-                                      {"SaveGacha",
-                                       [](Form& form) {
-                                         SaveGachaRequestDto request;
-                                         request.gachaId = form.Number("gachaGroupId");
-                                         request.amount = form.Number("amount");
-                                         Form::Send(request);
-                                       }},
-                                      Plain<GetGachaScheduleListRequestDto>("GetGachaS"),
-                                  }};
+  static const ApiTestTable table{
+      .controls = {{"gachaGroupId"}, {"amount"}},
+      .buttons = {
+          Fields<SaveGachaRequestDto>(
+              "SaveGacha", {{&SaveGachaRequestDto::gachaId, "gachaGroupId"}, {&SaveGachaRequestDto::amount, "amount"}}),
+          Plain<GetGachaScheduleListRequestDto>("GetGachaS"),
+      }};
   return table;
 }
 
