@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember(Server::AccountKindsByName()));
   options.add_option("--seed", settings.seed, "Makes drops and draws repeatable");
   options.add_flag("--test-controls", settings.testControls, "Let tests move the clock and spoil replies");
+  options.add_flag("--debug-endpoints", settings.debugEndpoints, "Serve the endpoints of the development tools");
   if (const auto exitCode = ReadCommandLine(options, argc, argv)) return *exitCode;
   settings.newAccountKind = Server::AccountKindsByName().at(account);
 

@@ -35,6 +35,7 @@ Api::Api(const Settings& settings)
         AddLoginEndpoints, AddMissionEndpoints, AddPlayerEndpoints, AddRewardEndpoints}) {
     add(routes);
   }
+  if (settings.debugEndpoints) AddDebugEndpoints(routes);
 }
 
 std::optional<std::string> Api::Handle(const std::string& path, const std::string& authorization,

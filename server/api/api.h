@@ -13,6 +13,7 @@ struct Settings {
   AccountKind newAccountKind = AccountKind::New;
   std::optional<uint64_t> seed;  // For drops and draws; never for keys.
   bool testControls = false;
+  bool debugEndpoints = false;  // Serves the endpoints of the development tools.
 };
 
 class Api {

@@ -72,6 +72,8 @@ void AddLoginEndpoints(Routes& routes);
 void AddMissionEndpoints(Routes& routes);
 void AddPlayerEndpoints(Routes& routes);
 void AddRewardEndpoints(Routes& routes);
+// Only for a server started for development.
+void AddDebugEndpoints(Routes& routes);
 
 // The address under which the client knows this server.
 constexpr const char* Origin = "http://vantle.test";

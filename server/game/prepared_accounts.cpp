@@ -47,7 +47,10 @@ void MakeVeteran(Call& call) {
     if (category > ItemCategory::Member) Grant(call, {item.id, isSingle ? 1 : 90}, ignored);
   }
   for (const Area& area : call.game.areas) {
-    if (area.kind != "tutorial" && (area.nextAreaId != 0 || area.opensMissionId != 0)) MarkCleared(call, area);
+    if (area.kind != "tutorial" && (area.nextAreaId != 0 || area.opensMissionId != 0)) {
+      MarkCleared(call, area);
+      ++account.areaClears[area.id];  // What an area's mandate counts.
+    }
   }
   UnlockFunctions(call);
   if (call.newAccountKind == AccountKind::Unlocking) return;

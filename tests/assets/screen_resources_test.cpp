@@ -8,6 +8,7 @@
 #include "core/application/application_setting.h"
 #include "core/storage/asset_bundle_management_data.h"
 #include "data/wire/endpoints/login_dto.h"
+#include "domain/member/awakening.h"
 #include "domain/member/character_book.h"
 #include "domain/member/member_payloads.h"
 #include "domain/organization/organization_information.h"
@@ -118,6 +119,22 @@ TEST_F(ScreenResourcesTest, TheMemberDetailStopsAtTheFirstFormWithoutAnIcon) {
   payload->CharacterBookInformation->GroupCharacterIds = {1, 2, 3};
   ExpectToNeed<CharacterDetailSceneLoadResourceService>({101, 201}, {203}, [&](auto& service) {
     service.characterDetailPayload = payload;
+    service.Load();
+  });
+}
+
+// Both targets' icons are on the page's buttons, but only the chosen target's picture is shown, and the base's one
+// plays in the effect: a switch to the other target has to load again.
+TEST_F(ScreenResourcesTest, TheAwakeningNeedsTheChosenTargetsPictureAndTheIconsOfEveryTarget) {
+  AddMember(11, 1);
+  for (const int id : {2, 3, 4}) AddCharacter(id);
+  auto payload = std::make_shared<AwakeningConditionPayload>();
+  payload->BaseMember = MemberInformationRepository().Find(11);
+  payload->BaseMember->AfterAwakeningCharacterIds = {2, 3};
+  payload->AfterCharacterId = 3;
+  payload->Materials = SharedList<AwakeningMaterialPayload>{Share(AwakeningMaterialPayload{.CharacterId = 4})};
+  ExpectToNeed<AwakeningLoadResourceService>({103, 101, 203, 201, 202, 204}, {102, 104}, [&](auto& service) {
+    service.awakeningConditionPayload = payload;
     service.Load();
   });
 }

@@ -8,6 +8,7 @@
 #include "data/wire/endpoints/reward_dto.h"
 #include "data/wire/endpoints/tutorial_dto.h"
 #include "data/wire/master_codec.h"
+#include "server/game/progress.h"
 #include "server/test_client.h"
 
 namespace Vantle::Server {
@@ -171,6 +172,21 @@ TEST_F(ApiTest, ARepeatedStartOrClearCountsOnce) {
   EXPECT_EQ(client.LogIn().userDto->gameMoney, before.gameMoney + clear.givingGameMoney);
   EXPECT_TRUE(client.login.userDto->deleteIngameSessionFlag);
   EXPECT_TRUE(FindBy(client.login.userAreaDtoList, &UserAreaDto::areaId, FindById(game.areas, 1)->nextAreaId));
+}
+
+// A prepared account's cleared areas count for the mandates that ask for them.
+TEST_F(ApiTest, AVeteransClearedAreasCompleteTheirMandates) {
+  TestClient client = Join(AccountKind::Veteran);
+  const auto orders = client.Ok(GetMyOrdersRequestDto{}).orderInformationDtoList;
+  int checked = 0;
+  for (const Mandate& mandate : game.mandates) {
+    const auto* area = FindBy(client.login.userAreaDtoList, &UserAreaDto::areaId, mandate.targetId);
+    const auto* order = FindById(orders, mandate.order.id);
+    if (mandate.targetId == 0 || !area || area->status != Status::Clear || !order) continue;
+    EXPECT_EQ(order->orderStatus, 2) << order->name;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(ApiTest, TimeBringsActionPointsAndOneLoginBonusADay) {

@@ -139,6 +139,14 @@ PILOT_COMMAND(AwaitScene, "scene") {
   Require(pilot.WaitUntil(isShown, command.NumberOr(1, Pilot::Patience)), "the scene did not open");
 }
 
+// Opens a development scene in place of all others.
+PILOT_COMMAND(OpenScene, "open-scene") {
+  const std::string name = command.At(0).Text;
+  Scenes::Load(name, SceneLoadMode::Replace);
+  const auto isShown = [&] { return Scenes::RootOf(name) && !Scenes::IsLoading(); };
+  Require(pilot.WaitUntil(isShown, Pilot::Patience), "the scene did not open");
+}
+
 // until TARGET COMMAND ; COMMAND ...
 PILOT_COMMAND(Until, "until") {
   constexpr int MostRounds = 5000;

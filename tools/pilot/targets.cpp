@@ -49,12 +49,13 @@ std::vector<Match> MatchesOf(const Word& name) {
   return found;
 }
 
-// A caption may lie on a button without being part of it.
-bool IsDrawnAbove(const Node& upper, const Node& lower) {
+// A caption may lie on a button without being part of it. Only what is drawn at the point counts: a card scrolled out
+// of its list still comes after the page's buttons, but its list's mask hides it there.
+bool IsDrawnAbove(const Node& upper, const Node& lower, Vec2 point) {
   bool passedLower = false;
   for (const PlacedGraphic& placed : PlaceGraphics(GraphicSet::All)) {
     const Node* node = placed.Source->GetNode().Get();
-    if (passedLower && node->IsWithin(upper)) return true;
+    if (passedLower && node->IsWithin(upper) && placed.Clip.Contains(point)) return true;
     passedLower = passedLower || node == &lower;
   }
   return false;
@@ -64,7 +65,7 @@ bool IsReached(const Match& match) {
   const TouchHit hit = HitTest(match.point);
   if (match.isClipped || !hit.Pressed) return false;
   return hit.Target->IsWithin(*match.node) || match.node->IsWithin(*hit.Target) ||
-         hit.Pressed == match.node->Parent() || IsDrawnAbove(*match.node, *hit.Target);
+         hit.Pressed == match.node->Parent() || IsDrawnAbove(*match.node, *hit.Target, match.point);
 }
 
 // The list that the match is in, if a finger could scroll it.

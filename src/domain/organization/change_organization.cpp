@@ -37,14 +37,18 @@ void SeatInSelectedSlot(int userCharacterId, FormerSlot formerSlotRule) {
 
 OrganizationChangeFlags& OrganizationChangeFlags::Get() { return *changeFlags; }
 
+void SetOrganizationCharacteristic(OrganizationInformation& team, CharacteristicType type) {
+  const auto skills = GetActiveSkillListService().Get(type)->ActiveSkills;
+  team.SetCharacteristicType(type);
+  team.SetUserActiveSkillId(skills.empty() ? 0 : skills.back()->Id);
+}
+
 void ChangeOrganizationCharacteristicService::Change(OrganizationInformation& team, CharacteristicType type) const {
   const auto unlock =
       FunctionLockInformationRepository().Find(FunctionIdConstant::FUNCTION_ID_RELEASE_OCCUPATION_COMMANDO);
   if (!unlock || unlock->Status != GameConstant::FUNCTION_LOCK_STATUS_UNLOCKED) return;
 
-  const auto skills = GetActiveSkillListService().Get(type)->ActiveSkills;
-  team.SetCharacteristicType(type);
-  team.SetUserActiveSkillId(skills.empty() ? 0 : skills.back()->Id);
+  SetOrganizationCharacteristic(team, type);
 }
 
 void ChangeOrganizationMemberService::Change(int sourceUserCharacterId) const {

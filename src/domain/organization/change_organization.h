@@ -31,6 +31,9 @@ class ChangeOrganizationEquipmentlService {
   void Change(OrganizationInformation& team, int userEquipmentId) const { team.SetUserEquipmentId(userEquipmentId); }
 };
 
+// Gives the team the characteristic and its latest skill, or none when it has learnt no skill. No lock is looked at.
+void SetOrganizationCharacteristic(OrganizationInformation& team, CharacteristicType type);
+
 class ChangeOrganizationCharacteristicService {
  public:
   // Also gives the team the characteristic's latest skill, or none when it has no skills. Does nothing until the last

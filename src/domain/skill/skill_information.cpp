@@ -55,4 +55,13 @@ std::vector<PuzzleBoardPoint> ChargeSkillInformationBase::CreatePoints(PuzzleBoa
   return points;
 }
 
+std::string PassiveSkillGrade(const EquipmentPassiveSkillInformation* skill) {
+  switch (skill ? skill->GradeId : 0) {
+    case 3: return "A";
+    case 2: return "B";
+    case 1: return "C";
+    default: return "";
+  }
+}
+
 }  // namespace Vantle

@@ -3,6 +3,7 @@
 // The skills that the protagonist, members, enemies and equipment carry.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,5 +117,11 @@ struct EquipmentPassiveSkillInformation {
   // `number` is 1 or 2. For the effects by attribute or job, 1 names which and 2 is the amount.
   float GetEffectValue(int number) const { return skillEffectValue.at(number); }
 };
+
+// "A", "B" or "C" for the grade of a passive skill; empty without one.
+std::string PassiveSkillGrade(const EquipmentPassiveSkillInformation* skill);
+inline std::string PassiveSkillGrade(const std::shared_ptr<EquipmentPassiveSkillInformation>& skill) {
+  return PassiveSkillGrade(skill.get());
+}
 
 }  // namespace Vantle

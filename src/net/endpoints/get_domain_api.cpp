@@ -6,14 +6,17 @@
 namespace Vantle {
 
 void GetDomainApi::Request(const GetDomainRequestDto&, Handler<void(std::shared_ptr<Response>)> callback) const {
-  ApiManager::GetInstance()->SendGet(ConnectionSetting::DomainText(), [callback](const OriginalResponseDto& response) {
-    DomainTextData domainTextData;
-    domainTextData.Parse(response.textData());
-    auto responseDto = std::make_shared<GetDomainResponseDto>();
-    responseDto->resultCode = response.resultCode;
-    responseDto->domain = domainTextData.Get(ConnectionSetting::Environment()).value_or("");
-    callback(responseDto);
-  });
+  const std::shared_ptr<DomainTextData> parsed = domainTextData;
+  ApiManager::GetInstance()->SendGet(
+      ConnectionSetting::DomainText(), [callback, parsed](const OriginalResponseDto& response) {
+        DomainTextData& domainTextData = *parsed;
+        domainTextData = {};
+        domainTextData.Parse(response.textData());
+        auto responseDto = std::make_shared<GetDomainResponseDto>();
+        responseDto->resultCode = response.resultCode;
+        responseDto->domain = domainTextData.Get(ConnectionSetting::Environment()).value_or("");
+        callback(responseDto);
+      });
 }
 
 }  // namespace Vantle

@@ -5,6 +5,7 @@
 
 #include "base/handler.h"
 #include "data/wire/common_dto.h"
+#include "net/transport/domain_text_data.h"
 
 namespace Vantle {
 
@@ -21,6 +22,12 @@ class GetDomainApi {
   using Response = GetDomainResponseDto;
 
   void Request(const GetDomainRequestDto& requestDto, Handler<void(std::shared_ptr<Response>)> callback) const;
+
+  // The whole file of the last reply, for a caller that looks up another environment than this build's.
+  const DomainTextData& ParsedText() const { return *domainTextData; }
+
+ private:
+  std::shared_ptr<DomainTextData> domainTextData = std::make_shared<DomainTextData>();
 };
 
 }  // namespace Vantle

@@ -61,10 +61,7 @@ std::shared_ptr<CharacteristicListPayload> GetCharacteristicListService::Get() c
 std::shared_ptr<ChangeCharacteristicPayload> ChangeCharacteristicService::Change(CharacteristicType afterType) const {
   const auto team = SelectedTeam();
   const CharacteristicType beforeType = team->CharacteristicType;
-  team->SetCharacteristicType(afterType);
-  // A characteristic that has learnt no skill leaves the team without one.
-  const auto skills = GetActiveSkillListService().Get(afterType)->ActiveSkills;
-  team->SetUserActiveSkillId(skills.empty() ? 0 : skills.back()->Id);
+  SetOrganizationCharacteristic(*team, afterType);
   return Share(ChangeCharacteristicPayload{CharacteristicPayloadFactory().Create(OwnedCharacteristic(beforeType)),
                                            CharacteristicPayloadFactory().Create(OwnedCharacteristic(afterType))});
 }

@@ -282,7 +282,7 @@ void EquipmentCreateTabContent::OnItemSelect(const ListViewBase::Item& item) {
     TutorialManager::DismissGuidance();
     LowerFirstRecipe();
   }
-  HideMessage();
+  // The hint stays: nothing takes its place, and the popup leaves an empty frame behind when it closes.
   selectedItem = item->GetComponent<EquipmentRecipeListItem>();
   EquipmentCreatePopup::Open(selectedItem->RecipeInformation()->UserReceipeId,
                              {this, &EquipmentCreateTabContent::OnCreateComplete});

@@ -23,15 +23,6 @@ float EquipmentGridHeight(int entries, const GridLayout& grid) {
   return static_cast<float>(rows) * grid.CellSize.y + static_cast<float>(rows - 1) * grid.Spacing.y;
 }
 
-std::string PassiveSkillGrade(const EquipmentPassiveSkillInformation* skill) {
-  switch (skill ? skill->GradeId : 0) {
-    case 3: return "A";
-    case 2: return "B";
-    case 1: return "C";
-    default: return "";
-  }
-}
-
 void EquipmentListViewItem::Bind(Binder& bind) {
   ListViewItemBase::Bind(bind);
   BIND_FIELDS(icon, reinforceCount, rarityIcon, protectIcon, labelEquip, labelNew, grade);

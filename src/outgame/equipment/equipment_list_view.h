@@ -91,10 +91,4 @@ class EquipmentRecipeListView : public ListViewBase {
 // The height of a grid of five columns: whole rows and the gaps between them.
 float EquipmentGridHeight(int entries, const GridLayout& grid);
 
-// "A", "B" or "C" for the grade of a passive skill; empty without one.
-std::string PassiveSkillGrade(const EquipmentPassiveSkillInformation* skill);
-inline std::string PassiveSkillGrade(const std::shared_ptr<EquipmentPassiveSkillInformation>& skill) {
-  return PassiveSkillGrade(skill.get());
-}
-
 }  // namespace Vantle

@@ -53,6 +53,8 @@ void MandateListViewItem::ShowReward(const Ref<RectClip>& mask) {
   if (!first) return;
   const Ref<UIIconBase> icon = first->IsCharacter() ? characterIcon : itemIcon;
   icon->SetListMask(mask);
+  // The icon takes the row's taps, and passes them on.
+  icon->OnClickHandler = {this, [this] { OnClickHandler(this); }};
   icon->SetImage(first->IsCharacter() ? first->CharacterId : first->ItemId);
 }
 

@@ -108,13 +108,27 @@ void MandateScreen::OnTabSelect(int index) { SelectTab(index); }
 // The toggle has flipped, and played its sound, before this.
 void MandateScreen::OnChange() {
   if (changeButton->IsCheck()) {
-    achievedMandateListPayloadRenderer->Render(*GetAchievedMandateService().Get());
+    const auto achieved = GetAchievedMandateService().Get();
     emptyMessage->Text = AchievedEmptyMessage;
+    SharedList<MandateInformation> shown = achieved->RegularMandate;
+    shown.insert(shown.end(), achieved->DailyWorkMandate.begin(), achieved->DailyWorkMandate.end());
+    LoadIconsThen(std::move(shown), {this, [this, achieved] {
+                                       achievedMandateListPayloadRenderer->Render(*achieved);
+                                       ShowEmptyMessage();
+                                     }});
   } else {
     challengingMandateListPayloadRenderer->Render(*GetChallengingMandateService().Get());
     emptyMessage->Text = ChallengingEmptyMessage;
+    ShowEmptyMessage();
   }
-  ShowEmptyMessage();
+}
+
+// Mandates that were not in the listing, received ones and the next of a chain, may show icons not loaded yet.
+void MandateScreen::LoadIconsThen(SharedList<MandateInformation> mandates, Handler<> then) {
+  const auto loader = std::make_shared<MandateSceneLoadResourceService>();
+  loader->mandateListPayload = Share(MandateListPayload{.RegularMandate = std::move(mandates)});
+  loader->OnCompleteHander = std::move(then);
+  loader->Load();
 }
 
 void MandateScreen::OnRewardReceive(const std::shared_ptr<MandateInformation>& mandate) {
@@ -124,8 +138,12 @@ void MandateScreen::OnRewardReceive(const std::shared_ptr<MandateInformation>& m
 }
 
 void MandateScreen::OnRewardReceiveComplete(const std::shared_ptr<ReceiveMandateRewardResultPayload>& result) {
-  receiveMandateRewardResultPayloadRenderer->Render(*result, *mandateListPayload);
-  ShowEmptyMessage();
+  SharedList<MandateInformation> next;
+  if (result->NextMandate) next.push_back(result->NextMandate);
+  LoadIconsThen(std::move(next), {this, [this, result] {
+                                    receiveMandateRewardResultPayloadRenderer->Render(*result, *mandateListPayload);
+                                    ShowEmptyMessage();
+                                  }});
 }
 
 }  // namespace Vantle

@@ -37,6 +37,7 @@ class MandateScreen : public ScreenBase {
   void OnCompleteUnlock(int id);
   void OnTabSelect(int index);
   void OnChange();
+  void LoadIconsThen(SharedList<MandateInformation> mandates, Handler<> then);
   void OnRewardReceive(const std::shared_ptr<MandateInformation>& mandate);
   void OnRewardReceiveComplete(const std::shared_ptr<ReceiveMandateRewardResultPayload>& result);
 

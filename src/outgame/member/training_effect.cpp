@@ -388,7 +388,7 @@ void TrainingEffect::GoToNextStatus() {
   static constexpr const char* Names[] = {"", "Stop", "Loading", "PlayingIntro", "PlayingSuccess", "Parameter"};
   const Status next =
       currentStatus == Status::Parameter ? Status::Stop : static_cast<Status>(static_cast<int>(currentStatus) + 1);
-  Log::Info("{0} -> {1}", Names[static_cast<int>(currentStatus)], Names[static_cast<int>(next)]);
+  Log::Warning("{0} -> {1}", Names[static_cast<int>(currentStatus)], Names[static_cast<int>(next)]);
   currentStatus = next;
 }
 

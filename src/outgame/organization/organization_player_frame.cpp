@@ -14,19 +14,6 @@
 
 namespace Vantle {
 
-namespace {
-
-const char* GradeLetterOf(const EquipmentInformation& equipment) {
-  switch (equipment.PassiveSkill ? equipment.PassiveSkill->GradeId : 0) {
-    case 3: return "A";
-    case 2: return "B";
-    case 1: return "C";
-    default: return "";
-  }
-}
-
-}  // namespace
-
 VANTLE_COMPONENT(OrganizationPlayerFrame)
 
 void OrganizationPlayerFrame::Bind(Binder& bind) {
@@ -57,7 +44,7 @@ void OrganizationPlayerFrame::ShowPortrait() {
 
 void OrganizationPlayerFrame::ShowEquipment(const EquipmentInformation* equipment) {
   rarityIcon->SetActive(equipment != nullptr);
-  grade->Text = equipment ? GradeLetterOf(*equipment) : "";
+  grade->Text = equipment ? PassiveSkillGrade(equipment->PassiveSkill) : "";
   if (!equipment) return equipmentIcon1->Clear();
   equipmentIcon1->SetImage(equipment->ItemId);
   rarityIcon->SetImage(equipment->Rarity);

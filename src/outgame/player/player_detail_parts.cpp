@@ -75,12 +75,7 @@ void PlayerDetailEquipmentParameter::SetParameter(const EquipmentInformation* eq
   itemIcon->Show();
   itemIcon->SetImage(equipment->ItemId);
   rartyIcon->SetImage(equipment->Rarity, 1);
-  constexpr std::string_view Grades = "CBA";  // From grade 1.
-  if (!equipment->PassiveSkill) {
-    grade->Text.clear();
-  } else if (const int id = equipment->PassiveSkill->GradeId; id >= 1 && id <= std::ssize(Grades)) {
-    grade->Text = Grades.substr(id - 1, 1);
-  }
+  grade->Text = PassiveSkillGrade(equipment->PassiveSkill);
   ShowStats(*equipment, RateStyle::Percent);
   TextUtility::SetReinfoceCount(reinforceCount, equipment->ReinforceCount, equipment->IsMaxLevel());
 }

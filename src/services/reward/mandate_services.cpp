@@ -46,7 +46,9 @@ void StoreReceived(const MandateInformationFactory& factory, const std::vector<O
   for (const OrderInformationDto& row : rows) MandateInformationRepository().Set(factory.Create(row, category));
 }
 
-std::shared_ptr<MandateListPayload> StoreMandates(const GetMyOrdersResponseDto& reply) {
+// Also gives the reading times of this listing, which are saved once the listing has been handed on.
+std::pair<std::shared_ptr<MandateListPayload>, std::shared_ptr<UserLocalData>> StoreMandates(
+    const GetMyOrdersResponseDto& reply) {
   const MandateInformationRepository store;
   store.Clear();
   const auto localData = LocalStorage::LoadFromFile<UserLocalData>();
@@ -79,8 +81,7 @@ std::shared_ptr<MandateListPayload> StoreMandates(const GetMyOrdersResponseDto& 
   payload->DailyWorkMandate = std::move(daily.List);
   payload->RegularAchievementCount = regular.AchievementCount;
   payload->DailyWorkAchievementCount = daily.AchievementCount;
-  LocalStorage::SaveToFile(localData);
-  return payload;
+  return {payload, localData};
 }
 
 void CreditReward(const SaveClearOrderResponseDto& reply) {
@@ -130,7 +131,9 @@ int GetMandateService::CompareMandate(const MandateInformation& a, const Mandate
 
 void GetMandateService::Get() {
   RequestFor<GetMyOrdersRequest>(this, [this](const GetMyOrdersResponseDto& reply) {
-    OnCompleteHandler.CallOnce(StoreMandates(reply));
+    const auto [payload, localData] = StoreMandates(reply);
+    OnCompleteHandler.CallOnce(payload);
+    LocalStorage::SaveToFile(localData);
   })->Send();
 }
 

@@ -20,6 +20,7 @@
 #include "outgame/equipment/equipment_list_screen.h"
 #include "outgame/equipment/equipment_services.h"
 #include "outgame/equipment/equipment_sort_screen.h"
+#include "outgame/equipment/select_screen.h"
 #include "support/log_expectations.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/support/main_scene_fixture.h"
@@ -287,6 +288,20 @@ TEST_F(EquipmentPage, AfterARebuildTheSaleStillActsOnThePieceShown) {
   EXPECT_EQ(SellShown(), 2);
   EXPECT_FALSE(Grid()->Find(2));
   EXPECT_EQ(Grid()->ChildCount(), 1);
+}
+
+// Arguments that the recipe tab left behind must not make the selection page's sort order the recipes.
+TEST_F(EquipmentPage, TheSelectionPageSortsTheEquipmentWhateverArgumentsWereLeft) {
+  ScreenManager::Instance()->SetArgments(EquipmentScreenArguments(EquipmentSortTarget::Recipe));
+  SubSceneManager::Instance()->Change<EquipmentSelectScene>();
+  RunSeconds(0.5f);
+  Stage::Root().Find("EquipmentSelectScene")->GetComponentInChildren<EquipmentSelectScreen>()->OnSortButtonClick();
+  RunSeconds(0.5f);
+  const auto sort = Stage::Root().Find("EquipmentSortScene")->GetComponentInChildren<EquipmentSortScreen>();
+  sort->OnExecutionButtonClick();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(PlayerPrefsUtils::GetObject<EquipmentSortSetting>("SortEquipmentList"));
+  EXPECT_FALSE(PlayerPrefsUtils::GetObject<EquipmentSortSetting>("SortEquipmentRecipeList"));
 }
 
 }  // namespace

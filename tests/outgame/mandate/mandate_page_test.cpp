@@ -7,8 +7,10 @@
 #include "engine/support/frames.h"
 #include "engine/widgets/label.h"
 #include "outgame/mandate/mandate_list_view.h"
+#include "outgame/mandate/mandate_renderers.h"
 #include "outgame/mandate/mandate_reward_receive_popup.h"
 #include "outgame/mandate/mandate_screen.h"
+#include "ui/framework/ui_icon_base.h"
 #include "ui/support/main_scene_fixture.h"
 
 namespace Vantle {
@@ -63,11 +65,31 @@ TEST_F(MandatePage, MarksSeveralRewardsFromThreeAndOnlyCompletedOnesCollect) {
 
   for (int index = 0; index < 4; ++index) Row(index)->OnItemIconClick();
   EXPECT_EQ(collected, std::vector{2});
+  // The icon covers part of the row and answers a tap as the row does.
+  Row(1)->GetNode()->Find("itemIcon")->GetComponent<UIIconBase>()->OnClickHandler();
+  EXPECT_EQ(collected, (std::vector{2, 2}));
 
   list->RemoveReceivedItem();
   EXPECT_EQ(list->ListCount(), 3);
   list->Insert(Mandate(5, MandateStatus::InProgress, 1), 0);
   EXPECT_EQ(list->GetChildAt(3)->GetNode()->SiblingIndex(), 0);
+}
+
+// The badge counts the rewards still to collect: a follow-up that arrives completed keeps it up.
+TEST_F(MandatePage, CollectingLowersTheBadgeUnlessTheNextMandateIsAlreadyCompleted) {
+  const auto renderer = root->GetComponentInChildren<ReceiveMandateRewardResultPayloadRenderer>();
+  const auto badge = root->Find("RegularBadge");
+  const auto player = Share(Player{});
+  MandateListPayload payload{.RegularAchievementCount = 1};
+  root->GetComponentInChildren<MandateListPayloadRenderer>()->SetBadge(MandateCategory::Regular, 1);
+
+  renderer->Render({Mandate(1, MandateStatus::Received, 1), player, Mandate(2, MandateStatus::Completed, 1)}, payload);
+  EXPECT_EQ(payload.RegularAchievementCount, 1);
+  EXPECT_TRUE(badge->IsActive());
+
+  renderer->Render({Mandate(2, MandateStatus::Received, 1), player, Mandate(3, MandateStatus::InProgress, 1)}, payload);
+  EXPECT_EQ(payload.RegularAchievementCount, 0);
+  EXPECT_FALSE(badge->IsActive());
 }
 
 TEST_F(MandatePage, ThePopupNamesTheFirstRewardAndHidesTheSpareSlots) {

@@ -73,6 +73,7 @@ _PRICES = {
 def check(game):
     _check_named_rows(game)
     _check_ladders(game)
+    _check_member_levels(game)
     _check_awakenings(game)
     _check_locks_open_early(game)
     for table, fields in _PRICES.items():
@@ -125,6 +126,12 @@ def _check_ladders(game):
             for index, row in enumerate(rows):
                 row.require(row[step_field] == rows[0][step_field] + index, "a step is missing before this one")
                 row.require(row[last_flag] == (row is rows[-1]), "the last step, and no other, must be flagged")
+
+
+def _check_member_levels(game):
+    """A member at its last level has nothing left to gain: its gauge is full, and it needs no more."""
+    for row in game.tables["MasterCharacterLevel"]:
+        row.require((row["levelExperience"] == 0) == row["maxLevelFlag"], "only the last level needs no experience")
 
 
 def _check_awakenings(game):

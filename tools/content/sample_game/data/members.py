@@ -64,7 +64,8 @@ def _add_growth(game, origin):
                 origin,
                 characterLevelGroupId=group,
                 levelNumber=level,
-                levelExperience=60 + 14 * gained + gained * gained // 2,
+                # The last level has nothing left to gain: its gauge stays full.
+                levelExperience=0 if level == last else 60 + 14 * gained + gained * gained // 2,
                 hitPointCorrection=power,
                 attackCorrection=power,
                 defenseCorrection=1 + 0.04 * gained,

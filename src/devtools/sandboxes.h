@@ -1,0 +1,106 @@
+// Small scenes for trying one piece of the game in isolation: a board of blocks, a character's art, and loading a
+// picture. The game never opens them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/draw/insets.h"
+#include "engine/draw/sprite.h"
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+
+namespace Vantle {
+
+class FieldBlockBoard;
+class Image;
+class TextField;
+class Toggle;
+
+// Fills its own block board view with a fresh board of all four suits.
+class TestInGameSceneSandbox : public Component {
+ public:
+  Ref<FieldBlockBoard> fbb;
+
+ private:
+  void OnStart() override;
+};
+
+// Places and scales a character's art every frame, so a developer can tune where it stands.
+class CharacterDemo : public Component {
+ public:
+  enum class ViewType { None = 0, BaseOnly = 1, CharacterOnly = 2, BaseAndCharacter = 3 };
+
+  void Bind(Binder& bind) override;
+  void OnClickSubmit();
+
+  float imageWidth() const { return IMAGE_WIDTH * IMAGE_PAR / 100; }
+  float imageHeight() const { return IMAGE_HEIGHT * IMAGE_PAR / 100; }
+  float IMAGE_PAR_F() const { return IMAGE_PAR / 100; }
+
+  ViewType viewType = ViewType::BaseAndCharacter;
+  float SCREEN_X = 0;
+  float SCREEN_Y = 0;
+  float IMAGE_WIDTH = 1300;  // The art's size in pixels.
+  float IMAGE_HEIGHT = 2000;
+  float IMAGE_PAR = 40;  // Percent.
+  SpritePtr BaseSprite;
+  SpritePtr CharacterSprite;
+
+ private:
+  void OnUpdate() override;
+
+  Ref<Image> BaseImage;
+  Ref<Image> CharacterImage;
+  Ref<Image> CharacterSpriteRenderer;
+};
+
+// Shows a loaded picture and lets it go again. Loading bundles by hand is not offered: those buttons do nothing.
+class AssetBundleSandboxRoot : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void OnLoadButtonClick() {}
+  void OnAssetLoadButtonClick() {}
+  void OnUnloadAssetBundleButtonClick() {}
+  void OnAssetBundleLoadComplete(bool) {}
+  void OnAssetLoad(const std::shared_ptr<const Asset>& loaded);
+  void OnTextureDisposeButtonClick();
+
+ private:
+  void OnStart() override;
+
+  Ref<TextField> inputUrl;
+  Ref<TextField> inputAssetName;
+  Ref<Toggle> allLoadObjectsToggle;
+  Ref<Image> image;
+};
+
+// A button or text style made from a few values.
+struct GUIStyle {
+  struct State {
+    SpritePtr background;
+    Color textColor;
+  };
+  State normal, active, hover, focused;
+  std::string font;
+  int fontSize = 0;
+  bool centred = true;
+  bool wordWrap = true;
+  bool richText = true;
+  bool stretchWidth = true;
+  bool stretchHeight = true;
+  Insets padding;
+};
+
+struct GUIStyleParameter {
+  SpritePtr texture;
+  Color textColor;
+  Color hoverTextColor;
+  std::string font;
+  int fontSize = 0;
+  Insets rectOffset;
+
+  GUIStyle CreateGUIStyle() const;
+};
+
+}  // namespace Vantle
