@@ -1,11 +1,16 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/constants/function_id_constant.h"
 #include "core/constants/game_constant.h"
 #include "data/master_repositories.h"
+#include "domain/equipment/equipment_information.h"
 #include "domain/functionlock/function_lock_information.h"
+#include "domain/organization/organization_information.h"
+#include "domain/player/player.h"
 #include "domain/support/domain_fixtures.h"
 #include "engine/layout/layouts.h"
+#include "engine/scene/scenes.h"
 #include "engine/support/frames.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -156,6 +161,53 @@ TEST_F(ReinforcementPopup, ALockedFunctionShowsItsLevelAndTakesNoYes) {
   EXPECT_FALSE(YesEnabled());
   EXPECT_TRUE(IsOn(popup->GetNode(), "LockKey"));
   EXPECT_EQ(popup->GetNode()->Find("ReleaseLevel")->GetComponent<Label>()->Text, "Lv.4で解放");
+}
+
+std::shared_ptr<PlayerChargeSkillInformation> ChargeSkill(const std::string& name) {
+  auto skill = std::make_shared<PlayerChargeSkillInformation>();
+  skill->SkillName = name;
+  return skill;
+}
+
+std::vector<std::string> TextsOf(const Ref<Node>& node) {
+  std::vector<std::string> texts;
+  for (const auto& label : node->GetComponentsInChildren<Label>()) texts.push_back(label->Text);
+  return texts;
+}
+
+// The charge skills shown are those of the suit of the battle team's equipment; a team without equipment, or with a
+// piece the player no longer has, has no suit, and the contents stay empty.
+TEST(CharacteristicDetailRenderer, ChargeSkillsFollowTheSuitOfTheBattleTeamsEquipment) {
+  LogInTestPlayer().SetPartySetNumber(1);
+  const auto team = std::make_shared<OrganizationInformation>();
+  team->SetNumber = 1;
+  team->UserEquipmentId = 77;
+  OrganizationInformationRepository().Set(team);
+  auto heartPiece = Share(EquipmentInformation{.UserEquipmentId = 78, .Attribute = Attribute::Heart});
+
+  auto characteristic = std::make_shared<PlayerCharacteristic>();
+  characteristic->Type = CharacteristicType::Soldier;
+  characteristic->ChargeSkillsNone = SharedList<PlayerChargeSkillInformation>{ChargeSkill("none")};
+  characteristic->ChargeSkillsHeart = SharedList<PlayerChargeSkillInformation>{ChargeSkill("heart")};
+  characteristic->ChargeSkillsClover = SharedList<PlayerChargeSkillInformation>{ChargeSkill("clubs")};
+  const CharacteristicDetailPayload payload{Share(CharacteristicPayload{.Characteristic = characteristic}), {}};
+
+  const Ref<Node> scene = Scenes::LoadNow("CharacteristicDetailScene");
+  const auto renderer = scene->GetComponentInChildren<CharacteristicDetailPayloadRenderer>();
+  const auto content = scene->GetComponentInChildren<CharacteristicChargeSkillContent>()->GetNode();
+  CharacteristicTabContents tabContents;
+  for (const auto& tab : scene->GetComponentsInChildren<DetailTabContent>()) tabContents.push_back(tab);
+  ASSERT_TRUE(renderer);
+
+  renderer->Render(payload, tabContents);
+  EXPECT_EQ(OrganizationInformationRepository::SelectedOrganization(), team);
+  EXPECT_THAT(TextsOf(content), testing::Not(testing::Contains("none")));
+  EXPECT_THAT(TextsOf(content), testing::Not(testing::Contains("heart")));
+
+  EquipmentInformationRepository().Set(heartPiece);
+  team->UserEquipmentId = 78;
+  renderer->Render(payload, tabContents);
+  EXPECT_THAT(TextsOf(content), testing::Contains("heart"));
 }
 
 }  // namespace
