@@ -243,6 +243,7 @@ class InGameScreen : public BattleConductor {
   Route mForceRoot;
   bool isUseCBall = false;
   bool isSleepingTurn = false;
+  bool mPlayerTurnDead = false;  // The player fell on its own route, whose blocks are still to be removed.
   bool mIsAutoPlaying = false;
   RoutineHandle autoPlayPolling;
 };

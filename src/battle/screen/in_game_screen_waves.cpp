@@ -120,9 +120,9 @@ void InGameScreen::FailedMission() {
   eCBallTimerBoard->Stop();
   StopAutoPlay();
   EndSkillChain();
-  const bool fellOnRoute = std::exchange(mStatus, Status::FailedMission) == Status::PlayerInAction && !isSleepingTurn;
+  mPlayerTurnDead = std::exchange(mStatus, Status::FailedMission) == Status::PlayerInAction && !isSleepingTurn;
   InGameInputManager::Instance()->SetEnableAll(false);
-  if (fellOnRoute) return ContinueRemovePuzzleBlock();
+  if (mPlayerTurnDead) return ContinueRemovePuzzleBlock();
   onContinuePuzzleBlockRemoveComplete();
 }
 
