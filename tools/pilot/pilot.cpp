@@ -106,10 +106,9 @@ void Pilot::Run(const Command& command) {
 
 void Pilot::StartServer() {
   if (Settings.ServerPort == 0) {
-    server = std::make_unique<ServerProcess>(
-        std::vector<std::string>{"--port", ToText(serverPort), "--data", home + "/server", "--account",
-                                 Settings.Account, "--seed", ToText(Settings.Seed), "--test-controls",
-                                 "--debug-endpoints"});
+    server = std::make_unique<ServerProcess>(std::vector<std::string>{
+        "--port", ToText(serverPort), "--data", home + "/server", "--account", Settings.Account, "--seed",
+        ToText(Settings.Seed), "--test-controls", "--debug-endpoints"});
     serverPort = server->Port();
   }
   Game::UseLocalServer(serverPort);
