@@ -103,6 +103,11 @@ void MemberActiveSkillButton::SetParameter(int index, const MemberPtr& member) {
   UserCharacterId = member ? member->UserCharacterId : NoMember;
   WatchActiveSkillGauge();
   SetActiveSkillValue(member ? member->ActiveSkillPower.Percentage() : 0, false);
+  // An empty slot never lights up as ready, whatever its gauge is told later.
+  if (!member) {
+    eActiveSkillGauge->OnMaxValueHandler.Clear();
+    eActiveSkillGauge->OnNotMaxValueHandler.Clear();
+  }
   ShowActiveSkillComboCount(0);
   activeSkillRail.status = SkillRail::RailStatus::None;
 

@@ -85,6 +85,9 @@ TEST_F(SkillButtons, TheSupportMemberTakesTheLastSlotOfASmallTeam) {
   EXPECT_THAT(ids, ElementsAre(3, -1, -1, -1, 0));
   FillGauges();
   EXPECT_THAT(FlickAll(), ElementsAre("player", "equipment", "member 0"));
+  std::vector<bool> ready;
+  for (const auto& button : footer->GetMemberButtons()) ready.push_back(button->GetNode()->Find("Ready")->IsActive());
+  EXPECT_THAT(ready, ElementsAre(true, false, false, false, true));
 }
 
 TEST_F(SkillButtons, WhatTheTutorialForcesOutlastsTheInputSets) {
