@@ -100,7 +100,8 @@ std::vector<std::string> ScriptedServer::ReceivedPaths() const {
 }
 
 void StepUntil(const std::function<bool()>& condition) {
-  const double deadline = Clock::MonotonicSeconds() + 60;
+  // Generous, since a loaded machine may run the whole suite beside it; a stall still ends the test.
+  const double deadline = Clock::MonotonicSeconds() + 180;
   while (!condition()) {
     Require(Clock::MonotonicSeconds() < deadline, "the condition never came to hold");
     Http::WaitForActivity(5);
