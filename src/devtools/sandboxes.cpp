@@ -1,6 +1,7 @@
 #include "devtools/sandboxes.h"
 
 #include "base/log.h"
+#include "base/static_store.h"
 #include "battle/rules/board/puzzle_board.h"
 #include "battle/view/field/field_block_board.h"
 #include "core/catalogues/all_attribute.h"
@@ -11,10 +12,16 @@
 #include "engine/widgets/text_field.h"
 
 namespace Vantle {
+namespace {
+
+StaticStore<Ref<ObjectTemplateStore>> templateStore;
+
+}  // namespace
 
 VANTLE_COMPONENT(TestInGameSceneSandbox)
 VANTLE_COMPONENT(CharacterDemo)
 VANTLE_COMPONENT(AssetBundleSandboxRoot)
+VANTLE_COMPONENT(ObjectTemplateStore)
 
 void TestInGameSceneSandbox::OnStart() {
   fbb = GetNode()->GetComponent<FieldBlockBoard>();
@@ -77,6 +84,49 @@ GUIStyle GUIStyleParameter::CreateGUIStyle() const {
   style.fontSize = fontSize;
   style.padding = rectOffset;
   return style;
+}
+
+Ref<ObjectTemplateStore> ObjectTemplateStore::Instance() {
+  if (!*templateStore) *templateStore = Stage::FindFirst<ObjectTemplateStore>();
+  return *templateStore;
+}
+
+void ObjectTemplateStore::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_FIELDS(templates, ActiveSkill, gimmick_01, BattleCannon, GimmickMine, TrapNeedle, CBall, RecoveryItem,
+              AutomataSkill, SampleBarricade, RiverBarricade);
+}
+
+void ObjectTemplateStore::OnDestroy() {
+  if (templateStore->Get() == this) *templateStore = {};
+}
+
+void ObjectTemplateStore::Initialize() {
+  for (const TemplatePtr& objectTemplate : templates) {
+    if (objectTemplate) table.insert_or_assign(objectTemplate->Name(), objectTemplate);
+  }
+  if (!*templateStore) *templateStore = Ref(this);
+}
+
+TemplatePtr ObjectTemplateStore::Get(const std::string& name) const {
+  for (const auto& [fixedName, objectTemplate] : {std::pair{"ActiveSkill", ActiveSkill},
+                                                  {"gimmick_01", gimmick_01},
+                                                  {"BattleCannon", BattleCannon},
+                                                  {"GimmickMine", GimmickMine},
+                                                  {"TrapNeedle", TrapNeedle},
+                                                  {"CBall", CBall},
+                                                  {"RecoveryItem", RecoveryItem},
+                                                  {"AutomataSkill", AutomataSkill},
+                                                  {"SampleBarricade", SampleBarricade}}) {
+    if (name == fixedName) return objectTemplate;
+  }
+  if (const auto found = table.find(name); found != table.end()) return found->second;
+  Log::Error("Not found object template: {0}", name);
+  return nullptr;
+}
+
+void ObjectTemplateStore::Register(const std::string& name, TemplatePtr objectTemplate) {
+  table.insert_or_assign(name, std::move(objectTemplate));
 }
 
 }  // namespace Vantle

@@ -1,12 +1,15 @@
-// Small scenes for trying one piece of the game in isolation: a board of blocks, a character's art, and loading a
-// picture. The game never opens them.
+// Small scenes for trying one piece of the game in isolation: a board of blocks, a character's art, loading a
+// picture, and a store of object templates by name. The game never opens them.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/draw/insets.h"
 #include "engine/draw/sprite.h"
+#include "engine/layout/template.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
@@ -101,6 +104,32 @@ struct GUIStyleParameter {
   Insets rectOffset;
 
   GUIStyle CreateGUIStyle() const;
+};
+
+// Object templates by name, for a sandbox that builds pieces of a battle by hand. Nothing asks it for one yet.
+// The nine fixed names come first, then the templates of its list, then those registered later.
+class ObjectTemplateStore : public Component {
+ public:
+  // Found on the stage once, then kept until it is destroyed.
+  static Ref<ObjectTemplateStore> Instance();
+
+  void Bind(Binder& bind) override;
+  void OnCreate() override { Initialize(); }
+  void OnDestroy() override;
+
+  // Fills the table from `templates`, each under its own name; a later duplicate replaces an earlier one.
+  void Initialize();
+  // Null, with an error naming the key, for a name that it does not hold.
+  TemplatePtr Get(const std::string& name) const;
+  void Register(const std::string& name, TemplatePtr objectTemplate);
+
+  std::vector<TemplatePtr> templates;
+  TemplatePtr ActiveSkill, gimmick_01, BattleCannon, GimmickMine, TrapNeedle, CBall, RecoveryItem, AutomataSkill,
+      SampleBarricade;
+  TemplatePtr RiverBarricade;  // Never answered: no name leads to it.
+
+ private:
+  std::map<std::string, TemplatePtr> table;
 };
 
 }  // namespace Vantle

@@ -6,6 +6,7 @@
 #include "devtools/api_test_lists.h"
 #include "devtools/debug_services.h"
 #include "devtools/in_game_debug.h"
+#include "devtools/sandboxes.h"
 #include "domain/mission/mission_area_information.h"
 #include "domain/mission/mission_information.h"
 #include "domain/support/domain_fixtures.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/stage.h"
 #include "engine/support/frames.h"
 #include "engine/widgets/text_field.h"
+#include "support/log_expectations.h"
 
 namespace Vantle {
 namespace {
@@ -132,6 +134,32 @@ TEST(DebugAreaMove, TheReplyReplacesTheStoresAndFillsInFirstAndNextAreas) {
   ASSERT_NE(areas.Find(5), nullptr);
   EXPECT_EQ(areas.Find(5)->Status, AreaStatus::Active);
   EXPECT_EQ(MissionInformationRepository().GetAllNomalMission().size(), 3U);
+}
+
+TEST(ObjectTemplateStore, AnswersTheFixedNamesThenItsTableAndNamesAMissingKey) {
+  const TemplatePtr popup = Template::Named("AlertPopup");
+  const TemplatePtr managers = Template::Named("AssetManagers");
+  const Ref<ObjectTemplateStore> store = Node::Create("Templates")->AddComponent<ObjectTemplateStore>();
+  EXPECT_EQ(ObjectTemplateStore::Instance(), store);
+
+  store->templates = {popup, managers};
+  store->Initialize();
+  store->ActiveSkill = managers;
+  EXPECT_EQ(store->Get("AlertPopup"), popup);
+  EXPECT_EQ(store->Get("ActiveSkill"), managers);
+  // A fixed name is answered from its field even when the table holds one of the same name.
+  store->Register("CBall", popup);
+  EXPECT_EQ(store->Get("CBall"), nullptr);
+  store->Register("AlertPopup", managers);
+  EXPECT_EQ(store->Get("AlertPopup"), managers);
+
+  ExpectLoggedError("RiverBarricade");
+  store->RiverBarricade = popup;
+  EXPECT_EQ(store->Get("RiverBarricade"), nullptr);
+
+  store->GetNode()->Destroy();
+  RunFrames(1);
+  EXPECT_FALSE(ObjectTemplateStore::Instance());
 }
 
 }  // namespace
