@@ -77,11 +77,11 @@ void InGameFooter::ResetSkillComboCount() {
   for (const auto& button : eMemberActiveSkillButtons) button->HideActiveSkillComboCount();
 }
 
-void InGameFooter::RefreshSkillGauges() {
+void InGameFooter::RefreshSkillGauges(bool withEquipment) {
   const CurrentBattle battle;
   const int readyBefore = CountReadySkills();
   ePlayerActiveSkillButton->SetActiveSkillValue(battle.Player->ActiveSkillPower.Percentage(), true);
-  if (battle.Player->Equipment) {
+  if (withEquipment && battle.Player->Equipment) {
     ePlayerActiveSkillButton->SetEquipmentSkillValue(battle.Player->EquipmentSkillPower.Percentage(), true);
   }
   for (const auto& member : battle.Team->GetAll()) {

@@ -34,7 +34,8 @@ class InGameFooter : public Component {
                            const std::vector<int>& useChargeSkillMembers);
   void ResetSkillComboCount();
   // After a bonus: fills every skill gauge to the power that the rules hold, and chimes once if a skill became ready.
-  void RefreshSkillGauges();
+  // The turn bonus between waves leaves the equipment's gauge alone.
+  void RefreshSkillGauges(bool withEquipment = true);
 
   Ref<PlayerActiveSkillButton> GetPlayerButton() const { return ePlayerActiveSkillButton; }
   const std::vector<Ref<MemberActiveSkillButton>>& GetMemberButtons() const { return eMemberActiveSkillButtons; }

@@ -1,5 +1,6 @@
 #include "battle/view/hud/hud_stage.h"
 #include "battle/view/input/in_game_input_manager.h"
+#include "domain/equipment/equipment_information.h"
 #include "domain/player/player.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
@@ -88,6 +89,20 @@ TEST_F(SkillButtons, TheSupportMemberTakesTheLastSlotOfASmallTeam) {
   std::vector<bool> ready;
   for (const auto& button : footer->GetMemberButtons()) ready.push_back(button->GetNode()->Find("Ready")->IsActive());
   EXPECT_THAT(ready, ElementsAre(true, false, false, false, true));
+}
+
+TEST_F(SkillButtons, TheTurnBonusBetweenWavesLeavesTheEquipmentGaugeAlone) {
+  const CurrentBattle battle;
+  battle.Player->Equipment = std::make_shared<EquipmentInformation>();
+  battle.Player->EquipmentSkillPower = {10, 10};
+  battle.Player->ActiveSkillPower.Value = battle.Player->ActiveSkillPower.Max;
+  footer->RefreshSkillGauges(false);
+  RunSeconds(1);
+  EXPECT_TRUE(player->IsActiveSkillMax());
+  EXPECT_FALSE(player->IsEquipmentSkillMax());
+  footer->RefreshSkillGauges();  // After a continue the equipment's gauge is refreshed too.
+  RunSeconds(1);
+  EXPECT_TRUE(player->IsEquipmentSkillMax());
 }
 
 TEST_F(SkillButtons, WhatTheTutorialForcesOutlastsTheInputSets) {

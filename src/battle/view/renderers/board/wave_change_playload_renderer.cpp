@@ -46,7 +46,7 @@ void WaveChangePlayloadRenderer::OnTurnBonusOpened() {
 }
 
 void WaveChangePlayloadRenderer::ShowGaugeGains() {
-  footer->RefreshSkillGauges();
+  footer->RefreshSkillGauges(false);
   Delay(GaugeGainSeconds, {this, &WaveChangePlayloadRenderer::CloseTurnBonus});
 }
 
