@@ -220,9 +220,9 @@ void Pilot::Slide(Vec2 to) {
   }
 }
 
-void Pilot::Shoot(const std::string& fileName) const {
+void Pilot::Shoot(const std::string& fileName, int width) const {
   Files::MakeDirectory(Settings.ShotFolder);
-  SaveScreenshot(fileName.starts_with('/') ? fileName : Settings.ShotFolder + "/" + fileName);
+  SaveScreenshot(fileName.starts_with('/') ? fileName : Settings.ShotFolder + "/" + fileName, width);
 }
 
 }  // namespace Vantle::Piloting
