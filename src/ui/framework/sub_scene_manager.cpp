@@ -13,7 +13,12 @@ namespace Vantle {
 
 SubSceneManager* SubSceneManager::Instance() { return SingletonBase<SubSceneManager>::GetInstance(); }
 
-void SubSceneManager::Change(SceneType scene) { Open(scene, TransitionType::Change); }
+// A team page left by the footer may be the last one seen before the game is closed, so its changes go now too. The
+// battle sends them itself and waits for the reply.
+void SubSceneManager::Change(SceneType scene) {
+  if (CurrentScene && scene != SceneNameOf<InGameScene>) SaveTeamOnLeaving(CurrentScene->SceneNam());
+  Open(scene, TransitionType::Change);
+}
 
 void SubSceneManager::Add(SceneType scene) {
   if (CurrentScene) SaveTeamOnLeaving(CurrentScene->SceneNam());
