@@ -1,6 +1,7 @@
 #include "outgame/activeskill/team_change_return.h"
 
 #include "ui/framework/sub_scene_manager.h"
+#include "ui/framework/team_save.h"
 
 namespace Vantle {
 
@@ -14,8 +15,10 @@ void ReturnAfterTeamChange(void (*openCompletePopup)()) {
   const std::string& name = previous->SceneNam();
   if (name == SceneNameOf<OrganizationScene> || name == SceneNameOf<MissionTeamSelectScene>) {
     scenes->Return();
-  } else if (name == SceneNameOf<PlayerScene>) {
-    openCompletePopup();
+  } else {
+    // No team page may be left later to send it, and a restart would lose the change.
+    SaveChangedTeam();
+    if (name == SceneNameOf<PlayerScene>) openCompletePopup();
   }
 }
 

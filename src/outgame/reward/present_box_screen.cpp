@@ -3,6 +3,7 @@
 #include "assets/screens/item_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
+#include "core/constants/game_string.h"
 #include "core/util/time_utility.h"
 #include "domain/player/player.h"
 #include "engine/layout/binder.h"
@@ -177,7 +178,7 @@ void PresentItemListPayloadRenderer::Render(const PresentItemListPayload& payloa
 
 void PresentReceiveHistoryListPayloadRenderer::Render(const PresentReceiveHistoryListPayload& payload) const {
   const auto shorten = [](const std::string& date) {
-    return TimeUtility::DateTimeStringFormat(date, "yyyy-MM-dd hh:mm");
+    return TimeUtility::DateTimeStringFormat(date, GameString::DateFormat);
   };
   historyList->Clear();
   for (const auto& past : payload.Histories)
