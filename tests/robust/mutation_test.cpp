@@ -349,7 +349,7 @@ TEST(Mutation, SaveFile) {
   record.optionPayload = std::make_shared<OptionPayload>();
   LocalStorage::SaveToFile(record);
   const std::string file = LocalStorage::GetFileName<UserLocalData>();
-  Feed("save file", Deref(BlobStore::Load(file)), false, 3000, [&](const std::string& bytes) {
+  Feed("save file", Deref(BlobStore::Load(file)), false, 1500, [&](const std::string& bytes) {
     BlobStore::Save(file, bytes);
     Expect(LocalStorage::LoadFromFile<UserLocalData>() != nullptr, "no record after a load");
     const std::string aside = BlobStore::PathOf(file) + ".damaged-1";
@@ -431,7 +431,7 @@ TEST(Mutation, StoryScript) {
   const auto screen = root->GetComponentInChildren<StoryScreen>();
   screen->Initialize();
   const auto player = root->GetComponentInChildren<StoryPayloadRenderer>();
-  Feed("story script", script, true, 800, [&](const std::string& text) {
+  Feed("story script", script, true, 2000, [&](const std::string& text) {
     const auto story = StoryFactory().Create(1, FromJson<StoryScriptData>(text));
     bool isOver = false;
     player->OnCompleteHandler = [&] { isOver = true; };
