@@ -36,7 +36,13 @@ class Monkey {
   void Play(int gestures) {
     for (int count = 1; count <= gestures; ++count) {
       try {
-        AwaitTouchableScreen();
+        // Now and then a touch lands while a page is still coming, as an impatient player's does.
+        if (dice.Next(8) == 0) {
+          targets = TouchTargets();
+          if (targets.empty()) targets.push_back({nullptr, AnyPoint()});
+        } else {
+          AwaitTouchableScreen();
+        }
         for (std::string& name : Scenes::LoadedNames()) seenScenes.insert(std::move(name));
         // In a battle, now and then the move that the pilot would make, so that a battle and the tutorial end.
         if (dice.Next(4) == 0) {
@@ -96,7 +102,11 @@ class Monkey {
       const auto notches = static_cast<float>(dice.Next(7) - 3);
       Note(Format("wheel {0} {1} {2}", what, PointText(point), notches));
       Input::Wheel(point, notches);
-    } else if (kind < 6) {
+    } else if (kind == 3) {
+      Note("double tap " + what + " " + PointText(point));
+      pilot.Press(point, Pilot::FrameSeconds);
+      pilot.Press(point, Pilot::FrameSeconds);
+    } else if (kind < 7) {
       const Vec2 second = Near(point);
       const Vec2 third = Near(second);
       Note("drag " + what + " " + PointText(point) + " " + PointText(second) + " " + PointText(third));
