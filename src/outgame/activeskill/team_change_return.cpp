@@ -11,8 +11,7 @@ void ReturnAfterTeamChange(void (*openCompletePopup)()) {
   scenes->SetReload<OrganizationScene>();
   scenes->SetReload<MissionTeamSelectScene>();
   const auto previous = scenes->GetLastAt(1);
-  if (!previous) return;
-  const std::string& name = previous->SceneNam();
+  const std::string name = previous ? previous->SceneNam() : std::string();
   if (name == SceneNameOf<OrganizationScene> || name == SceneNameOf<MissionTeamSelectScene>) {
     scenes->Return();
   } else {

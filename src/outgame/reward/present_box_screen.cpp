@@ -117,6 +117,7 @@ void PresentBoxListContent::Fetch() {
                                             *payload,
                                             {this, [this](int id) { Receive(ReceivePresentItemService::One, id); }});
                                         SetActive(true);
+                                        if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
                                         if (isReceiveProcess) AlertPopup::Open("プレゼントを受け取りました");
                                       }};
                                   loader->Load();
