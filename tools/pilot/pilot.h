@@ -59,7 +59,10 @@ class Pilot final : Log::Listener {
   // As if killed and started again; with a name, on that other device, which starts empty.
   void Restart(const std::optional<std::string>& device = std::nullopt);
   void RestartServer();
-  void ControlServer(const std::string& command) const;
+  // Until the next RestartServer, connections are refused.
+  void StopServer();
+  // Answers the server's reply.
+  std::string ControlServer(const std::string& command) const;
   void AllowError(const std::string& text, bool required);
   void ExcuseIdleness() { idleSeconds = 0; }
 
