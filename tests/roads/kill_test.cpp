@@ -80,6 +80,16 @@ class KilledGame {
     EXPECT_FALSE(account->userCharacterDtoList.empty());
   }
 
+  // Seventeen launches would spend more action points than time gives back; the kills, not the points, are on trial.
+  void FillActionPoints() const {
+    Server::Store store(folder + "/server");
+    std::optional<Server::Account> account = store.Load(store.NewestAccountIds(1).at(0));
+    Deref(account).stamina = 999;
+    Server::Transaction transaction = store.Begin();
+    store.Save(*account);
+    transaction.Commit();
+  }
+
   int Clears() const {
     Server::Store store(folder + "/server");
     const std::optional<Server::Account> account = store.Load(store.NewestAccountIds(1).at(0));
@@ -121,6 +131,7 @@ TEST(Kills, LeaveTheAccountWholeAndResumeTheBattle) {
     SCOPED_TRACE(
         Format("round {0}: the {1} killed after {2} ms", round, killsServer ? "server" : "client", moment.count()));
     const int killed = 2 * round - 1, checking = 2 * round;
+    game.FillActionPoints();
     {
       const auto client = game.StartClient(killed);
       std::this_thread::sleep_for(moment);
@@ -182,6 +193,8 @@ TEST(Kills, LeaveTheStoreWholeMidWrite) {
     Server::Database database(folder + "/accounts.sqlite");
     ASSERT_EQ(database.Run("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
     const std::optional<Server::Account> account = Server::Store(folder).Load(1'000'001);
+    // On a busy machine the kill can come before the first commit; then there is nothing to keep.
+    if (!account && lastSeen < 0) continue;
     ASSERT_TRUE(account.has_value());
     // What was committed stays; at most the write under way when the kill came is there too.
     ASSERT_GE(account->gameMoney, lastSeen);
