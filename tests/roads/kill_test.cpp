@@ -12,7 +12,7 @@
 #include "base/require.h"
 #include "base/text.h"
 #include "pilot/server_process.h"
-#include "robust/kill_processes.h"
+#include "roads/kill_processes.h"
 #include "server/store/database.h"
 #include "server/store/store.h"
 #include "support/log_expectations.h"

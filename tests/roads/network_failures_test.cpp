@@ -9,7 +9,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/text.h"
-#include "robust/kill_processes.h"
+#include "roads/kill_processes.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
