@@ -169,7 +169,9 @@ bool Pilot::AwaitOutsideWork() const {
 
 void Pilot::Step() {
   const bool hadOutsideWork = AwaitOutsideWork();
+  const auto stepStart = std::chrono::steady_clock::now();
   Stage::Step(FrameSeconds);
+  LastStepTime = std::chrono::steady_clock::now() - stepStart;
   Require(firstError.empty(), "error in the log: " + firstError);
   if (window) {
     window->PumpEvents();

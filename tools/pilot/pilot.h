@@ -2,6 +2,7 @@
 // worker threads. It fails on an error in the log and on a stall.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,6 +71,7 @@ class Pilot final : Log::Listener {
   std::string CarriedClipboard;                    // What was copied last before a restart.
   std::vector<std::string> ExtraLayouts;           // Paths.
   std::vector<std::function<void()>> FrameChecks;  // Run after every frame; they throw to fail the script.
+  std::chrono::nanoseconds LastStepTime{};         // Of the game's own work in the last frame, for measurements.
 
  private:
   struct AllowedError {

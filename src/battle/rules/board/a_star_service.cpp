@@ -91,14 +91,19 @@ std::optional<AStarService::Point> AStarService::getNodePointByScore(bool isMini
   return best != nullptr ? std::optional(best->CurrentPoint) : std::nullopt;
 }
 
+// Only the neighbours inside the grid, in the order of a walk over the whole square around the cell.
 void AStarService::openNode(Point point) {
   const std::size_t index = IndexOf(point);
   const Node opened = cells[index].Open;
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      const Point next{point.x + dx, point.y + dy};
-      if (next == point || !IsInside(next) || At(next).IsObstacle) continue;
-      addNewNode(IndexOf(next), point, opened.MoveCost + (dx != 0 && dy != 0 ? MOVE_COST_SLANT : MOVE_COST));
+  const int firstX = std::max(point.x - 1, 0);
+  const int lastX = std::min(point.x + 1, mHCount - 1);
+  const int firstY = std::max(point.y - 1, 0);
+  const int lastY = std::min(point.y + 1, mVCount - 1);
+  for (int x = firstX; x <= lastX; ++x) {
+    for (int y = firstY; y <= lastY; ++y) {
+      const std::size_t next = static_cast<std::size_t>(x * mVCount + y);
+      if (next == index || cells[next].IsObstacle) continue;
+      addNewNode(next, point, opened.MoveCost + (x != point.x && y != point.y ? MOVE_COST_SLANT : MOVE_COST));
     }
   }
   cells[index].Closed = opened;

@@ -1,0 +1,29 @@
+// vantle-bench: times the game's heavy paths and prints one line `name value` for each.
+#include <csignal>
+#include <iostream>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "measures.h"
+
+int main() {
+  using namespace Vantle;
+  std::signal(SIGPIPE, SIG_IGN);
+  Log::SetEnabled(true);
+  Log::SetPrintLevel(Log::Level::Warning);
+  try {
+    const double masterRatio = Bench::MasterDecodeRatio();
+    const double plannerWorst = Bench::PlannerWorstMilliseconds();
+    const Bench::PlayFigures play = Bench::MeasurePlay();
+    std::cout << Format("battle_frame_p99_ms {0:f3}\n", play.BattleFrameP99Milliseconds)
+              << Format("grid_open_ms {0:f3}\n", play.GridOpenMilliseconds)
+              << Format("planner_worst_ms {0:f3}\n", plannerWorst)
+              << Format("master_decode_ratio {0:f3}\n", masterRatio)
+              << Format("headless_time_ratio {0:f4}\n", play.HeadlessTimeRatio)
+              << Format("memory_growth_percent {0:f2}\n", play.MemoryGrowthPercent);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "vantle-bench: " << error.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,35 @@
+// The benchmark's measurements. Each runs the game's own code and returns what it measured.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace Vantle::Bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Milliseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The value below which lie `share` (0 to 1) of the samples.
+double Percentile(std::vector<double> samples, double share);
+
+// Decoding the master reply over the bare layers beneath it, both of the same 100,000 rows.
+double MasterDecodeRatio();
+
+// Milliseconds of the slowest auto-play plan among many random boards.
+double PlannerWorstMilliseconds();
+
+struct PlayFigures {
+  double BattleFrameP99Milliseconds = 0;
+  double GridOpenMilliseconds = 0;
+  double HeadlessTimeRatio = 0;
+  double MemoryGrowthPercent = 0;
+};
+
+// Plays the game in the pilot: battles, the member grid, and a hundred battles in a row.
+PlayFigures MeasurePlay();
+
+}  // namespace Vantle::Bench

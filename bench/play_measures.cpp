@@ -1,0 +1,127 @@
+// Measurements made by playing the real game in the pilot, headless, on its fast clock.
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "base/files.h"
+#include "base/require.h"
+#include "engine/widgets/painter.h"
+#include "measures.h"
+#include "pilot/pilot.h"
+
+namespace Vantle::Bench {
+namespace {
+
+// The tower's great hall: three waves crowded with enemies and gimmicks, a boss among them, and the longest fight.
+constexpr const char* BusiestArea = "12";
+constexpr const char* ShortArea = "1";
+constexpr int FewBattles = 10;
+constexpr int ManyBattles = 100;
+
+using Piloting::Command;
+using Piloting::Pilot;
+
+Command Line(const std::string& name, std::vector<std::string> words = {}) {
+  Command command{.Name = name, .Words = {}, .Folder = {}, .Place = "vantle-bench: " + name};
+  for (std::string& word : words) command.Words.push_back({.Text = std::move(word), .Quoted = false});
+  return command;
+}
+
+void Play(Pilot& pilot, const std::vector<Command>& script) {
+  Require(pilot.Play(script), "the pilot failed; see above");
+}
+
+void PlayToHome(Pilot& pilot, const std::string& account) {
+  std::vector<Command> script{Line("account", {account})};
+  const auto toHome = Piloting::ReadScript(Files::ShareDirectory() + "/tests/play/steps/to_home.play");
+  script.insert(script.end(), toHome.begin(), toHome.end());
+  Play(pilot, script);
+}
+
+void Battle(Pilot& pilot, const char* area) { Play(pilot, {Line("sortie", {area}), Line("auto-play")}); }
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  Require(statm.good(), "cannot read the resident memory");
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Milliseconds of the game's work in each frame, with the draw list built as a window would build it.
+class FrameTimes {
+ public:
+  explicit FrameTimes(Pilot& pilot) : pilot(pilot) {
+    pilot.FrameChecks.push_back([this] {
+      const auto start = Clock::now();
+      const DrawList list = BuildDrawList();
+      Samples.push_back(Milliseconds(this->pilot.LastStepTime + (Clock::now() - start)));
+    });
+  }
+  ~FrameTimes() { pilot.FrameChecks.pop_back(); }
+  FrameTimes(const FrameTimes&) = delete;
+  FrameTimes& operator=(const FrameTimes&) = delete;
+
+  std::vector<double> Samples;
+
+ private:
+  Pilot& pilot;
+};
+
+void MeasureBattles(PlayFigures& figures) {
+  Pilot pilot({});
+  PlayToHome(pilot, "veteran");
+  Battle(pilot, BusiestArea);  // Fills the caches, as any battle after the first finds them.
+
+  Play(pilot, {Line("sortie", {BusiestArea})});
+  {
+    FrameTimes frames(pilot);
+    Play(pilot, {Line("auto-play")});
+    Require(!frames.Samples.empty(), "the battle took no frames");
+    figures.BattleFrameP99Milliseconds = Percentile(frames.Samples, 0.99);
+  }
+
+  int frameCount = 0;
+  pilot.FrameChecks.push_back([&] { ++frameCount; });
+  const auto start = Clock::now();
+  Battle(pilot, BusiestArea);
+  const double wallSeconds = Milliseconds(Clock::now() - start) / 1000;
+  pilot.FrameChecks.pop_back();
+  figures.HeadlessTimeRatio = wallSeconds / (frameCount * Pilot::FrameSeconds);
+
+  double afterFew = 0;
+  for (int battle = 1; battle <= ManyBattles; ++battle) {
+    Battle(pilot, ShortArea);
+    if (battle == FewBattles) afterFew = ResidentMegabytes();
+  }
+  figures.MemoryGrowthPercent = (ResidentMegabytes() - afterFew) / afterFew * 100;
+}
+
+void MeasureGrid(PlayFigures& figures) {
+  Pilot pilot({});
+  PlayToHome(pilot, "crowded");
+  FrameTimes frames(pilot);
+  Play(pilot, {Line("tap", {"MemberButton"}), Line("scene", {"MemberScene"}), Line("ready", {"SortButton"}),
+               Line("wait", {"1"})});
+  figures.GridOpenMilliseconds = *std::ranges::max_element(frames.Samples);
+}
+
+}  // namespace
+
+double Percentile(std::vector<double> samples, double share) {
+  Require(!samples.empty(), "no samples");
+  std::ranges::sort(samples);
+  const auto index = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1) + 0.5);
+  return samples[std::min(index, samples.size() - 1)];
+}
+
+PlayFigures MeasurePlay() {
+  PlayFigures figures;
+  MeasureGrid(figures);
+  MeasureBattles(figures);
+  return figures;
+}
+
+}  // namespace Vantle::Bench
