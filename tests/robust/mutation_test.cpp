@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -205,7 +206,9 @@ void Feed(const std::string& name, const std::string& sample, bool isText, int c
   watchdog.Begin(name + ", undamaged");
   EXPECT_TRUE(feed(sample)) << name << ": the undamaged sample";
   AllowLoggedError("");  // What damage brings about may well be logged.
-  Mutator mutator(std::hash<std::string>()(name));
+  // VANTLE_MUTATION_SEED tries other damage by hand.
+  const char* seed = std::getenv("VANTLE_MUTATION_SEED");
+  Mutator mutator(std::hash<std::string>()(name) + (seed ? std::strtoull(seed, nullptr, 10) : 0));
   Outcome outcome;
   for (int index = 0; index < cases; ++index) {
     const std::string bytes = mutator.Mutate(sample, isText);
