@@ -140,7 +140,11 @@ PILOT_COMMAND(Until, "until") {
   }
 }
 
-PILOT_COMMAND(Shot, "shot") { pilot.Shoot(command.At(0).Text); }
+PILOT_COMMAND(Shot, "shot") {
+  const float width = command.NumberOr(1, 0);
+  Require(width >= 0 && width <= ScreenSize.x, "a screenshot is at most as wide as the stage");
+  pilot.Shoot(command.At(0).Text, static_cast<int>(width));
+}
 PILOT_COMMAND(Dump, "dump") { std::cout << command.Place << "\n" << DescribeScreen() << std::flush; }
 PILOT_COMMAND(Restart, "restart") { pilot.Restart(); }
 PILOT_COMMAND(SwitchDevice, "device") { pilot.Restart(command.At(0).Text); }
