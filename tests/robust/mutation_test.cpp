@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "base/codec/json.h"
