@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "base/codec/json.h"
@@ -18,6 +19,10 @@
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/start/battle_setup.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/flow/turn/gimmick_act_service.h"
+#include "battle/flow/turn/turn_services.h"
+#include "battle/rules/board/board_services.h"
+#include "battle/rules/current_battle.h"
 #include "battle/rules/field/footprints.h"
 #include "battle/rules/field/puzzle_field.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
@@ -205,7 +210,9 @@ void Feed(const std::string& name, const std::string& sample, bool isText, int c
   watchdog.Begin(name + ", undamaged");
   EXPECT_TRUE(feed(sample)) << name << ": the undamaged sample";
   AllowLoggedError("");  // What damage brings about may well be logged.
-  Mutator mutator(std::hash<std::string>()(name));
+  // VANTLE_MUTATION_SEED tries other damage by hand.
+  const char* seed = std::getenv("VANTLE_MUTATION_SEED");
+  Mutator mutator(std::hash<std::string>()(name) + (seed ? std::strtoull(seed, nullptr, 10) : 0));
   Outcome outcome;
   for (int index = 0; index < cases; ++index) {
     const std::string bytes = mutator.Mutate(sample, isText);
@@ -285,6 +292,20 @@ void ExpectPlayableField() {
   for (const auto cell : AllBoardCells()) (void)battle.Board->GetBlock(cell);
 }
 
+// A few turns in which the player stays put and everyone else acts, so that a damaged battle shows itself.
+void PlayTurns(int turns) {
+  for (int turn = 0; turn < turns; ++turn) {
+    TurnStartActService().Act();
+    if (PlayerActStartService().Start()->Status != WaveAdvanceStatus::None) return;
+    if (PlayerActService().Move({CurrentBattle().Player->Position}, false)->Status != WaveAdvanceStatus::None) return;
+    RemoveBlockService().RemoveSelectedBlock();
+    if (NonPlayerCharacterActService().Act()->Status != WaveAdvanceStatus::None) return;
+    if (GimmickActService().Act(false)->Status != WaveAdvanceStatus::None) return;
+    if (EnemyActService().Act()->Status != WaveAdvanceStatus::None) return;
+    if (TurnEndActService().Act()->Status != WaveAdvanceStatus::None) return;
+  }
+}
+
 TEST(Mutation, MasterReply) {
   const GetMasterResponseDto master = SmallMaster();
   const auto decode = [](const std::string& body) {
@@ -312,6 +333,7 @@ TEST(Mutation, AreaStartReplyAndWaveLayout) {
   const auto build = [&](const AreaStartResult& damaged) {
     BattleSetup().Build(damaged, sortie.Area, *sortie.Team, sortie.Support);
     ExpectPlayableField();
+    PlayTurns(3);
     return true;
   };
   Feed("area start reply", ToJson(reply), true, 1500,
@@ -335,6 +357,7 @@ TEST(Mutation, Checkpoint) {
     if (!data) return false;
     BattleSetup().Resume(*data);
     ExpectPlayableField();
+    PlayTurns(3);
     return true;
   });
 }

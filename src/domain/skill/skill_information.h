@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "base/require.h"
 #include "core/board/puzzle_board_point.h"
 #include "core/enums/shared_enums.h"
 #include "domain/shared/attack_range.h"
@@ -17,6 +18,13 @@ namespace Vantle {
 
 // A skill's numbers under the keys 1, 2, ...; what each key means is up to the effect that reads it.
 using SkillEffectValues = std::map<int, float>;
+
+// The value under a key. A map without it comes only from a damaged row or checkpoint, and breaks an invariant.
+inline float EffectValueAt(const SkillEffectValues& values, int key) {
+  const auto found = values.find(key);
+  Require(found != values.end(), "a skill effect lacks one of its values");
+  return found->second;
+}
 
 // What every skill that is fired in battle has: a main effect, a sub effect and whom they may reach.
 struct SkillInformationBase {
@@ -34,8 +42,8 @@ struct SkillInformationBase {
                 MainEffectType, SubEffectType, mainSkillEffectValue, subSkillEffectValue)
 
   // `number` runs from 1 to 5.
-  float GetMainEffectValue(int number) const { return mainSkillEffectValue.at(number); }
-  float GetSubEffectValue(int number) const { return subSkillEffectValue.at(number); }
+  float GetMainEffectValue(int number) const { return EffectValueAt(mainSkillEffectValue, number); }
+  float GetSubEffectValue(int number) const { return EffectValueAt(subSkillEffectValue, number); }
 };
 
 // A skill with a level, fired by hand once its gauge is full.
@@ -115,7 +123,7 @@ struct EquipmentPassiveSkillInformation {
                 Attribute)
 
   // `number` is 1 or 2. For the effects by attribute or job, 1 names which and 2 is the amount.
-  float GetEffectValue(int number) const { return skillEffectValue.at(number); }
+  float GetEffectValue(int number) const { return EffectValueAt(skillEffectValue, number); }
 };
 
 // "A", "B" or "C" for the grade of a passive skill; empty without one.

@@ -32,7 +32,11 @@ class SelectedItemInformationBase : public Component {
 };
 
 class ExpendablesItemInformation : public SelectedItemInformationBase {
-  void ShowButtonsFor(ItemCategory category) override { useButton->SetActive(category != ItemCategory::Sale); }
+  // Only action point drinks can be used from the box; a key or a treasure in this tab would offer a use that does
+  // nothing.
+  void ShowButtonsFor(ItemCategory category) override {
+    useButton->SetActive(category == ItemCategory::ActionPointRecover);
+  }
 };
 
 class EquipmentMaterialItemInformation : public SelectedItemInformationBase {

@@ -8,7 +8,7 @@ namespace Vantle {
 namespace {
 
 // The recovery factor or the C-ball time.
-float ItemStrength(const FieldItemPtr& item) { return item->effectValue.at(1); }
+float ItemStrength(const FieldItemPtr& item) { return EffectValueAt(item->effectValue, 1); }
 
 }  // namespace
 

@@ -43,7 +43,7 @@ void GimmickDamageEffect::Deal(const CharacterPtr& target, int baseDamage, float
 
 void GimmickLaunchAttack::Execute() {
   const float criticalFactor =
-      CriticalCorrectionValueSpecification().DecideValue(effectValue.at(EffectKey::CriticalRate));
+      CriticalCorrectionValueSpecification().DecideValue(EffectValueAt(effectValue, EffectKey::CriticalRate));
   const CharacteristicType job = Gimmick->CharacteristicType;
   for (const CharacterPtr& target : Targets) {
     const float attributeFactor =
@@ -52,8 +52,8 @@ void GimmickLaunchAttack::Execute() {
     const float defenceBuff = target->GetDefenceBuffValue(Gimmick->Attribute, job);
     const float spread = DamageRandomCorrectionValueSpecification().DecideValue();
     const int damage = SkillAttackDamageByPowerSpecification().Calculate(
-        Gimmick->AttackPower, target->Defence.Value, effectValue.at(EffectKey::Amount), attributeFactor, jobFactor,
-        criticalFactor, Gimmick->AttackBuffValue, defenceBuff, spread);
+        Gimmick->AttackPower, target->Defence.Value, EffectValueAt(effectValue, EffectKey::Amount), attributeFactor,
+        jobFactor, criticalFactor, Gimmick->AttackBuffValue, defenceBuff, spread);
     Deal(target, damage, attributeFactor, criticalFactor);
   }
 }
@@ -61,13 +61,13 @@ void GimmickLaunchAttack::Execute() {
 void GimmickLaunchAttackByPercentage::Execute() {
   for (const CharacterPtr& target : Targets) {
     Deal(target, SkillAttackDamageByPercentageSpecification().Calculate(target->Hitpoint.Value,
-                                                                        effectValue.at(EffectKey::Amount)));
+                                                                        EffectValueAt(effectValue, EffectKey::Amount)));
   }
 }
 
 void GimmickDebuffEffect::Lower(StatusBufferEffectType stat) {
   const InGameBufferData debuff(stat, InGameBufferData::ParameterStatus::Down, Attribute::None,
-                                CharacteristicType::None, effectValue.at(EffectKey::Amount),
+                                CharacteristicType::None, EffectValueAt(effectValue, EffectKey::Amount),
                                 WholeEffectValue(effectValue, EffectKey::Turns));
   for (const CharacterPtr& target : Targets) {
     if (PassesFilter(*target, effectValue) && PassesDebuffGuard(*target)) PlaceBuff(target, debuff);
@@ -75,7 +75,7 @@ void GimmickDebuffEffect::Lower(StatusBufferEffectType stat) {
 }
 
 void GimmickAilmentEffect::Inflict(StatusAilmentEffectType ailment) {
-  for (const CharacterPtr& target : Targets) TryInflict(target, ailment, effectValue.at(EffectKey::Amount));
+  for (const CharacterPtr& target : Targets) TryInflict(target, ailment, EffectValueAt(effectValue, EffectKey::Amount));
 }
 
 }  // namespace Vantle

@@ -1,6 +1,8 @@
 // Reads the numbered values that a skill or gimmick effect takes from its master row.
 #pragma once
 
+#include <cmath>
+
 #include "battle/rules/battle_types.h"
 #include "domain/skill/skill_information.h"
 
@@ -17,12 +19,17 @@ struct EffectKey {
   static constexpr int TargetFilter = 4;
 };
 
-// A count, a number of turns, a filter or an id.
-inline int WholeEffectValue(const SkillEffectValues& values, int key) { return static_cast<int>(values.at(key)); }
+// A count, a number of turns, a filter or an id. A value beyond an int's range, which no row holds, is refused rather
+// than cast.
+inline int WholeEffectValue(const SkillEffectValues& values, int key) {
+  const float value = EffectValueAt(values, key);
+  Require(std::abs(value) < 2e9f, "a skill effect value is out of range");
+  return static_cast<int>(value);
+}
 
 // A combo enhancing value of 0 means that the effect is not enhanced.
 inline float EnhancedAmount(const SkillEffectValues& values, float comboEnhancingValue) {
-  const float amount = values.at(EffectKey::Amount);
+  const float amount = EffectValueAt(values, EffectKey::Amount);
   return comboEnhancingValue > 0.0f ? amount * comboEnhancingValue : amount;
 }
 

@@ -28,7 +28,7 @@ int SkillDamageEffect::AttackByPower() {
   // Fixed before the first hit, which may turn the user itself uncontrollable and change its buffs.
   const float attackBuff = Character->GetAttackBuffValue(skillAttribute, user.Job);
   const float criticalRate =
-      effectValue.at(EffectKey::CriticalRate) * Character->GetCriticalBuffValue(skillAttribute, user.Job);
+      EffectValueAt(effectValue, EffectKey::CriticalRate) * Character->GetCriticalBuffValue(skillAttribute, user.Job);
   const float criticalFactor = CriticalCorrectionValueSpecification().DecideValue(criticalRate);
 
   int total = 0;
@@ -83,14 +83,15 @@ void SkillAttackByPercentage::Execute() {
 
 void SkillAbsorption::Execute() {
   const int total = AttackByPower();
-  Recovery = Heal(Character,
-                  SkillRecoveryByAbsorptionSpecification().Calculate(total, effectValue.at(EffectKey::AbsorbedShare)),
-                  user.Kind);
+  Recovery = Heal(
+      Character,
+      SkillRecoveryByAbsorptionSpecification().Calculate(total, EffectValueAt(effectValue, EffectKey::AbsorbedShare)),
+      user.Kind);
 }
 
 void SkillReactionDamage::Execute() {
-  const Hit hit{.Damage = SkillAttackDamageByPercentageSpecification().Calculate(Character->Hitpoint.Max,
-                                                                                 effectValue.at(EffectKey::Amount)),
+  const Hit hit{.Damage = SkillAttackDamageByPercentageSpecification().Calculate(
+                    Character->Hitpoint.Max, EffectValueAt(effectValue, EffectKey::Amount)),
                 .Attacker = DamageInformation::GetTargetType(Character),
                 .Attribute = Character->Attribute};
   Damage = LandHit(Character, hit, StartUncontrollableEnemies);

@@ -105,6 +105,14 @@ TEST_F(SkillEffects, ALimitKeepsTheFirstTargetsAndAPercentageSparesTheUser) {
   EXPECT_EQ(record->DamagedTargets, CharacterList{targets[1]});
 }
 
+TEST_F(SkillEffects, AValueThatIsMissingOrBeyondAnIntBreaksAnInvariant) {
+  const CharacterList targets{player, AddEnemy({1, 1})};
+  SkillEffectValues withoutLimit = Values(1, 0.5f);
+  withoutLimit.erase(1);
+  EXPECT_THROW(Cast(player, Effect::AttackByPercentage, withoutLimit, targets), InvariantError);
+  EXPECT_THROW(Cast(player, Effect::AttackByPercentage, Values(3e9f, 0.5f), targets), InvariantError);
+}
+
 TEST_F(SkillEffects, EveryBuffTypePlacesItsOwnEntry) {
   using Stat = StatusBufferEffectType;
   using enum InGameBufferData::ParameterStatus;
