@@ -144,7 +144,6 @@ int DateTime::Day() const { return LocalFields(milliseconds).tm_mday; }
 int DateTime::Hour() const { return LocalFields(milliseconds).tm_hour; }
 int DateTime::Minute() const { return LocalFields(milliseconds).tm_min; }
 int DateTime::Second() const { return LocalFields(milliseconds).tm_sec; }
-int DateTime::DayOfWeek() const { return LocalFields(milliseconds).tm_wday; }
 
 std::string DateTime::ToString(std::string_view format) const {
   std::string result;

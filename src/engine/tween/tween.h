@@ -81,8 +81,6 @@ class Tweener {
   Tween MoveAnchoredX(float x, float seconds) const;
   Tween MoveAnchoredY(float y, float seconds) const;
   Tween MoveWorld(Vec3 to, float seconds) const;
-  Tween MoveWorldX(float x, float seconds) const;
-  Tween MoveWorldY(float y, float seconds) const;
   // From where the node is through the waypoints, at an even speed before easing. A closed path returns to its start.
   Tween PathLocal(std::vector<Vec3> waypoints, float seconds, PathType type = PathType::Straight,
                   bool closed = false) const;
