@@ -32,7 +32,9 @@
 #include "battle/view/renderers/board/in_game_start_payload_renderer.h"
 #include "battle/view/renderers/gimmick_act_payload_renderer.h"
 #include "battle/view/renderers/player_turn_payload_renderer.h"
+#include "battle/view/renderers/shown_character.h"
 #include "battle/view/renderers/turn_act_payload_renderer.h"
+#include "battle/view/support/recording_screen.h"
 #include "engine/layout/binder.h"
 #include "engine/layout/layouts.h"
 #include "engine/support/frames.h"
@@ -341,6 +343,16 @@ TEST_F(PhaseRenderers, GimmicksWithoutASquareStillLaunchAndDisappear) {
   }
   EXPECT_TRUE(CurrentBattle().Field->GetAllGimmick().empty());
   EXPECT_EQ(screen->Calls, std::vector<std::string>(4, "after gimmicks"));
+}
+
+// The protagonist goes down only with the failure telop; a fall asked of it must not wait for a figure that never
+// falls.
+TEST_F(PhaseRenderers, AFallOfTheProtagonistCompletesAtOnce) {
+  Sortie().Wave({7, 9}).Enemy(Sortie::Berserker, {6, 8}).Start();
+  ShowBattle();
+  int completions = 0;
+  ShownCharacter(CurrentBattle().Player).Fall([&completions] { ++completions; });
+  EXPECT_EQ(completions, 1);
 }
 
 }  // namespace
