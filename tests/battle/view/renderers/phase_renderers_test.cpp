@@ -43,45 +43,9 @@
 namespace Vantle {
 namespace {
 
-class NotingScreen final : public BattleConductor {
- public:
-  void Bind(Binder& bind) override {
-    BattleConductor::Bind(bind);
-    for (const char* button : {"OnAutoButtonClick", "OnMenuButtonClick"}) bind.Action(button, [] {});
-  }
-  void OnPlayerCharacterTurnStartComplete() override { Calls.emplace_back("after start"); }
-  void RemovePuzzleBlock() override { Calls.emplace_back("after walk"); }
-  void CompleteActiveSkill() override { Calls.emplace_back("after skill"); }
-  void OnCompleteNonPlayerCharacterTurn() override { Calls.emplace_back("after NPCs"); }
-  void OnCompleteGimmickTurn() override { Calls.emplace_back("after gimmicks"); }
-  void OnCompleteEnemyCharacterTurn() override { Calls.emplace_back("after enemies"); }
-  void OnCompleteTurnEnd() override { Calls.emplace_back("after turn"); }
-  void TurnEnd() override { Calls.emplace_back("turn end"); }
-  void ChangeNextWave(bool /*isEmergency*/) override { Calls.emplace_back("next wave"); }
-  void StartConfirmEmergencyWave() override { Calls.emplace_back("emergency"); }
-  void CompleteMission() override { Calls.emplace_back("complete"); }
-  void FailedMission() override { Calls.emplace_back("failed"); }
-
-  Status GetStatus() const override { return Status::None; }
-  int GetReserveActiveSkillCount() const override { return 0; }
-  bool ExistReserveActiveSkill(ReserveActiveSkillData::Type, int) const override { return false; }
-  bool ExecuteTutorial(PlayTiming, Handler<>, bool) override { return false; }
-  void Initialize() override {}
-  void ShowFooter() override {}
-  void PlayBGM() override {}
-  void SetResolution(int) override {}
-  void ContinueComplete() override {}
-  void ChangeShopScene() override {}
-  void GameOver() override {}
-
-  std::vector<std::string> Calls;
-};
-
-VANTLE_COMPONENT(NotingScreen)
-
 constexpr const char* RendererScene = R"(
-  <group component="NotingScreen InGameResourceContainer">
-    <group bind="NotingScreen:content">
+  <group component="RecordingScreen InGameResourceContainer">
+    <group bind="RecordingScreen:content">
       <include file="battle/field/field.xml"/>
       <include file="battle/field/input.xml"/>
       <include file="battle/hud/hud.xml"/>
@@ -111,7 +75,8 @@ class PhaseRenderers : public testing::Test {
   }
 
   void ShowBattle() {
-    screen = Layouts::Build(RendererScene)->GetComponent<NotingScreen>();
+    screen = Layouts::Build(RendererScene)->GetComponent<RecordingScreen>();
+    screen->CurrentStatus = RecordingScreen::Status::None;
     InitializeEach<InGameResourceContainer, ChargeSkillAttackRangeFrames, MemberAttackBallContainer, SkillRangeFrames,
                    InGameHeader, InGameFooter, BlockInputBoard, Field>();
     Views().hitpointGauges->Initilaize();
@@ -211,7 +176,7 @@ class PhaseRenderers : public testing::Test {
 
   static SkillEffectValues Amount(float amount) { return {{1, 0.0f}, {2, amount}, {3, 2.0f}, {4, 0.0f}, {5, 0.0f}}; }
 
-  Ref<NotingScreen> screen;
+  Ref<RecordingScreen> screen;
   WaveAdvanceStatus status = WaveAdvanceStatus::None;
 };
 
