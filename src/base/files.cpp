@@ -114,7 +114,8 @@ std::vector<std::string> ListRecursive(const std::string& directory) {
 }
 
 bool IsSafeName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 std::string ProgramDirectory() { return fs::read_symlink("/proc/self/exe").parent_path(); }

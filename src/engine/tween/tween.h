@@ -70,7 +70,7 @@ class Tweener {
   template <class T>
   explicit Tweener(T* target, Component* owner = nullptr);
 
-  Tween Fade(float alpha, float seconds) const;
+  Tween Fade(float to, float seconds) const;
   Tween Tint(Color to, float seconds) const;
   Tween Fill(float amount, float seconds) const;
 
