@@ -39,6 +39,7 @@ class FeatureQuestionPopup : public PopupBase<T> {
   }
 
  private:
+  // A copy: the stored callbacks may be forgotten before the chosen one runs.
   void Answer(Handler<void()> chosen, Callbacks callbacks) {
     this->Hide();
     if (callbacks == Callbacks::Forget) OnYesButtonClickHandler = OnNoButtonClickHandler = nullptr;
