@@ -1,7 +1,11 @@
 #include "server/api/api.h"
 
+#include <map>
+
 #include "base/crypto.h"
+#include "base/format.h"
 #include "base/log.h"
+#include "base/require.h"
 #include "data/wire/api_credentials.h"
 #include "data/wire/api_signature.h"
 #include "server/game/progress.h"
@@ -21,6 +25,34 @@ ApiHeaderDto VerifySignature(const std::string& authorization, const std::string
 RequestIdentity IdentityOf(const std::string& path, const std::string& nonce, const std::string& body) {
   const std::string content = Crypto::ToHex(Crypto::Sha256(path + "\n" + body));
   return {.Exact = content + nonce, .Content = content};
+}
+
+std::map<std::string, int> HoldingsOf(const Account& account) {
+  std::map<std::string, int> holdings{{"gold", account.gameMoney},
+                                      {"diamonds", account.chargeMoney},
+                                      {"friendPoints", account.gachaPoint},
+                                      {"stamina", account.stamina},
+                                      {"level", account.level},
+                                      {"experience", account.experience},
+                                      {"memberBox", account.maxCharacterBoxCount},
+                                      {"equipmentBox", account.maxPlayerEquipmentBoxCount},
+                                      {"members", static_cast<int>(account.userCharacterDtoList.size())},
+                                      {"equipment", static_cast<int>(account.userEquipmentDtoList.size())},
+                                      {"presents", static_cast<int>(account.presents.size())},
+                                      {"draws", static_cast<int>(account.gachaHistory.size())},
+                                      {"openBattle", account.battle ? 1 : 0},
+                                      {"continues", account.battle ? account.battle->continueCount : 0}};
+  for (const UserCharacterDto& member : account.userCharacterDtoList) {
+    holdings["memberLevels"] += member.characterLevelNumber;
+    holdings["memberExperience"] += member.characterLevelExperience;
+  }
+  for (const UserEquipmentDto& piece : account.userEquipmentDtoList)
+    holdings["equipmentLevels"] += piece.equipmentLevelNumber;
+  for (const UserItemDto& item : account.userItemDtoList) {
+    if (!item.deleted) holdings[Format("item{0}", item.itemId)] += item.amount;
+  }
+  for (const auto& [areaId, clears] : account.areaClears) holdings["clears"] += clears;
+  return holdings;
 }
 
 }  // namespace
@@ -89,6 +121,18 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
   if (changed && isRemembered) store.RememberReply(call.account.id, identity, reply);
   transaction.Commit();
   return reply;
+}
+
+std::string Api::DescribeHoldings() {
+  const std::lock_guard lock(mutex);
+  const std::vector<int> newest = store.NewestAccountIds(1);
+  if (newest.empty()) return "";
+  Call call{game, store, dice, newAccountKind, DateTime::Now()};
+  call.account = Deref(store.Load(newest.front()), "the newest account");
+  RecoverStamina(call);  // Only in this copy.
+  std::string text;
+  for (const auto& [name, amount] : HoldingsOf(call.account)) text += Format("{0} {1}\n", name, amount);
+  return text;
 }
 
 void Api::ExpireSessions() {

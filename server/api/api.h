@@ -26,6 +26,9 @@ class Api {
   std::string Refuse(const std::string& path, int code) const;
 
   void ExpireSessions();
+  // What the newest account holds, one `name amount` a line, with the action points that time has earned so far.
+  // Tests compare two of these to find what a road spent and gained.
+  std::string DescribeHoldings();
 
  private:
   std::string Apply(const Route& route, const std::string& path, const std::string& authorization,

@@ -30,7 +30,10 @@ class HttpFront {
     server.Post(ApiSignature::ApiRoot + std::string("(/.+)"),
                 Spoilable([this](const Request& in, Response& out) { Answer(in, out); }));
     if (settings.testControls)
-      server.Post("/control", [this](const Request& in, Response& out) { out.status = Control(in.body) ? 200 : 400; });
+      server.Post("/control", [this](const Request& in, Response& out) {
+        const std::optional<std::string> answer = Control(in.body);
+        answer ? out.set_content(*answer, "text/plain") : void(out.status = 400);
+      });
   }
 
   httplib::Server server;
@@ -55,9 +58,11 @@ class HttpFront {
     bytes ? response.set_content(*bytes, type) : void(response.status = 404);
   }
 
-  bool Control(const std::string& command) {
+  // Answers what the command has to say, or nothing for a command that it does not know.
+  std::optional<std::string> Control(const std::string& command) {
     std::vector<std::string> words = SplitWords(command);
     words.resize(3);
+    if (words[0] == "holdings") return api.DescribeHoldings();
     if (words[0] == "clock" && ParseInt(words[1])) {
       Clock::Advance(int64_t{*ParseInt(words[1])} * 1000);
     } else if (words[0] == "expire") {
@@ -66,9 +71,9 @@ class HttpFront {
       const std::lock_guard lock(faultMutex);
       faults.push_back({words[1], words[2]});
     } else {
-      return false;
+      return std::nullopt;
     }
-    return true;
+    return "";
   }
 
   std::string TakeFault(const std::string& path) {

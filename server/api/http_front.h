@@ -3,6 +3,7 @@
 // With `testControls`, POST /control takes one command:
 //   clock SECONDS        moves the server's clock
 //   expire               ends every session
+//   holdings             answers what the newest account holds (Api::DescribeHoldings)
 //   fault KIND [PATH]    spoils the next request whose path contains PATH. KIND is `status` (500), `garbage`, `drop`
 //                        (the connection breaks), `hang`, `lose` (applied, then hangs) or a result code.
 #pragma once

@@ -118,7 +118,11 @@ bool IsSafeName(std::string_view name) {
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-std::string ProgramDirectory() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+// The program cannot move while it runs, and resources are looked up by this often.
+std::string ProgramDirectory() {
+  static const std::string directory = fs::read_symlink("/proc/self/exe").parent_path();
+  return directory;
+}
 
 std::string ShareDirectory() { return fs::path(ProgramDirectory()).parent_path() / "share"; }
 

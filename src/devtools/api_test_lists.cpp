@@ -354,7 +354,10 @@ const ApiTestTable& TestCharacterApiList::Table() const {
              request.osName = form.Text("osName");
              request.modelName = form.Text("modelName");
              request.deviceName = form.Text("deviceName");
-             Form::Send(request, [](const SaveGenerateInquiryKeyResponseDto& reply) { Log::Info(reply.inquiryKey); });
+             // The key names the player to customer support, as the service key does, so it is masked like that key.
+             Form::Send(request, [](const SaveGenerateInquiryKeyResponseDto& reply) {
+               Log::Info("inquiryKey={0}", reply.inquiryKey.empty() ? "" : Mask);
+             });
            }},
       }};
   return table;

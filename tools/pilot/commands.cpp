@@ -4,8 +4,6 @@
 
 #include "base/clock.h"
 #include "base/text.h"
-#include "core/random/random_generator.h"
-#include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "pilot/pilot.h"
@@ -39,30 +37,6 @@ void AwaitVisibility(Pilot& pilot, const Command& command, bool wanted) {
   const Target target = Target::Read(command, index);
   Require(pilot.WaitUntil([&] { return target.IsVisible() == wanted; }, command.NumberOr(index, Pilot::Patience)),
           wanted ? "it did not appear" : "it did not go");
-}
-
-void MakeRandomGesture(Pilot& pilot, RandomGenerator& dice) {
-  std::vector<TouchTarget> targets;
-  // A stall ends the wait sooner.
-  Require(pilot.WaitUntil([&] { return !(targets = TouchTargets()).empty(); }, 3600), "nothing can be touched");
-  const Vec2 point = targets[dice.Next(static_cast<int>(targets.size()))].Point;
-  const auto near = [&](Vec2 from) {
-    const int x = dice.Next(3) - 1;
-    return from + Vec2(static_cast<float>(x), static_cast<float>(dice.Next(3) - 1)) * 95;
-  };
-  const int kind = dice.Next(20);
-  if (kind == 0) {
-    Input::KeyDown(KeyCode::Back);
-  } else if (kind == 1) {
-    pilot.Press(point, HoldSeconds);
-  } else if (kind < 5) {
-    const Vec2 second = near(point);
-    pilot.Drag({point, second, near(second)});
-  } else {
-    pilot.Press(point, TapSeconds);
-  }
-  if (Input::Focus()) Input::TypeText(dice.Next(2) == 0 ? "あ<b>" : "123456");
-  pilot.Wait(static_cast<float>(1 + dice.Next(15)) * Pilot::FrameSeconds);
 }
 
 }  // namespace
@@ -166,7 +140,11 @@ PILOT_COMMAND(Until, "until") {
   }
 }
 
-PILOT_COMMAND(Shot, "shot") { pilot.Shoot(command.At(0).Text); }
+PILOT_COMMAND(Shot, "shot") {
+  const float width = command.NumberOr(1, 0);
+  Require(width >= 0 && width <= ScreenSize.x, "a screenshot is at most as wide as the stage");
+  pilot.Shoot(command.At(0).Text, static_cast<int>(width));
+}
 PILOT_COMMAND(Dump, "dump") { std::cout << command.Place << "\n" << DescribeScreen() << std::flush; }
 PILOT_COMMAND(Restart, "restart") { pilot.Restart(); }
 PILOT_COMMAND(SwitchDevice, "device") { pilot.Restart(command.At(0).Text); }
@@ -181,11 +159,6 @@ PILOT_COMMAND(ControlServer, "server") {
 PILOT_COMMAND(MoveClocks, "clock") {
   Clock::Advance(static_cast<int64_t>(command.Number(0)) * 1000);
   pilot.ControlServer("clock " + command.At(0).Text);
-}
-
-PILOT_COMMAND(Monkey, "monkey") {
-  RandomGenerator dice;
-  for (int count = static_cast<int>(command.Number(0)); count > 0; --count) MakeRandomGesture(pilot, dice);
 }
 
 }  // namespace Vantle::Piloting

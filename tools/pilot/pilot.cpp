@@ -132,15 +132,19 @@ void Pilot::Restart(const std::optional<std::string>& device) {
 }
 
 void Pilot::RestartServer() {
-  server.reset();
+  StopServer();
   StartServer();
 }
 
-void Pilot::ControlServer(const std::string& command) const {
+void Pilot::StopServer() { server.reset(); }
+
+std::string Pilot::ControlServer(const std::string& command) const {
+  Require(server != nullptr || Settings.ServerPort != 0, "the server is stopped");
   const auto exchange =
       Http::Start({.Method = "POST", .Url = Format("http://127.0.0.1:{0}/control", serverPort), .Body = command});
   AwaitOutsideWork();
   Require(exchange->Succeeded(), "the server refused the command");
+  return exchange->Body;
 }
 
 void Pilot::AllowError(const std::string& text, bool required) { allowedErrors.push_back({text, required}); }
@@ -220,9 +224,9 @@ void Pilot::Slide(Vec2 to) {
   }
 }
 
-void Pilot::Shoot(const std::string& fileName) const {
+void Pilot::Shoot(const std::string& fileName, int width) const {
   Files::MakeDirectory(Settings.ShotFolder);
-  SaveScreenshot(fileName.starts_with('/') ? fileName : Settings.ShotFolder + "/" + fileName);
+  SaveScreenshot(fileName.starts_with('/') ? fileName : Settings.ShotFolder + "/" + fileName, width);
 }
 
 }  // namespace Vantle::Piloting

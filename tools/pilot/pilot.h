@@ -53,12 +53,16 @@ class Pilot final : Log::Listener {
   void Drag(const std::vector<Vec2>& points);
   // Moves the finger, which is down, to the point over a few frames.
   void Slide(Vec2 to);
-  void Shoot(const std::string& fileName) const;
+  // At the stage's size, or scaled down to `width` pixels across.
+  void Shoot(const std::string& fileName, int width = 0) const;
 
   // As if killed and started again; with a name, on that other device, which starts empty.
   void Restart(const std::optional<std::string>& device = std::nullopt);
   void RestartServer();
-  void ControlServer(const std::string& command) const;
+  // Until the next RestartServer, connections are refused.
+  void StopServer();
+  // Answers the server's reply.
+  std::string ControlServer(const std::string& command) const;
   void AllowError(const std::string& text, bool required);
   void ExcuseIdleness() { idleSeconds = 0; }
 

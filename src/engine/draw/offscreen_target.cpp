@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/draw/renderer.h"
+#include "engine/draw/surface.h"
 
 namespace Vantle {
 
@@ -38,8 +39,16 @@ Color OffscreenTarget::ColorAt(Vec2 point) const {
   return {channel(16), channel(8), channel(0), 1};
 }
 
-void OffscreenTarget::SavePng(const std::string& path) const {
-  const Surface opaque(SDL_ConvertSurfaceFormat(state->Pixels.get(), SDL_PIXELFORMAT_RGB24, 0));
+void OffscreenTarget::SavePng(const std::string& path, int width) const {
+  SDL_Surface* pixels = state->Pixels.get();
+  Surface scaled;
+  if (width > 0 && width < pixels->w) {
+    Surface copy = AdoptSurface(SDL_DuplicateSurface(pixels));
+    if (!copy) throw std::runtime_error("cannot scale " + path + ": " + SDL_GetError());
+    scaled = ResizeSurface(std::move(copy), width, std::max(1, pixels->h * width / pixels->w));
+    pixels = scaled.get();
+  }
+  const Surface opaque(SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGB24, 0));
   if (!opaque || IMG_SavePNG(opaque.get(), path.c_str()) != 0) {
     throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
   }

@@ -18,8 +18,8 @@ class OffscreenTarget {
   void Draw(const DrawList& list);
   // The colour drawn at a point of the screen.
   Color ColorAt(Vec2 point) const;
-  // Throws when the file cannot be written.
-  void SavePng(const std::string& path) const;
+  // Scaled smoothly to `width` pixels across when that is given and smaller. Throws when the file cannot be written.
+  void SavePng(const std::string& path, int width = 0) const;
 
  private:
   struct State;

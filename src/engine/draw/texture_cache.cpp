@@ -16,6 +16,14 @@ constexpr int FramesUntilSettled = 6;
 // A stand-in may be stretched or shrunk by at most this factor.
 constexpr float StandInRange = 1.8f;
 
+// Only a software renderer's textures are ever locked, to turn pictures exactly. Elsewhere a streaming texture would
+// keep a second copy of its pixels in memory.
+SDL_TextureAccess AccessFor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  const bool isSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  return isSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
 float Mismatch(int have, int want) {
   return static_cast<float>(std::max(have, want)) / static_cast<float>(std::min(have, want));
 }
@@ -25,7 +33,7 @@ float Mismatch(int have, int want) {
 void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 RenderTexture::RenderTexture(SDL_Renderer* renderer, SDL_Surface& pixels)
-    : Handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels.w, pixels.h)),
+    : Handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, AccessFor(renderer), pixels.w, pixels.h)),
       Width(pixels.w),
       Height(pixels.h) {
   if (!Handle) throw std::runtime_error(SDL_GetError());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "base/files.h"
 #include "base/static_store.h"
@@ -13,6 +15,9 @@ namespace Vantle {
 namespace {
 
 StaticStore<std::map<std::string, AssetPtr, std::less<>>> loadedResources;
+// Names that no file answers to, such as those of templates or of pictures asked for without their folder. Layouts
+// ask for them whenever they are built, and each miss would otherwise try every extension in two folders.
+StaticStore<std::set<std::string, std::less<>>> filelessNames;
 
 class BuiltInSource : public AssetSource {
   AssetPtr Find(std::string_view name) override { return Resources::Load(name); }
@@ -29,7 +34,8 @@ bool IsSafeResourcePath(std::string_view path) {
   return std::all_of(names.begin(), names.end(), [](const std::string& name) { return Files::IsSafeName(name); });
 }
 
-AssetPtr LoadResourceFile(const std::string& folder, std::string_view name) {
+// Nothing when there is no such file; null for one that cannot be decoded.
+std::optional<AssetPtr> LoadResourceFile(const std::string& folder, std::string_view name) {
   for (const AssetType& type : AssetType::All()) {
     for (const std::string& extension : type.Extensions) {
       auto bytes = Files::Read(folder + "/" + std::string(WithoutFragment(name)) + extension);
@@ -41,7 +47,17 @@ AssetPtr LoadResourceFile(const std::string& folder, std::string_view name) {
       return type.DecodeOrLog(file);
     }
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+AssetPtr LoadResourceFiles(std::string_view path) {
+  if (filelessNames->contains(path)) return nullptr;
+  const std::optional<AssetPtr> own = LoadResourceFile(Resources::Root(), path);
+  if (own && *own) return *own;
+  // What the build generates, such as the sounds, lies beside the folder.
+  const std::optional<AssetPtr> beside = LoadResourceFile(Files::ShareDirectory(), path);
+  if (!own && !beside) filelessNames->emplace(path);
+  return beside.value_or(nullptr);
 }
 
 }  // namespace
@@ -49,9 +65,7 @@ AssetPtr LoadResourceFile(const std::string& folder, std::string_view name) {
 AssetPtr Resources::Load(std::string_view path) {
   if (const auto found = loadedResources->find(path); found != loadedResources->end()) return found->second;
   if (!IsSafeResourcePath(WithoutFragment(path))) return nullptr;
-  AssetPtr asset = LoadResourceFile(Root(), path);
-  // What the build generates, such as the sounds, lies beside the folder.
-  if (!asset) asset = LoadResourceFile(Files::ShareDirectory(), path);
+  AssetPtr asset = LoadResourceFiles(path);
   if (!asset) return Layouts::BuildAsset(path);
   loadedResources->emplace(path, asset);
   return asset;
@@ -67,6 +81,9 @@ AssetSource& Resources::Source() {
 }
 
 const std::string& Resources::Root() { return ResourceRoot(); }
-void Resources::SetRoot(std::string folder) { ResourceRoot() = std::move(folder); }
+void Resources::SetRoot(std::string folder) {
+  ResourceRoot() = std::move(folder);
+  filelessNames->clear();
+}
 
 }  // namespace Vantle

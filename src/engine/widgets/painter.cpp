@@ -117,9 +117,9 @@ DrawList BuildDrawList() {
   return list;
 }
 
-void SaveScreenshot(const std::string& pngPath) {
+void SaveScreenshot(const std::string& pngPath, int width) {
   screenshotTarget->Draw(BuildDrawList());
-  screenshotTarget->SavePng(pngPath);
+  screenshotTarget->SavePng(pngPath, width);
 }
 
 }  // namespace Vantle

@@ -30,7 +30,8 @@ std::vector<PlacedGraphic> PlaceGraphics(GraphicSet set);
 
 DrawList BuildDrawList();
 
-// Draws the stage as it is, with no display. Throws when the file cannot be written.
-void SaveScreenshot(const std::string& pngPath);
+// Draws the stage as it is, with no display, `width` pixels across when that is given and smaller than the stage.
+// Throws when the file cannot be written.
+void SaveScreenshot(const std::string& pngPath, int width = 0);
 
 }  // namespace Vantle

@@ -1,6 +1,7 @@
 #include "outgame/activeskill/team_change_return.h"
 
 #include "ui/framework/sub_scene_manager.h"
+#include "ui/framework/team_save.h"
 
 namespace Vantle {
 
@@ -10,12 +11,13 @@ void ReturnAfterTeamChange(void (*openCompletePopup)()) {
   scenes->SetReload<OrganizationScene>();
   scenes->SetReload<MissionTeamSelectScene>();
   const auto previous = scenes->GetLastAt(1);
-  if (!previous) return;
-  const std::string& name = previous->SceneNam();
+  const std::string name = previous ? previous->SceneNam() : std::string();
   if (name == SceneNameOf<OrganizationScene> || name == SceneNameOf<MissionTeamSelectScene>) {
     scenes->Return();
-  } else if (name == SceneNameOf<PlayerScene>) {
-    openCompletePopup();
+  } else {
+    // No team page may be left later to send it, and a restart would lose the change.
+    SaveChangedTeam();
+    if (name == SceneNameOf<PlayerScene>) openCompletePopup();
   }
 }
 

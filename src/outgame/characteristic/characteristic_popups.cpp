@@ -79,7 +79,8 @@ void CharacteristicReinforcementPopupItem::OnIconClick() {
 
 void CharacteristicConditionPopupBase::Bind(Binder& bind) {
   AnyPopup::Bind(bind);
-  BIND_FIELDS(message, items, labelPossessionMoney, money, cost, labelUnit, yesButton, LockKey, ReleaseLevel);
+  BIND_FIELDS(message, items, labelPossessionMoney, money, cost, labelUnit, yesButton, LockKey, ReleaseLevel, costColor,
+              lackCostColor);
   BIND_ACTIONS(OnYesButtonClick, OnCloseButtonClick);
 }
 
@@ -141,6 +142,8 @@ void CharacteristicConditionPopupBase::SetCondition(const Texts& texts, const Co
   labelPossessionMoney->Text = GameString::PossessionMoney;
   money->Text = Format("{0}{1}", condition.Player ? condition.Player->Money : 0, GameString::MoneyUnit);
   cost->Text = std::to_string(condition.Cost);
+  const auto held = condition.Player ? condition.Player->Money : 0;
+  cost->Color = held < condition.Cost ? lackCostColor : costColor;
   labelUnit->Text = GameString::MoneyUnit;
 }
 

@@ -73,6 +73,9 @@ class CharacteristicConditionPopupBase : public AnyPopup {
   Ref<ImageButton> yesButton;
   Ref<Node> LockKey;
   Ref<Label> ReleaseLevel;
+  // The cost takes the warning colour only when the money falls short of it.
+  Color costColor = Color::White;
+  Color lackCostColor = Color::Red;
   std::shared_ptr<FunctionLockInformation> info;
   Tween noticeDelay;
 };

@@ -265,6 +265,7 @@ void FriendScreen::AnswerRequest(int userId, bool approves) {
     if (approves) friendCount->AddCount(1);
     friendRequestListPayloadRenderer.Render(*payload);
     friendRequestListView->EndFade();
+    if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
     AlertPopup::Open(approves ? "フレンドになりました" : "拒否しました");
   };
   if (approves) return FriendServiceFor<ApproveFriendRequestService>(this, onAnswered)->Approve(userId);

@@ -7,11 +7,8 @@
 #include "core/application/application_setting.h"
 #include "core/constants/game_constant.h"
 #include "data/wire/endpoints/login_dto.h"
-#include "domain/friend/friend_information.h"
 #include "domain/mission/game_over_flag.h"
 #include "domain/player/player.h"
-#include "domain/presentbox/present_information.h"
-#include "domain/reward/mandate_information.h"
 #include "engine/layout/binder.h"
 #include "outgame/home/home_character.h"
 #include "outgame/home/home_start.h"
@@ -52,11 +49,7 @@ void HomeScreen::LoadAssetBundle() {
 }
 
 void HomeScreen::ShowFooterNoticeIcon() {
-  const auto footer = HomeFooter::Instance();
-  footer->SetMandateIcon(
-      static_cast<int>(MandateInformationRepository().FindByStatus(MandateStatus::Completed).size()));
-  footer->SetPresentItemIcon(PresentItemInformationRepository::UserMailTotalCount());
-  footer->SetFriendRequestIcon(FriendRequestInformationRepository().Count());
+  HomeFooter::Instance()->ShowNoticeCounts();
 
   const bool inTutorial = TutorialManager::GetInstance()->IsInProgress();
   homeCharacterContainer->SetActive(!inTutorial);

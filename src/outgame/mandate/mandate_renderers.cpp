@@ -84,6 +84,7 @@ void ReceiveMandateRewardResultPayloadRenderer::Render(const ReceiveMandateRewar
     regular ? listPayload.SubtractRegularAchievementCount() : listPayload.SubtractDailyWorkAchievementCount();
   mandateListPayloadRenderer->SetBadge(
       mandate.Category, regular ? listPayload.RegularAchievementCount : listPayload.DailyWorkAchievementCount);
+  if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
 }
 
 }  // namespace Vantle

@@ -18,14 +18,15 @@ bool InSomeTeam(const MemberInformation& member) {
   return slots && !slots->empty();
 }
 
-// One material row, and whether it made the list of materials rarer than ☆2.
-std::shared_ptr<AwakeningMaterialPayload> MaterialOf(const MasterCharacterDto& character, int amount) {
+// One material row. The base counts as owned but can never be spent on itself.
+std::shared_ptr<AwakeningMaterialPayload> MaterialOf(const MasterCharacterDto& character, int amount, int baseId) {
   const auto owned = MemberInformationRepository().FindByCharacterId(character.id);
   int usable = 0, inTeam = 0, protectedCount = 0;
   int possession = 0;
   if (owned) {
     possession = static_cast<int>(owned->size());
     for (const auto& member : *owned) {
+      if (member->UserCharacterId == baseId) continue;
       if (InSomeTeam(*member)) {
         ++inTeam;
       } else if (!member->IsProtected) {
@@ -83,7 +84,7 @@ std::shared_ptr<AwakeningConditionPayload> GetAwakeningConditionService::Get(int
     if (row->itemCategoryId != static_cast<int>(ItemCategory::Character)) continue;
     const auto character = MasterCharacterRepository().FindByItemId(row->itemId);
     if (!character) continue;
-    materials.push_back(MaterialOf(*character, row->amount));
+    materials.push_back(MaterialOf(*character, row->amount, base->UserCharacterId));
     isHighRarity = isHighRarity || FirstCopyIsRare(character->id);
   }
 

@@ -125,7 +125,9 @@ void CharacterDetailScreen::Show() {
   ShowSubHeaer();
 }
 
+// A page change by the footer leaves too, and must not lose a protection the toggle shows.
 void CharacterDetailScreen::Hide() {
+  SaveProtect();
   characterDetailPayloadRenderer->HideImage();
   ScreenBase::Hide();
 }
@@ -257,7 +259,7 @@ void CharacterDetailScreen::SceneReturn() {
 }
 
 void CharacterDetailScreen::SaveProtect() {
-  if (!std::exchange(changeProtection, false)) return;
+  if (!std::exchange(changeProtection, false) || !payload) return;
   const auto service = std::make_shared<ProtectCharacterService>();
   service->OnCompleteHandler = &CharacterDetailScreen::OnProtectComplete;
   service->Protect(payload->MemberInformation->UserCharacterId, protectButton->IsCheck());

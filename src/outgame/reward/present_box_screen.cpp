@@ -3,6 +3,7 @@
 #include "assets/screens/item_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
+#include "core/constants/game_string.h"
 #include "core/util/time_utility.h"
 #include "domain/player/player.h"
 #include "engine/layout/binder.h"
@@ -118,6 +119,7 @@ void PresentBoxListContent::Fetch() {
                                             *payload,
                                             {this, [this](int id) { Receive(ReceivePresentItemService::One, id); }});
                                         SetActive(true);
+                                        if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
                                         if (isReceiveProcess) AlertPopup::Open("プレゼントを受け取りました");
                                       }};
                                   loader->Load();
@@ -179,7 +181,7 @@ void PresentItemListPayloadRenderer::Render(const PresentItemListPayload& payloa
 
 void PresentReceiveHistoryListPayloadRenderer::Render(const PresentReceiveHistoryListPayload& payload) const {
   const auto shorten = [](const std::string& date) {
-    return TimeUtility::DateTimeStringFormat(date, "yyyy-MM-dd hh:mm");
+    return TimeUtility::DateTimeStringFormat(date, GameString::DateFormat);
   };
   historyList->Clear();
   for (const auto& past : payload.Histories)

@@ -5,6 +5,9 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/log.h"
 #include "core/constants/game_string.h"
+#include "domain/friend/friend_information.h"
+#include "domain/presentbox/present_information.h"
+#include "domain/reward/mandate_information.h"
 #include "engine/input/input.h"
 #include "engine/layout/binder.h"
 #include "services/member/get_character_over_count_service.h"
@@ -134,6 +137,12 @@ void HomeFooter::SetPresentItemIcon(int count) { ShowFooterBadge(*PresentItem, *
 
 void HomeFooter::SetFriendRequestIcon(int count) {
   ShowFooterBadge(*friendRequestIcon, *friendRequestIconNum, std::min(count, LargestBadgeCount));
+}
+
+void HomeFooter::ShowNoticeCounts() {
+  SetMandateIcon(static_cast<int>(MandateInformationRepository().FindByStatus(MandateStatus::Completed).size()));
+  SetPresentItemIcon(PresentItemInformationRepository::UserMailTotalCount());
+  SetFriendRequestIcon(FriendRequestInformationRepository().Count());
 }
 
 void HomeFooter::ClickEnter1() { SoundPlayManager::PlaySEClickEnter1Button(); }

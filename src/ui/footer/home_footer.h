@@ -63,6 +63,8 @@ class HomeFooter : public Component {
   void SetMandateIcon(int completedCount);
   void SetPresentItemIcon(int count);
   void SetFriendRequestIcon(int count);
+  // All three from what the device holds: completed mandates, presents on the server and friend requests.
+  void ShowNoticeCounts();
 
   static void ClickEnter1();
   static void ClickCancel();

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/constants/game_string.h"
 #include "core/singletons/singleton_base.h"
+#include "domain/tutorial/tutorial_state.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/time.h"
 #include "ui/framework/scene_loader.h"
@@ -13,7 +14,14 @@ namespace Vantle {
 
 SubSceneManager* SubSceneManager::Instance() { return SingletonBase<SubSceneManager>::GetInstance(); }
 
-void SubSceneManager::Change(SceneType scene) { Open(scene, TransitionType::Change); }
+// A team page left by the footer may be the last one seen before the game is closed, so its changes go now too. The
+// battle sends them itself and waits for the reply; the tutorial's teams are its own sample and stay on the device.
+void SubSceneManager::Change(SceneType scene) {
+  if (CurrentScene && scene != SceneNameOf<InGameScene> && !TutorialState().UserTutorial()) {
+    SaveTeamOnLeaving(CurrentScene->SceneNam());
+  }
+  Open(scene, TransitionType::Change);
+}
 
 void SubSceneManager::Add(SceneType scene) {
   if (CurrentScene) SaveTeamOnLeaving(CurrentScene->SceneNam());

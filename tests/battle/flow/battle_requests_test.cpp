@@ -212,6 +212,25 @@ TEST_F(BattleRequests, ConditionsAreJudgedOnTheFinalState) {
             (std::vector{true, false, true, false, true, false, true, false, false}));
 }
 
+TEST_F(BattleRequests, AHitPointShareIsMetExactlyAtItsBoundary) {
+  sortie.Start();
+  struct Case {
+    Hitpoint hitpoint;
+    const char* condition;
+    bool achieved;
+  };
+  const Case cases[] = {
+      {{100, 53}, "53", true},    {{100, 59}, "59", true},     {{300, 159}, "53", true}, {{100, 52}, "53", false},
+      {{200, 101}, "50.5", true}, {{200, 100}, "50.5", false}, {{0, 0}, "50", false},    {{0, 0}, "0", true},
+  };
+  for (const Case& c : cases) {
+    CurrentBattle().Player->Hitpoint = c.hitpoint;
+    const MissionEvaluationInformation condition{"", MissionEvaluationType::HitpointPercentage, {c.condition}};
+    EXPECT_EQ(MissionEvaluationAchieveSpecificationFactory().Create(condition)->IsAchieved(), c.achieved)
+        << c.hitpoint.Value << " of " << c.hitpoint.Max << " against " << c.condition;
+  }
+}
+
 TEST_F(BattleRequests, AClearCreditsItsRewardsAndMarksTheStoredRecordsNotTheBattlesCopies) {
   AddCondition(MissionEvaluationType::HitpointPercentage, "100");
   sortie.Start();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/codec/json.h"
+#include "base/static_store.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/information/in_game_menu_information.h"
 #include "battle/flow/information/navigation_messages.h"
@@ -76,6 +79,43 @@ TEST(BattleSetup, NeedsNeitherSkillsNorSupportButAFirstWave) {
   EXPECT_EQ(payload->PlayerCharacter->ActiveSkillPower.Max, 0);
   EXPECT_EQ(payload->Members.size(), 4);
   EXPECT_EQ(CurrentBattle().Team->GetMember(0), nullptr);
+}
+
+TEST(BattleSetup, RefusesAPieceOffTheBoardInAnyWave) {
+  const std::function<void(Sortie&)> offTheBoard[] = {
+      [](Sortie& sortie) {
+        sortie.Enemy(Sortie::Giant, {7, 1});
+      },  // Its left column alone is on the board.
+      [](Sortie& sortie) {
+        sortie.Wave({4, 8}).Gimmick(Sortie::Turret, {8, 1});
+      },
+      [](Sortie& sortie) {
+        sortie.Wave({4, 8}).Barricade(Sortie::Boulder, {1, 9});
+      },
+      [](Sortie& sortie) {
+        sortie.Wave({4, 8}).Item(Sortie::Potion, {0, 3});
+      },
+      [](Sortie& sortie) {
+        sortie.Wave({3, 10});
+      },
+  };
+  for (const auto& spoil : offTheBoard) {
+    ResetStaticStores();
+    Sortie sortie;
+    sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1});
+    spoil(sortie);
+    EXPECT_THROW(sortie.Start(), InvariantError);
+  }
+}
+
+TEST(Checkpoint, IsRefusedWithAPieceOffTheBoard) {
+  Sortie sortie;
+  sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1}).Start();
+  auto checkpoint = InGameSuspendData::Load();
+  checkpoint->InGameEnemyCharacterList.at(0)->Position = {1, 10};
+  LocalStorage::SaveToFile(*checkpoint);
+
+  EXPECT_THROW(BattleSetup().Resume(*InGameSuspendData::Load()), InvariantError);
 }
 
 TEST(Checkpoint, BringsBackTheWaveWithItsObjectsLinkedAgain) {

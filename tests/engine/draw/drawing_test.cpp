@@ -49,8 +49,18 @@ TEST(Drawing, ShowsPartsOfPicturesAndReadsItsOwnScreenshot) {
 
   const std::string path = TestDirectory() + "/shot.png";
   SaveScreenshot(path);
+  // Scaled down, the screenshot keeps the stage's shape and what is where.
+  const std::string small = TestDirectory() + "/small.png";
+  SaveScreenshot(small, 180);
+  const SpritePtr smallShot = Sprite::Decode("small", *Files::Read(small));
+  ASSERT_TRUE(smallShot);
+  EXPECT_EQ(smallShot->Width(), 180.0f);
+  EXPECT_EQ(smallShot->Height(), 320.0f);
+
   image->Sprite = Sprite::Decode("shot", *Files::Read(path));
   image->GetNode()->SetSize({360, 640});
+  EXPECT_EQ(ColorsAt({{90, 0}, {110, 0}}), "r -");
+  image->Sprite = smallShot;
   EXPECT_EQ(ColorsAt({{90, 0}, {110, 0}}), "r -");
 }
 

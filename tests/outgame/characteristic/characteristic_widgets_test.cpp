@@ -137,21 +137,26 @@ class ReinforcementPopup : public testing::Test {
   std::shared_ptr<Player> player = std::make_shared<Player>();
 };
 
+// The cost turns to the warning colour only when the money falls short, whatever else is missing.
 TEST_F(ReinforcementPopup, MissingMaterialsAreToldBeforeMissingMoney) {
   const struct {
     bool lacksMaterial;
     int cost;
     const char* message;
     bool enabled;
+    bool costWarns;
   } cases[] = {
-      {false, 1000, "強化可能です", true},
-      {false, 1001, "所持金が不足しています", false},
-      {true, 1001, "素材が不足しています", false},
-      {true, 10, "素材が不足しています", false},
+      {false, 1000, "強化可能です", true, false},
+      {false, 1001, "所持金が不足しています", false, true},
+      {true, 1001, "素材が不足しています", false, true},
+      {true, 10, "素材が不足しています", false, false},
   };
+  const auto costColor = [this] { return popup->GetNode()->Find("cost")->GetComponent<Label>()->Color; };
+  const auto moneyColor = popup->GetNode()->Find("money")->GetComponent<Label>()->Color;
   for (const auto& row : cases) {
     EXPECT_EQ(Show(row.lacksMaterial, row.cost), row.message) << row.cost;
     EXPECT_EQ(YesEnabled(), row.enabled) << row.message;
+    EXPECT_EQ(costColor() != moneyColor, row.costWarns) << row.cost;
   }
 }
 

@@ -108,6 +108,23 @@ TEST_F(AwakeningTest, CopiesInATeamOrProtectedAreOwnedButCannotGo) {
   EXPECT_FALSE(payload->IsMaterialHighRarity);
 }
 
+// The server never spends the base on itself, so a material of the base's own character needs another copy.
+TEST_F(AwakeningTest, TheBaseIsNoMaterialForItself) {
+  constexpr int BaseItem = 100;
+  MasterCharacterRepository().Find(BaseCharacter)->itemId = BaseItem;
+  MasterCharacterMaterialRepository().Add({.characterMaterialGroupId = 20,
+                                           .itemId = BaseItem,
+                                           .itemCategoryId = static_cast<int>(ItemCategory::Character),
+                                           .amount = 1});
+  Own({Copy(11, SpriteCharacter), Copy(12, SpriteCharacter)});
+  EXPECT_EQ(GetAwakeningConditionService().Get(0)->Status, AwakeningConditionStatus::LackMaterial);
+
+  UserCharacterDto copy = Copy(13, BaseCharacter);
+  copy.characterLevelNumber = 1;
+  AddMemberInformationService().Add({copy});
+  EXPECT_EQ(GetAwakeningConditionService().Get(0)->Status, AwakeningConditionStatus::Possible);
+}
+
 TEST_F(AwakeningTest, TheSecondTargetHasItsOwnMaterialsAndBecomesTheChoice) {
   Own({Copy(11, ShardCharacter)});
   const auto payload = GetAwakeningConditionService().Get(1);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/application/application_status.h"
 #include "data/wire/endpoints/character_dto.h"
 #include "domain/organization/change_organization.h"
@@ -173,22 +175,29 @@ TEST_F(NavigationTest, ACloseDuringASlideIsRefusedAndHidesNothing) {
   EXPECT_TRUE(pages.IsCurrent<MemberScene>() && pages.CurrentScene->IsActive());
 }
 
-TEST_F(NavigationTest, AChangedTeamIsSavedOnceOnReturnOrAddButNotOnChange) {
+// Leaving a team page by any way sends its changes once; a page change used to keep them on the device, and closing
+// the game then lost them.
+TEST_F(NavigationTest, AChangedTeamIsSavedOnceWhenATeamPageIsLeft) {
   ScriptedServer server;
   LogInTestPlayer();
   MemberOrganizationInformationRepository().Set(MemberOrganizationInformationFactory().Create(1, 1, 11));
   OrganizationInformationRepository().SetSelect(Share(OrganizationInformation{.SetNumber = 1}));
-  OrganizationChangeFlags::Get().Equipment = true;
-  Visit<HomeScene, OrganizationScene, MemberScene>();
-  pages.Return();
-  EXPECT_TRUE(OrganizationChangeFlags::Get().Any());
-
-  pages.Add<MenuScene>();
-  FinishExchanges();
-  pages.Return();
-  pages.Return();
-  FinishExchanges();
-  EXPECT_THAT(server.ReceivedPaths(), ElementsAre(SavePartyRequestDto::Path));
+  const auto leave = [&](const std::function<void()>& how) {
+    Visit<HomeScene>();
+    OrganizationChangeFlags::Get().Equipment = true;
+    Visit<MemberScene>();
+    EXPECT_TRUE(OrganizationChangeFlags::Get().Any()) << "only a team page sends";
+    Visit<OrganizationScene>();
+    how();
+    RunSeconds(0.4f);
+    FinishExchanges();
+    EXPECT_FALSE(OrganizationChangeFlags::Get().Any());
+  };
+  leave([&] { pages.Add<MenuScene>(); });
+  leave([&] { pages.Change<MenuScene>(); });
+  leave([&] { pages.Return(); });
+  EXPECT_THAT(server.ReceivedPaths(),
+              ElementsAre(SavePartyRequestDto::Path, SavePartyRequestDto::Path, SavePartyRequestDto::Path));
 }
 
 TEST(StartSceneTest, TheMainSceneComesAfterTheSplashOrAtATap) {

@@ -20,8 +20,11 @@ bool GuardAchieveSpecification::Meets(double condition) const {
                              [&](const CharacterPtr& npc) { return npc->CharacterId == condition; });
 }
 
+// In whole hit points: the share as a float, times 100, puts 53 of 100 just below 53 percent.
 bool HitpointPercentageAchieveSpecification::Meets(double condition) const {
-  return CurrentBattle().Player->Hitpoint.Percentage() * 100.0f >= static_cast<float>(condition);
+  const Hitpoint& hitpoint = CurrentBattle().Player->Hitpoint;
+  if (hitpoint.Max == 0) return condition <= 0.0;
+  return static_cast<double>(hitpoint.Value) * 100.0 >= condition * static_cast<double>(hitpoint.Max);
 }
 
 bool WaveTurnCountAchieveSpecification::Meets(double condition) const {

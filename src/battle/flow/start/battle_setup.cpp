@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/information/navigation_messages.h"
@@ -11,8 +12,11 @@
 #include "battle/rules/characters/character_factories.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/characters/team_factories.h"
+#include "battle/rules/field/puzzle_field.h"
 #include "battle/rules/field/puzzle_field_factory.h"
+#include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/rules/skills/stage_effect_catalogue.h"
+#include "data/master/field_repositories.h"
 #include "data/master/skill_repositories.h"
 #include "data/wire/endpoints/mission_dto.h"
 
@@ -66,6 +70,47 @@ void StoreStageEffects(int effectGroupId) {
   }
 }
 
+// A server or a checkpoint that puts a piece off the board would break the battle at its first turn, or at a later
+// wave; refused here, it takes the player home with a message instead.
+void RequireOnBoard(PuzzleBoardPoint anchor, Size size, const char* what) {
+  Require(size.Width >= 1 && size.Height >= 1 && FitsOnBoard(anchor, size),
+          Format("{0} lies off the board at {1},{2}", what, anchor.X, anchor.Y));
+}
+
+template <class Pieces>
+void RequireAllOnBoard(const Pieces& pieces, const char* what) {
+  for (const auto& piece : pieces) RequireOnBoard(piece->Position, piece->Size, what);
+}
+
+template <class Entries, class Repository>
+void RequireLaidOnBoard(const Entries& entries, int(Entries::value_type::*id), const Repository& rows,
+                        const char* what) {
+  for (const auto& entry : entries) {
+    if (const auto row = rows.Find(entry.*id))
+      RequireOnBoard(entry.Cell(), {row->widthSizeValue, row->heightSizeValue}, what);
+  }
+}
+
+// The field in play, every enemy of the battle, and the layouts of the waves still to come.
+void RequirePlayableField(const PuzzleField& field, int currentWave) {
+  RequireAllOnBoard(field.Characters, "a character");
+  RequireAllOnBoard(InGameEnemyCharacterRepository().All(), "an enemy");
+  RequireAllOnBoard(field.FloorGimmicks, "a gimmick");
+  RequireAllOnBoard(field.BuildingGimmicks, "a gimmick");
+  RequireAllOnBoard(field.WallGimmicks, "a gimmick");
+  RequireAllOnBoard(field.Items, "an item");
+  RequireAllOnBoard(field.Barricades, "a barricade");
+  for (const auto& wave : WaveInformationRepository().All()) {
+    if (wave->OrderNumber <= currentWave) continue;
+    const FieldLayoutInformation& layout = wave->Layout;
+    if (layout.player && layout.player->HasCell()) RequireOnBoard(layout.player->Cell(), {1, 1}, "the player");
+    RequireLaidOnBoard(layout.gimmicks, &GimmickLayoutInformation::gimmickId, MasterGimmickRepository(), "a gimmick");
+    RequireLaidOnBoard(layout.items, &ItemLayoutInformation::itemId, MasterFieldItemRepository(), "an item");
+    RequireLaidOnBoard(layout.barricades, &BarricadeLayoutInformation::barricadeId, MasterBarricadeRepository(),
+                       "a barricade");
+  }
+}
+
 // What both roads end with. None of it is in the checkpoint.
 std::shared_ptr<InGameStartPayload> FinishSetup(bool resume) {
   const CurrentBattle battle;
@@ -104,6 +149,7 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Build(
 
   const FieldPtr field = PuzzleFieldFactory().Create(player, InGameEnemyCharacterRepository().FindByWaveId(wave.WaveId),
                                                      InGameNonPlayerCharacterRepository().All(), wave);
+  RequirePlayableField(*field, wave.OrderNumber);
   PuzzleFieldRepository().Set(field);
   PuzzleBoardRepository().Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
   InGameStatisticsRepository().Set(std::make_shared<InGameStatistics>());
@@ -127,6 +173,7 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Resume(const InGameSuspendData&
   const FieldPtr& field = checkpoint.PuzzleField;
   field->SetResumeParamater(InGameEnemyCharacterRepository().FindByWaveId(status->CurrentWave->WaveId),
                             checkpoint.InGameNonPlayerCharacterList);
+  RequirePlayableField(*field, status->CurrentWave->OrderNumber);
   PuzzleFieldRepository().Set(field);
   InGamePlayerCharacterRepository().Set(field->PlayerCharacter);
   InGameEntryTeamRepository().Set(checkpoint.InGameEntryTeam);

@@ -1,6 +1,7 @@
 #include "battle/rules/board/a_star_service.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Vantle {
@@ -17,6 +18,7 @@ void AStarService::Reset(int startX, int startY, int goalX, int goalY) {
   mStartPoint = {startX, startY};
   mGoalPoint = {goalX, goalY};
   cells.clear();
+  openCells.assign((static_cast<std::size_t>(mHCount) * static_cast<std::size_t>(mVCount) + 63) / 64, 0);
   for (int x = 0; x < mHCount; ++x) {
     for (int y = 0; y < mVCount; ++y) {
       Cell& cell = cells.emplace_back();
@@ -33,7 +35,7 @@ void AStarService::SetObstacle(int x, int y, bool isObstacle) {
 
 std::optional<std::vector<AStarService::Point>> AStarService::Search(bool isGetRoute, bool isMinimum) {
   if (cells.empty()) return std::nullopt;
-  At(mStartPoint).Open = {mStartPoint, 0.0f, false};
+  SetOpen(IndexOf(mStartPoint), {mStartPoint, 0.0f, false});
   for (int round = 0; round < SEARCH_LOOP_LIMIT; ++round) {
     const std::optional<Point> picked = getNodePointByScore(isMinimum);
     if (!picked) break;
@@ -56,49 +58,60 @@ bool AStarService::IsInside(Point point) const {
   return point.x >= 0 && point.x < mHCount && point.y >= 0 && point.y < mVCount;
 }
 
-AStarService::Cell& AStarService::At(Point point) {
-  const int index = point.x * mVCount + point.y;
-  return cells[static_cast<std::size_t>(index)];
+std::size_t AStarService::IndexOf(Point point) const { return static_cast<std::size_t>(point.x * mVCount + point.y); }
+
+AStarService::Cell& AStarService::At(Point point) { return cells[IndexOf(point)]; }
+
+const AStarService::Cell& AStarService::At(Point point) const { return cells[IndexOf(point)]; }
+
+void AStarService::SetOpen(std::size_t index, const Node& node) {
+  cells[index].Open = node;
+  openCells[index / 64] |= uint64_t{1} << (index % 64);
 }
 
-const AStarService::Cell& AStarService::At(Point point) const {
-  const int index = point.x * mVCount + point.y;
-  return cells[static_cast<std::size_t>(index)];
+void AStarService::CloseOpen(std::size_t index) {
+  cells[index].Open.IsEmpty = true;
+  openCells[index / 64] &= ~(uint64_t{1} << (index % 64));
 }
 
+// The open cells in the grid's order, as a walk over every cell would meet them.
 std::optional<AStarService::Point> AStarService::getNodePointByScore(bool isMinimum) const {
   const Cell* best = nullptr;
   float bestScore = 0.0f;
-  for (const Cell& cell : cells) {
-    if (cell.Open.IsEmpty) continue;
-    const float score = cell.Open.MoveCost + cell.HeuristicCost;
-    if (best == nullptr || (isMinimum ? score < bestScore : score > bestScore)) {
-      best = &cell;
-      bestScore = score;
+  for (std::size_t word = 0; word < openCells.size(); ++word) {
+    for (uint64_t bits = openCells[word]; bits != 0; bits &= bits - 1) {
+      const Cell& cell = cells[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+      const float score = cell.Open.MoveCost + cell.HeuristicCost;
+      if (best == nullptr || (isMinimum ? score < bestScore : score > bestScore)) {
+        best = &cell;
+        bestScore = score;
+      }
     }
   }
   return best != nullptr ? std::optional(best->CurrentPoint) : std::nullopt;
 }
 
 void AStarService::openNode(Point point) {
-  Cell& cell = At(point);
+  const std::size_t index = IndexOf(point);
+  const Node opened = cells[index].Open;
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
       const Point next{point.x + dx, point.y + dy};
       if (next == point || !IsInside(next) || At(next).IsObstacle) continue;
-      addNewNode(At(next), point, cell.Open.MoveCost + (dx != 0 && dy != 0 ? MOVE_COST_SLANT : MOVE_COST));
+      addNewNode(IndexOf(next), point, opened.MoveCost + (dx != 0 && dy != 0 ? MOVE_COST_SLANT : MOVE_COST));
     }
   }
-  cell.Closed = cell.Open;
-  cell.Open.IsEmpty = true;
+  cells[index].Closed = opened;
+  CloseOpen(index);
 }
 
 // The cheaper way to a cell always wins, even while the search expands the highest score first.
-void AStarService::addNewNode(Cell& cell, Point parent, float moveCost) {
+void AStarService::addNewNode(std::size_t index, Point parent, float moveCost) {
+  Cell& cell = cells[index];
   const Node& known = cell.Open.IsEmpty ? cell.Closed : cell.Open;
   if (!known.IsEmpty && moveCost + cell.HeuristicCost >= known.MoveCost + cell.HeuristicCost) return;
   cell.Closed.IsEmpty = true;
-  cell.Open = {parent, moveCost, false};
+  SetOpen(index, {parent, moveCost, false});
 }
 
 }  // namespace Vantle

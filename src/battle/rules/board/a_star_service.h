@@ -1,6 +1,7 @@
 // A path search in eight directions over a small grid with obstacles. Coordinates start at 0.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -52,15 +53,20 @@ class AStarService {
   bool IsInside(Point point) const;
   Cell& At(Point point);
   const Cell& At(Point point) const;
+  std::size_t IndexOf(Point point) const;
+  void SetOpen(std::size_t index, const Node& node);
+  void CloseOpen(std::size_t index);
   std::optional<Point> getNodePointByScore(bool isMinimum) const;
   void openNode(Point point);
-  static void addNewNode(Cell& cell, Point parent, float moveCost);
+  void addNewNode(std::size_t index, Point parent, float moveCost);
 
   int mHCount = 0;
   int mVCount = 0;
   Point mStartPoint;
   Point mGoalPoint;
   std::vector<Cell> cells;  // Column by column, which is the order that breaks ties.
+  // A bit for each cell whose Open node is filled, so that picking the next one skips the rest of the grid.
+  std::vector<uint64_t> openCells;
 };
 
 }  // namespace Vantle

@@ -4,6 +4,7 @@
 #include "battle/rules/status/turn_bonus_result_data.h"
 #include "battle/view/hud/cball_timer_board.h"
 #include "battle/view/hud/hud_stage.h"
+#include "battle/view/hud/in_game_range_data_container.h"
 #include "battle/view/hud/turn_bonus_window.h"
 #include "data/master/item_repositories.h"
 #include "engine/widgets/particles.h"
@@ -125,6 +126,16 @@ TEST_F(HudHeader, TheTurnBonusFliesToTheMembersThatEarnedIt) {
   }
   EXPECT_EQ(landings,
             (std::vector{footer->GetMemberButton(2)->GaugePosition(), footer->GetMemberButton(0)->GaugePosition()}));
+}
+
+// The scene lists them as type numbers.
+TEST_F(HudHeader, TheRangeDataFindAListedTypeAndWarnOfAnUnlistedOne) {
+  Layouts::Build(R"xml(<group component="InGameRangeDataContainer" AttackRangeList="11 1021 21"/>)xml", root);
+  const auto& ranges = *InGameRangeDataContainer::GetInstance();
+  ASSERT_EQ(ranges.AttackRangeList.size(), 3u);
+  EXPECT_EQ(ranges.GetAttackRangeData(AttackRangeType::Square1_2x2)->Type, AttackRangeType::Square1_2x2);
+  EXPECT_FALSE(ranges.GetAttackRangeData(AttackRangeType::Cross1_1x1));
+  EXPECT_THAT(LoggedMessages(), testing::Contains("NotFound AttackRangeData:Cross1_1x1"));
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// monkey N: random gestures, repeatable for a seed, on whatever the screen offers, and a watch for a game that stops
+// answering them.
+#include <deque>
+#include <iostream>
+#include <set>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "core/random/random_generator.h"
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "pilot/pilot.h"
+
+namespace Vantle::Piloting {
+namespace {
+
+constexpr float MonkeyHoldSeconds = 1.5f;
+// A page that still takes no touch, or still loads, after so long has hung, though its animations may run on.
+constexpr float BlockedSeconds = 60;
+constexpr float LoadingSeconds = 30;
+constexpr size_t RememberedGestures = 12;
+constexpr Vec2 ScreenHalf{360, 640};
+
+// Errors that random play brings about by design.
+constexpr const char* ProvokedErrors[] = {
+    "PlayerTurnPayload null",  // A route that strays from the one that the tutorial forces is refused so.
+};
+
+std::string PointText(Vec2 point) { return Format("{0:f0},{1:f0}", point.x, point.y); }
+
+class Monkey {
+ public:
+  Monkey(Pilot& pilot, uint64_t seed) : pilot(pilot), dice(seed) {}
+
+  void Play(int gestures) {
+    for (int count = 1; count <= gestures; ++count) {
+      try {
+        // Now and then a touch lands while a page is still coming, as an impatient player's does.
+        if (dice.Next(8) == 0) {
+          targets = TouchTargets();
+          if (targets.empty()) targets.push_back({nullptr, AnyPoint()});
+        } else {
+          AwaitTouchableScreen();
+        }
+        for (std::string& name : Scenes::LoadedNames()) seenScenes.insert(std::move(name));
+        // In a battle, now and then the move that the pilot would make, so that a battle and the tutorial end.
+        if (dice.Next(4) == 0) {
+          Note("fight");
+          pilot.Run({.Name = "fight", .Place = "monkey"});
+        }
+        MakeGesture();
+      } catch (const std::exception& failure) {
+        throw InvariantError(Format("{0}\n  at gesture {1} of {2}, seed {3}; the last ones: {4}", failure.what(), count,
+                                    gestures, pilot.Settings.Seed, Join({recent.begin(), recent.end()}, "; ")));
+      }
+    }
+    std::cout << Format("monkey: {0} gestures, seed {1}; scenes seen: {2}\n", gestures, pilot.Settings.Seed,
+                        Join({seenScenes.begin(), seenScenes.end()}, " "))
+              << std::flush;
+  }
+
+ private:
+  void AwaitTouchableScreen() {
+    const auto isSettled = [&] { return !Scenes::IsLoading(); };
+    Require(pilot.WaitUntil(isSettled, LoadingSeconds),
+            Format("a scene was still loading after {0} game seconds", LoadingSeconds));
+    Require(pilot.WaitUntil([&] { return !(targets = TouchTargets()).empty(); }, BlockedSeconds),
+            Format("nothing could be touched for {0} game seconds", BlockedSeconds));
+  }
+
+  Vec2 AnyPoint() { return {dice.NextFloat(-ScreenHalf.x, ScreenHalf.x), dice.NextFloat(-ScreenHalf.y, ScreenHalf.y)}; }
+
+  Vec2 Near(Vec2 from) {
+    const int x = dice.Next(3) - 1;
+    const int y = dice.Next(3) - 1;
+    return from + Vec2(static_cast<float>(x), static_cast<float>(y)) * 95;
+  }
+
+  // Mostly what a player would aim at: buttons, list cells, board squares. Now and then anywhere at all.
+  Vec2 Aim(std::string& what) {
+    if (dice.Next(5) == 0) {
+      what = "anywhere";
+      return AnyPoint();
+    }
+    const TouchTarget& target = targets[static_cast<size_t>(dice.Next(static_cast<int>(targets.size())))];
+    what = target.Receiver ? target.Receiver->Name : "?";
+    return target.Point;
+  }
+
+  void MakeGesture() {
+    std::string what;
+    const Vec2 point = Aim(what);
+    const int kind = dice.Next(20);
+    if (kind == 0) {
+      Note("back");
+      Input::KeyDown(KeyCode::Back);
+    } else if (kind == 1) {
+      Note("hold " + what + " " + PointText(point));
+      pilot.Press(point, MonkeyHoldSeconds);
+    } else if (kind == 2) {
+      const auto notches = static_cast<float>(dice.Next(7) - 3);
+      Note(Format("wheel {0} {1} {2}", what, PointText(point), notches));
+      Input::Wheel(point, notches);
+    } else if (kind == 3) {
+      Note("double tap " + what + " " + PointText(point));
+      pilot.Press(point, Pilot::FrameSeconds);
+      pilot.Press(point, Pilot::FrameSeconds);
+    } else if (kind < 7) {
+      const Vec2 second = Near(point);
+      const Vec2 third = Near(second);
+      Note("drag " + what + " " + PointText(point) + " " + PointText(second) + " " + PointText(third));
+      pilot.Drag({point, second, third});
+    } else {
+      Note("tap " + what + " " + PointText(point));
+      pilot.Press(point, Pilot::FrameSeconds);
+    }
+    if (Input::Focus()) {
+      const char* text = dice.Next(2) == 0 ? "あ<b>{0}" : "123456";
+      Note(Format("type {0}", text));
+      Input::TypeText(text);
+    }
+    pilot.Wait(static_cast<float>(1 + dice.Next(15)) * Pilot::FrameSeconds);
+  }
+
+  void Note(std::string gesture) {
+    if (recent.size() == RememberedGestures) recent.pop_front();
+    recent.push_back(std::move(gesture));
+  }
+
+  Pilot& pilot;
+  RandomGenerator dice;
+  std::vector<TouchTarget> targets;
+  std::deque<std::string> recent;
+  std::set<std::string> seenScenes;
+};
+
+}  // namespace
+
+// The gestures follow the script's seed, so that a failure can be played again.
+PILOT_COMMAND(PlayMonkey, "monkey") {
+  for (const char* text : ProvokedErrors) pilot.AllowError(text, false);
+  Monkey(pilot, pilot.Settings.Seed * 7919 + 1).Play(static_cast<int>(command.Number(0)));
+}
+
+}  // namespace Vantle::Piloting
