@@ -8,7 +8,7 @@
 #include "server/api/http_front.h"
 #include "server/game/prepared_accounts.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace Vantle;
   Server::Settings settings{.contentFolder = Files::ShareDirectory() + "/served"};
   int port = 0;
@@ -30,12 +30,11 @@ int main(int argc, char** argv) {
 
   std::signal(SIGPIPE, SIG_IGN);
   Log::SetEnabled(true);
-  try {
-    if (Server::Serve(settings, port, [](int bound) { std::cout << "listening on 127.0.0.1:" << bound << std::endl; }))
-      return 0;
-    std::cerr << "vantle-server: cannot listen on port " << port << "\n";
-  } catch (const std::exception& error) {
-    std::cerr << "vantle-server: " << error.what() << "\n";
-  }
+  if (Server::Serve(settings, port, [](int bound) { std::cout << "listening on 127.0.0.1:" << bound << std::endl; }))
+    return 0;
+  std::cerr << "vantle-server: cannot listen on port " << port << "\n";
+  return 1;
+} catch (const std::exception& error) {
+  std::cerr << "vantle-server: " << error.what() << "\n";
   return 1;
 }

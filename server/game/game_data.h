@@ -35,6 +35,7 @@ struct Reward {
 template <class Row>
 std::vector<Reward> RewardsOf(const std::vector<Row>& rows) {
   std::vector<Reward> rewards;
+  rewards.reserve(rows.size());
   for (const Row& row : rows) rewards.push_back({row.itemId, row.amount});
   return rewards;
 }

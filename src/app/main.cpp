@@ -1,5 +1,6 @@
 // vantle: the game in its window.
 #include <csignal>
+#include <iostream>
 
 #include "app/game.h"
 #include "base/command_line.h"
@@ -11,7 +12,8 @@
 #include "engine/window/frame_loop.h"
 #include "engine/window/window.h"
 
-int main(int argc, char** argv) {
+// A failure before the window opens, in an option's own handling say, is told like one after.
+int main(int argc, char** argv) try {
   using namespace Vantle;
   std::string scene = Game::FirstScene;
   CLI::App options("Vantle, a puzzle role-playing game. ./run starts it together with its server.", "vantle");
@@ -25,16 +27,14 @@ int main(int argc, char** argv) {
 
   std::signal(SIGPIPE, SIG_IGN);
   Log::SetEnabled(BuildSettings::IsDevelopment);
-  try {
-    Window window("Vantle");
-    AudioDevice::Open();
-    Game::Start(scene);
-    RunFrameLoop(window, Stage::Step);
-    Game::Stop();
-    AudioDevice::Close();
-    return 0;
-  } catch (const std::exception& error) {
-    std::cerr << "vantle: " << error.what() << "\n";
-    return 1;
-  }
+  Window window("Vantle");
+  AudioDevice::Open();
+  Game::Start(scene);
+  RunFrameLoop(window, Stage::Step);
+  Game::Stop();
+  AudioDevice::Close();
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "vantle: " << error.what() << "\n";
+  return 1;
 }

@@ -46,7 +46,7 @@ std::tm MakeFields(int year, int month, int day, int hour, int minute, int secon
 // Reads the fields of a date from left to right.
 struct DateReader {
   bool Skip(std::string_view anyOf) {
-    if (rest.empty() || anyOf.find(rest[0]) == anyOf.npos) return false;
+    if (rest.empty() || anyOf.find(rest[0]) == std::string_view::npos) return false;
     rest.remove_prefix(1);
     return true;
   }
@@ -144,7 +144,6 @@ int DateTime::Day() const { return LocalFields(milliseconds).tm_mday; }
 int DateTime::Hour() const { return LocalFields(milliseconds).tm_hour; }
 int DateTime::Minute() const { return LocalFields(milliseconds).tm_min; }
 int DateTime::Second() const { return LocalFields(milliseconds).tm_sec; }
-int DateTime::DayOfWeek() const { return LocalFields(milliseconds).tm_wday; }
 
 std::string DateTime::ToString(std::string_view format) const {
   std::string result;

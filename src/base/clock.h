@@ -47,8 +47,6 @@ class DateTime {
   int Hour() const;
   int Minute() const;
   int Second() const;
-  // 0 is Sunday.
-  int DayOfWeek() const;
   // The local midnight that began this day.
   DateTime Date() const { return FromLocal(Year(), Month(), Day()); }
 

@@ -103,7 +103,7 @@ std::string ToBase64(std::string_view bytes) {
 }
 
 std::optional<std::string> FromBase64(std::string_view text) {
-  if (text.find('-') != text.npos) return std::nullopt;  // OpenSSL would take it for the end of the text.
+  if (text.find('-') != std::string_view::npos) return std::nullopt;  // OpenSSL would take it for the end of the text.
   const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(),
                                                                                 EVP_ENCODE_CTX_free);
   EVP_DecodeInit(context.get());

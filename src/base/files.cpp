@@ -114,7 +114,8 @@ std::vector<std::string> ListRecursive(const std::string& directory) {
 }
 
 bool IsSafeName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 // The program cannot move while it runs, and resources are looked up by this often.

@@ -15,7 +15,7 @@ int Utf16Units(char32_t codePoint) { return codePoint > 0xFFFF ? 2 : 1; }
 
 std::string_view Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(Blanks);
-  if (first == text.npos) return text.substr(0, 0);
+  if (first == std::string_view::npos) return text.substr(0, 0);
   return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
@@ -24,14 +24,14 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   for (size_t start = 0;;) {
     const size_t end = text.find(separator, start);
     pieces.emplace_back(text.substr(start, end - start));
-    if (end == text.npos) return pieces;
+    if (end == std::string_view::npos) return pieces;
     start = end + 1;
   }
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {
   std::vector<std::string> words;
-  for (size_t start = text.find_first_not_of(Blanks); start != text.npos;) {
+  for (size_t start = text.find_first_not_of(Blanks); start != std::string_view::npos;) {
     const size_t end = text.find_first_of(Blanks, start);
     words.emplace_back(text.substr(start, end - start));
     start = text.find_first_not_of(Blanks, end);
@@ -48,7 +48,8 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
   size_t start = 0;
-  for (size_t found; !from.empty() && (found = text.find(from, start)) != text.npos; start = found + from.size()) {
+  for (size_t found; !from.empty() && (found = text.find(from, start)) != std::string_view::npos;
+       start = found + from.size()) {
     result.append(text.substr(start, found - start)).append(to);
   }
   return result.append(text.substr(start));
@@ -98,7 +99,7 @@ std::string PercentEncode(std::string_view text, std::string_view keep) {
   std::string result;
   for (const char letter : text) {
     const auto byte = static_cast<unsigned char>(letter);
-    if ((byte < 0x80 && std::isalnum(byte)) || keep.find(letter) != keep.npos) {
+    if ((byte < 0x80 && std::isalnum(byte)) || keep.find(letter) != std::string_view::npos) {
       result += letter;
     } else {
       result += fmt::format("%{:02X}", byte);

@@ -14,7 +14,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::vector<std::string> SplitWords(std::string_view text);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-inline bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
+inline bool Contains(std::string_view text, std::string_view piece) {
+  return text.find(piece) != std::string_view::npos;
+}
 
 // A malformed byte becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

@@ -27,8 +27,6 @@ void ApiTestForm::Report(std::string text) {
   *lastReport = std::move(text);
 }
 
-const std::string& ApiTestForm::LastReport() { return *lastReport; }
-
 void ApiTestReplyLabel::Bind(Binder& bind) {
   Component::Bind(bind);
   BIND_FIELDS(label);

@@ -79,7 +79,6 @@ class ApiTestForm : public Component {
 
   // The last thing that happened, for the line at the foot of the test screens.
   static void Report(std::string text);
-  static const std::string& LastReport();
 
  protected:
   virtual const ApiTestTable& Table() const = 0;

@@ -36,6 +36,6 @@ class DebugTransferPresentItemService : public std::enable_shared_from_this<Debu
 
 // Replaces the mission and area stores with the lists of a reply. A mission without areas gets its first one, and
 // every area that is past Active opens its successor.
-void ReplaceMissionsAndAreas(const std::vector<UserMissionDto>& missions, const std::vector<UserAreaDto>& areas);
+void ReplaceMissionsAndAreas(const std::vector<UserMissionDto>& missionRows, const std::vector<UserAreaDto>& areaRows);
 
 }  // namespace Vantle

@@ -106,7 +106,7 @@ class InGameStartDebugScreen : public InGameDebugScreenBase {
 class InGameDebugEnemyRow : public Component {
  public:
   void Bind(Binder& bind) override;
-  void Render(InGameStartDebugScreen& screen, int index);
+  void Render(InGameStartDebugScreen& owner, int index);
   void OnResetClick();
   void OnBossClick();
 

@@ -7,6 +7,7 @@
 #include "core/catalogues/all_attribute.h"
 #include "engine/layout/binder.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text_field.h"

@@ -1,10 +1,11 @@
 // vantle-pilot: plays a script against the real game.
 #include <csignal>
+#include <iostream>
 
 #include "base/command_line.h"
 #include "pilot/pilot.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace Vantle;
   Piloting::Options settings;
   std::string script;
@@ -24,11 +25,9 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   Log::SetEnabled(true);
   Log::SetPrintLevel(verbose ? Log::Level::Info : Log::Level::Warning);
-  try {
-    const std::vector<Piloting::Command> commands = Piloting::ReadScript(script);
-    return Piloting::Pilot(settings).Play(commands) ? 0 : 1;
-  } catch (const std::exception& error) {
-    std::cerr << "vantle-pilot: " << error.what() << "\n";
-    return 1;
-  }
+  const std::vector<Piloting::Command> commands = Piloting::ReadScript(script);
+  return Piloting::Pilot(settings).Play(commands) ? 0 : 1;
+} catch (const std::exception& error) {
+  std::cerr << "vantle-pilot: " << error.what() << "\n";
+  return 1;
 }

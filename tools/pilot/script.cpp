@@ -14,9 +14,9 @@ std::vector<Word> ReadWords(std::string_view line, const std::string& place) {
     const bool quoted = line.starts_with('"');
     if (quoted) line.remove_prefix(1);
     const size_t end = line.find(quoted ? '"' : ' ');
-    Require(!quoted || end != line.npos, place + ": the quote is not closed");
+    Require(!quoted || end != std::string_view::npos, place + ": the quote is not closed");
     words.push_back({ReplaceAll(line.substr(0, end), "\\n", "\n"), quoted});
-    line.remove_prefix(end == line.npos ? line.size() : end + 1);
+    line.remove_prefix(end == std::string_view::npos ? line.size() : end + 1);
   }
   return words;
 }

@@ -13,7 +13,7 @@ struct HttpExchange;
 class WebDownload {
  public:
   // A time-out of 0 is none. A malformed address fails like any other download.
-  explicit WebDownload(std::string url, float timeoutSeconds = 0);
+  explicit WebDownload(std::string address, float timeoutSeconds = 0);
 
   const std::string& Url() const { return url; }
   bool IsDone() const;

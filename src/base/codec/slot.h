@@ -114,6 +114,7 @@ void Codec<T>::Read(const Value& value, T& target) {
     } else if constexpr (!Record<T> && requires { target.clear(); }) {
       target.clear();
     }
+    // NOLINTNEXTLINE(bugprone-branch-clone): one instantiation may leave two constexpr branches alike.
   } else if constexpr (std::is_same_v<T, bool>) {
     target = value.Bool();
   } else if constexpr (std::is_enum_v<T>) {

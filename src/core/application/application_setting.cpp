@@ -29,8 +29,6 @@ void ApplicationSetting::SetGameConfigResponse(const Vantle::GameConfigResponseD
   *gameConfig = responseDto;
 }
 
-bool ApplicationSetting::HasGameConfigResponse() { return gameConfig->has_value(); }
-
 const GameConfigResponseDto& ApplicationSetting::GameConfigResponseDto() {
   return Deref(*gameConfig, "the game configuration");
 }

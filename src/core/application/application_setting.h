@@ -15,7 +15,6 @@ struct ApplicationSetting {
   static void Initialize();
 
   static void SetGameConfigResponse(const Vantle::GameConfigResponseDto& responseDto);
-  static bool HasGameConfigResponse();
   // Throws before the first configuration has arrived.
   static const Vantle::GameConfigResponseDto& GameConfigResponseDto();
 

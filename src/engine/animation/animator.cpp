@@ -59,14 +59,6 @@ Pose& Animator::BoundPose() {
   return *pose;
 }
 
-void Animator::SetClips(std::shared_ptr<const ClipSet> value) {
-  Stop();
-  current = nullptr;
-  pose.reset();
-  clips = std::move(value);
-  EnterDefaultState();
-}
-
 void Animator::OnEnable() {
   if (std::exchange(restartOnEnable, false)) EnterDefaultState();
   Resume();
@@ -188,7 +180,6 @@ void Animator::RaiseEventsUpTo(double end) {
 bool Animator::HasState(std::string_view state) const { return clips && clips->Find(state); }
 std::string_view Animator::StateName() const { return current ? current->State : std::string_view(); }
 float Animator::Length() const { return current ? current->Length : 0; }
-float Animator::LengthOf(std::string_view state) const { return HasState(state) ? clips->Find(state)->Length : 0; }
 
 float Animator::NormalizedTime() const {
   if (Length() <= 0) return 1;

@@ -35,7 +35,6 @@ class Animator : public Component {
   bool UsesRealTime = false;
 
   void Bind(Binder& bind) override;
-  void SetClips(std::shared_ptr<const ClipSet> value);
 
   // These three log an error for a state that does not exist. Play leaves the current state alone, even when it is
   // over.
@@ -55,7 +54,6 @@ class Animator : public Component {
   bool IsPlaying() const { return playing; }
   std::string_view StateName() const;  // Empty before the first state.
   float Length() const;
-  float LengthOf(std::string_view state) const;  // 0 for a state that does not exist.
   // Stops at 1, except in a loop, where it counts on. 1 with no state, so that nobody waits for ever.
   float NormalizedTime() const;
   std::vector<ClipInfo> Clips() const;

@@ -38,7 +38,7 @@ std::string HtmlToText(std::string_view html) {
     const size_t open = std::min(html.find('<'), html.size());
     if (!hidden) text += ResolveEntities(Join(SplitWords(html.substr(0, open)), " "));
     const size_t close = html.find('>', open);
-    if (close == html.npos) break;
+    if (close == std::string_view::npos) break;
     const std::string tag = TagName(html.substr(open + 1, close - open - 1));
     html.remove_prefix(close + 1);
 

@@ -22,7 +22,7 @@ std::string HostOf(const std::string& url) {
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
   const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
   char* host = nullptr;
-  if (!isWeb || url.find(":///") != url.npos || url.find('\0') != url.npos ||
+  if (!isWeb || url.find(":///") != std::string::npos || url.find('\0') != std::string::npos ||
       curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
       curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
     throw std::invalid_argument("the address is not a valid web address");

@@ -29,7 +29,6 @@ struct InputState {
   int AcceptedPresses = 0;
   // The frames in which updates see the events.
   std::int64_t PressFrame = -1;
-  std::int64_t ReleaseFrame = -1;
   std::map<KeyCode, std::int64_t> KeyFrames;
 };
 
@@ -131,7 +130,6 @@ void Input::PointerUp(Vec2 position) {
   InputState& state = *inputState;
   PointerMove(position);
   if (!std::exchange(state.IsDown, false)) return;
-  state.ReleaseFrame = Time::Frame() + 1;
 
   const Ref<Node> pressed = std::exchange(state.Pressed, nullptr);
   const Ref<Node> dragged = std::exchange(state.Dragged, nullptr);
@@ -171,9 +169,7 @@ bool Input::WasKeyPressed(KeyCode key) {
 }
 
 bool Input::WasPointerPressed() { return inputState->PressFrame == Time::Frame(); }
-bool Input::WasPointerReleased() { return inputState->ReleaseFrame == Time::Frame(); }
 void Input::SetDragThreshold(float distance) { inputState->DragThreshold = distance; }
-bool Input::IsPointerDown() { return inputState->IsDown; }
 Vec2 Input::PointerPosition() { return inputState->Event.Position; }
 int Input::AcceptedPresses() { return inputState->AcceptedPresses; }
 Ref<Component> Input::Focus() { return inputState->Focus; }

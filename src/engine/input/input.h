@@ -39,12 +39,10 @@ class Input {
   // For updates: these hold throughout the frame that follows the event.
   static bool WasKeyPressed(KeyCode key);
   static bool WasPointerPressed();
-  static bool WasPointerReleased();
 
   // How far a press must travel to become a drag.
   static void SetDragThreshold(float distance);
 
-  static bool IsPointerDown();
   static Vec2 PointerPosition();
   // Counts the presses that reached a handler.
   static int AcceptedPresses();

@@ -129,6 +129,7 @@ class TreeBuilder {
   // button.
   static void AddComponents(BuiltNode& built, const std::vector<ComponentFactory>& ofTag) {
     std::vector<std::pair<ComponentFactory, int>> chosen;
+    chosen.reserve(ofTag.size());
     for (const ComponentFactory create : ofTag) chosen.emplace_back(create, built.element->Depth);
     for (const LayoutAttribute& attribute : built.element->Attributes) {
       if (attribute.Name != "component") continue;

@@ -12,8 +12,6 @@ struct Preferences {
 
   static void SetString(const std::string& key, const std::string& value);
   static void SetInt(const std::string& key, int value);
-  static void DeleteKey(const std::string& key);
-  static void DeleteAll();
 };
 
 }  // namespace Vantle

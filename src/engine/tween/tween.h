@@ -70,7 +70,7 @@ class Tweener {
   template <class T>
   explicit Tweener(T* target, Component* owner = nullptr);
 
-  Tween Fade(float alpha, float seconds) const;
+  Tween Fade(float to, float seconds) const;
   Tween Tint(Color to, float seconds) const;
   Tween Fill(float amount, float seconds) const;
 
@@ -81,8 +81,6 @@ class Tweener {
   Tween MoveAnchoredX(float x, float seconds) const;
   Tween MoveAnchoredY(float y, float seconds) const;
   Tween MoveWorld(Vec3 to, float seconds) const;
-  Tween MoveWorldX(float x, float seconds) const;
-  Tween MoveWorldY(float y, float seconds) const;
   // From where the node is through the waypoints, at an even speed before easing. A closed path returns to its start.
   Tween PathLocal(std::vector<Vec3> waypoints, float seconds, PathType type = PathType::Straight,
                   bool closed = false) const;

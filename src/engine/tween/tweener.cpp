@@ -99,14 +99,6 @@ Tween Tweener::MoveWorld(Vec3 to, float seconds) const {
   return Launch(ChangeProperty(node, &Node::WorldPosition, &Node::SetWorldPosition, to, seconds));
 }
 
-Tween Tweener::MoveWorldX(float x, float seconds) const {
-  return Launch(ChangeAxis(node, &Node::WorldPosition, &Node::SetWorldPosition, &Vec3::x, x, seconds));
-}
-
-Tween Tweener::MoveWorldY(float y, float seconds) const {
-  return Launch(ChangeAxis(node, &Node::WorldPosition, &Node::SetWorldPosition, &Vec3::y, y, seconds));
-}
-
 Tween Tweener::PathLocal(std::vector<Vec3> waypoints, float seconds, PathType type, bool closed) const {
   return Launch(
       std::make_shared<PathState>(*node, PathState::Route{std::move(waypoints), type, closed, false}, seconds));

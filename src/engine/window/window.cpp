@@ -172,13 +172,6 @@ struct Window::State {
 
 void Window::LimitResolution(std::optional<Resolution> limit) { *resolutionLimit = limit; }
 
-bool Window::IsAvailable() {
-  const VideoSubsystem video;
-  if (!video.IsUp) return false;
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return driver != "offscreen" && driver != "dummy";
-}
-
 Window::Window(const std::string& title) : state(std::make_unique<State>(title)) {
   SDL_SetWindowMinimumSize(state->Handle.get(), SmallestWidth, SmallestHeight);
 }

@@ -20,9 +20,6 @@ class Window {
   // Draws with at most so many pixels and stretches the picture, which is lighter on a slow machine.
   static void LimitResolution(std::optional<Resolution> limit);
 
-  // Whether there is a display to open a window on.
-  static bool IsAvailable();
-
   // Throws when the window cannot be opened.
   explicit Window(const std::string& title);
   ~Window();

@@ -20,6 +20,7 @@ class BaseClient {
   void SetSeacretKey(std::string seacretKey) { _seacretKey = std::move(seacretKey); }
 
  protected:
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): these three keep the names that the endpoints know them by.
   void _SendPost(std::string_view apiUrl, const std::string& requestData,
                  const Handler<void(const OriginalResponseDto&)>& callback);
 
@@ -32,7 +33,8 @@ class BaseClient {
   }
 
   template <class Response>
-  static std::shared_ptr<Response> _GetResponseObjectAuto(const OriginalResponseDto& response) {
+  static std::shared_ptr<Response> _GetResponseObjectAuto(  // NOLINT(bugprone-reserved-identifier)
+      const OriginalResponseDto& response) {
     if (response.errorFlag()) return ResponseWithCode<Response>(response.resultCode);
     std::shared_ptr<Response> record;
     if (!TryReadJson(response.jsonData, Slot(&record)) || !record) {
@@ -43,7 +45,7 @@ class BaseClient {
 
  private:
   static bool TryReadJson(std::string_view text, const Slot& target);
-  const std::string& _GetSeacretKey();
+  const std::string& _GetSeacretKey();  // NOLINT(bugprone-reserved-identifier)
 
   std::optional<ApiHeaderDto> apiHeaderDto;
   std::string _seacretKey;

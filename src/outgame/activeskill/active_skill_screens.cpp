@@ -100,26 +100,4 @@ void ActiveSkillSelectScreen::OnChangePopupYes() {
   ReturnAfterTeamChange(&ActiveSkillChangeCompletePopup::Open);
 }
 
-void ActiveSkillChangeCompletePopup::Open() {
-  const auto popup = GetInstance();
-  popup->message->Text = Message;
-  popup->Show();
-}
-
-void ActiveSkillChangeCompletePopup::Bind(Binder& bind) {
-  PopupBase::Bind(bind);
-  BIND_FIELDS(message);
-  BIND_ACTIONS(OnOrganizationButtonClick, OnPlayerDetailButtonClick);
-}
-
-void ActiveSkillChangeCompletePopup::OnOrganizationButtonClick() {
-  SubSceneManager::Instance()->ReturnLastAt(2);
-  Hide();
-}
-
-void ActiveSkillChangeCompletePopup::OnPlayerDetailButtonClick() {
-  SubSceneManager::Instance()->Return();
-  Hide();
-}
-
 }  // namespace Vantle

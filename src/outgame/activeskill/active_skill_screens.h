@@ -2,9 +2,9 @@
 #pragma once
 
 #include "outgame/activeskill/active_skill_list_view.h"
-#include "ui/framework/popup_base.h"
 #include "ui/framework/screen_base.h"
 #include "ui/framework/sub_scene_base.h"
+#include "ui/popups/return_choice_popup.h"
 
 namespace Vantle {
 
@@ -65,18 +65,16 @@ class ActiveSkillSelectScreen : public ScreenBase {
 };
 
 // Asks whether to go back to the team or to the protagonist after a change made from the protagonist's page.
-class ActiveSkillChangeCompletePopup : public PopupBase<ActiveSkillChangeCompletePopup> {
+class ActiveSkillChangeCompletePopup : public ReturnChoicePopup<ActiveSkillChangeCompletePopup> {
  public:
   static constexpr const char* Message = "アクティブスキルの変更が完了しました\nどちらの画面に戻りますか？";
+  static constexpr bool ButtonSound = false;
 
-  static void Open();
-
-  void Bind(Binder& bind) override;
-  void OnOrganizationButtonClick();
-  void OnPlayerDetailButtonClick();
-
- private:
-  Ref<Label> message;
+  void Bind(Binder& bind) override {
+    ReturnChoicePopup::Bind(bind);
+    BIND_ACTIONS(OnPlayerDetailButtonClick);
+  }
+  void OnPlayerDetailButtonClick() { ReturnToProtagonist(); }
 };
 
 }  // namespace Vantle

@@ -74,7 +74,7 @@ class CharacteristicDetailPayloadRenderer : public CharacteristicChargeSkillRend
  public:
   void Bind(Binder& bind) override;
   void Render(const CharacteristicDetailPayload& payload, CharacteristicTabContents& tabContents);
-  void SetRank(int rank);
+  void SetRank(int value);
 
  protected:
   void OnEnable() override { rankBlink.Play(); }

@@ -88,7 +88,7 @@ class CharacteristicReinforcementPopup : public CharacteristicConditionPopupBase
   // Replaces the yes handler, also by none.
   static void Open(CharacteristicType type, Handler<void()> yesHandler, float delayTime);
 
-  void SetParameter(const CharacteristicReinforcementConditionPayload& payload);
+  void SetParameter(const CharacteristicReinforcementConditionPayload& condition);
 
  private:
   std::shared_ptr<CharacteristicReinforcementConditionPayload> payload;
@@ -103,7 +103,7 @@ class CharacteristicLimitBreakthroughPopup : public CharacteristicConditionPopup
   static void Open(CharacteristicType type, Handler<void()> yesHandler, float delayTime);
 
   // Shows nothing when no limit lies ahead.
-  void SetParameter(const CharacteristicLimitBreakthroughConditionPayload& payload);
+  void SetParameter(const CharacteristicLimitBreakthroughConditionPayload& condition);
 
  private:
   std::shared_ptr<CharacteristicLimitBreakthroughConditionPayload> payload;

@@ -98,14 +98,7 @@ void EquipmentChangeBefore::TweenKill() {
   TextTween = {};
 }
 
-void EquipmentChangeDifference::SetParameter(const EquipmentDifferencePayload& payload) {
-  SetValueText(*hitpoint, payload.HitpointDifference);
-  SetValueText(*attackPower, payload.AttackPowerDifference);
-  SetValueText(*recoveryPower, payload.RecoveryPowerDifference);
-  SetValueText(*defence, payload.DefenceDifference);
-  SetValueText(*evasionRate, payload.EvasionRateDifference);
-  SetValueText(*criticalRate, payload.CriticalRateDifference);
-}
+void EquipmentChangeDifference::SetParameter(const EquipmentDifferencePayload& payload) { ShowDifferences(payload); }
 
 void EquipmentChangePopup::Bind(Binder& bind) {
   PopupBase::Bind(bind);
@@ -170,32 +163,6 @@ void EquipmentChangePopup::OnNoButtonClick() {
 void EquipmentChangePopup::StopTweens() {
   before->TweenKill();
   after->TweenKill();
-}
-
-void EquipmentChangeCompletePopup::Bind(Binder& bind) {
-  PopupBase::Bind(bind);
-  BIND_FIELDS(message);
-  BIND_ACTIONS(OnOrganizationButtonClick, OnHeroButtonClick);
-}
-
-void EquipmentChangeCompletePopup::Open() {
-  const auto popup = NotNull(GetInstance(), "the equipment change notice");
-  if (!std::exchange(popup->initialized, true)) {
-    popup->message->Text = "装備の変更が完了しました\nどちらの画面に戻りますか？";
-  }
-  popup->Show();
-}
-
-void EquipmentChangeCompletePopup::OnOrganizationButtonClick() {
-  OnEnter1();
-  SubSceneManager::Instance()->ReturnLastAt(2);
-  Hide();
-}
-
-void EquipmentChangeCompletePopup::OnHeroButtonClick() {
-  OnEnter1();
-  SubSceneManager::Instance()->Return();
-  Hide();
 }
 
 }  // namespace Vantle

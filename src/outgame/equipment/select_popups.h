@@ -4,6 +4,7 @@
 
 #include "domain/equipment/equipment_payloads.h"
 #include "ui/framework/popup_base.h"
+#include "ui/popups/return_choice_popup.h"
 #include "ui/widgets/stat_labels.h"
 
 namespace Vantle {
@@ -64,17 +65,16 @@ class EquipmentChangePopup : public PopupBase<EquipmentChangePopup> {
   int afterUserEquipmentId = 0;
 };
 
-class EquipmentChangeCompletePopup : public PopupBase<EquipmentChangeCompletePopup> {
+class EquipmentChangeCompletePopup : public ReturnChoicePopup<EquipmentChangeCompletePopup> {
  public:
-  static void Open();
+  static constexpr const char* Message = "装備の変更が完了しました\nどちらの画面に戻りますか？";
+  static constexpr bool ButtonSound = true;
 
-  void Bind(Binder& bind) override;
-  void OnOrganizationButtonClick();
-  void OnHeroButtonClick();
-
- private:
-  Ref<Label> message;
-  bool initialized = false;
+  void Bind(Binder& bind) override {
+    ReturnChoicePopup::Bind(bind);
+    BIND_ACTIONS(OnHeroButtonClick);
+  }
+  void OnHeroButtonClick() { ReturnToProtagonist(); }
 };
 
 }  // namespace Vantle

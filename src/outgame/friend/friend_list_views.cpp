@@ -35,6 +35,7 @@ void FriendListViewItemBase::Bind(Binder& bind) {
   BIND_FIELDS(icon, rarityIcon, limitBreak, characterLevel, playerName, playerLevel, lastPlayTime, message, button);
   bind.Action("OnButtonClick", [this] {
     SoundPlayManager::PlaySEClickEnter2Button();
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer takes the lambda's captured this for null.
     OnButtonClickHandler(this);
   });
 }

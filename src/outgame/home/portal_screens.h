@@ -5,6 +5,7 @@
 #include "ui/framework/scene_names.h"
 #include "ui/framework/screen_arguments.h"
 #include "ui/framework/screen_base.h"
+#include "ui/framework/sub_scene_base.h"
 #include "ui/widgets/image_button.h"
 
 namespace Vantle {

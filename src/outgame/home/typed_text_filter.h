@@ -1,6 +1,8 @@
 // For the fields whose text other players will see.
 #pragma once
 
+#include "base/ref.h"
+
 namespace Vantle {
 
 class TextField;

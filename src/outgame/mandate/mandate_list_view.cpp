@@ -54,6 +54,7 @@ void MandateListViewItem::ShowReward(const Ref<RectClip>& mask) {
   const Ref<UIIconBase> icon = first->IsCharacter() ? characterIcon : itemIcon;
   icon->SetListMask(mask);
   // The icon takes the row's taps, and passes them on.
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer takes the lambda's captured this for null.
   icon->OnClickHandler = {this, [this] { OnClickHandler(this); }};
   icon->SetImage(first->IsCharacter() ? first->CharacterId : first->ItemId);
 }

@@ -44,7 +44,7 @@ class MemberTrainingInformation : public Component {
 
   void Bind(Binder& bind) override;
   void ShowExperience(std::shared_ptr<TrainingResultPayload> payload) { Initialize(std::move(payload)); }
-  void Initialize(std::shared_ptr<TrainingResultPayload> payload);
+  void Initialize(std::shared_ptr<TrainingResultPayload> result);
   void Hide();
   // Makes the remaining gauge steps immediate.
   void Skip() { isSkip = true; }

@@ -30,6 +30,7 @@ void SupportPlayerListViewItem::SetParams(const std::shared_ptr<SupportPlayerInf
   UserId = player->UserId;
   icon->SetListMask(mask);
   icon->SetImage(player->CharacterId);
+  // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer takes the lambda's captured this for null.
   icon->OnClickHandler = {this, [this] { OnCharacterIconClickHandler(this); }};
   rarityIcon->SetImage(player->Rarity, 1);
   ShowLimitBreak(*limitBreak, player->LimitBreak);

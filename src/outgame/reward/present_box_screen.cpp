@@ -113,6 +113,8 @@ void PresentBoxListContent::Fetch() {
                                   loader->presentItemListPayload = payload;
                                   loader->OnCompleteHander = {
                                       this, [this, payload] {
+                                        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer takes the
+                                        // lambda's captured this for null.
                                         presentItemListPayloadRenderer.Render(
                                             *payload,
                                             {this, [this](int id) { Receive(ReceivePresentItemService::One, id); }});

@@ -83,8 +83,9 @@ int ListViewBase::IndexOf(const Item& item) const {
   return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
+// The item may be a row of selectedItems itself, which the change moves: the handler gets a copy.
 void ListViewBase::SelectItem(const Item& item) {
-  const Item row = item;
+  const Item row = item;  // NOLINT(performance-unnecessary-copy-initialization)
   selectedItems.push_back(row);
   OnSelectHandler(row);
 }
@@ -94,7 +95,7 @@ void ListViewBase::SelectItem(int index) {
 }
 
 void ListViewBase::DeselectItem(const Item& item) {
-  const Item row = item;
+  const Item row = item;  // NOLINT(performance-unnecessary-copy-initialization): as above.
   RemoveFirstRow(selectedItems, row);
   OnDeselectHandler(row);
 }

@@ -42,9 +42,11 @@ void ListViewItemBase::Bind(Binder& bind) {
 void ListViewItemBase::OnPointerDown(const PointerEvent& /*event*/) {
   if (mAnimation.IsAnimating()) return;
   const auto onReleased = [this](bool clicked) {
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer takes the lambda's captured this for null.
     if (clicked) OnClickHandler(this);
   };
   mAnimation.StartAnimation(
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer takes the lambda's captured this for null.
       *this, IsItemAnimation, [this] { OnPointerDownHandler(this); }, onReleased);
   ClearLongPressWait();
   longPressWait = DelayReal(UIConstant::LongPressTime, [this] { LongPress(); });

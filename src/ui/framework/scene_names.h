@@ -14,12 +14,14 @@ struct DeclaredScene;
 template <class Scene>
 inline constexpr SceneType SceneNameOf = DeclaredScene<Scene>::Name;
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a class's name, which takes no parentheses.
 #define VANTLE_DECLARE_SCENE(Scene)           \
   class Scene;                                \
   template <>                                 \
   struct DeclaredScene<Scene> {               \
     static constexpr SceneType Name = #Scene; \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 VANTLE_DECLARE_SCENE(ActiveSkillListScene);
 VANTLE_DECLARE_SCENE(ActiveSkillSelectScene);

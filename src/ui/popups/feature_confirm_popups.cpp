@@ -55,12 +55,7 @@ void CharacteristicChangeAfter::SetParameter(const PlayerCharacteristic& charact
 }
 
 void CharacteristicChangeDifference::SetParameter(const CharacteristicChangedDifferencePayload& payload) {
-  SetValueText(*hitpoint, payload.HitpointDifference);
-  SetValueText(*attackPower, payload.AttackPowerDifference);
-  SetValueText(*recoveryPower, payload.RecoveryPowerDifference);
-  SetValueText(*defence, payload.DefenceDifference);
-  SetValueText(*evasionRate, payload.EvasionRateDifference);
-  SetValueText(*criticalRate, payload.CriticalRateDifference);
+  ShowDifferences(payload);
 }
 
 void CharacteristicChangePopup::Bind(Binder& bind) {
@@ -85,30 +80,6 @@ void CharacteristicChangePopup::SetParameter(CharacteristicType afterType) {
 void CharacteristicChangePopup::OnYesButtonClick() {
   OrganizationChangeFlags::Get().Characteristic = true;
   AnswerYes(Callbacks::Forget);
-}
-
-void CharacteristicChangeCompletePopup::Bind(Binder& bind) {
-  PopupBase::Bind(bind);
-  BIND_FIELDS(message);
-  BIND_ACTIONS(OnOrganizationButtonClick, OnPlayerDetailButtonClick);
-}
-
-void CharacteristicChangeCompletePopup::Open() {
-  const auto popup = GetInstance();
-  popup->message->Text = "特性の変更が完了しました\nどちらの画面に戻りますか？";
-  popup->Show();
-}
-
-void CharacteristicChangeCompletePopup::OnOrganizationButtonClick() {
-  OnEnter1();
-  SubSceneManager::Instance()->ReturnLastAt(2);
-  Hide();
-}
-
-void CharacteristicChangeCompletePopup::OnPlayerDetailButtonClick() {
-  OnEnter1();
-  SubSceneManager::Instance()->Return();
-  Hide();
 }
 
 void GachaConfirmationPopup::Bind(Binder& bind) {

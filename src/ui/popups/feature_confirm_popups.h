@@ -5,6 +5,7 @@
 
 #include "core/enums/shared_enums.h"
 #include "ui/framework/popup_base.h"
+#include "ui/popups/return_choice_popup.h"
 #include "ui/widgets/stat_labels.h"
 
 namespace Vantle {
@@ -38,6 +39,7 @@ class FeatureQuestionPopup : public PopupBase<T> {
   }
 
  private:
+  // A copy: the stored callbacks may be forgotten before the chosen one runs.
   void Answer(Handler<void()> chosen, Callbacks callbacks) {
     this->Hide();
     if (callbacks == Callbacks::Forget) OnYesButtonClickHandler = OnNoButtonClickHandler = nullptr;
@@ -102,16 +104,16 @@ class CharacteristicChangePopup : public FeatureQuestionPopup<CharacteristicChan
 };
 
 // Asks which page to go back to.
-class CharacteristicChangeCompletePopup : public PopupBase<CharacteristicChangeCompletePopup> {
+class CharacteristicChangeCompletePopup : public ReturnChoicePopup<CharacteristicChangeCompletePopup> {
  public:
-  static void Open();
+  static constexpr const char* Message = "特性の変更が完了しました\nどちらの画面に戻りますか？";
+  static constexpr bool ButtonSound = true;
 
-  void Bind(Binder& bind) override;
-  void OnOrganizationButtonClick();
-  void OnPlayerDetailButtonClick();
-
- private:
-  Ref<Label> message;
+  void Bind(Binder& bind) override {
+    ReturnChoicePopup::Bind(bind);
+    BIND_ACTIONS(OnPlayerDetailButtonClick);
+  }
+  void OnPlayerDetailButtonClick() { ReturnToProtagonist(); }
 };
 
 class GachaConfirmationPopup : public FeatureQuestionPopup<GachaConfirmationPopup> {

@@ -45,6 +45,18 @@ class StatDifferenceLabels : public StatLabels {
   void SetValueText(Label& text, int difference) const;
   void SetValueText(Label& text, float difference) const;
 
+ protected:
+  // A payload that holds the six differences under their stats' names.
+  template <class Payload>
+  void ShowDifferences(const Payload& payload) const {
+    SetValueText(*hitpoint, payload.HitpointDifference);
+    SetValueText(*attackPower, payload.AttackPowerDifference);
+    SetValueText(*recoveryPower, payload.RecoveryPowerDifference);
+    SetValueText(*defence, payload.DefenceDifference);
+    SetValueText(*evasionRate, payload.EvasionRateDifference);
+    SetValueText(*criticalRate, payload.CriticalRateDifference);
+  }
+
  private:
   Color gainColor = GameColor::TextGreen;
   Color lossColor = GameColor::TextRed;

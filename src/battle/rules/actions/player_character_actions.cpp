@@ -10,6 +10,7 @@
 #include "battle/rules/characters/status_effects.h"
 #include "battle/rules/field/puzzle_field.h"
 #include "battle/rules/field/puzzle_field_item_data.h"
+#include "battle/rules/gimmicks/gimmick_action_base.h"
 #include "battle/rules/skills/charge_skill_availability.h"
 
 namespace Vantle {

@@ -5,6 +5,7 @@
 #include "battle/rules/actions/field_rules.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/rules/field/puzzle_field.h"
+#include "battle/rules/gimmicks/gimmick_data.h"
 #include "domain/shared/attack_range_type.h"
 
 namespace Vantle {

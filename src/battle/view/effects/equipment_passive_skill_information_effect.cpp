@@ -27,6 +27,7 @@ void PlayerPassiveSkillInfomation::Play(int index, const EquipmentPassiveSkillIn
   eDescription->Text = skill.Description;
   OnCompleteHandler = callback;
   Delay(delay, [this, index] {
+    // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): the analyzer takes the lambda's captured this for null.
     StartEffect(eController, index % 2 == 0 ? "PlayRight" : "PlayLeft",
                 {this, &PlayerPassiveSkillInfomation::OnComplete});
   });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/rules/actions/player_attack_records.h"
 #include "battle/rules/characters/in_game_character_data.h"

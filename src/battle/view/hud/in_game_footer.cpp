@@ -101,10 +101,16 @@ Ref<MemberActiveSkillButton> InGameFooter::GetMemberButtonByIndex(int index) con
 }
 
 Ref<MemberActiveSkillButton> InGameFooter::GetMemberButton(int userCharacterId) const {
-  const auto found = std::find_if(eMemberActiveSkillButtons.begin(), eMemberActiveSkillButtons.end(),
-                                  [&](const auto& button) { return button->UserCharacterId == userCharacterId; });
-  Require(found != eMemberActiveSkillButtons.end(), "no skill button has this member");
-  return *found;
+  auto button = FindMemberButton(userCharacterId);
+  Require(static_cast<bool>(button), "no skill button has this member");
+  return button;
+}
+
+Ref<MemberActiveSkillButton> InGameFooter::FindMemberButton(int userCharacterId) const {
+  const auto found =
+      std::find_if(eMemberActiveSkillButtons.begin(), eMemberActiveSkillButtons.end(),
+                   [&](const auto& button) { return button && button->UserCharacterId == userCharacterId; });
+  return found == eMemberActiveSkillButtons.end() ? Ref<MemberActiveSkillButton>() : *found;
 }
 
 }  // namespace Vantle

@@ -42,6 +42,8 @@ class InGameFooter : public Component {
   // These two throw when there is no such button.
   Ref<MemberActiveSkillButton> GetMemberButtonByIndex(int index) const;
   Ref<MemberActiveSkillButton> GetMemberButton(int userCharacterId) const;
+  // Empty when the member has no button, or its button is gone.
+  Ref<MemberActiveSkillButton> FindMemberButton(int userCharacterId) const;
 
  private:
   int CountReadySkills() const;

@@ -58,8 +58,8 @@ class MemberChargeSkillRenderer final : public Component {
     const Handler<> renderSkill(this, [this, skillActions] {
       Views().RenderSkill(skillActions->Actions, {this, &MemberChargeSkillRenderer::Complete});
     });
-    const auto button = Views().footer->GetMemberButton(userCharacterId);
-    if (!button) return renderSkill();
+    const auto button = Views().footer->FindMemberButton(userCharacterId);
+    if (!button) return renderSkill();  // A button that is gone shows no cut-in.
     button->ShowChargeSkillLabel(false);
     Views().chargeSkillCutIn->OnCompleteHandler = OnlyOnce(renderSkill);
     Views().chargeSkillCutIn->Play(userCharacterId, button->GetNode()->WorldPosition().x);

@@ -119,7 +119,8 @@ void ShownCharacter::Walk(const std::vector<PuzzleBoardPoint>& path, const Handl
 void ShownCharacter::Fall(const Handler<>& then) const {
   HideGauge();
   SetShadow(false, Character->Position);
-  if (!View || !View->IsActive()) return then();
+  // The protagonist's figure never plays a fall of its own; it goes down with the failure telop.
+  if (!View || !View->IsActive() || Character->IsPlayer()) return then();
   View->OnDieCompleteHandler = then;
   View->PlayDieAnimation();
 }

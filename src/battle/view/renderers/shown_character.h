@@ -44,7 +44,7 @@ class ShownCharacter {
 
   // The rest is for enemies and NPCs: the player has no shadow, and a gauge that stays in the footer.
   void Walk(const std::vector<PuzzleBoardPoint>& path, const Handler<>& then) const;
-  // Completes at once for one who is already gone.
+  // Completes at once for one who is already gone, and for the player.
   void Fall(const Handler<>& then) const;
   void ShowGauge() const;
   // Also frees the gauge of one who does not survive the phase.

@@ -32,7 +32,9 @@
 #include "battle/view/renderers/board/in_game_start_payload_renderer.h"
 #include "battle/view/renderers/gimmick_act_payload_renderer.h"
 #include "battle/view/renderers/player_turn_payload_renderer.h"
+#include "battle/view/renderers/shown_character.h"
 #include "battle/view/renderers/turn_act_payload_renderer.h"
+#include "battle/view/support/recording_screen.h"
 #include "engine/layout/binder.h"
 #include "engine/layout/layouts.h"
 #include "engine/support/frames.h"
@@ -41,45 +43,9 @@
 namespace Vantle {
 namespace {
 
-class NotingScreen final : public BattleConductor {
- public:
-  void Bind(Binder& bind) override {
-    BattleConductor::Bind(bind);
-    for (const char* button : {"OnAutoButtonClick", "OnMenuButtonClick"}) bind.Action(button, [] {});
-  }
-  void OnPlayerCharacterTurnStartComplete() override { Calls.emplace_back("after start"); }
-  void RemovePuzzleBlock() override { Calls.emplace_back("after walk"); }
-  void CompleteActiveSkill() override { Calls.emplace_back("after skill"); }
-  void OnCompleteNonPlayerCharacterTurn() override { Calls.emplace_back("after NPCs"); }
-  void OnCompleteGimmickTurn() override { Calls.emplace_back("after gimmicks"); }
-  void OnCompleteEnemyCharacterTurn() override { Calls.emplace_back("after enemies"); }
-  void OnCompleteTurnEnd() override { Calls.emplace_back("after turn"); }
-  void TurnEnd() override { Calls.emplace_back("turn end"); }
-  void ChangeNextWave(bool /*isEmergency*/) override { Calls.emplace_back("next wave"); }
-  void StartConfirmEmergencyWave() override { Calls.emplace_back("emergency"); }
-  void CompleteMission() override { Calls.emplace_back("complete"); }
-  void FailedMission() override { Calls.emplace_back("failed"); }
-
-  Status GetStatus() const override { return Status::None; }
-  int GetReserveActiveSkillCount() const override { return 0; }
-  bool ExistReserveActiveSkill(ReserveActiveSkillData::Type, int) const override { return false; }
-  bool ExecuteTutorial(PlayTiming, Handler<>, bool) override { return false; }
-  void Initialize() override {}
-  void ShowFooter() override {}
-  void PlayBGM() override {}
-  void SetResolution(int) override {}
-  void ContinueComplete() override {}
-  void ChangeShopScene() override {}
-  void GameOver() override {}
-
-  std::vector<std::string> Calls;
-};
-
-VANTLE_COMPONENT(NotingScreen)
-
 constexpr const char* RendererScene = R"(
-  <group component="NotingScreen InGameResourceContainer">
-    <group bind="NotingScreen:content">
+  <group component="RecordingScreen InGameResourceContainer">
+    <group bind="RecordingScreen:content">
       <include file="battle/field/field.xml"/>
       <include file="battle/field/input.xml"/>
       <include file="battle/hud/hud.xml"/>
@@ -109,7 +75,8 @@ class PhaseRenderers : public testing::Test {
   }
 
   void ShowBattle() {
-    screen = Layouts::Build(RendererScene)->GetComponent<NotingScreen>();
+    screen = Layouts::Build(RendererScene)->GetComponent<RecordingScreen>();
+    screen->CurrentStatus = RecordingScreen::Status::None;
     InitializeEach<InGameResourceContainer, ChargeSkillAttackRangeFrames, MemberAttackBallContainer, SkillRangeFrames,
                    InGameHeader, InGameFooter, BlockInputBoard, Field>();
     Views().hitpointGauges->Initilaize();
@@ -209,7 +176,7 @@ class PhaseRenderers : public testing::Test {
 
   static SkillEffectValues Amount(float amount) { return {{1, 0.0f}, {2, amount}, {3, 2.0f}, {4, 0.0f}, {5, 0.0f}}; }
 
-  Ref<NotingScreen> screen;
+  Ref<RecordingScreen> screen;
   WaveAdvanceStatus status = WaveAdvanceStatus::None;
 };
 
@@ -341,6 +308,16 @@ TEST_F(PhaseRenderers, GimmicksWithoutASquareStillLaunchAndDisappear) {
   }
   EXPECT_TRUE(CurrentBattle().Field->GetAllGimmick().empty());
   EXPECT_EQ(screen->Calls, std::vector<std::string>(4, "after gimmicks"));
+}
+
+// The protagonist goes down only with the failure telop; a fall asked of it must not wait for a figure that never
+// falls.
+TEST_F(PhaseRenderers, AFallOfTheProtagonistCompletesAtOnce) {
+  Sortie().Wave({7, 9}).Enemy(Sortie::Berserker, {6, 8}).Start();
+  ShowBattle();
+  int completions = 0;
+  ShownCharacter(CurrentBattle().Player).Fall([&completions] { ++completions; });
+  EXPECT_EQ(completions, 1);
 }
 
 }  // namespace
