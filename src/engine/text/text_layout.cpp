@@ -19,12 +19,20 @@ constexpr float ShrinkStep = 0.96f;
 constexpr float FitTolerance = 0.01f;
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\n'; }
-bool IsInWord(char32_t code) { return code > U' ' && code < 0x250; }
+
+// Latin words and katakana words stay whole unless they are longer than a line.
+enum class Script { Other, Latin, Katakana };
+Script WordScript(char32_t code) {
+  if (code > U' ' && code < 0x250) return Script::Latin;
+  if (code >= U'ァ' && code <= U'ヿ' && code != U'・') return Script::Katakana;
+  return Script::Other;
+}
 
 bool CanBreakBetween(char32_t before, char32_t after) {
   if (NeverStartsLine.find(after) != std::u32string_view::npos) return false;
   if (NeverEndsLine.find(before) != std::u32string_view::npos) return false;
-  return !IsInWord(before) || !IsInWord(after);
+  const Script script = WordScript(before);
+  return script == Script::Other || script != WordScript(after);
 }
 
 class Typesetter {
@@ -58,15 +66,25 @@ class Typesetter {
     float Width = 0;
   };
 
+  // Japanese may break between most characters, but a blank in it parts two phrases. A phrase that can
+  // have a line of its own moves down whole, so that "…消費して プレミアムスカウトを行いますか？" never
+  // leaves "いますか？" alone below; a longer one fills the line as any text does.
   Line TakeLine(size_t begin, float limit) const {
     Line line{begin, begin, 0};
     std::optional<Line> lastBreak;
+    std::optional<Line> lastPhraseBreak;
     float pen = 0;
     for (size_t i = begin; i < characters.size(); ++i) {
       const char32_t code = characters[i].Code;
-      if (i > begin && CanBreakBetween(characters[i - 1].Code, code)) lastBreak = line;
+      if (i > begin && CanBreakBetween(characters[i - 1].Code, code)) {
+        lastBreak = line;
+        if (characters[i - 1].Code == U' ') lastPhraseBreak = line;
+      }
       if (!IsBlank(code)) {
-        if (limit > 0 && i > begin && pen + advances[i] > limit + FitTolerance) return lastBreak.value_or(line);
+        if (limit > 0 && i > begin && pen + advances[i] > limit + FitTolerance) {
+          if (lastPhraseBreak && PhraseWidth(lastPhraseBreak->End) <= limit + FitTolerance) return *lastPhraseBreak;
+          return lastBreak.value_or(line);
+        }
         line.Width = pen + advances[i];
       }
       pen += advances[i] + format.Tracking;
@@ -74,6 +92,17 @@ class Typesetter {
       if (code == U'\n') break;
     }
     return line;
+  }
+
+  // The width of the characters from begin to the next blank.
+  float PhraseWidth(size_t begin) const {
+    float width = 0;
+    float pen = 0;
+    for (size_t i = begin; i < characters.size() && !IsBlank(characters[i].Code); ++i) {
+      width = pen + advances[i];
+      pen = width + format.Tracking;
+    }
+    return width;
   }
 
   void Place(const Line& line, float scale, TextBlock& block) const {

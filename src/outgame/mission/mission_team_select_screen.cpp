@@ -16,6 +16,7 @@
 #include "services/mission/area_services.h"
 #include "services/mission/get_event_mission_list_service.h"
 #include "services/mission/mission_team_services.h"
+#include "services/mission/sortie_cost.h"
 #include "services/organization/select_organization_change_member_service.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/footer/home_footer.h"
@@ -165,9 +166,10 @@ void MissionTeamSelectScreen::OnMissionStartButtonClick() {
   }
   if (mission && mission->Type == MissionType::Event) {
     if (missionArea->UseItemCategoryId == GameConstant::ITEM_CATEGORY_ID_MISSION_KEY) return AskToUseKey();
-    if (!TakeDailyChallenge(*mission)) return;
+    if (!HasDailyChallengeLeft(*mission)) return;
+    return Depart({.DailyChallenge = mission->DailyChallengeLimit != 0});
   }
-  Depart();
+  Depart({});
 }
 
 void MissionTeamSelectScreen::EndGuidance() {
@@ -188,14 +190,12 @@ bool MissionTeamSelectScreen::CanAffordArea() const {
   return false;
 }
 
-bool MissionTeamSelectScreen::TakeDailyChallenge(const MissionInformation& mission) {
+bool MissionTeamSelectScreen::HasDailyChallengeLeft(const MissionInformation& mission) {
   if (mission.DailyChallengeLimit == 0) return true;
-  int& dailyPlayCount = *EventSortieCount::dailyPlayCount;
-  if (mission.DailyChallengeLimit - mission.DailyPlayCount - dailyPlayCount < 1) {
+  if (mission.DailyChallengeLimit - mission.DailyPlayCount - *EventSortieCount::dailyPlayCount < 1) {
     AlertPopup::Open("本日の挑戦回数が上限に達しています。", [] {});
     return false;
   }
-  ++dailyPlayCount;
   return true;
 }
 
@@ -206,12 +206,13 @@ void MissionTeamSelectScreen::AskToUseKey() {
                     {this, &MissionTeamSelectScreen::YesButtonClickComplete});
 }
 
+// The key is reserved, and taken off the held stack once the server has accepted the start.
 void MissionTeamSelectScreen::YesButtonClickComplete() {
-  itemInformation->SubtractCount(missionArea->UseAmount);
-  Depart();
+  Depart({.KeyItemId = itemInformation->ItemId, .KeyAmount = missionArea->UseAmount});
 }
 
-void MissionTeamSelectScreen::Depart() {
+void MissionTeamSelectScreen::Depart(const SortieCost& cost) {
+  PendingSortieCost::Reserve(cost);
   TapEffect::Instance()->DoTouch(false);
   const int setNumber = teamSelectRadioButtons->SelectIndex() + 1;
   Log::Info("teamSelectRadioButtons.SelectIndex + 1 = {0}", setNumber);

@@ -9,6 +9,7 @@
 namespace Vantle {
 
 struct ItemInformation;
+struct SortieCost;
 
 class MissionTeamSelectScene : public StandardSubScene {
  public:
@@ -49,12 +50,12 @@ class MissionTeamSelectScreen : public SortieScreenBase {
   // Each of these three opens a popup when it answers false.
   static bool HasRoomForMembers();
   bool CanAffordArea() const;
-  static bool TakeDailyChallenge(const MissionInformation& mission);
+  static bool HasDailyChallengeLeft(const MissionInformation& mission);
 
   void EndGuidance();
   void AskToUseKey();
   void YesButtonClickComplete();
-  void Depart();
+  void Depart(const SortieCost& cost);
   void OnCloseEffectComplete();
   static void DownloadInGameAssetBundle();
 

@@ -13,11 +13,14 @@
 #include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/endpoints/character_dto.h"
 #include "data/wire/result_code.h"
+#include "domain/item/item_information.h"
 #include "domain/member/member_information.h"
 #include "domain/mission/game_over_flag.h"
 #include "domain/organization/change_organization.h"
 #include "domain/tutorial/tutorial_state.h"
 #include "net/support/network_fixture.h"
+#include "services/mission/get_event_mission_list_service.h"
+#include "services/mission/sortie_cost.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
@@ -118,6 +121,44 @@ TEST_F(BattleRequests, AStartThatCannotGoOnEndsInAnAlert) {
   LocalStorage::SaveToFile(InGameSuspendData());
   ExpectLoggedError("中断データの読み込みに失敗");
   EXPECT_NE(alertOf(true), "");
+}
+
+// What a sortie reserves, its key and a challenge of the day, is spent when the server accepts the start: once, after
+// a retry too, and never for a start that the server refuses.
+TEST_F(BattleRequests, ASortieSpendsItsKeyOnlyOnAnAcceptedStart) {
+  constexpr int Key = 110001;
+  sortie.Area->Type = MissionType::Event;
+  ItemInformationRepository().Set(Share(ItemInformation{.UserItemId = 5, .ItemId = Key, .Count = 3}));
+  const auto reserve = [] { PendingSortieCost::Reserve({.KeyItemId = Key, .KeyAmount = 1, .DailyChallenge = true}); };
+  const auto held = [] { return ItemInformationRepository().CountOf(Key); };
+  const int& challenges = *EventSortieCount::dailyPlayCount;
+
+  reserve();
+  server.AnswerOnce(EventAreaStartRequestDto::Path,
+                    ScriptedReply::WithCode(ResultCode::EVENT_MISSION_CHALLENGE_LIMIT_OVER));
+  Initialize();
+  EXPECT_EQ(ui->Shown, Popup::Alert);
+  EXPECT_EQ(held(), 3);
+  EXPECT_EQ(challenges, 0);
+
+  ui->Close();
+  reserve();
+  server.Answer(EventAreaStartRequestDto::Path, ScriptedReply::Of(sortie.FinishReply()));
+  server.AnswerOnce(EventAreaStartRequestDto::Path, ScriptedReply::WithCode(ResultCode::REQUEST_SERVER_TIME_OUT));
+  Initialize();
+  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+  EXPECT_EQ(held(), 3);
+  ui->PressRight();
+  FinishExchanges();
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(held(), 2);
+  EXPECT_EQ(challenges, 1);
+
+  started = nullptr;
+  Initialize();  // A sortie that reserved nothing spends nothing.
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(held(), 2);
+  EXPECT_EQ(challenges, 1);
 }
 
 TEST_F(BattleRequests, AResumeNeedsNoServerAndNoSupportPlayer) {

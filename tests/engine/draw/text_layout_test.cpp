@@ -25,8 +25,14 @@ TEST(TextLayout, WrapsByTheJapaneseRules) {
       {"あいうジャンプ", "あいう|ジャンプ"},  // no small kana,
       {"あいう「えお」", "あいう|「えお」"},  // and no opening bracket at the end.
       {"あいう1500円", "あいう|1500円"},      // Numbers and words stay whole,
-      {"WWWWWWW", "WWW|WWW|W"},               // unless they are longer than a line.
+      {"あいうカタカナ", "あいう|カタカナ"},  // katakana words too,
+      {"あカタカナカタ", "あ|カタカナ|カタ"},
+      {"WWWWWWW", "WWW|WWW|W"},  // unless they are longer than a line.
       {"あ\n\nい", "あ||い"},
+      {"あ いうえお", "あ |いうえお"},      // A phrase after a blank moves down whole
+      {"あ いうえおか", "あ いう|えおか"},  // if it fits on a line,
+      {"あ いうえ おか", "あ |いうえ |おか"},
+      {"あい うえ。", "あい |うえ。"},
   };
   for (const auto& [text, lines] : cases) {
     const TextBlock block = LayOutText(text, {.Size = 20, .Wrap = true}, text[0] == 'W' ? 70 : 82, 0);

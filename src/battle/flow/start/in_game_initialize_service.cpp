@@ -18,6 +18,7 @@
 #include "net/errors/error_ui.h"
 #include "net/requests/character_requests.h"
 #include "net/requests/mission_requests.h"
+#include "services/mission/sortie_cost.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/sub_scene_manager.h"
 
@@ -34,6 +35,7 @@ void LeaveForHome() {
 }
 
 void AlertAndGoHome(const char* message) {
+  PendingSortieCost::Drop();
   InGameCompleteService().Complete();
   LoadingUi::Current().ForceStopLoadingAnimation();
   ErrorUi::Get().OpenAlertPopup(message, LeaveForHome);
@@ -106,6 +108,8 @@ bool InGameInitializeService::OnSavePartyError() {
 
 void InGameInitializeService::ChooseRoad() {
   OrganizationChangeFlags::Get().Clear();
+  // Only a start that the server accepts spends what the sortie reserved.
+  if (mUseSuspendData || !PlayerRepository::LoggedInPlayer().RegistrationEndFlag) PendingSortieCost::Drop();
   if (mUseSuspendData) {
     Resume();
   } else if (!mMissionAreaInformation || !mOrganizationInformation) {
@@ -131,7 +135,10 @@ void InGameInitializeService::RequestAreaStart() {
 template <class Request>
 void InGameInitializeService::SendAreaStart() {
   auto request = std::make_shared<Request>();
-  request->OnSuccessHandler.Add(shared_from_this(), [this, sent = request.get()] { Build(*sent->ResponseDto); });
+  request->OnSuccessHandler.Add(shared_from_this(), [this, sent = request.get()] {
+    PendingSortieCost::Settle();
+    Build(*sent->ResponseDto);
+  });
   request->OnErrorHandler.Add(shared_from_this(), &InGameInitializeService::OnAreaStartError);
   currentRequest = request;
   request->Send(mMissionAreaInformation->AreaId, mOrganizationInformation->SetNumber,
@@ -144,7 +151,12 @@ bool InGameInitializeService::OnAreaStartError() {
     AlertAndGoHome(message);
     return true;
   }
-  return BattleRequestErrors::OfferRetry(resultCode, {shared_from_this(), &InGameInitializeService::RequestAreaStart});
+  // While a retry is offered the cost stays reserved for it; any other error leaves the battle.
+  if (BattleRequestErrors::OfferRetry(resultCode, {shared_from_this(), &InGameInitializeService::RequestAreaStart})) {
+    return true;
+  }
+  PendingSortieCost::Drop();
+  return false;
 }
 
 void InGameInitializeService::BuildTutorialBattle() {
