@@ -19,6 +19,7 @@ constexpr float ShrinkStep = 0.96f;
 constexpr float FitTolerance = 0.01f;
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\n'; }
+bool IsSpace(char32_t code) { return code == U' ' || code == U'　'; }
 bool IsInWord(char32_t code) { return code > U' ' && code < 0x250; }
 
 bool CanBreakBetween(char32_t before, char32_t after) {
@@ -61,12 +62,21 @@ class Typesetter {
   Line TakeLine(size_t begin, float limit) const {
     Line line{begin, begin, 0};
     std::optional<Line> lastBreak;
+    std::optional<Line> lastSpace;
     float pen = 0;
     for (size_t i = begin; i < characters.size(); ++i) {
       const char32_t code = characters[i].Code;
-      if (i > begin && CanBreakBetween(characters[i - 1].Code, code)) lastBreak = line;
+      if (i > begin && CanBreakBetween(characters[i - 1].Code, code)) {
+        lastBreak = line;
+        if (IsSpace(characters[i - 1].Code)) lastSpace = line;
+      }
       if (!IsBlank(code)) {
-        if (limit > 0 && i > begin && pen + advances[i] > limit + FitTolerance) return lastBreak.value_or(line);
+        if (limit > 0 && i > begin && pen + advances[i] > limit + FitTolerance) {
+          // A space in Japanese text parts two phrases, so a line reads better broken there, unless that leaves
+          // it less than half full.
+          if (lastSpace && lastSpace->Width >= limit / 2) return *lastSpace;
+          return lastBreak.value_or(line);
+        }
         line.Width = pen + advances[i];
       }
       pen += advances[i] + format.Tracking;
