@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     AudioDevice::Open();
     Game::Start(scene);
     RunFrameLoop(window, Stage::Step);
+    Game::Finish();
     Game::Stop();
     AudioDevice::Close();
     return 0;
