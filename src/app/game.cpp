@@ -1,11 +1,14 @@
 #include "app/game.h"
 
+#include <chrono>
+
 #include "app/wiring.h"
 #include "base/static_store.h"
 #include "core/application/build_settings.h"
 #include "engine/http/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "ui/framework/team_save.h"
 
 namespace Vantle {
 
@@ -14,6 +17,24 @@ void Game::UseLocalServer(int port) { Http::ConnectToLoopback(BuildSettings::Dev
 void Game::Start(const std::string& scene) {
   WireLayers();
   Scenes::LoadNow(scene);
+}
+
+namespace {
+
+// A team page sends its changes only when it is left, and closing the window leaves it. A server that is slow to
+// answer delays the end by this much at most.
+constexpr auto LongestFinish = std::chrono::seconds(2);
+constexpr int PollMilliseconds = 20;
+
+}  // namespace
+
+void Game::Finish() {
+  if (!SaveTeamOnClosing()) return;
+  const auto deadline = std::chrono::steady_clock::now() + LongestFinish;
+  while (Http::IsBusy() && std::chrono::steady_clock::now() < deadline) {
+    Http::Poll();
+    Http::WaitForActivity(PollMilliseconds);
+  }
 }
 
 void Game::Stop() {

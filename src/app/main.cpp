@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
   AudioDevice::Open();
   Game::Start(scene);
   RunFrameLoop(window, Stage::Step);
+  Game::Finish();
   Game::Stop();
   AudioDevice::Close();
   return 0;

@@ -78,7 +78,7 @@ class Typesetter {
       const char32_t code = characters[i].Code;
       if (i > begin && CanBreakBetween(characters[i - 1].Code, code)) {
         lastBreak = line;
-        if (characters[i - 1].Code == U' ') lastPhraseBreak = line;
+        if (characters[i - 1].Code == U' ' || characters[i - 1].Code == U'　') lastPhraseBreak = line;
       }
       if (!IsBlank(code)) {
         if (limit > 0 && i > begin && pen + advances[i] > limit + FitTolerance) {

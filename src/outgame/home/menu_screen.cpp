@@ -48,6 +48,8 @@ void MenuScreen::Show() {
   const int requests = FriendRequestInformationRepository().Count();
   FriendRequestIcon->SetActive(requests >= 1);
   FriendRequestIconNum->Text = std::to_string(std::min(requests, LargestMenuBadgeCount));
+  // The footer's menu button shows the same count, which a request answered on the friends page has changed.
+  HomeFooter::Instance()->SetFriendRequestIcon(requests);
   ShowFooter();
   Display();
 }

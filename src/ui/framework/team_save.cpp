@@ -3,18 +3,25 @@
 #include "domain/organization/change_organization.h"
 #include "domain/organization/organization_information.h"
 #include "net/requests/character_requests.h"
+#include "ui/framework/sub_scene_manager.h"
 
 namespace Vantle {
 
-void SaveTeamOnLeaving(SceneType scene) {
-  if (scene == SceneNameOf<OrganizationScene> || scene == SceneNameOf<MissionTeamSelectScene>) SaveChangedTeam();
+bool SaveTeamOnLeaving(SceneType scene) {
+  return (scene == SceneNameOf<OrganizationScene> || scene == SceneNameOf<MissionTeamSelectScene>)&&SaveChangedTeam();
 }
 
-void SaveChangedTeam() {
+bool SaveChangedTeam() {
   const auto team = OrganizationInformationRepository::SelectedOrganization();
-  if (!team || !OrganizationChangeFlags::Get().Any()) return;
+  if (!team || !OrganizationChangeFlags::Get().Any()) return false;
   std::make_shared<SavePartyRequest>()->Send(*team, true);
   OrganizationChangeFlags::Get().Clear();
+  return true;
+}
+
+bool SaveTeamOnClosing() {
+  const Ref<SubSceneBase>& page = SubSceneManager::Instance()->CurrentScene;
+  return page && SaveTeamOnLeaving(page->SceneNam());
 }
 
 }  // namespace Vantle

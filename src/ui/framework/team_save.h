@@ -5,10 +5,12 @@
 
 namespace Vantle {
 
-// Sends the selected team if `scene` is a team page and something has changed. Nobody waits for the reply, and a
-// refusal shows nothing.
-void SaveTeamOnLeaving(SceneType scene);
+// Sends the selected team if `scene` is a team page and something has changed, and tells whether it did. Nobody waits
+// for the reply, and a refusal shows nothing.
+bool SaveTeamOnLeaving(SceneType scene);
 // The same, for a change made where no team page will be left afterwards.
-void SaveChangedTeam();
+bool SaveChangedTeam();
+// The same for the page that is open when the game is closed, which is left too.
+bool SaveTeamOnClosing();
 
 }  // namespace Vantle

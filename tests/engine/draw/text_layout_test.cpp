@@ -40,6 +40,17 @@ TEST(TextLayout, WrapsByTheJapaneseRules) {
   }
 }
 
+TEST(TextLayout, PrefersToBreakAtASpaceThatLeavesTheLineHalfFull) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"あいうえ おかきくけ", "あいうえ |おかきくけ"},
+      {"あいうえ　おかきくけ", "あいうえ　|おかきくけ"},
+      {"あ いうえおかきくけ", "あ いうえお|かきくけ"},
+  };
+  for (const auto& [text, lines] : cases) {
+    EXPECT_EQ(LinesOf(LayOutText(text, {.Size = 20, .Wrap = true}, 122, 0)), lines) << text;
+  }
+}
+
 TEST(TextLayout, ShrinksUntilItFits) {
   const TextBlock line = LayOutText("あいうえおかきく", {.Size = 20}, 120, 0);
   EXPECT_EQ(line.LineCount, 1);

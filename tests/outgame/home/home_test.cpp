@@ -7,12 +7,14 @@
 #include "data/wire/endpoints/player_dto.h"
 #include "data/wire/master/resource_records.h"
 #include "domain/characteristic/player_characteristic.h"
+#include "domain/friend/friend_information.h"
 #include "domain/functionlock/function_lock_information.h"
 #include "domain/member/member_information.h"
 #include "domain/support/domain_fixtures.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "engine/support/frames.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_field.h"
@@ -117,6 +119,33 @@ TEST(Menu, ShowingAgainStopsTheFadeOut) {
   RunSeconds(0.5f);
   EXPECT_TRUE(window->IsActive());
   EXPECT_EQ(window->GetComponent<CanvasGroup>()->Alpha, 1);
+}
+
+// A request answered on the friends page leaves the menu with one fewer, on its own badge and on the footer's.
+TEST(Menu, ShowsTheFriendRequestsThatAreLeft) {
+  LogInTestPlayer();
+  PlaceMainScene();
+  const FriendRequestInformationRepository requests;
+  for (const int userId : {7, 8}) {
+    auto request = std::make_shared<FriendRequestInformation>();
+    request->UserId = userId;
+    requests.Set(request);
+  }
+  const auto root = Scenes::LoadNow("MenuScene");
+  RunFrames(2);
+  const auto footerCount = [] {
+    // The badge is the button's last part: a picture that holds the number.
+    const auto number = Stage::Root().Find("MenuButton")->GetComponentsInChildren<Label>().back();
+    return number->GetNode()->Parent()->IsActive() ? number->Text : std::string("none");
+  };
+  requests.Remove(7);
+  root->GetComponentInChildren<MenuScreen>()->Show();
+  RunFrames(2);
+  EXPECT_EQ(footerCount(), "1");
+  requests.Remove(8);
+  root->GetComponentInChildren<MenuScreen>()->Show();
+  RunFrames(2);
+  EXPECT_EQ(footerCount(), "none");
 }
 
 class Profile : public NetworkTest {

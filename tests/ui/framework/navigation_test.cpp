@@ -15,6 +15,7 @@
 #include "ui/footer/home_footer.h"
 #include "ui/framework/screen_probes.h"
 #include "ui/framework/sub_scene_manager.h"
+#include "ui/framework/team_save.h"
 #include "ui/framework/ui_mask_manager.h"
 #include "ui/support/main_scene_fixture.h"
 #include "ui/transitions/transition_service.h"
@@ -175,8 +176,8 @@ TEST_F(NavigationTest, ACloseDuringASlideIsRefusedAndHidesNothing) {
   EXPECT_TRUE(pages.IsCurrent<MemberScene>() && pages.CurrentScene->IsActive());
 }
 
-// Leaving a team page by any way sends its changes once; a page change used to keep them on the device, and closing
-// the game then lost them.
+// Leaving a team page by any way, closing the game included, sends its changes once; a page change used to keep them
+// on the device, and closing the game then lost them.
 TEST_F(NavigationTest, AChangedTeamIsSavedOnceWhenATeamPageIsLeft) {
   ScriptedServer server;
   LogInTestPlayer();
@@ -196,8 +197,10 @@ TEST_F(NavigationTest, AChangedTeamIsSavedOnceWhenATeamPageIsLeft) {
   leave([&] { pages.Add<MenuScene>(); });
   leave([&] { pages.Change<MenuScene>(); });
   leave([&] { pages.Return(); });
-  EXPECT_THAT(server.ReceivedPaths(),
-              ElementsAre(SavePartyRequestDto::Path, SavePartyRequestDto::Path, SavePartyRequestDto::Path));
+  leave([&] { EXPECT_TRUE(SaveTeamOnClosing()); });
+  EXPECT_FALSE(SaveTeamOnClosing()) << "nothing is left to send";
+  EXPECT_THAT(server.ReceivedPaths(), ElementsAre(SavePartyRequestDto::Path, SavePartyRequestDto::Path,
+                                                  SavePartyRequestDto::Path, SavePartyRequestDto::Path));
 }
 
 TEST(StartSceneTest, TheMainSceneComesAfterTheSplashOrAtATap) {
