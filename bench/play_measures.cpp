@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "base/files.h"
@@ -54,7 +55,7 @@ double ResidentMegabytes() {
 class FrameTimes {
  public:
   explicit FrameTimes(Pilot& pilot) : pilot(pilot) {
-    pilot.FrameChecks.push_back([this] {
+    pilot.FrameChecks.emplace_back([this] {
       const auto start = Clock::now();
       const DrawList list = BuildDrawList();
       Samples.push_back(Milliseconds(this->pilot.LastStepTime + (Clock::now() - start)));
@@ -84,7 +85,7 @@ void MeasureBattles(PlayFigures& figures) {
   }
 
   int frameCount = 0;
-  pilot.FrameChecks.push_back([&] { ++frameCount; });
+  pilot.FrameChecks.emplace_back([&] { ++frameCount; });
   const auto start = Clock::now();
   Battle(pilot, BusiestArea);
   const double wallSeconds = Milliseconds(Clock::now() - start) / 1000;
@@ -113,7 +114,7 @@ void MeasureGrid(PlayFigures& figures) {
 double Percentile(std::vector<double> samples, double share) {
   Require(!samples.empty(), "no samples");
   std::ranges::sort(samples);
-  const auto index = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1) + 0.5);
+  const auto index = static_cast<std::size_t>(std::lround(share * static_cast<double>(samples.size() - 1)));
   return samples[std::min(index, samples.size() - 1)];
 }
 

@@ -58,7 +58,9 @@ bool AStarService::IsInside(Point point) const {
   return point.x >= 0 && point.x < mHCount && point.y >= 0 && point.y < mVCount;
 }
 
-std::size_t AStarService::IndexOf(Point point) const { return static_cast<std::size_t>(point.x * mVCount + point.y); }
+std::size_t AStarService::IndexOf(Point point) const {
+  return static_cast<std::size_t>(point.x) * static_cast<std::size_t>(mVCount) + static_cast<std::size_t>(point.y);
+}
 
 AStarService::Cell& AStarService::At(Point point) { return cells[IndexOf(point)]; }
 
@@ -101,7 +103,7 @@ void AStarService::openNode(Point point) {
   const int lastY = std::min(point.y + 1, mVCount - 1);
   for (int x = firstX; x <= lastX; ++x) {
     for (int y = firstY; y <= lastY; ++y) {
-      const std::size_t next = static_cast<std::size_t>(x * mVCount + y);
+      const std::size_t next = IndexOf({x, y});
       if (next == index || cells[next].IsObstacle) continue;
       addNewNode(next, point, opened.MoveCost + (x != point.x && y != point.y ? MOVE_COST_SLANT : MOVE_COST));
     }
