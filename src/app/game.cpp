@@ -21,15 +21,15 @@ void Game::Start(const std::string& scene) {
 
 namespace {
 
-// A team page sends its changes only when it is left, and closing the window leaves it. A server that is slow to
-// answer delays the end by this much at most.
+// Some pages send their changes only when they are left, and closing the window leaves them. A server that is slow
+// to answer delays the end by this much at most.
 constexpr auto LongestFinish = std::chrono::seconds(2);
 constexpr int PollMilliseconds = 20;
 
 }  // namespace
 
 void Game::Finish() {
-  if (!SaveTeamOnClosing()) return;
+  SaveOnClosing();
   const auto deadline = std::chrono::steady_clock::now() + LongestFinish;
   while (Http::IsBusy() && std::chrono::steady_clock::now() < deadline) {
     Http::Poll();

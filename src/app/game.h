@@ -13,7 +13,8 @@ struct Game {
 
   // From here on, each Stage::Step moves the game.
   static void Start(const std::string& scene = FirstScene);
-  // The window is closing: sends what the open page keeps on the device and waits a little for its reply.
+  // The window is closing: sends what the open page keeps on the device, and waits a little for the exchanges in
+  // flight.
   static void Finish();
   // Leaves the process as it was before Start.
   static void Stop();

@@ -94,6 +94,7 @@ class EquipmentDetailScreen : public ScreenBase {
   void Initialize() override;
   void Show() override;
   void ShowFooter() override;
+  void SaveOnClosing() override { SaveProtect(); }
   void SaveProtect();
   static void OnProtectComplete(bool update);
 

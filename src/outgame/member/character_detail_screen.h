@@ -81,6 +81,7 @@ class CharacterDetailScreen : public ScreenBase {
   void Hide() override;
   void OnFront() override;
   void ShowFooter() override;
+  void SaveOnClosing() override { SaveProtect(); }
 
   void OnChangeButton();
   void OnChangeImageButton();

@@ -26,6 +26,8 @@ class ScreenBase : public Component {
   virtual void Dispose() { GetNode()->Destroy(); }
   virtual void ShowFooter() = 0;
   virtual void Reload() {}
+  // The game is closing on this page: sends what the page keeps on the device until it is left.
+  virtual void SaveOnClosing() {}
 
   void ShowSubHeaer();
 

@@ -30,6 +30,9 @@ class SubSceneBase : public SceneBase {
   virtual void Reload() {}
   virtual void Dispose() { GetNode()->Destroy(); }
 
+  void SaveOnClosing() const {
+    if (screen) screen->SaveOnClosing();
+  }
   // Makes the next OnFront call Reload first.
   void SetReload() { reload = true; }
   void EnableUILayerInput();

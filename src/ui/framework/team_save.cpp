@@ -19,9 +19,11 @@ bool SaveChangedTeam() {
   return true;
 }
 
-bool SaveTeamOnClosing() {
+void SaveOnClosing() {
   const Ref<SubSceneBase>& page = SubSceneManager::Instance()->CurrentScene;
-  return page && SaveTeamOnLeaving(page->SceneNam());
+  if (!page) return;
+  SaveTeamOnLeaving(page->SceneNam());
+  page->SaveOnClosing();
 }
 
 }  // namespace Vantle

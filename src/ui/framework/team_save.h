@@ -10,7 +10,8 @@ namespace Vantle {
 bool SaveTeamOnLeaving(SceneType scene);
 // The same, for a change made where no team page will be left afterwards.
 bool SaveChangedTeam();
-// The same for the page that is open when the game is closed, which is left too.
-bool SaveTeamOnClosing();
+// The game is closing, which leaves the open page: sends the team if it is a team page, and whatever else the page
+// keeps on the device until it is left.
+void SaveOnClosing();
 
 }  // namespace Vantle

@@ -197,8 +197,7 @@ TEST_F(NavigationTest, AChangedTeamIsSavedOnceWhenATeamPageIsLeft) {
   leave([&] { pages.Add<MenuScene>(); });
   leave([&] { pages.Change<MenuScene>(); });
   leave([&] { pages.Return(); });
-  leave([&] { EXPECT_TRUE(SaveTeamOnClosing()); });
-  EXPECT_FALSE(SaveTeamOnClosing()) << "nothing is left to send";
+  leave([&] { SaveOnClosing(); });
   EXPECT_THAT(server.ReceivedPaths(), ElementsAre(SavePartyRequestDto::Path, SavePartyRequestDto::Path,
                                                   SavePartyRequestDto::Path, SavePartyRequestDto::Path));
 }
