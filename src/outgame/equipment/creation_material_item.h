@@ -2,6 +2,9 @@
 // when the player holds too little. A tap on a filled slot leads to the areas that drop the material.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "base/handler.h"
 #include "domain/item/material_payload.h"
 #include "engine/scene/component.h"
@@ -36,5 +39,18 @@ class EquipmentCreatePopupMaterialItem : public Component {
 
 // The slot behaves the same in both popups.
 using EquipmentReinforcePopupMaterialItem = EquipmentCreatePopupMaterialItem;
+
+// Fills the slots with the materials in order; the slots beyond them are emptied.
+template <class Material>
+void ShowMaterials(const std::vector<Ref<EquipmentCreatePopupMaterialItem>>& slots,
+                   const std::vector<std::shared_ptr<Material>>& materials) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (i < materials.size()) {
+      slots[i]->SetParameter(materials[i]);
+    } else {
+      slots[i]->SetEmpty();
+    }
+  }
+}
 
 }  // namespace Vantle

@@ -115,14 +115,7 @@ void EquipmentCreatePopup::SetParameter() {
   EquipmentItemId = recipe.EquipmentItemId;
   equipmentItemIcon->SetImage(EquipmentItemId);
   rarityIcon->SetImage(recipe.Rarity);
-  const auto& materials = *payload.Materials;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i < materials.size()) {
-      items[i]->SetParameter(materials[i]);
-    } else {
-      items[i]->SetEmpty();
-    }
-  }
+  ShowMaterials(items, *payload.Materials);
   parameter->SetParameter(recipe);
   activeSkillDescription->Text = recipe.ActiveSkill ? recipe.ActiveSkill->Description : NoneText;
   attributeIcon->SetImage(recipe.ActiveSkill ? recipe.ActiveSkill->Attribute : Attribute::None);

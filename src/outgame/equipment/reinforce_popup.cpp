@@ -97,14 +97,7 @@ void EquipmentReinforcePopup::SetParameter() {
   TextUtility::SetReinfoceCount(reinforceCount, before.ReinforceCount, before.IsMaxLevel());
 
   const SharedList<EquipmentReinforcementMaterialPayload> none;
-  const auto& materials = before.IsMaxLevel() || !payload->Materials ? none : *payload->Materials;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i < materials.size()) {
-      items[i]->SetParameter(materials[i]);
-    } else {
-      items[i]->SetEmpty();
-    }
-  }
+  ShowMaterials(items, before.IsMaxLevel() || !payload->Materials ? none : *payload->Materials);
 
   beforeParameter->SetParameter(before.Hitpoint, before.AttackPower, before.RecoveryPower, before.Defence);
   afterParameter->SetParameter(payload->AfterHitpoint, payload->AfterAttackPower, payload->AfterRecoveryPower,

@@ -58,10 +58,7 @@ void EquipmentChangeBefore::Bind(Binder& bind) {
 void EquipmentChangeBefore::SetParameter(const EquipmentPayload& payload) {
   const EquipmentInformation& equipment = Deref(payload.EquipmentInformation, "the equipment to compare");
   TweenKill();
-  SetAlpha(*activeSkillDescription, 1);
-  SetAlpha(*activeSkillLabel, 1);
-  SetAlpha(*passiveSkillDescription, 0);
-  SetAlpha(*passiveSkillLabel, 0);
+  ShowActiveSkillSide();
 
   itemIcon->SetImage(equipment.ItemId);
   rartyIcon->GetNode()->SetActive(true);
@@ -85,6 +82,11 @@ void EquipmentChangeBefore::SetEmpty() {
     label->Text.clear();
   }
   activeSkillDescription->Text = NoSkillText;
+  ShowActiveSkillSide();
+}
+
+// The skills take turns, the active one first.
+void EquipmentChangeBefore::ShowActiveSkillSide() {
   SetAlpha(*activeSkillDescription, 1);
   SetAlpha(*activeSkillLabel, 1);
   SetAlpha(*passiveSkillDescription, 0);

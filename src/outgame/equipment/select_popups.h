@@ -25,6 +25,8 @@ class EquipmentChangeBefore : public StatLabels {
   void TweenKill();
 
  private:
+  void ShowActiveSkillSide();
+
   Ref<ItemIcon> itemIcon;
   Ref<Label> reinforceCount;
   Ref<RarityIcon> rartyIcon;

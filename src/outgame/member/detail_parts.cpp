@@ -10,6 +10,20 @@
 
 namespace Vantle {
 
+int ChargeSkillCountOf(const PlayerCharacteristic& characteristic) {
+  return characteristic.ChargeSkillsNone ? static_cast<int>(characteristic.ChargeSkillsNone->size()) : 0;
+}
+
+PlayerCharacteristic::ChargeSkills ChargeSkillsOf(const PlayerCharacteristic& characteristic, Attribute attribute) {
+  switch (attribute) {
+    case Attribute::Spade: return characteristic.ChargeSkillsSpade;
+    case Attribute::Heart: return characteristic.ChargeSkillsHeart;
+    case Attribute::Diamond: return characteristic.ChargeSkillsDiamond;
+    case Attribute::Clubs: return characteristic.ChargeSkillsClover;
+    default: return std::nullopt;
+  }
+}
+
 VANTLE_COMPONENT(DetailFigureFrame)
 
 void SlidingDetailPanel::Bind(Binder& bind) {

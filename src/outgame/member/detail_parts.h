@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/characteristic/player_characteristic.h"
 #include "ui/widgets/toggle_button.h"
 
 namespace Vantle {
@@ -108,6 +109,11 @@ class ChargeSkillTabContent : public DetailTabContent {
   Ref<Label> description;
   Ref<AttributeIcon> attributeIcon;
 };
+
+// The protagonist's charge skills: as many as those of no suit, and shown in the suit of the equipment. A team
+// without equipment, or with equipment of no suit, shows none.
+int ChargeSkillCountOf(const PlayerCharacteristic& characteristic);
+PlayerCharacteristic::ChargeSkills ChargeSkillsOf(const PlayerCharacteristic& characteristic, Attribute attribute);
 
 // Shows a list of one or two charge skills; any other leaves both contents empty.
 template <class Skill>

@@ -19,26 +19,6 @@
 
 namespace Vantle {
 
-namespace {
-
-int ChargeSkillCountOf(const PlayerCharacteristic& characteristic) {
-  return characteristic.ChargeSkillsNone ? static_cast<int>(characteristic.ChargeSkillsNone->size()) : 0;
-}
-
-// The characteristic's charge skills take the attribute of the equipment.
-PlayerCharacteristic::ChargeSkills ChargeSkillsWith(const PlayerCharacteristic& characteristic,
-                                                    const EquipmentInformation* equipment) {
-  switch (equipment ? equipment->Attribute : Attribute::None) {
-    case Attribute::Spade: return characteristic.ChargeSkillsSpade;
-    case Attribute::Heart: return characteristic.ChargeSkillsHeart;
-    case Attribute::Diamond: return characteristic.ChargeSkillsDiamond;
-    case Attribute::Clubs: return characteristic.ChargeSkillsClover;
-    default: return std::nullopt;
-  }
-}
-
-}  // namespace
-
 VANTLE_COMPONENT(PlayerDetailCharacteristicParameter)
 VANTLE_COMPONENT(PlayerDetailEquipmentParameter)
 VANTLE_COMPONENT(PlayerDetailTabGroup)
@@ -129,7 +109,7 @@ void PlayerDetailPayloadRenderer::Render(const PlayerDetailPayload& payload, Tab
 
   const EquipmentInformation* equipment = payload.Equipment.get();
   SetChargeSkillTabCount(ChargeSkillCountOf(*payload.Characteristic), tabContents);
-  const auto chargeSkills = ChargeSkillsWith(*payload.Characteristic, equipment);
+  const auto chargeSkills = ChargeSkillsOf(*payload.Characteristic, equipment ? equipment->Attribute : Attribute::None);
   ShowChargeSkills(chargeSkills.value_or(SharedList<PlayerChargeSkillInformation>()), *chargeSkillContent,
                    *chargeSkillContent2);
 
