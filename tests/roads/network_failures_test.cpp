@@ -3,8 +3,8 @@
 // after a new login the account must hold what one clean success leaves, no less and no more.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
+#include <ostream>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -38,8 +38,9 @@ enum class Way {
   TitleApplied,   // Back to the title and logged in again; it was done, so the player leaves it.
   TitleRepeated,  // Back to the title and logged in again, the player does it again, and the server knows it for a
                   // repeat.
+  TitleResent,    // Back to the title and logged in again; where the player goes on, the game sends it again by
+                  // itself, and the server knows it for a repeat if it was done.
   Unseen,         // The game mends it without asking: a new login and the request sent again.
-  Unmended,       // A known fault, named where the road says so: the row is not played.
 };
 
 struct Road {
@@ -54,7 +55,8 @@ struct Road {
   std::vector<std::string> changes;  // Holdings that one success must change.
   std::map<Failure, Way> ways;       // Where the game answers other than by the failure's usual way.
   const char* again = nullptr;       // From the title through the act; by default `start`, `before` and `act`.
-  const char* resumed = nullptr;     // From the title to rest, after the request took effect; by default `start`.
+  const char* resumed = nullptr;     // From the title to rest, where the request took effect or is sent again; by
+                                     // default `start`.
   std::vector<std::string> allowedErrors = {};  // That the game logs, as it is meant to, for a failure.
 };
 
@@ -70,9 +72,6 @@ constexpr const char* DropEndedBattle =
     "include steps/to_title.play\ntap StartArea\nsee \"中断データの続きを遊ぶことができません\" 40\ntap \"OK\"\n"
     "until ProfileButton maybe LoginBonusSheet ; wait 0.5\nwait 2.2\nmaybe \"閉じる\"\nready ProfileButton";
 constexpr const char* ContinueAfterSortie = "sortie 1\nturn\nhitpoints 1\nuntil \"コンティニューしますか\" fight";
-// A checkpoint of a defeat resumes with the continue question.
-constexpr const char* ResumeThenContinue =
-    "include steps/to_resumed_battle.play\nsee \"コンティニューしますか\"\ntap YesButton";
 constexpr const char* TakeLogin = "tap StartArea";
 constexpr const char* ReachHome =
     "until ProfileButton maybe LoginBonusSheet ; wait 0.5\nwait 2.2\nmaybe \"閉じる\"\nready ProfileButton";
@@ -149,9 +148,9 @@ const std::vector<Road>& Roads() {
        {},
        ResumeThenClear,
        DropEndedBattle},
-      // The continue logs in again by itself when the session has ended. A continue whose reply was lost, left for the
-      // title, has been paid for; the resumed battle asks again and the server charges again, since the request has
-      // no body by which a repeat could be told from a second continue.
+      // The continue logs in again by itself when the session has ended. The checkpoint keeps a continue that was
+      // sent and not answered, and the resumed battle sends it again under the same nonce: the player, who chose it,
+      // is not asked again, and pays once whether or not the first one reached the server.
       {"Continue",
        "/mission/saveAreaContinue",
        "veteran",
@@ -161,8 +160,11 @@ const std::vector<Road>& Roads() {
        "gone \"コンティニューしますか\"\nturn",
        ToResumedBattle,
        {"diamonds", "continues"},
-       {{Failure::SessionExpired, Way::Unseen}, {Failure::ReplyLostThenTitle, Way::Unmended}},
-       ResumeThenContinue,
+       {{Failure::Refused, Way::TitleResent},
+        {Failure::Garbage, Way::TitleResent},
+        {Failure::ReplyLostThenTitle, Way::TitleResent},
+        {Failure::SessionExpired, Way::Unseen}},
+       nullptr,
        ToResumedBattle},
       {"Gacha",
        "/gacha/saveGacha",
@@ -267,8 +269,8 @@ std::string Script(const Road& road, Failure failure, const std::string& changes
     case Way::Retry: script += Format("see \"リトライ\" 40\n{0}tap \"リトライ\"\n{1}\n", serverBack, road.done); break;
     case Way::Title:
     case Way::TitleRepeated: script += toTitle + again; break;
-    case Way::TitleApplied: script += toTitle + (road.resumed ? road.resumed : road.start) + "\n"; break;
-    case Way::Unmended: break;
+    case Way::TitleApplied:
+    case Way::TitleResent: script += toTitle + (road.resumed ? road.resumed : road.start) + "\n"; break;
   }
   script += Format("restart\n{0}\nholdings changes {1}\n", road.finish, changesFile);
   return script;
@@ -319,10 +321,6 @@ TEST_P(NetworkFailures, LeaveAWayOnAndChargeOnce) {
   std::map<std::string, int> clean;
   for (const auto& [failure, name] : FailureNames) {
     SCOPED_TRACE(Format("{0} × {1}", road.name, name));
-    if (WayOf(road, failure) == Way::Unmended) {
-      std::cout << Format("{0} × {1}: not played, a known fault\n", road.name, name);
-      continue;
-    }
     const std::string rowFolder = Format("{0}/{1}", folder, static_cast<int>(failure));
     const Played played = Play(Script(road, failure, rowFolder + "/changes.txt"), rowFolder);
     if (!played.passed) {

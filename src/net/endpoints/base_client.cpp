@@ -9,10 +9,10 @@
 namespace Vantle {
 namespace {
 
-ApiHeaderDto CreateApiHeader() {
+ApiHeaderDto CreateApiHeader(const std::string& nonce) {
   ApiHeaderDto header;
   header.AppId = ApiCredentials::AppId();
-  header.AuthNonce = NetUtil::GetNonce();
+  header.AuthNonce = nonce.empty() ? NetUtil::GetNonce() : nonce;
   header.AuthTimestamp = ToText(Clock::UnixMilliseconds());
   header.AuthToken = NetUtil::GetAuthToken();
   return header;
@@ -23,7 +23,7 @@ ApiHeaderDto CreateApiHeader() {
 void BaseClient::_SendPost(std::string_view apiUrl, const std::string& requestData,
                            const Handler<void(const OriginalResponseDto&)>& callback) {
   const std::string url = NetUtil::GetApiRequestUrl(apiUrl);
-  if (!apiHeaderDto) apiHeaderDto = CreateApiHeader();
+  if (!apiHeaderDto) apiHeaderDto = CreateApiHeader(_nonce);
   const std::string signature = ApiSignature::Create(*apiHeaderDto, requestData, url, _GetSeacretKey());
   apiHeaderDto->Authorization = ApiSignature::FormatAuthorization(*apiHeaderDto, signature);
   Log::Info("send!!");

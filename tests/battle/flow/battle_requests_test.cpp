@@ -11,6 +11,7 @@
 #include "core/storage/local_storage.h"
 #include "data/master_repositories.h"
 #include "data/save_tutorial_start_response_repository.h"
+#include "data/wire/api_signature.h"
 #include "data/wire/endpoints/character_dto.h"
 #include "data/wire/result_code.h"
 #include "domain/item/item_information.h"
@@ -219,6 +220,39 @@ TEST_F(BattleRequests, ContinuesReviveAndFromTheSecondOnFillTheGauges) {
   EXPECT_EQ(saved->InGameStatus->RemainingWaveTurnCount(), 10);
   EXPECT_EQ(saved->PuzzleField->PlayerCharacter->Hitpoint.Percentage(), 1.0f);
   EXPECT_TRUE(saved->PuzzleField->PlayerCharacter->StatusAilments.empty());
+}
+
+// A continue whose reply was lost, the battle left and resumed, goes out again signed as it was the first time, so
+// the server can answer it as a repeat. Only a reply clears it.
+TEST_F(BattleRequests, AContinueLeftUnansweredIsSentAgainUnderItsNonce) {
+  sortie.Start();
+  CurrentBattle().Status->MissionFailed();
+  const auto nonceOf = [](const ReceivedRequest& request) {
+    return NotNull(ApiSignature::ParseAuthorization(request.Authorization))->Header.AuthNonce;
+  };
+  const auto pendingNonce = [] { return NotNull(InGameSuspendData::Load())->InGameStatus->PendingContinueNonce; };
+
+  server.AnswerOnce(SaveAreaContinueRequestDto::Path, {.Then = ScriptedReply::Fault::BrokenOff});
+  Continue(1);
+  ASSERT_EQ(ui->Shown, Popup::Title);
+  const std::string nonce = nonceOf(server.Received().back());
+  EXPECT_FALSE(nonce.empty());
+  EXPECT_EQ(pendingNonce(), nonce);
+
+  ui->Close();
+  Initialize(true);
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(CurrentBattle().Status->PendingContinueNonce, nonce);
+  Continue(1);
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(nonceOf(server.Received().back()), nonce);
+  EXPECT_EQ(pendingNonce(), "");
+
+  CurrentBattle().Status->MissionFailed();
+  server.AnswerOnce(SaveAreaContinueRequestDto::Path, ScriptedReply::WithCode(ResultCode::CHARGE_MONEY_LACK));
+  Continue(2);
+  EXPECT_EQ(refusal, ResultCode::CHARGE_MONEY_LACK);
+  EXPECT_EQ(pendingNonce(), "");
 }
 
 TEST_F(BattleRequests, GivingUpKeepsTheCheckpointUntilTheServerHasHeard) {

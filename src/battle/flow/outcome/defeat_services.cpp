@@ -6,6 +6,7 @@
 #include "data/wire/result_code.h"
 #include "domain/mission/game_over_flag.h"
 #include "net/requests/mission_requests.h"
+#include "net/transport/net_util.h"
 
 namespace Vantle {
 namespace {
@@ -31,7 +32,16 @@ void RevivePlayer(int continueCount) {
 }  // namespace
 
 void InGameContinueService::requestAreaContinue() {
+  // The checkpoint learns of the continue before it is sent. Should the reply be lost and the battle be left, the
+  // resumed battle sends the same request under the same nonce: the server answers a repeat with the continue that it
+  // booked, and books a continue that it never heard of once.
+  const auto status = CurrentBattle().Status;
+  if (status->PendingContinueNonce.empty()) {
+    status->PendingContinueNonce = NetUtil::GetNonce();
+    SuspendDataSaveService().Save();
+  }
   auto request = std::make_shared<SaveAreaContinueRequest>();
+  request->Api.UseNonce(status->PendingContinueNonce);
   request->OnSuccessHandler.Add(shared_from_this(), &InGameContinueService::OnContinued);
   request->OnErrorHandler.Add(shared_from_this(), &InGameContinueService::OnRequestError);
   mSaveAreaContinueRequest = request;
@@ -50,6 +60,8 @@ bool InGameContinueService::OnRequestError() {
   const auto request = NotNull(mSaveAreaContinueRequest.lock());
   const int resultCode = BattleRequestErrors::TakeResultCode(*request);
   if (resultCode == ResultCode::CHARGE_MONEY_LACK) {
+    CurrentBattle().Status->PendingContinueNonce.clear();  // Refused: the player decides afresh.
+    SuspendDataSaveService().Save();
     OnErrorHandler(resultCode);
     return true;
   }

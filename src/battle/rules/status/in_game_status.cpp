@@ -46,6 +46,7 @@ void InGameStatus::Continue(int count) {
   Failed = false;
   CurrentWaveTurnCount = 0;
   ContinueCount = count;
+  PendingContinueNonce.clear();
 }
 
 void InGameStatus::ReloadMissionAreaInformation() {

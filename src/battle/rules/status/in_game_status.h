@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "battle/rules/status/turn_bonus_result_data.h"
@@ -57,13 +58,16 @@ class InGameStatus {
   std::shared_ptr<WaveInformation> CurrentWave;
   bool Failed = false;  // The continue question is open.
   int ContinueCount = 0;
+  // Of a continue that was sent and not yet answered: the resumed battle sends it again under this nonce, and a
+  // server that has booked it answers with the continue it booked.
+  std::string PendingContinueNonce;
   bool Completed = false;
   bool ConfirmEmergencyWave = false;  // The emergency-wave question has been raised.
   bool JoinEmergencyWave = false;
   std::shared_ptr<Vantle::TurnBonusResultData> TurnBonusResultData;  // Of the last wave change.
   VANTLE_FIELDS(MissionArea, MissionAreaId, NormalWaveNumber, TotalWaveNumber, TurnCount, CurrentWaveTurnCount,
-                TotalWaveTurnCount, CBallRemainingTime, CurrentWave, Failed, ContinueCount, Completed,
-                ConfirmEmergencyWave, JoinEmergencyWave, moveBlockCounter, TurnBonusResultData)
+                TotalWaveTurnCount, CBallRemainingTime, CurrentWave, Failed, ContinueCount, PendingContinueNonce,
+                Completed, ConfirmEmergencyWave, JoinEmergencyWave, moveBlockCounter, TurnBonusResultData)
 
  private:
   OrderedMap<int, OrderedMap<Attribute, int>> moveBlockCounter;  // By wave number.

@@ -5,6 +5,7 @@
 #include "battle/view/hud/windows/in_game_continue_window.h"
 #include "battle/view/hud/windows/in_game_menu_window.h"
 #include "data/master/item_repositories.h"
+#include "data/wire/api_signature.h"
 #include "data/wire/result_code.h"
 #include "domain/equipment/equipment_information.h"
 #include "domain/player/player.h"
@@ -71,6 +72,23 @@ TEST_F(BattleWindows, AContinueRestoresTheGaugeAndFromTheSecondOnFillsTheSkills)
     EXPECT_TRUE(gauges->PlayerHitpoint()->IsMax());
     EXPECT_EQ(footer->GetMemberButton(1)->ActiveSkillValue() > 0, count > 1);
   }
+}
+
+// The player chose it before the battle was left, and may have paid: the diamonds that the client knows of are not
+// asked about again, and the request goes out under its first nonce.
+TEST_F(BattleWindows, AContinueLeftPendingIsSentWithoutAsking) {
+  SaveAreaContinueRequestDto::Response reply;
+  reply.continueCount = 1;
+  server.AnswerOnce(SaveAreaContinueRequestDto::Path, ScriptedReply::Of(reply));
+  battle.Status->PendingContinueNonce = "0001767225600000";
+  Fall(0);
+  FinishExchanges();
+  RunSeconds(10);
+  EXPECT_THAT(screen->Calls, ElementsAre("continued"));
+  ASSERT_THAT(server.ReceivedPaths(), ElementsAre(SaveAreaContinueRequestDto::Path));
+  EXPECT_EQ(NotNull(ApiSignature::ParseAuthorization(server.Received()[0].Authorization))->Header.AuthNonce,
+            "0001767225600000");
+  EXPECT_EQ(battle.Status->PendingContinueNonce, "");
 }
 
 TEST_F(BattleWindows, GivingUpAsksTwiceAndWaitsForATap) {

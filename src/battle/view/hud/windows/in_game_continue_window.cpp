@@ -59,7 +59,13 @@ void InGameContinueWindow::Bind(Binder& bind) {
 void InGameContinueWindow::Open() {
   revival.Stop();
   mNeedChargePoint = Deref(MasterShopRepository().Find(ContinueShopId), "the price of a continue").chargeMoney;
-  BackFromShop();
+  if (CurrentBattle().Status->PendingContinueNonce.empty()) return BackFromShop();
+  // The player chose to continue before the battle was left, and was perhaps charged for it: it is not asked again.
+  Display();
+  Show();
+  eRewardGroup->SetActive(false);
+  eDialogGroup->SetActive(false);
+  StartRetry();
 }
 
 void InGameContinueWindow::BackFromShop() {
@@ -98,7 +104,10 @@ void InGameContinueWindow::SetText() {
       eDialogLabel->Text = "本当にあきらめますか？";
       eDialogMessage->Text = "コンティニューせずにホーム画面に戻ります。よろしいですか？";
       break;
-    case Status::ShopConfirm: eDialogMessage->Text = "ダイヤの所持数が不足しています。\nダイヤを購入しますか？"; break;
+    case Status::ShopConfirm:  // Also straight after a pending continue, without the first question.
+      eDialogLabel->Text = "コンティニュー";
+      eDialogMessage->Text = "ダイヤの所持数が不足しています。\nダイヤを購入しますか？";
+      break;
     default: return;
   }
   eDialogGroup->SetActive(true);

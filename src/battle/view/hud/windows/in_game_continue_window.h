@@ -26,6 +26,7 @@ class InGameContinueWindow : public InGameWindowBase {
   };
 
   void Bind(Binder& bind) override;
+  // Asks whether to continue; a continue that a resumed battle left pending is sent again without asking.
   void Open();
   // Asks the first question again.
   void BackFromShop();
