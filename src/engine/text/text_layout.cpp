@@ -73,8 +73,8 @@ class Typesetter {
       if (!IsBlank(code)) {
         if (limit > 0 && i > begin && pen + advances[i] > limit + FitTolerance) {
           // A space in Japanese text parts two phrases, so a line reads better broken there, unless that leaves
-          // it less than half full.
-          if (lastSpace && lastSpace->Width >= limit / 2) return *lastSpace;
+          // it less than a third full.
+          if (lastSpace && lastSpace->Width >= limit / 3) return *lastSpace;
           return lastBreak.value_or(line);
         }
         line.Width = pen + advances[i];
