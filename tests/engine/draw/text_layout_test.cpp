@@ -40,10 +40,11 @@ TEST(TextLayout, WrapsByTheJapaneseRules) {
   }
 }
 
-TEST(TextLayout, PrefersToBreakAtASpaceThatLeavesTheLineHalfFull) {
+TEST(TextLayout, PrefersToBreakAtASpaceThatLeavesTheLineAThirdFull) {
   const std::pair<const char*, const char*> cases[] = {
       {"あいうえ おかきくけ", "あいうえ |おかきくけ"},
       {"あいうえ　おかきくけ", "あいうえ　|おかきくけ"},
+      {"あいう えおかきくけ", "あいう |えおかきくけ"},
       {"あ いうえおかきくけ", "あ いうえお|かきくけ"},
   };
   for (const auto& [text, lines] : cases) {
