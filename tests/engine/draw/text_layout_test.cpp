@@ -40,7 +40,7 @@ TEST(TextLayout, WrapsByTheJapaneseRules) {
   }
 }
 
-TEST(TextLayout, PrefersToBreakAtASpaceThatLeavesTheLineAThirdFull) {
+TEST(TextLayout, BreaksAtASpaceWhenThePhraseAfterItFitsOnTheNextLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"あいうえ おかきくけ", "あいうえ |おかきくけ"},
       {"あいうえ　おかきくけ", "あいうえ　|おかきくけ"},
