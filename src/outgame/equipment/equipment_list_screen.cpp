@@ -304,9 +304,10 @@ EquipmentStartPayloadRenderer::EquipmentStartPayloadRenderer(Ref<EquipmentListVi
 
 void EquipmentStartPayloadRenderer::Render(const EquipmentStartPayload& payload) const {
   equipmentListView->CreateChilden(payload.Equipments);
-  possessionCount->Set(std::ssize(payload.Equipments), Deref(payload.Player, "the player").MaxEquipmentCount);
+  possessionCount->Set(static_cast<int>(payload.Equipments.size()),
+                       Deref(payload.Player, "the player").MaxEquipmentCount);
   equipmentRecipeListView->CreateChilden(payload.Receipes);
-  recipeCount->Set(std::ssize(payload.Receipes), payload.EquipmentRecepeMaxCount);
+  recipeCount->Set(static_cast<int>(payload.Receipes.size()), payload.EquipmentRecepeMaxCount);
 }
 
 void EquipmentListScene::Reload() { Screen<EquipmentListScreen>()->Relaod(); }

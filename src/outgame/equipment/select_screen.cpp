@@ -23,7 +23,8 @@ VANTLE_COMPONENT(EquipmentSelectScreen)
 
 void EquipmentSelectStartPayloadRenderer::Render(const EquipmentSelectStartPayload& payload) const {
   equipmentListView->CreateChilden(payload.Equipments);
-  possessionCount->Set(std::ssize(payload.Equipments), Deref(payload.Player, "the player").MaxEquipmentCount);
+  possessionCount->Set(static_cast<int>(payload.Equipments.size()),
+                       Deref(payload.Player, "the player").MaxEquipmentCount);
 }
 
 void EquipmentSelectScene::Reload() { Screen<EquipmentSelectScreen>()->Relaod(); }
