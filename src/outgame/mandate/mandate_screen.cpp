@@ -73,7 +73,6 @@ void MandateScreen::OnLoaded() {
 }
 
 void MandateScreen::Display() {
-  content->AnchoredPosition = {0, 0};
   changeButton->Check(false);
   SelectTab(FirstTab);
   content->SetActive(true);

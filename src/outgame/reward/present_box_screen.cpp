@@ -68,7 +68,6 @@ void PresentBoxScreen::Show() {
   ScreenBase::Show();
   CommonHeader::GetInstance()->HideBannerWindow();
   ShowFooter();
-  content->AnchoredPosition = {0, 0};
   tabGroup->Select(defaultTabNumer);
   Display();
   warningText->Text = "受取期限の切れたものは自動的に削除されます";
