@@ -58,7 +58,9 @@ bool AStarService::IsInside(Point point) const {
   return point.x >= 0 && point.x < mHCount && point.y >= 0 && point.y < mVCount;
 }
 
-std::size_t AStarService::IndexOf(Point point) const { return static_cast<std::size_t>(point.x * mVCount + point.y); }
+std::size_t AStarService::IndexOf(Point point) const {
+  return static_cast<std::size_t>(point.x) * static_cast<std::size_t>(mVCount) + static_cast<std::size_t>(point.y);
+}
 
 AStarService::Cell& AStarService::At(Point point) { return cells[IndexOf(point)]; }
 
