@@ -50,7 +50,8 @@ AudioClipPtr AudioClip::Decode(std::string name, const std::string& bytes) {
   Uint32 size = 0;
   if (!SDL_LoadWAV_RW(StreamOf(bytes), 1, &format, &data, &size)) return nullptr;
   SDL_FreeWAV(data);
-  const auto bytesPerSecond = static_cast<float>(format.freq * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8);
+  const int bytesPerSample = SDL_AUDIO_BITSIZE(format.format) / 8;
+  const auto bytesPerSecond = static_cast<float>(format.freq * format.channels * bytesPerSample);
   return std::make_shared<AudioClip>(std::move(name), static_cast<float>(size) / bytesPerSecond,
                                      isDeviceOpen ? Mix_LoadWAV_RW(StreamOf(bytes), 1) : nullptr);
 }

@@ -32,8 +32,9 @@ VANTLE_COMPONENT(TeamPortalScene)
 VANTLE_COMPONENT(TeamPortalScreen)
 
 void PortalSceneBase::OnFront() {
-  SubSceneBase::OnFront();
-  screen->Show();  // Brings back the title and the footer too.
+  // Not StandardSubScene's: Show brings the title and the footer itself.
+  SubSceneBase::OnFront();  // NOLINT(bugprone-parent-virtual-call)
+  screen->Show();           // Brings back the title and the footer too.
   BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::Home);
 }
 

@@ -112,11 +112,12 @@ void PresentBoxListContent::Fetch() {
                                   loader->presentItemListPayload = payload;
                                   loader->OnCompleteHander = {
                                       this, [this, payload] {
-                                        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer takes the
+                                        // NOLINTBEGIN(clang-analyzer-core.CallAndMessage): the analyzer takes the
                                         // lambda's captured this for null.
                                         presentItemListPayloadRenderer.Render(
                                             *payload,
                                             {this, [this](int id) { Receive(ReceivePresentItemService::One, id); }});
+                                        // NOLINTEND(clang-analyzer-core.CallAndMessage)
                                         SetActive(true);
                                         if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
                                         if (isReceiveProcess) AlertPopup::Open("プレゼントを受け取りました");
