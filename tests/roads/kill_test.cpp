@@ -90,6 +90,21 @@ class KilledGame {
     transaction.Commit();
   }
 
+  // Whether the server holds a battle open for the account. A store being written may not be read; then it is not
+  // known.
+  std::optional<bool> HoldsBattle() const {
+    try {
+      Server::Store store(folder + "/server");
+      const std::vector<int> accounts = store.NewestAccountIds(1);
+      if (accounts.empty()) return std::nullopt;
+      const std::optional<Server::Account> account = store.Load(accounts.front());
+      if (!account) return std::nullopt;
+      return account->battle.has_value();
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+
   int Clears() const {
     Server::Store store(folder + "/server");
     const std::optional<Server::Account> account = store.Load(store.NewestAccountIds(1).at(0));
@@ -112,14 +127,24 @@ TEST(Kills, LeaveTheAccountWholeAndResumeTheBattle) {
   KilledGame game(TestDirectory() + "/game");
 
   int accountId = 0;
-  std::chrono::milliseconds roadTime;
+  std::chrono::milliseconds roadTime{0}, battleFrom{0}, battleTo{0};
   {
-    // A first whole road makes the account, and shows how long a road takes on this machine.
-    const auto started = std::chrono::steady_clock::now();
+    // A first whole road makes the account, and shows how long a road and the battle within it take on this machine.
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    const auto since = [started] {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    };
     const auto client = game.StartClient(0);
-    ASSERT_TRUE(client->Succeeds(std::chrono::minutes(5))) << game.Output(0);
-    roadTime = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    while (client->IsRunning() && since() < std::chrono::minutes(5)) {
+      if (game.HoldsBattle() == true) (battleFrom.count() == 0 ? battleFrom : battleTo) = since();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(client->Succeeds(std::chrono::seconds(1))) << game.Output(0);
+    roadTime = since();
   }
+  // The client is killed within the battle when the server was seen to hold one, and anywhere after the login if not.
+  const bool battleSeen = battleTo > battleFrom;
   game.ExpectWholeAccount(accountId);
   const int clearsBefore = game.Clears();
 
@@ -127,7 +152,10 @@ TEST(Kills, LeaveTheAccountWholeAndResumeTheBattle) {
   for (int round = 1; round <= Rounds; ++round) {
     // Turn about; and mostly after the login, which takes the first part of a road.
     const bool killsServer = round % 2 == 0;
-    const auto moment = std::chrono::milliseconds(roadTime.count() / 4 + dice() % (roadTime.count() * 3 / 4));
+    const auto moment =
+        !killsServer && battleSeen
+            ? std::chrono::milliseconds(battleFrom.count() + dice() % (battleTo.count() - battleFrom.count()))
+            : std::chrono::milliseconds(roadTime.count() / 4 + dice() % (roadTime.count() * 3 / 4));
     SCOPED_TRACE(
         Format("round {0}: the {1} killed after {2} ms", round, killsServer ? "server" : "client", moment.count()));
     const int killed = 2 * round - 1, checking = 2 * round;
