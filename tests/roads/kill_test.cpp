@@ -143,7 +143,6 @@ TEST(Kills, LeaveTheAccountWholeAndResumeTheBattle) {
     ASSERT_TRUE(client->Succeeds(std::chrono::seconds(1))) << game.Output(0);
     roadTime = since();
   }
-  // The client is killed within the battle when the server was seen to hold one, and anywhere after the login if not.
   const bool battleSeen = battleTo > battleFrom;
   game.ExpectWholeAccount(accountId);
   const int clearsBefore = game.Clears();
@@ -152,16 +151,23 @@ TEST(Kills, LeaveTheAccountWholeAndResumeTheBattle) {
   for (int round = 1; round <= Rounds; ++round) {
     // Turn about; and mostly after the login, which takes the first part of a road.
     const bool killsServer = round % 2 == 0;
-    const auto moment =
-        !killsServer && battleSeen
-            ? std::chrono::milliseconds(battleFrom.count() + dice() % (battleTo.count() - battleFrom.count()))
-            : std::chrono::milliseconds(roadTime.count() / 4 + dice() % (roadTime.count() * 3 / 4));
-    SCOPED_TRACE(
-        Format("round {0}: the {1} killed after {2} ms", round, killsServer ? "server" : "client", moment.count()));
+    // The client dies within its battle: once the server holds one, after a share of the battle's time on the first
+    // road. A busy machine stretches every road alike, so a fixed moment would often miss the battle.
+    const bool inBattle = !killsServer && battleSeen;
+    const auto moment = inBattle
+                            ? std::chrono::milliseconds((battleTo - battleFrom).count() * (10 + dice() % 70) / 100)
+                            : std::chrono::milliseconds(roadTime.count() / 4 + dice() % (roadTime.count() * 3 / 4));
+    SCOPED_TRACE(Format("round {0}: the {1} killed {2} ms after {3}", round, killsServer ? "server" : "client",
+                        moment.count(), inBattle ? "its battle began" : "the launch"));
     const int killed = 2 * round - 1, checking = 2 * round;
     game.FillActionPoints();
     {
       const auto client = game.StartClient(killed);
+      const auto patience = std::chrono::steady_clock::now() + 2 * roadTime;
+      while (inBattle && client->IsRunning() && game.HoldsBattle() != true &&
+             std::chrono::steady_clock::now() < patience) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
       std::this_thread::sleep_for(moment);
       if (killsServer) {
         game.KillServer();
@@ -183,7 +189,8 @@ TEST(Kills, LeaveTheAccountWholeAndResumeTheBattle) {
   }
   EXPECT_GT(game.Clears(), clearsBefore + Rounds - 1);
   std::cout << Format("{0} of {1} launches after a kill resumed a battle\n", resumed, Rounds);
-  EXPECT_GE(resumed, 1) << "no kill of the client came during a battle";
+  EXPECT_GE(resumed, 1) << "no kill of the client came during a battle; the first road's battle lasted "
+                        << (battleTo - battleFrom).count() << " ms of " << roadTime.count();
 }
 
 // A server killed in the middle of writing leaves the last account that it committed, whole.
