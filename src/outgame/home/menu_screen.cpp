@@ -43,13 +43,11 @@ void MenuScreen::Initialize() { HeaderTitle = GameString::SubHeaderMenu; }
 
 void MenuScreen::Show() {
   ScreenBase::Show();
-  HomeFooter::Instance()->SetMandateIcon(
-      static_cast<int>(MandateInformationRepository().FindByStatus(MandateStatus::Completed).size()));
+  // The footer's badges too: a request answered on the friends page, or a mandate collected, has changed them.
+  HomeFooter::Instance()->ShowNoticeCounts();
   const int requests = FriendRequestInformationRepository().Count();
   FriendRequestIcon->SetActive(requests >= 1);
   FriendRequestIconNum->Text = std::to_string(std::min(requests, LargestMenuBadgeCount));
-  // The footer's menu button shows the same count, which a request answered on the friends page has changed.
-  HomeFooter::Instance()->SetFriendRequestIcon(requests);
   ShowFooter();
   Display();
 }
