@@ -2,6 +2,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "base/clock.h"
 #include "base/command_line.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) try {
   Server::Settings settings{.contentFolder = Files::ShareDirectory() + "/served"};
   int port = 0;
   std::string account = "new";
+  int64_t clockOffset = 0;
 
   CLI::App options("The stand-in server of Vantle. It listens on loopback only.", "vantle-server");
   options.add_option("--port", port, "The port; 0 picks a free one")->check(CLI::Range(0, 65535));
@@ -23,11 +25,13 @@ int main(int argc, char** argv) try {
   options.add_option("--account", account, "New accounts start as this prepared one")
       ->check(CLI::IsMember(Server::AccountKindsByName()));
   options.add_option("--seed", settings.seed, "Makes drops and draws repeatable");
+  options.add_option("--clock-offset", clockOffset, "Runs the server's clock so many seconds from the machine's");
   options.add_flag("--test-controls", settings.testControls, "Let tests move the clock and spoil replies");
   options.add_flag("--debug-endpoints", settings.debugEndpoints, "Serve the endpoints of the development tools");
   if (const auto exitCode = ReadCommandLine(options, argc, argv)) return *exitCode;
   settings.newAccountKind = Server::AccountKindsByName().at(account);
 
+  Clock::Advance(clockOffset * 1000);
   std::signal(SIGPIPE, SIG_IGN);
   Log::SetEnabled(true);
   if (Server::Serve(settings, port, [](int bound) { std::cout << "listening on 127.0.0.1:" << bound << std::endl; }))

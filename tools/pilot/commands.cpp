@@ -156,9 +156,6 @@ PILOT_COMMAND(ControlServer, "server") {
   pilot.ControlServer(line);
 }
 
-PILOT_COMMAND(MoveClocks, "clock") {
-  Clock::Advance(static_cast<int64_t>(command.Number(0)) * 1000);
-  pilot.ControlServer("clock " + command.At(0).Text);
-}
+PILOT_COMMAND(MoveClocks, "clock") { pilot.MoveClocks(static_cast<int64_t>(command.Number(0))); }
 
 }  // namespace Vantle::Piloting

@@ -18,6 +18,8 @@ int main(int argc, char** argv) try {
   options.add_option("--server-port", settings.ServerPort, "Use this running server")->check(CLI::Range(1, 65535));
   options.add_flag_callback(
       "--skip-tutorial", [&] { settings.Account = "ready"; }, "Start past the tutorial");
+  options.add_option("--date", settings.Date,
+                     "With its own server, start both clocks at this local time (\"\" for the machine's)");
   options.add_flag("--window", settings.ShowWindow, "Show the play in a window");
   options.add_flag("--verbose", verbose, "Print the whole log of a development build");
   if (const auto exitCode = ReadCommandLine(options, argc, argv)) return *exitCode;

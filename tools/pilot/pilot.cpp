@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/game.h"
+#include "base/clock.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "core/random/math_util.h"
@@ -61,12 +62,19 @@ Pilot::Pilot(Options options)
   for (const char* text : RoutineErrors) AllowError(text, false);
   setenv("VANTLE_CLOUD_FOLDER", (home + "/cloud").c_str(), 1);  // One cloud for all the devices of a script.
   Log::SetListener(this);
+  if (Settings.ServerPort == 0 && !Settings.Date.empty()) {
+    const std::optional<DateTime> start = DateTime::Parse(Settings.Date);
+    Require(start.has_value(), "the date is not one: " + Settings.Date);
+    clockShiftSeconds = start->UnixSeconds() - Clock::UnixSeconds();
+    Clock::Advance(clockShiftSeconds * 1000);
+  }
 }
 
 Pilot::~Pilot() {
   Game::Stop();
   Log::SetListener(nullptr);
   server.reset();
+  Clock::Advance(-clockShiftSeconds * 1000);
   if (Settings.Home.empty()) Files::Remove(home);
 }
 
@@ -108,7 +116,7 @@ void Pilot::StartServer() {
   if (Settings.ServerPort == 0) {
     server = std::make_unique<ServerProcess>(std::vector<std::string>{
         "--port", ToText(serverPort), "--data", home + "/server", "--account", Settings.Account, "--seed",
-        ToText(Settings.Seed), "--test-controls", "--debug-endpoints"});
+        ToText(Settings.Seed), "--clock-offset", ToText(clockShiftSeconds), "--test-controls", "--debug-endpoints"});
     serverPort = server->Port();
   }
   Game::UseLocalServer(serverPort);
@@ -137,6 +145,12 @@ void Pilot::RestartServer() {
 }
 
 void Pilot::StopServer() { server.reset(); }
+
+void Pilot::MoveClocks(int64_t seconds) {
+  Clock::Advance(seconds * 1000);
+  clockShiftSeconds += seconds;
+  ControlServer(Format("clock {0}", seconds));
+}
 
 std::string Pilot::ControlServer(const std::string& command) const {
   Require(server != nullptr || Settings.ServerPort != 0, "the server is stopped");

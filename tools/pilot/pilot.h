@@ -26,6 +26,9 @@ struct Options {
   std::string Account = "new";
   std::string FirstScene;
   bool ShowWindow = false;
+  // With a server of its own, the game's and the server's clocks start at this local moment, so that what depends on
+  // the day comes out the same on any date. Empty for the machine's time.
+  std::string Date = "2026-06-10 12:00:00";
 };
 
 class Pilot final : Log::Listener {
@@ -64,6 +67,8 @@ class Pilot final : Log::Listener {
   void StopServer();
   // Answers the server's reply.
   std::string ControlServer(const std::string& command) const;
+  // Moves the game's clock and the server's, also across a restart of the server.
+  void MoveClocks(int64_t seconds);
   void AllowError(const std::string& text, bool required);
   void ExcuseIdleness() { idleSeconds = 0; }
 
@@ -90,6 +95,7 @@ class Pilot final : Log::Listener {
   std::string deviceName = "device";
   int serverPort = 0;
   int starts = 0;
+  int64_t clockShiftSeconds = 0;  // How far both clocks are from the machine's.
   std::unique_ptr<ServerProcess> server;
   std::unique_ptr<Window> window;
   std::vector<AllowedError> allowedErrors;
