@@ -39,8 +39,19 @@ Ref<ActionPointRecoveryPopup> ActionPointRecoveryPopup::Open(Mode mode) {
   auto popup = GetInstance();
   popup->mode = mode;
   popup->SetMessageText();
+  if (popup->IsFullWithoutNeed()) {
+    AlertPopup::Open(AboveMaxMessage);
+    return popup;
+  }
   popup->Show();
   return popup;
+}
+
+// Offered from the header or the shop, diamonds would buy points that the player has already. A sortie that needs
+// more than the maximum may still ask for them.
+bool ActionPointRecoveryPopup::IsFullWithoutNeed() const {
+  const ActionPoint now = saleItemPayload->Player->ActionPoint.Clone();
+  return mode == Mode::Nomal && now.Value >= now.Max;
 }
 
 void ActionPointRecoveryPopup::SetMessageText() {
@@ -57,8 +68,8 @@ void ActionPointRecoveryPopup::OnYesButtonClick() {
   OnEnter1();
   Hide();
   const ActionPoint& actionPoint = saleItemPayload->Player->ActionPoint;
-  if (actionPoint.Value > actionPoint.Max) {
-    AlertPopup::Open("回復量の上限値を超えるため回復することができません");
+  if (actionPoint.Value > actionPoint.Max || IsFullWithoutNeed()) {
+    AlertPopup::Open(AboveMaxMessage);
   } else if (saleItemPayload->Status == SaleItemStatus::LackMoney) {
     LackChargePointPopup::Open("行動力の回復に必要なダイヤが不足していますダイヤを購入しますか",
                                {this, &ActionPointRecoveryPopup::OnChargePointPurchase});

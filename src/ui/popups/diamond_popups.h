@@ -27,7 +27,10 @@ class ActionPointRecoveryPopup : public PopupBase<ActionPointRecoveryPopup> {
   void OnNoButtonClick();
 
  private:
+  static constexpr const char* AboveMaxMessage = "回復量の上限値を超えるため回復することができません";
+
   void SetMessageText();
+  bool IsFullWithoutNeed() const;
   void OnChargePointPurchase() { Hide(); }
   void OnRecoverComplete(const std::shared_ptr<RecoverActionPointResultPayload>& result);
 
