@@ -176,13 +176,23 @@ void InGameLoadResourceService::QueueAsset(const Table& table, int bundleId,
   });
 }
 
+// A battle page on its way out takes no more resources, even within the frame in which it goes, and its loading never
+// completes.
+bool InGameLoadResourceService::HasContainer() const {
+  if (!container) return false;
+  for (Ref<Node> node = container->GetNode(); node; node = node->Parent()) {
+    if (node->IsDoomed()) return false;
+  }
+  return true;
+}
+
 // A loop and not a chain of calls, since hundreds of steps in a row may end before they return.
 void InGameLoadResourceService::RunSteps() {
   isLoading = false;
   if (isRunningSteps) return;
 
   isRunningSteps = true;
-  while (!isLoading && !steps.empty() && container) {
+  while (!isLoading && !steps.empty() && HasContainer()) {
     const Step step = std::move(steps.front());
     steps.pop_front();
     isLoading = true;
@@ -190,7 +200,7 @@ void InGameLoadResourceService::RunSteps() {
   }
   isRunningSteps = false;
 
-  if (isLoading || !container) return;
+  if (isLoading || !HasContainer()) return;
   ReleaseOpenBundles();
   OnCompleteHandler.CallOnce();
 }

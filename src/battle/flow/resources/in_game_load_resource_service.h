@@ -51,6 +51,7 @@ class InGameLoadResourceService : public std::enable_shared_from_this<InGameLoad
   void QueueAsset(const Table& table, int bundleId, void (Bundle::*load)(int, const Callback&));
 
   void RunSteps();
+  bool HasContainer() const;
 
   Ref<InGameResourceContainer> container;
   std::deque<Step> steps;
