@@ -2,6 +2,7 @@
 
 #include "battle/flow/outcome/in_game_result_payload.h"
 #include "core/enums/shared_enums.h"
+#include "data/master_repositories.h"
 #include "domain/characteristic/player_characteristic.h"
 #include "domain/functionlock/function_lock_information.h"
 #include "engine/layout/layouts.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/label.h"
 #include "outgame/result/result_popups.h"
 #include "outgame/result/result_reward_renderers.h"
+#include "outgame/result/result_screen.h"
 #include "outgame/result/result_unlock_notice_service.h"
 #include "support/log_expectations.h"
 #include "ui/support/main_scene_fixture.h"
@@ -78,21 +80,52 @@ TEST_F(ResultUnLockNotice, TheLowestPendingLevelWinsAndTheLimitBreakComesLast) {
   EXPECT_EQ(Shown(), "12");
 }
 
-// A slot of a rarity that the frames do not know still opens, only without the burst.
-TEST(ResultRewardSlot, AnUnknownRarityIsRevealedWithoutItsEffect) {
+// A slot of a rarity that the frames do not know still opens, only without a burst; the others burst in their colour.
+TEST(ResultRewardSlot, OpensInTheColourOfItsRarity) {
   PlaceMainScene();
   AllowLoggedError("アセットバンドルが存在しません");  // The item's picture is not what this is about.
-  for (const int grade : {2, 7, -1}) {
-    const auto slot = Layouts::Build(
-        R"(<RewardSlot><ItemIcon bind="icon" active="false"><text bind="Amount"/></ItemIcon></RewardSlot>)");
-    const auto icon = slot->GetComponent<ResultRewardIcon>();
-    icon->SetParameter(1, grade, false, "");
+  int itemId = 10;                                     // A new one each time: the master keeps the first row of an id.
+  const struct {
+    int dropRarityId;
+    const char* effect;  // "" for none.
+  } cases[] = {{1, "bronze"}, {2, "silver"}, {3, "gold"}, {4, "gold"}, {7, ""}, {0, ""}};
+  for (const auto& c : cases) {
+    MasterItemRepository().AddAll({{.id = ++itemId, .dropRarityId = c.dropRarityId}});
+    const auto slot = Layouts::Build("<ResultRewardPartsSlot/>");
+    const auto icon = slot->GetComponent<ResultRewardPartsIcon>();
+    int completed = 0;
+    icon->CompleteHandler = [&completed] { ++completed; };
+    icon->SetParameter({.ItemsId = itemId, .IsNewItem = true, .Amount = 3});
+    icon->Show();
     icon->StartShowAnimation();
-    EXPECT_EQ(slot->Find("burst")->IsActive(), grade == 2) << grade;
-    RunSeconds(ResultRewardIcon::RevealSeconds);
-    EXPECT_FALSE(slot->Find("cover")->IsActive()) << grade;
-    EXPECT_TRUE(slot->Find("icon")->IsActive()) << grade;
+    RunFrames(2);
+    for (const char* effect : {"bronze", "silver", "gold"}) {
+      EXPECT_EQ(slot->Find(effect)->IsActive(), std::string_view(effect) == c.effect) << c.dropRarityId << effect;
+    }
+    RunSeconds(1.5f);
+    EXPECT_TRUE(slot->Find("itemIcon")->IsActive()) << c.dropRarityId;
+    EXPECT_FALSE(slot->Find("icon")->IsActive()) << c.dropRarityId;
+    EXPECT_TRUE(slot->Find("newIcon")->IsActive()) << c.dropRarityId;
+    EXPECT_EQ(slot->Find("Amount")->GetComponent<Label>()->Text, "x3");
+    EXPECT_EQ(completed, 1) << "the next slot starts once, after the reveal: " << c.dropRarityId;
   }
+}
+
+// The result of a battle that somehow lost its area still loads what it has, and says what is missing.
+TEST(InGameResultSceneLoad, AResultWithoutItsAreaStillLoads) {
+  PlaceMainScene();
+  auto payload = std::make_shared<InGameResultPayload>();
+  payload->Items = {{.ItemsId = 99, .IsNewItem = false, .Amount = 1}};
+  bool loaded = false;
+  const auto loader = std::make_shared<InGameResultSceneLoadResourceService>();
+  loader->OnCompleteHander = [&loaded] { loaded = true; };
+  loader->Load(payload);
+  RunFrames(3);
+  EXPECT_TRUE(loaded);
+  const auto messages = LoggedMessages();
+  EXPECT_TRUE(std::ranges::any_of(messages, [](const std::string& message) {
+    return message.find("MissionAreaInformation Data Null") != std::string::npos;
+  }));
 }
 
 }  // namespace
