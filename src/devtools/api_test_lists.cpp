@@ -471,6 +471,7 @@ const ApiTestTable& TestMissionApiList::Table() const {
              Form::Send(AreaClear<EliteAreaClearRequestDto>(form, "emergencyWaveFlag2", "clearEvaluation1Flag2",
                                                             "clearEvaluation2Flag2", "clearEvaluation3Flag2"));
            }},
+          Plain<AreaClearFailedRequestDto>("AreaClearFailed"),
           Plain<SaveAreaContinueRequestDto>("SaveAreaContinue"),
           Fields<SetDebugAreaMoveRequestDto>("SaveAreaSetDebugAreaMove",
                                              {{&SetDebugAreaMoveRequestDto::areaId, "areaIdInputfield3"}}),
