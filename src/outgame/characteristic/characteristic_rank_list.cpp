@@ -149,7 +149,6 @@ void CharacteristicRankListViewItem::SetNomal() {
 void CharacteristicRankListViewItem::SetNext() {
   displayNode->SetIconImage(GetIconSprite(value->Type));
   displayNode->SetIconColor(GameColor::NotSelectColor);
-  if (value->Type != CharacteristicRankNodeType::SkillLevel) displayNode->SetValueText(Format("+{0}", value->Value));
   displayNode->OnPointerDownHandler = {this, &CharacteristicRankListViewItem::OnDisplayNodeDown};
   displayNode->SetReinforcement(reinforcement);
 }

@@ -8,6 +8,7 @@
 #include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "domain/functionlock/function_lock_information.h"
+#include "domain/member/member_information.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "outgame/member/member_tab_contents.h"
@@ -73,7 +74,11 @@ void MemberScreen::OnFront() {
 
 void MemberScreen::ShowFooter() { HomeFooter::Instance()->Open<MemberScene>(); }
 
-void MemberScreen::Relaod() { memberTabContents->UpdateSortResult(); }
+// An awakening or a sale elsewhere may have changed how many members there are, so the count follows the store.
+void MemberScreen::Relaod() {
+  memberTabContents->UpdateSortResult();
+  memberCount->SetValue(MemberInformationRepository().Count());
+}
 
 void MemberScreen::OnTabSelect(int index) { memberTabContents->Change(index); }
 

@@ -98,12 +98,13 @@ void PresentBoxListContent::Initialize() {
 
 void PresentBoxListContent::Show() {
   isReceiveProcess = false;
-  presentList->Clear();
   Fetch();
 }
 
-// After a receive as well: the rows, the empty message and the bulk button follow the server's list.
+// After a receive as well: the rows, the empty message and the bulk button follow the server's list. The old rows go
+// at once, or a received present could be received again before the new list is drawn.
 void PresentBoxListContent::Fetch() {
+  presentList->Clear();
   bulkReceiveButton->SetDisabled(true);
   const auto service = std::make_shared<GetPresentBoxListService>();
   service->OnCompleteHandler = {this, [this](const std::shared_ptr<PresentItemListPayload>& payload) {
