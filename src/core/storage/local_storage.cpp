@@ -1,39 +1,84 @@
 #include "core/storage/local_storage.h"
 
+#include <optional>
+
 #include "base/log.h"
 #include "core/application/build_settings.h"
 #include "core/storage/sha256.h"
 #include "engine/platform/blob_store.h"
 
 namespace Vantle {
+namespace {
+
+// Whether the bytes hold a record; if not, says why in `reason`.
+bool HoldsRecord(const Handler<bool(std::string_view)>& unpack, std::string_view bytes, std::string& reason) {
+  try {
+    if (unpack(bytes)) return true;
+    reason = "it holds no record";
+  } catch (const DecodeError& error) {
+    reason = error.what();
+  }
+  return false;
+}
+
+}  // namespace
 
 std::string LocalStorage::FileNameOf(std::string_view typeName) {
   return SHA256::Hash(typeName, BuildSettings::SaveFileSalt());
 }
 
-void LocalStorage::Write(std::string_view typeName, std::string_view bytes) {
-  BlobStore::Save(FileNameOf(typeName), bytes);
+std::string LocalStorage::PreviousFileNameOf(std::string_view typeName) { return FileNameOf(typeName) + ".previous"; }
+
+// The previous copy is written before the file, so that at every moment one of the two holds a whole record.
+void LocalStorage::Write(std::string_view typeName, std::string_view bytes,
+                         const Handler<bool(std::string_view)>& holdsRecord) {
+  const std::string fileName = FileNameOf(typeName);
+  if (const auto current = BlobStore::Load(fileName)) {
+    std::string reason;
+    if (HoldsRecord(holdsRecord, *current, reason)) {
+      BlobStore::Save(PreviousFileNameOf(typeName), *current);
+    } else {
+      Log::Error("The save file of {0} is unreadable ({1}) and was moved to {2}", typeName, reason,
+                 BlobStore::SetAside(fileName));
+    }
+  }
+  BlobStore::Save(fileName, bytes);
 }
 
-LocalStorage::ReadResult LocalStorage::Read(std::string_view typeName, const Handler<bool(std::string_view)>& unpack) {
+LocalStorage::ReadResult LocalStorage::Read(std::string_view typeName, bool keepUnreadable,
+                                            const Handler<bool(std::string_view)>& unpack) {
   const std::string fileName = FileNameOf(typeName);
-  const auto bytes = BlobStore::Load(fileName);
+  const std::optional<std::string> bytes = BlobStore::Load(fileName);
+  std::string reason = "it is missing";
+  if (bytes && HoldsRecord(unpack, *bytes, reason)) return ReadResult::Loaded;
+
+  const std::optional<std::string> previous = BlobStore::Load(PreviousFileNameOf(typeName));
+  std::string previousReason;
+  if (previous && HoldsRecord(unpack, *previous, previousReason)) {
+    const std::string aside = bytes ? BlobStore::SetAside(fileName) : "nowhere";
+    BlobStore::Save(fileName, *previous);
+    Log::Warning("The save file of {0} is unreadable ({1}) and was moved to {2}; its previous copy took its place",
+                 typeName, reason, aside);
+    return ReadResult::Loaded;
+  }
   if (!bytes) return ReadResult::Missing;
 
-  std::string reason = "it holds no record";
-  try {
-    if (unpack(*bytes)) return ReadResult::Loaded;
-  } catch (const DecodeError& error) {
-    reason = error.what();
-  }
   // The damaged bytes may still hold the only key to the account, so they are kept.
-  Log::Error("The save file of {0} is unreadable ({1}) and was moved to {2}", typeName, reason,
-             BlobStore::SetAside(fileName));
+  if (keepUnreadable) {
+    Log::Error("The save file of {0} is unreadable ({1}) and has no readable previous copy; it stays at {2}", typeName,
+               reason, BlobStore::PathOf(fileName));
+  } else {
+    Log::Error("The save file of {0} is unreadable ({1}) and was moved to {2}", typeName, reason,
+               BlobStore::SetAside(fileName));
+  }
   return ReadResult::Unreadable;
 }
 
 bool LocalStorage::Exists(std::string_view typeName) { return BlobStore::Exists(FileNameOf(typeName)); }
 
-void LocalStorage::Delete(std::string_view typeName) { BlobStore::Delete(FileNameOf(typeName)); }
+void LocalStorage::Delete(std::string_view typeName) {
+  BlobStore::Delete(FileNameOf(typeName));
+  BlobStore::Delete(PreviousFileNameOf(typeName));
+}
 
 }  // namespace Vantle

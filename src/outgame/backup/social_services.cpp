@@ -44,14 +44,19 @@ Routine SocialAuthenticateManager::AwaitSignIn() {
 }
 
 void SocialAuthenticateManager::OnCompleteAuth(bool success) {
-  const auto user = LocalStorage::LoadFromFile<UserLocalData>();
-  user->isRejected = !success;
-  LocalStorage::SaveToFile(user);
+  // An unreadable file is left for the restore to replace, not overwritten for this flag.
+  if (const auto user = LocalStorage::LoadFromFile<UserLocalData>()) {
+    user->isRejected = !success;
+    LocalStorage::SaveToFile(user);
+  }
   LoadingAnimationManager::Instance()->StopLoadingAnimation();
   OnCompleteHandler.CallOnce(success);
 }
 
-bool SocialAuthenticateManager::IsRejected() { return LocalStorage::LoadFromFile<UserLocalData>()->isRejected; }
+bool SocialAuthenticateManager::IsRejected() {
+  const auto user = LocalStorage::LoadFromFile<UserLocalData>();
+  return user && user->isRejected;
+}
 
 void SaveToCloudService::Save(const std::string& fileName, const std::string& backupKey) const {
   GamesService& cloud = GamesService::Current();

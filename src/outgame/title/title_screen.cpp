@@ -9,6 +9,8 @@
 #include "core/anim/tween_utility.h"
 #include "core/constants/game_constant.h"
 #include "core/constants/game_string.h"
+#include "core/storage/local_storage.h"
+#include "core/storage/user_local_data.h"
 #include "domain/backup/backup_payloads.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/graphic.h"
@@ -91,6 +93,7 @@ void TitleScreen::Show() {
 void TitleScreen::OnScreenClick() {
   constexpr int TitleTipsId = 1;
   SoundPlayManager::PlaySEClickEnter1Button();
+  if (!LocalStorage::LoadFromFile<UserLocalData>()) return OfferTakeOver();
   pushStart->Dispose();
   pushStart->Hide();
   bakcground->RaycastTarget = bakcgroundFrame->RaycastTarget = false;
@@ -148,6 +151,12 @@ void TitleScreen::OnTakeOverButtonClick() {
                      "iOSとAndroid間での引き継ぎを行う場合、\n"
                      "<color=#e60000>有償ダイヤは無償ダイヤに変更されますので</color>\nご了承下さい。",
                      {this, &TitleScreen::OnTakeOverAgree});
+}
+
+// Without its key the account cannot log in, and a new one would hide it; a take-over can still bring it back.
+void TitleScreen::OfferTakeOver() {
+  ConfirmPopup::Open("この端末のデータを読み込めませんでした。\nデータ引き継ぎを行いますか？",
+                     {this, &TitleScreen::OnTakeOverButtonClick});
 }
 
 void TitleScreen::OnTakeOverAgree() { BackupKeyInputPopup::Open({this, &TitleScreen::OnTakeOverYesButtonClick}); }
