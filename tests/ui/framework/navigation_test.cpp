@@ -3,9 +3,12 @@
 #include <functional>
 
 #include "core/application/application_status.h"
+#include "core/constants/game_string.h"
 #include "data/wire/endpoints/character_dto.h"
 #include "domain/organization/change_organization.h"
 #include "domain/support/domain_fixtures.h"
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
 #include "engine/layout/binder.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +20,7 @@
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/framework/team_save.h"
 #include "ui/framework/ui_mask_manager.h"
+#include "ui/popups/confirm_popup.h"
 #include "ui/support/main_scene_fixture.h"
 #include "ui/transitions/transition_service.h"
 
@@ -165,6 +169,32 @@ TEST_F(NavigationTest, TheFooterLeadsThroughPagesMenuAndReturnFunctions) {
   EXPECT_EQ(returns + Current(), "baMemberScene");
   TapNodeAndWait("ReturnButton");
   EXPECT_EQ(Current(), "HomeScene");
+}
+
+// The back key asks whether to quit; pressed on an open question, the quit question or another, it answers no.
+TEST_F(NavigationTest, EscapeAsksToQuitAndAnswersAnOpenQuestionNo) {
+  Visit<MemberScene>();
+  const auto question = ConfirmPopup::GetInstance();
+  const auto escape = [] {
+    Input::KeyDown(KeyCode::Back);
+    RunSeconds(0.4f);
+  };
+  escape();
+  ASSERT_TRUE(question->IsOpen());
+  EXPECT_THAT(VisibleTexts(), testing::Contains(testing::Field(
+                                  &VisibleText::Text, std::string(GameString::ApplicationQuitConfirmMessage))));
+  escape();
+  EXPECT_FALSE(question->IsOpen());
+
+  int noes = 0;
+  ConfirmPopup::Open(
+      "売却しますか？", [] { FAIL() << "answered yes"; }, [&noes] { ++noes; });
+  RunSeconds(0.4f);
+  escape();
+  EXPECT_EQ(noes, 1);
+  EXPECT_FALSE(question->IsOpen());
+  escape();
+  EXPECT_TRUE(question->IsOpen());
 }
 
 TEST_F(NavigationTest, ACloseDuringASlideIsRefusedAndHidesNothing) {
