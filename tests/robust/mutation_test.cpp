@@ -374,10 +374,9 @@ TEST(Mutation, SaveFile) {
   const std::string file = LocalStorage::GetFileName<UserLocalData>();
   Feed("save file", Deref(BlobStore::Load(file)), false, 1500, [&](const std::string& bytes) {
     BlobStore::Save(file, bytes);
-    Expect(LocalStorage::LoadFromFile<UserLocalData>() != nullptr, "no record after a load");
-    const std::string aside = BlobStore::PathOf(file) + ".damaged-1";
-    const bool isTaken = !Files::Exists(aside);
-    Files::Remove(aside);
+    // An unreadable user file may hold the only key to the account: it is refused and kept as it was.
+    const bool isTaken = LocalStorage::LoadFromFile<UserLocalData>() != nullptr;
+    Expect(isTaken || BlobStore::Load(file) == bytes, "an unreadable file was not kept as it was");
     return isTaken;
   });
 }
