@@ -32,12 +32,30 @@ void OpenLentMemberDetail(const OtherPlayerInformation& player) {
 
 void FriendListViewItemBase::Bind(Binder& bind) {
   ListViewItemBase::Bind(bind);
-  BIND_FIELDS(icon, rarityIcon, limitBreak, characterLevel, playerName, playerLevel, lastPlayTime, message, button);
-  bind.Action("OnButtonClick", [this] {
-    SoundPlayManager::PlaySEClickEnter2Button();
-    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer takes the lambda's captured this for null.
-    OnButtonClickHandler(this);
-  });
+  BIND_FIELDS(icon, rarityIcon, limitBreak, characterLevel, playerName, playerLevel, lastPlayTime, message);
+}
+
+void FriendListViewItemBase::Press() {
+  SoundPlayManager::PlaySEClickEnter2Button();
+  ButtonClickHandler()(this);
+}
+
+void FriendListViewItem::Bind(Binder& bind) {
+  FriendListViewItemBase::Bind(bind);
+  BIND_FIELDS(button);
+  BIND_ACTIONS(OnClickFriendRemoveButton);
+}
+
+void FriendRequestListViewItem::Bind(Binder& bind) {
+  FriendListViewItemBase::Bind(bind);
+  BIND_FIELDS(button);
+  BIND_ACTIONS(OnClickApproveButton);
+}
+
+void FriendSearchResultListViewItem::Bind(Binder& bind) {
+  FriendListViewItemBase::Bind(bind);
+  bind.Field("requestButton", button);
+  BIND_ACTIONS(OnClickRquestButton);
 }
 
 void FriendListViewItemBase::SetParams(const OtherPlayerInformation& player, const Ref<RectClip>& mask) {
@@ -68,18 +86,36 @@ void FriendListViewItemBase::ShowLentMember() {
 
 void FriendListViewItemBase::Dispose() {
   icon->Clear();
-  OnButtonClickHandler.Clear();
+  ButtonClickHandler().Clear();
   ListViewItemBase::Dispose();
 }
 
 void FriendListViewBase::Bind(Binder& bind) {
   ListViewBase::Bind(bind);
-  BIND_FIELDS(canvasGroup, emptyText);
+  BIND_FIELDS(canvasGroup);
+}
+
+void FriendListView::Bind(Binder& bind) {
+  FriendListViewBase::Bind(bind);
+  bind.Field("friendNotText", emptyText);
+}
+
+void FriendRequestListView::Bind(Binder& bind) {
+  FriendListViewBase::Bind(bind);
+  bind.Field("friendRequestNotText", emptyText);
+}
+
+void FriendSearchResultListView::Bind(Binder& bind) {
+  FriendListViewBase::Bind(bind);
+  bind.Field("friendSearchNotText", emptyText);
 }
 
 void FriendListViewBase::CreateChild(const OtherPlayerInformation& player) {
   const auto row = NewRow<FriendListViewItemBase>();
-  row->OnButtonClickHandler = OnButtonClickHandler;
+  row->ButtonClickHandler() = {this, [this](const Ref<FriendListViewItemBase>& pressed) {
+                                 selectItem = pressed;
+                                 OnButtonClickHandler(pressed);
+                               }};
   row->SetParams(player, mask2D);
   AddChild(row);
 }

@@ -78,9 +78,11 @@ int FriendIdSearchWindow::GetInputId() const {
   return inputField->Text().empty() ? 0 : ParseInt(inputField->Text()).value_or(-1);
 }
 
+std::string FriendIdSearchWindow::GetUserSearchId() const { return searchUserId->Text; }
+
 void FriendIdSearchWindow::CopyToClipboad() {
   SoundPlayManager::PlaySEClickEnter2Button();
-  Desktop::SetClipboard(searchUserId->Text);
+  Desktop::SetClipboard(GetUserSearchId());
 }
 
 void FriendScreen::Bind(Binder& bind) {
@@ -102,7 +104,7 @@ void FriendScreen::Initialize() {
   attach(*friendListView, &FriendScreen::OnClickRemoveButton);
   attach(*friendRequestListView, &FriendScreen::OnClickApproveButton);
   attach(*searchResultListView, &FriendScreen::OnClickRequestButton);
-  idSearchResult->OnButtonClickHandler = {this, &FriendScreen::OnClickRequestButton};
+  idSearchResult->OnRequestButtonClickHandler = {this, &FriendScreen::OnClickRequestButton};
 }
 
 void FriendScreen::Show() {
@@ -134,10 +136,8 @@ void FriendScreen::OnTabSelect(int index) {
   switch (index) {
     case FriendsTab: return OnFriendListTabSelect();
     case RequestsTab: return OnFriendRequestListTabSelect();
-    case RecommendedTab:
-      searchResultListView->SetCanvasGroupAlpha(0);
-      return Search(GameConstant::FRIEND_SEARCH_TYPE_ID_RANDOM, 0, true);
-    default: return ShowCurrentTab();
+    case RecommendedTab: return OnRecommendSearchTabSelect();
+    default: return OnIdSearchTabSelect();
   }
 }
 
@@ -154,33 +154,77 @@ void FriendScreen::SceneReturn() {
 }
 
 void FriendScreen::OnFriendListTabSelect() {
-  FriendServiceFor<GetFriendListService>(this, [this](const std::shared_ptr<FriendListPayload>& payload) {
-    LoadIcons(&FriendListLoadResourceService::friendListPayload, payload, {this, [this, payload] {
-                                                                             friendListPayloadRenderer.Render(*payload);
-                                                                             DisplayList(*friendListView);
-                                                                           }});
-  })->Get();
+  FriendServiceFor<GetFriendListService>(this, &FriendScreen::OnGetFliendListComplete)->Get();
+}
+
+void FriendScreen::OnGetFliendListComplete(const std::shared_ptr<FriendListPayload>& payload) {
+  friendListPayload = payload;
+  LoadAssetBundleFliendList();
+}
+
+void FriendScreen::LoadAssetBundleFliendList() {
+  LoadIcons(&FriendListLoadResourceService::friendListPayload, friendListPayload,
+            {this, &FriendScreen::DisplayFriendList});
+}
+
+void FriendScreen::DisplayFriendList() {
+  friendListPayloadRenderer.Render(*friendListPayload);
+  DisplayList(*friendListView);
 }
 
 void FriendScreen::OnFriendRequestListTabSelect() {
-  FriendServiceFor<GetFriendRequestListService>(this, [this](const std::shared_ptr<FriendRequestListPayload>& payload) {
-    LoadIcons(&FriendRequestListLoadResourceService::friendRequestListPayload, payload,
-              {this, [this, payload] {
-                 friendRequestListPayloadRenderer.Render(*payload);
-                 DisplayList(*friendRequestListView);
-               }});
-  })->Get();
+  FriendServiceFor<GetFriendRequestListService>(this, &FriendScreen::OnGetFliendRequestListComplete)->Get();
 }
 
-void FriendScreen::Search(int searchType, int id, bool slidesIn) {
-  FriendServiceFor<SearchFriendService>(this, [this,
-                                               slidesIn](const std::shared_ptr<FriendSearchResultPayload>& payload) {
-    LoadIcons(&FriendSearchResultListLoadResourceService::friendSearchResultPayload, payload,
-              {this, [this, payload, slidesIn] {
-                 friendSearchResultPayloadRenderer.Render(*payload);
-                 slidesIn ? DisplayList(*searchResultListView) : searchResultListView->EndFade();
-               }});
-  })->Search(searchType, id);
+void FriendScreen::OnGetFliendRequestListComplete(const std::shared_ptr<FriendRequestListPayload>& payload) {
+  friendRequestListPayload = payload;
+  LoadAssetBundleFriendRequestList();
+}
+
+void FriendScreen::LoadAssetBundleFriendRequestList() {
+  LoadIcons(&FriendRequestListLoadResourceService::friendRequestListPayload, friendRequestListPayload,
+            {this, &FriendScreen::DisplayFriendRequestList});
+}
+
+void FriendScreen::DisplayFriendRequestList() {
+  friendRequestListPayloadRenderer.Render(*friendRequestListPayload);
+  DisplayList(*friendRequestListView);
+}
+
+void FriendScreen::OnRecommendSearchTabSelect() {
+  searchResultListView->SetCanvasGroupAlpha(0);
+  FriendServiceFor<SearchFriendService>(this, &FriendScreen::OnRecommendSearchResult)
+      ->Search(GameConstant::FRIEND_SEARCH_TYPE_ID_RANDOM, 0);
+}
+
+void FriendScreen::OnRecommendSearchResult(const std::shared_ptr<FriendSearchResultPayload>& payload) {
+  friendSearchResultPayload = payload;
+  LoadAssetBundleFriendSearchResultList();
+}
+
+void FriendScreen::LoadAssetBundleFriendSearchResultList() {
+  LoadIcons(&FriendSearchResultListLoadResourceService::friendSearchResultPayload, friendSearchResultPayload,
+            {this, &FriendScreen::DisplayFriendSearchResultList});
+}
+
+void FriendScreen::DisplayFriendSearchResultList() {
+  friendSearchResultPayloadRenderer.Render(*friendSearchResultPayload);
+  DisplayList(*searchResultListView);
+}
+
+void FriendScreen::Search(int searchType, int id) {
+  FriendServiceFor<SearchFriendService>(this, &FriendScreen::SearchResultLoadResource)->Search(searchType, id);
+}
+
+void FriendScreen::SearchResultLoadResource(const std::shared_ptr<FriendSearchResultPayload>& payload) {
+  friendSearchResultPayload = payload;
+  LoadIcons(&FriendSearchResultListLoadResourceService::friendSearchResultPayload, friendSearchResultPayload,
+            {this, &FriendScreen::OnSearchResult});
+}
+
+void FriendScreen::OnSearchResult() {
+  friendSearchResultPayloadRenderer.Render(*friendSearchResultPayload);
+  searchResultListView->EndFade();
 }
 
 void FriendScreen::ShowCurrentTab() {
@@ -231,55 +275,86 @@ void FriendRequestPayloadRenderer::Render(const FriendRequestPayload& payload) c
 
 void FriendScreen::OnClickUpdateButton() {
   SoundPlayManager::PlaySEClickEnter2Button();
-  Search(GameConstant::FRIEND_SEARCH_TYPE_ID_RANDOM, 0, false);
+  Search(GameConstant::FRIEND_SEARCH_TYPE_ID_RANDOM, 0);
 }
 
 void FriendScreen::OnClickSearchButton() {
   SoundPlayManager::PlaySEClickEnter2Button();
   const int id = idSearchWindow->GetInputId();
-  id == 0 ? AlertPopup::Open("IDが未入力です") : Search(GameConstant::FRIEND_SEARCH_TYPE_ID_SEARCH_USER_ID, id, false);
+  id == 0 ? AlertPopup::Open("IDが未入力です") : Search(GameConstant::FRIEND_SEARCH_TYPE_ID_SEARCH_USER_ID, id);
 }
 
 void FriendScreen::OnClickRemoveButton(const Row& row) {
-  const std::string question = Format(GameString::FriendRemoveConfirmMessageFormat, EscapeMarkup(row->Player.Name));
-  const Handler<> remove{this, [this, userId = row->Player.UserId] { RemoveFriend(userId); }};
-  friendPopup->Open(row->Player, [question, remove] { ConfirmPopup::Open(question, remove); });
+  friendListViewItem = row;
+  friendPopup->Open(row->Player, {this, &FriendScreen::OnFriendRemovePopup});
   friendButton->FriendButtonChange(true);
 }
 
-void FriendScreen::RemoveFriend(int userId) {
-  FriendServiceFor<RemoveFriendService>(this, [this](const std::shared_ptr<FriendListPayload>& payload) {
-    friendListPayloadRenderer.Render(*payload);
-    friendListView->EndFade();
-  })->Remove(userId);
+void FriendScreen::OnFriendRemovePopup() {
+  if (!friendListViewItem) return;
+  ConfirmPopup::Open(
+      Format(GameString::FriendRemoveConfirmMessageFormat, EscapeMarkup(friendListViewItem->Player.Name)),
+      {this, &FriendScreen::OnFriendRemoveYesClick});
+}
+
+void FriendScreen::OnFriendRemoveYesClick() {
+  if (!friendListView->selectItem) return;
+  FriendServiceFor<RemoveFriendService>(this, &FriendScreen::OnRemoveFriendtComplete)
+      ->Remove(friendListView->selectItem->Player.UserId);
+}
+
+void FriendScreen::OnRemoveFriendtComplete(const std::shared_ptr<FriendListPayload>& payload) {
+  friendListPayloadRenderer.Render(*payload);
+  friendListView->EndFade();
 }
 
 void FriendScreen::OnClickApproveButton(const Row& row) {
-  const int userId = row->Player.UserId;
-  friendApprovePopup->Open(row->Player, {this, [this, userId] { AnswerRequest(userId, true); }},
-                           {this, [this, userId] { AnswerRequest(userId, false); }});
+  friendApprovePopup->Open(row->Player, {this, &FriendScreen::OnFriendApprovePopupYes},
+                           {this, &FriendScreen::OnFriendApprovePopupNo});
 }
 
-void FriendScreen::AnswerRequest(int userId, bool approves) {
-  const auto onAnswered = [this, approves](const std::shared_ptr<FriendRequestListPayload>& payload) {
-    if (approves) friendCount->AddCount(1);
-    friendRequestListPayloadRenderer.Render(*payload);
-    friendRequestListView->EndFade();
-    if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
-    AlertPopup::Open(approves ? "フレンドになりました" : "拒否しました");
-  };
-  if (approves) return FriendServiceFor<ApproveFriendRequestService>(this, onAnswered)->Approve(userId);
-  FriendServiceFor<RefuseFriendRequestService>(this, onAnswered)->Refuse(userId);
+void FriendScreen::OnFriendApprovePopupYes() {
+  if (!friendRequestListView->selectItem) return;
+  FriendServiceFor<ApproveFriendRequestService>(this, &FriendScreen::OnAproveFriendtRequestComplete)
+      ->Approve(friendRequestListView->selectItem->Player.UserId);
+}
+
+void FriendScreen::OnFriendApprovePopupNo() {
+  if (!friendRequestListView->selectItem) return;
+  FriendServiceFor<RefuseFriendRequestService>(this, &FriendScreen::OnRefuseFriendRequestComplete)
+      ->Refuse(friendRequestListView->selectItem->Player.UserId);
+}
+
+void FriendScreen::OnAproveFriendtRequestComplete(const std::shared_ptr<FriendRequestListPayload>& payload) {
+  friendCount->AddCount(1);
+  ShowAnsweredRequests(*payload, "フレンドになりました");
+}
+
+void FriendScreen::OnRefuseFriendRequestComplete(const std::shared_ptr<FriendRequestListPayload>& payload) {
+  ShowAnsweredRequests(*payload, "拒否しました");
+}
+
+void FriendScreen::ShowAnsweredRequests(const FriendRequestListPayload& payload, const char* alert) {
+  friendRequestListPayloadRenderer.Render(payload);
+  friendRequestListView->EndFade();
+  if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
+  AlertPopup::Open(alert);
 }
 
 void FriendScreen::OnClickRequestButton(const Row& row) {
-  const auto onRequested = [this](const std::shared_ptr<FriendRequestPayload>& payload) {
-    friendRequestPayloadRenderer.Render(*payload);
-  };
-  friendPopup->Open(row->Player, {this, [this, onRequested, userId = row->Player.UserId] {
-                                    FriendServiceFor<RequestFriendService>(this, onRequested)->Request(userId);
-                                  }});
+  selectSearchResultItem = row;
+  friendPopup->Open(row->Player, {this, &FriendScreen::OnFriendRequestPopupYes});
   friendButton->FriendButtonChange(false);
+}
+
+void FriendScreen::OnFriendRequestPopupYes() {
+  if (!selectSearchResultItem) return;
+  FriendServiceFor<RequestFriendService>(this, &FriendScreen::OnFriendRequestCompete)
+      ->Request(selectSearchResultItem->Player.UserId);
+}
+
+void FriendScreen::OnFriendRequestCompete(const std::shared_ptr<FriendRequestPayload>& payload) {
+  friendRequestPayloadRenderer.Render(*payload);
 }
 
 }  // namespace Vantle
