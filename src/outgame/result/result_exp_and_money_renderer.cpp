@@ -1,5 +1,6 @@
 #include "outgame/result/result_exp_and_money_renderer.h"
 
+#include "assets/bundles/kinds/character_asset_bundles.h"
 #include "assets/sound/sound_play_manager.h"
 #include "base/log.h"
 #include "core/anim/tween_utility.h"
@@ -11,7 +12,6 @@
 #include "ui/header/common_header.h"
 #include "ui/widgets/custom_text.h"
 #include "ui/widgets/horizon_gauge.h"
-#include "ui/widgets/player_large_icon.h"
 
 namespace Vantle {
 namespace {
@@ -130,14 +130,20 @@ void ResultExpAndMoneyRenderer::ShowLevelUpFigures(int fromLevel, int fromAction
   messageActionPointRecover->FadeIn();
 }
 
-// The protagonist cheers in the player's own figure, as the team page draws it.
+// The protagonist cheers in the player's own figure: the occupation of the team and the sex that the player chose.
 void ResultExpAndMoneyRenderer::ShowNoLevelUp() {
   const auto team = OrganizationInformationRepository::SelectedOrganization();
   const auto row =
       team ? MasterPlayerRepository().FindByJobAndSex(static_cast<int>(team->CharacteristicType), payload->Player->Sex)
            : nullptr;
-  protagonist->SetActive(row != nullptr);
-  if (row) protagonist->LoadImage(row->id);
+  protagonist->SetActive(false);
+  if (row) {
+    const auto show = [this](const SpritePtr& sprite) {
+      protagonist->Sprite = sprite;
+      protagonist->SetActive(true);
+    };
+    PlayerAssetBundle().LoadStandImageAsync(row->id, {this, show});
+  }
   evaluationAchieveEffect->SetActive(true);
   nextTapText->FadeIn();
 }

@@ -9,7 +9,6 @@ namespace Vantle {
 class CustomText;
 class HorizonGauge;
 class Image;
-class PlayerLargeIcon;
 
 class ResultExpAndMoneyRenderer : public ResultStepRenderer {
  public:
@@ -43,7 +42,7 @@ class ResultExpAndMoneyRenderer : public ResultStepRenderer {
   Ref<Image> allow;
   Ref<HorizonGauge> experienceGauge;
   Ref<Node> expSet, playerLevelUpEffect, evaluationAchieveEffect, levelUpInfo;
-  Ref<PlayerLargeIcon> protagonist;
+  Ref<Image> protagonist;
   bool isLevelUp = false;
   int maXLevelUpCount = 0;
   int levelUpCount = 0;

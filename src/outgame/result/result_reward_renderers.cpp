@@ -53,6 +53,11 @@ void ResultRewardIconBase::PlayEffect(const Ref<RarityEffectSet>& effect, Handle
   Delay(effect ? effect->Play() : 0, std::move(then));
 }
 
+void ResultRewardIconBase::ShowCovered(const Ref<RarityEffectSet>& effect) {
+  if (effect) effect->SetActive(true);
+  SetActive(true);
+}
+
 void ResultRewardPartsIcon::Bind(Binder& bind) {
   ResultRewardIconBase::Bind(bind);
   BIND_FIELDS(icon, bronze, silver, gold, itemIcon, Amount);
@@ -65,6 +70,11 @@ void ResultRewardPartsIcon::SetParameter(const RewardItem& reward) {
 }
 
 void ResultRewardPartsIcon::SetIconImage(int itemId) { itemIcon->SetImage(itemId); }
+
+void ResultRewardPartsIcon::Show() {
+  PickRarity();
+  ShowCovered(EffectOf(rarity));
+}
 
 void ResultRewardPartsIcon::PickRarity() {
   const auto item = MasterItemRepository().Find(rewardItem.ItemsId);
@@ -118,6 +128,11 @@ void ResultRewardCharacterIcon::Bind(Binder& bind) {
 void ResultRewardCharacterIcon::SetParameter(const RewardCharacter& reward) {
   rewardCharacter = reward;
   characterIcon->SetImage(reward.CharacterId);
+}
+
+void ResultRewardCharacterIcon::Show() {
+  PickRarity();
+  ShowCovered(EffectOf(rarity));
 }
 
 void ResultRewardCharacterIcon::PickRarity() {

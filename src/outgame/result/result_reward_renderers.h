@@ -31,7 +31,8 @@ class ResultRewardIconBase : public Component {
   static constexpr float CompleteDelay = 0.5f;
 
   void Bind(Binder& bind) override;
-  void Show() { SetActive(true); }
+  // Shows the slot covered, in the frame of its rarity.
+  virtual void Show() = 0;
   void Hide() { SetActive(false); }
   void ShowIcon() { StartShowAnimation(); }
   virtual void StartShowAnimation() = 0;
@@ -43,6 +44,7 @@ class ResultRewardIconBase : public Component {
  protected:
   // Plays `effect` and calls `then` when it is over; at once, in the next frame, without an effect.
   void PlayEffect(const Ref<RarityEffectSet>& effect, Handler<void()> then);
+  void ShowCovered(const Ref<RarityEffectSet>& effect);
 
   Ref<Node> newIcon;
 };
@@ -54,6 +56,7 @@ class ResultRewardPartsIcon : public ResultRewardIconBase {
   void Bind(Binder& bind) override;
   void SetParameter(const RewardItem& reward);
   void SetIconImage(int itemId);
+  void Show() override;
   void StartShowAnimation() override;
   void SkipShowIcon() override;
 
@@ -78,6 +81,7 @@ class ResultRewardCharacterIcon : public ResultRewardIconBase {
 
   void Bind(Binder& bind) override;
   void SetParameter(const RewardCharacter& reward);
+  void Show() override;
   void StartShowAnimation() override;
   void SkipShowIcon() override;
 

@@ -100,8 +100,8 @@ void InGameResultPayloadRenderer::ShowHeaderAsBefore() const {
   header->SetLevel(payload->BeforeLevel);
   header->SetMoney(payload->BeforeMoney);
   header->SetActionPoint(payload->BeforeActionPoint.Value, payload->BeforeActionPoint.Max);
-  // As of now, after the refill: a countdown still running from before it would have the header show the points
-  // after the battle at once.
+  // The countdown as of now, after the refill: one still running from before it would have the header read the
+  // points after the battle at once.
   ActionPoint& points = payload->Player->ActionPoint;
   points.UpdateElapsedTimeRecovery();
   header->SetActionPointRecoverRemainingTime(points.RecoveryNextRemainingTime());

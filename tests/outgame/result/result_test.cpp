@@ -8,12 +8,14 @@
 #include "engine/layout/layouts.h"
 #include "engine/support/frames.h"
 #include "engine/widgets/label.h"
+#include "outgame/result/result_exp_and_money_renderer.h"
 #include "outgame/result/result_popups.h"
 #include "outgame/result/result_reward_renderers.h"
 #include "outgame/result/result_screen.h"
 #include "outgame/result/result_unlock_notice_service.h"
 #include "support/log_expectations.h"
 #include "ui/support/main_scene_fixture.h"
+#include "ui/widgets/horizon_gauge.h"
 
 namespace Vantle {
 namespace {
@@ -109,6 +111,98 @@ TEST(ResultRewardSlot, OpensInTheColourOfItsRarity) {
     EXPECT_EQ(slot->Find("Amount")->GetComponent<Label>()->Text, "x3");
     EXPECT_EQ(completed, 1) << "the next slot starts once, after the reveal: " << c.dropRarityId;
   }
+}
+
+// The first step, laid out as the page has it but without the page around it.
+class ResultExpAndMoney : public testing::Test {
+ protected:
+  using Status = ResultExpAndMoneyRenderer::Status;
+
+  void SetUp() override {
+    PlaceMainScene();
+    for (int level = 1; level <= 4; ++level) {
+      MasterLevelRepository().AddAll(
+          {{.id = level, .levelNumber = level, .experience = 100, .maxFriend = 9 + level, .maxStamina = 29 + level}});
+    }
+    step = Layouts::Build(R"(<group component="ResultExpAndMoneyRenderer">
+        <text bind="money"/>
+        <group bind="expSet"><text bind="rewardExperiencePoint"/><Gauge bind="experienceGauge"/><text bind="toNextLevel"/></group>
+        <group bind="evaluationAchieveEffect" active="false"><image bind="protagonist"/><text bind="nextTapText"/></group>
+        <group bind="playerLevelUpEffect" active="false">
+          <text bind="levelUpMessage" component="CustomText" format="{0}"/>
+          <text bind="labelLevel"/><text bind="labelActionPoint"/><text bind="LabelFriendCount"/>
+          <text bind="beforeLevel"/><text bind="beforeActionPoint"/><text bind="beforeFriendCount"/>
+          <image bind="allow" src="arrow_right"/>
+          <text bind="afterLevel"/><text bind="afterActionPoint"/><text bind="afterFriendCount"/>
+        </group>
+        <group bind="levelUpInfo" active="false"><text bind="messageActionPointRecover"/></group>
+        <group bind="next" active="false"/>
+      </group>)");
+    renderer = step->GetComponent<ResultExpAndMoneyRenderer>();
+  }
+
+  // From level 1 with 20 of 100 to `level` with `experience` of 100.
+  std::shared_ptr<InGameResultPayload> Gained(int level, int experience) const {
+    auto payload = std::make_shared<InGameResultPayload>();
+    payload->Player = std::make_shared<Player>();
+    payload->Player->Name = "ミナ";
+    payload->Player->Level = level;
+    payload->Player->ExperiencePoint = {100, experience};
+    payload->Player->ActionPoint.Max = 29 + level;
+    payload->Player->MaxFriendCount = 9 + level;
+    payload->BeforeLevel = 1;
+    payload->BeforeExperiencePoint = {100, 20};
+    payload->BeforeActionPoint.Max = 30;
+    payload->BeforeMaxFriendCount = 10;
+    payload->ExperiencePoint = 100 * (level - 1) + experience - 20;
+    return payload;
+  }
+
+  // Before and after, level, action points and friends.
+  std::string Panel() const {
+    std::string shown;
+    for (const char* name : {"beforeLevel", "afterLevel", "beforeActionPoint", "afterActionPoint", "beforeFriendCount",
+                             "afterFriendCount"}) {
+      shown += step->Find(name)->GetComponent<Label>()->Text + " ";
+    }
+    return shown;
+  }
+
+  Ref<Node> step;
+  Ref<ResultExpAndMoneyRenderer> renderer;
+};
+
+TEST_F(ResultExpAndMoney, WalksThroughEachLevelAndThenWaitsForTheTap) {
+  renderer->Render(Gained(3, 0));
+  RunSeconds(1 + 2.1f + 0.2f);
+  EXPECT_EQ(Panel(), "1 2 30 31 10 11 ") << "the first level, from the master table";
+  EXPECT_FALSE(step->Find("levelUpInfo")->IsActive()) << "the panel of the whole step comes last";
+  RunSeconds(2.1f);
+  EXPECT_EQ(Panel(), "2 3 31 32 11 12 ");
+  EXPECT_EQ(renderer->status, Status::Start);
+  RunSeconds(1.2f);  // A final fill of 0 needs no third fill: only the count to the next level.
+  EXPECT_EQ(renderer->status, Status::Ready);
+  EXPECT_TRUE(step->Find("levelUpInfo")->IsActive());
+  EXPECT_TRUE(step->Find("next")->IsActive());
+  EXPECT_FALSE(step->Find("evaluationAchieveEffect")->IsActive());
+}
+
+// A tap, as the page hands it on: the gauge's running fill stops, and the skip form takes over.
+TEST_F(ResultExpAndMoney, ATapDuringTheWalkShowsEveryLevelInOnePanel) {
+  renderer->Render(Gained(4, 50));
+  RunSeconds(1 + 2.1f + 1);  // Into the second of three fills.
+  step->Find("experienceGauge")->GetComponent<HorizonGauge>()->Kill();
+  renderer->status = Status::Skip;
+  renderer->StartExperienceGaugeAnimation();
+  RunFrames(5);
+  EXPECT_EQ(Panel(), "1 4 30 33 10 13 ") << "from the payload, not the master table";
+  EXPECT_FLOAT_EQ(step->Find("experienceGauge")->GetComponent<HorizonGauge>()->Value(), 0.5f);
+  RunSeconds(1.1f);
+  EXPECT_EQ(renderer->status, Status::Ready);
+
+  renderer->status = Status::Complete;
+  renderer->Complete();
+  for (const char* name : {"next", "levelUpInfo", "playerLevelUpEffect"}) EXPECT_FALSE(step->Find(name)->IsActive());
 }
 
 // The result of a battle that somehow lost its area still loads what it has, and says what is missing.
