@@ -20,7 +20,8 @@ int main() {
               << Format("planner_worst_ms {0:f3}\n", plannerWorst)
               << Format("master_decode_ratio {0:f3}\n", masterRatio)
               << Format("headless_time_ratio {0:f4}\n", play.HeadlessTimeRatio)
-              << Format("memory_growth_percent {0:f2}\n", play.MemoryGrowthPercent);
+              << Format("memory_growth_percent {0:f2}\n", play.MemoryGrowthPercent)
+              << Format("rest_fill_ratio {0:f3}\n", play.RestFillRatio);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "vantle-bench: " << error.what() << "\n";
