@@ -37,7 +37,7 @@ void CustomInputFIeldBase::CheckValidation(const std::string& text) {
     OnValidationErrorHandler();
   } else {
     State->Color = ValidColor;
-    State->Text = "※OK!";
+    State->Text = GameString::InputFieldStatusSuccessMessage;
     OnValidationSuccessHandler();
   }
 }
