@@ -143,8 +143,7 @@ void CharacteristicRankListViewItem::SetParameter(const std::shared_ptr<Characte
 void CharacteristicRankListViewItem::SetNomal() {
   displayNode->SetIconImage(GetIconSprite(value->Type));
   displayNode->SetIconColor(Color::White);
-  if (value->Type != CharacteristicRankNodeType::SkillLevel)
-    displayNode->SetValueText(Format(GameString::ReinforceCountFormat, value->Value));
+  if (value->Type != CharacteristicRankNodeType::SkillLevel) displayNode->SetValueText(Format("+{0}", value->Value));
   reinforcement->SetActive(false);
   displayNode->SetBackLight();
 }
@@ -152,8 +151,7 @@ void CharacteristicRankListViewItem::SetNomal() {
 void CharacteristicRankListViewItem::SetNext() {
   displayNode->SetIconImage(GetIconSprite(value->Type));
   displayNode->SetIconColor(GameColor::NotSelectColor);
-  if (value->Type != CharacteristicRankNodeType::SkillLevel)
-    displayNode->SetValueText(Format(GameString::ReinforceCountFormat, value->Value));
+  if (value->Type != CharacteristicRankNodeType::SkillLevel) displayNode->SetValueText(Format("+{0}", value->Value));
   displayNode->OnPointerDownHandler = {this, &CharacteristicRankListViewItem::OnDisplayNodeDown};
   displayNode->SetReinforcement(reinforcement);
 }
