@@ -59,7 +59,7 @@ void FriendCountFrame::SetCount(int newValue, int max) {
 
 void FriendCountFrame::AddCount(int amount) {
   value += amount;
-  count->Text = Format("{0} / {1}人", value, maxCount);
+  count->Text = Format(GameString::FriendCountFormat, value, maxCount);
 }
 
 void FriendIdSearchWindow::Bind(Binder& bind) {
@@ -215,7 +215,7 @@ void FriendRequestListPayloadRenderer::Render(const FriendRequestListPayload& pa
 void FriendSearchResultPayloadRenderer::Render(const FriendSearchResultPayload& payload) const {
   const auto& found = payload.FriendSearchResults;
   if (found.empty() || currentTabIndex == RecommendedTab) searchResultListView->CreateChildren(found);
-  if (found.empty()) return AlertPopup::Open("ユーザーが見つかりませんでした");
+  if (found.empty()) return AlertPopup::Open(GameString::UserNotFoundMessage);
   if (currentTabIndex != IdSearchTab) return;
   idSearchResult->SetActive(true);
   idSearchResult->SetParams(*found.front(), nullptr);
@@ -225,8 +225,8 @@ void FriendRequestPayloadRenderer::Render(const FriendRequestPayload& payload) c
   searchResultListView->CreateChildren(payload.FriendSearchResults);
   searchResultListView->EndFade();
   idSearchResult->HideRequestButton();
-  if (payload.ResultCode == 0) return AlertPopup::Open("フレンド申請を行いました");
-  AlertPopup::OpenWithCloseButton("申請済みか既にフレンドのユーザーです");
+  if (payload.ResultCode == 0) return AlertPopup::Open(GameString::RequestFriendMessage);
+  AlertPopup::OpenWithCloseButton(GameString::AlreadyFriendOrSendRequest);
 }
 
 void FriendScreen::OnClickUpdateButton() {
@@ -237,7 +237,8 @@ void FriendScreen::OnClickUpdateButton() {
 void FriendScreen::OnClickSearchButton() {
   SoundPlayManager::PlaySEClickEnter2Button();
   const int id = idSearchWindow->GetInputId();
-  id == 0 ? AlertPopup::Open("IDが未入力です") : Search(GameConstant::FRIEND_SEARCH_TYPE_ID_SEARCH_USER_ID, id, false);
+  id == 0 ? AlertPopup::Open(GameString::UserIdNotInputMessage)
+          : Search(GameConstant::FRIEND_SEARCH_TYPE_ID_SEARCH_USER_ID, id, false);
 }
 
 void FriendScreen::OnClickRemoveButton(const Row& row) {
@@ -266,7 +267,7 @@ void FriendScreen::AnswerRequest(int userId, bool approves) {
     friendRequestListPayloadRenderer.Render(*payload);
     friendRequestListView->EndFade();
     if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
-    AlertPopup::Open(approves ? "フレンドになりました" : "拒否しました");
+    AlertPopup::Open(approves ? GameString::ApproveFriendRequestMessage : GameString::RefuseFriendRequestMessage);
   };
   if (approves) return FriendServiceFor<ApproveFriendRequestService>(this, onAnswered)->Approve(userId);
   FriendServiceFor<RefuseFriendRequestService>(this, onAnswered)->Refuse(userId);
