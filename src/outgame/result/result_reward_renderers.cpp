@@ -4,6 +4,7 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
+#include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "domain/mission/mission_area_information.h"
 #include "engine/layout/binder.h"
@@ -72,7 +73,7 @@ void ResultItemAndCharacterRenderer::FillSlots() {
   for (size_t i = 0; i < std::min(itemIcons.size(), payload->Items.size()); ++i) {
     const RewardItem& item = payload->Items[i];
     itemIcons[i]->SetParameter(item.ItemsId, GradeOfItem(item.ItemsId), item.IsNewItem,
-                               item.Amount >= 3 ? Format("x{0}", item.Amount) : "");
+                               item.Amount >= 3 ? Format(GameString::CountFormat, item.Amount) : "");
   }
   for (size_t i = 0; i < std::min(characterIcons.size(), payload->Characters.size()); ++i) {
     const RewardCharacter& member = payload->Characters[i];
@@ -133,7 +134,7 @@ void ResultEvaluationRenderer::FillContent() {
     rewardItemIcons[i]->SetActive(i < area.EvaluationRewards.size());
     if (i >= area.EvaluationRewards.size()) continue;
     rewardItemIcons[i]->SetImage(area.EvaluationRewards[i]->ItemId);
-    rewardCounts.at(i)->Text = Format("x{0}", area.EvaluationRewards[i]->Count);
+    rewardCounts.at(i)->Text = Format(GameString::CountFormat, area.EvaluationRewards[i]->Count);
   }
   for (size_t i = 0; i < titles.size(); ++i) {
     const bool isUsed = i < area.EvaluationInformations.size() && area.EvaluationInformations[i];

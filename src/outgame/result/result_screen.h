@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assets/resources/load_resource_service_base.h"
+#include "core/constants/game_string.h"
 #include "outgame/result/result_step.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/framework/screen_base.h"
@@ -78,7 +79,7 @@ class ResultScene : public SubSceneBase {
 class ResultScreen : public ScreenBase {
  public:
   void Bind(Binder& bind) override;
-  void Initialize() override { HeaderTitle = "結果"; }
+  void Initialize() override { HeaderTitle = GameString::SubHeaderResult; }
   void Show() override;
   void OnFront() override;
   void Hide() override;
