@@ -374,10 +374,9 @@ TEST(Mutation, SaveFile) {
   const std::string file = LocalStorage::GetFileName<UserLocalData>();
   Feed("save file", Deref(BlobStore::Load(file)), false, 1500, [&](const std::string& bytes) {
     BlobStore::Save(file, bytes);
-    Expect(LocalStorage::LoadFromFile<UserLocalData>() != nullptr, "no record after a load");
-    const std::string aside = BlobStore::PathOf(file) + ".damaged-1";
-    const bool isTaken = !Files::Exists(aside);
-    Files::Remove(aside);
+    const bool isTaken = LocalStorage::LoadFromFile<UserLocalData>() != nullptr;
+    // An unreadable file stays as it was, for the player to take the account over.
+    Expect(isTaken || BlobStore::Load(file) == bytes, "an unreadable file was not kept as it was");
     return isTaken;
   });
 }
