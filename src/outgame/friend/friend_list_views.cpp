@@ -3,6 +3,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
 #include "core/constants/game_constant.h"
+#include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/canvas_group.h"
@@ -64,7 +65,7 @@ void FriendListViewItemBase::SetParams(const OtherPlayerInformation& player, con
   icon->SetListMask(mask);
   ShowLentMember();
   playerName->Text = player.Name;
-  playerLevel->Text = Format("Lv.{0}", player.Level);
+  playerLevel->Text = Format(GameString::LevelFormat, player.Level);
   lastPlayTime->Text = LastPlayText();
   message->Text = player.Message;
   button->SetActive(true);
@@ -75,12 +76,14 @@ void FriendListViewItemBase::ShowLentMember() {
   rarityIcon->SetImage(Player.Rarity);
 
   const bool isFullyBroken = Player.LimitBreak >= GameConstant::LIMIT_BREAK_LIMIT;
-  limitBreak->Text = isFullyBroken ? "+MAX" : Player.LimitBreak >= 1 ? Format("+{0}", Player.LimitBreak) : "";
+  limitBreak->Text = isFullyBroken            ? GameString::PlusMax
+                     : Player.LimitBreak >= 1 ? Format(GameString::ReinforceCountFormat, Player.LimitBreak)
+                                              : "";
   limitBreak->Color = isFullyBroken ? Color::Yellow : Color::White;
 
   const auto character = MasterCharacterRepository().Find(Player.CharacterId);
   const bool isMaxLevel = character && Player.CharacterLevel >= character->maxLevelNumber;
-  characterLevel->Text = isMaxLevel ? "Lv.MAX" : Format("Lv.{0}", Player.CharacterLevel);
+  characterLevel->Text = isMaxLevel ? GameString::LevelMax : Format(GameString::LevelFormat, Player.CharacterLevel);
   characterLevel->Color = isMaxLevel ? Color::Red : Color::White;
 }
 

@@ -1,6 +1,7 @@
 #include "outgame/friend/friend_popups.h"
 
 #include "base/format.h"
+#include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "outgame/friend/friend_list_views.h"
@@ -43,8 +44,8 @@ void FriendPopupBase::SetMessageText() {
   icon->SetImage(player.CharacterId);
   rarityIcon->SetImage(player.Rarity);
   friendname->Text = player.Name;
-  friendUserId->Text = Format("ID:{0}", player.SearchUserId);
-  friendLevel->Text = Format("Lv.{0}", player.Level);
+  friendUserId->Text = Format(GameString::IDFormat, player.SearchUserId);
+  friendLevel->Text = Format(GameString::LevelFormat, player.Level);
   friendLastPlayTime->Text = player.LastPlayTime;
   friendMessage->Text = player.Message;
 }

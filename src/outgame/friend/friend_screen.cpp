@@ -59,7 +59,7 @@ void FriendCountFrame::SetCount(int newValue, int max) {
 
 void FriendCountFrame::AddCount(int amount) {
   value += amount;
-  count->Text = Format("{0} / {1}人", value, maxCount);
+  count->Text = Format(GameString::FriendCountFormat, value, maxCount);
 }
 
 void FriendIdSearchWindow::Bind(Binder& bind) {
@@ -259,7 +259,7 @@ void FriendRequestListPayloadRenderer::Render(const FriendRequestListPayload& pa
 void FriendSearchResultPayloadRenderer::Render(const FriendSearchResultPayload& payload) const {
   const auto& found = payload.FriendSearchResults;
   if (found.empty() || currentTabIndex == RecommendedTab) searchResultListView->CreateChildren(found);
-  if (found.empty()) return AlertPopup::Open("ユーザーが見つかりませんでした");
+  if (found.empty()) return AlertPopup::Open(GameString::UserNotFoundMessage);
   if (currentTabIndex != IdSearchTab) return;
   idSearchResult->SetActive(true);
   idSearchResult->SetParams(*found.front(), nullptr);
@@ -269,8 +269,8 @@ void FriendRequestPayloadRenderer::Render(const FriendRequestPayload& payload) c
   searchResultListView->CreateChildren(payload.FriendSearchResults);
   searchResultListView->EndFade();
   idSearchResult->HideRequestButton();
-  if (payload.ResultCode == 0) return AlertPopup::Open("フレンド申請を行いました");
-  AlertPopup::OpenWithCloseButton("申請済みか既にフレンドのユーザーです");
+  if (payload.ResultCode == 0) return AlertPopup::Open(GameString::RequestFriendMessage);
+  AlertPopup::OpenWithCloseButton(GameString::AlreadyFriendOrSendRequest);
 }
 
 void FriendScreen::OnClickUpdateButton() {
@@ -281,7 +281,8 @@ void FriendScreen::OnClickUpdateButton() {
 void FriendScreen::OnClickSearchButton() {
   SoundPlayManager::PlaySEClickEnter2Button();
   const int id = idSearchWindow->GetInputId();
-  id == 0 ? AlertPopup::Open("IDが未入力です") : Search(GameConstant::FRIEND_SEARCH_TYPE_ID_SEARCH_USER_ID, id);
+  id == 0 ? AlertPopup::Open(GameString::UserIdNotInputMessage)
+          : Search(GameConstant::FRIEND_SEARCH_TYPE_ID_SEARCH_USER_ID, id);
 }
 
 void FriendScreen::OnClickRemoveButton(const Row& row) {
@@ -327,11 +328,11 @@ void FriendScreen::OnFriendApprovePopupNo() {
 
 void FriendScreen::OnAproveFriendtRequestComplete(const std::shared_ptr<FriendRequestListPayload>& payload) {
   friendCount->AddCount(1);
-  ShowAnsweredRequests(*payload, "フレンドになりました");
+  ShowAnsweredRequests(*payload, GameString::ApproveFriendRequestMessage);
 }
 
 void FriendScreen::OnRefuseFriendRequestComplete(const std::shared_ptr<FriendRequestListPayload>& payload) {
-  ShowAnsweredRequests(*payload, "拒否しました");
+  ShowAnsweredRequests(*payload, GameString::RefuseFriendRequestMessage);
 }
 
 void FriendScreen::ShowAnsweredRequests(const FriendRequestListPayload& payload, const char* alert) {

@@ -3,6 +3,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "core/application/application_setting.h"
 #include "core/constants/game_constant.h"
+#include "core/constants/game_string.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/canvas_group.h"
@@ -57,7 +58,7 @@ void AgreeUserPolicy::Bind(Binder& bind) {
 }
 
 void AgreeUserPolicy::Show(bool animation) {
-  Appear("利用規約", "このゲームを遊んでいただくには\n利用規約への同意が必要です。", animation);
+  Appear(GameString::PlayerMakeUserPolicyLabel, GameString::PlayerMakeUserPolicyText, animation);
 }
 
 void AgreeUserPolicy::OnOpenPolicyButtonClick() {
@@ -76,7 +77,7 @@ void AgreeUserPolicy::OnDisAgreeButtonClick() {
   SoundPlayManager::PlaySEClickCancelButton();
   Hide(false);
   AlertPopup::GetInstance()->IsCallbackAfterClose = true;
-  AlertPopup::Open("このゲームで遊ぶには利用規約への同意が必要です。", {this, &AgreeUserPolicy::OnPopupClose});
+  AlertPopup::Open(GameString::PlayerMakeDisAgreePolicyMessage, {this, &AgreeUserPolicy::OnPopupClose});
 }
 
 void SelectSex::Bind(Binder& bind) {
@@ -87,7 +88,7 @@ void SelectSex::Bind(Binder& bind) {
 
 void SelectSex::Show(bool animation) {
   SwitchSelectedSex(selectedSexType);
-  Appear("性別選択", "主人公の性別を選んでください。\n（後からでも変更できます）", animation);
+  Appear(GameString::PlayerMakeSelectSexLabel, GameString::PlayerMakeSelectSexText, animation);
 }
 
 void SelectSex::Hide(bool animation) {
@@ -130,7 +131,7 @@ void InputPlayerName::Initialize() {
 
 void InputPlayerName::Show(int sex, bool animation) {
   SetPlayerImage(sex);
-  Appear("名前入力", "主人公の名前を入力してください。\n（後からでも変更できます）", animation);
+  Appear(GameString::PlayerMakeInputNameLabel, GameString::PlayerMakeInputNameText, animation);
 }
 
 void InputPlayerName::OnDecideButtonClick() {

@@ -28,8 +28,6 @@ namespace Vantle {
 
 namespace {
 
-constexpr const char* HighRarityConfirmMessage = "覚醒素材に☆3以上のメンバーが含まれていますが\nよろしいですか？";
-constexpr const char* ConfirmMessage = "メンバーを覚醒させますか？\n素材として選択したメンバーは失われます";
 constexpr int AwakenedLevel = 1;
 constexpr float ShortageBlinkSeconds = 1;
 
@@ -248,7 +246,8 @@ void AwakeningScreen::ShowFooter() { HomeFooter::Instance()->Open<AwakeningScene
 
 void AwakeningScreen::OnDecisionButtonClick() {
   SoundPlayManager::PlaySEClickEnter1Button();
-  ConfirmPopup::Open(payload->IsMaterialHighRarity ? HighRarityConfirmMessage : ConfirmMessage,
+  ConfirmPopup::Open(payload->IsMaterialHighRarity ? GameString::AwakeningConfirmHighRarityMessage
+                                                   : GameString::AwakeningConfirmMessage,
                      {this, &AwakeningScreen::OnConfirmYes});
 }
 

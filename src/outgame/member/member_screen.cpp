@@ -136,7 +136,7 @@ void MemberScreen::TrainingUnLockAnimation() {
   const auto unlock = FunctionLockInformationRepository().Find(FunctionIdConstant::FUNCTION_ID_MEMBER_MIX);
   if (!unlock) return;
   if (unlock->Status == GameConstant::FUNCTION_LOCK_STATUS_ACTIVE) {
-    UnlockPopup::Open(unlock, "機能解放：メンバー訓練", unlock->Id,
+    UnlockPopup::Open(unlock, GameString::UnLockTraining, unlock->Id,
                       {this, &MemberScreen::OnCompleteTrainingUnlockAnimation});
   } else if (unlock->Status == GameConstant::FUNCTION_LOCK_STATUS_UNLOCKED) {
     AwakingUnLockAnimation();
@@ -152,7 +152,7 @@ void MemberScreen::OnCompleteTrainingUnlockAnimation(int id) {
 void MemberScreen::AwakingUnLockAnimation() {
   const auto unlock = FunctionLockInformationRepository().Find(FunctionIdConstant::FUNCTION_ID_MEMBER_AWAKE);
   if (!unlock || unlock->Status != GameConstant::FUNCTION_LOCK_STATUS_ACTIVE) return;
-  UnlockPopup::Open(unlock, "機能解放：メンバー覚醒", unlock->Id,
+  UnlockPopup::Open(unlock, GameString::UnLockAwaiking, unlock->Id,
                     {this, &MemberScreen::OnCompleteAwakingUnlockAnimation});
 }
 

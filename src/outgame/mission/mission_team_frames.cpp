@@ -85,7 +85,7 @@ void MissionTeamSelectTeamFrame::Bind(Binder& bind) {
 }
 
 void MissionTeamSelectTeamFrame::Initialize() {
-  labelTotalHitpoint->Text = "合計HP";
+  labelTotalHitpoint->Text = GameString::TotalHitpointShort;
   labelTotalLuck->Text = GameString::TotalLuck;
   int slotNumber = 0;
   for (const auto& frame : memberFrames) {

@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
+#include "core/constants/game_string.h"
 #include "domain/mission/mission_area_information.h"
 #include "engine/animation/animator.h"
 #include "engine/layout/binder.h"
@@ -61,7 +62,7 @@ void ResultEvaluationRewardItemIcon::Set(const EvaluationRewardInformation* rewa
   SetActive(reward != nullptr);
   if (!reward) return;
   itemIcon->SetImage(reward->ItemId);
-  count->Text = Format("x{0}", reward->Count);
+  count->Text = Format(GameString::CountFormat, reward->Count);
 }
 
 void ResultEvaluationContent::SetMissionEvaluationInformations(

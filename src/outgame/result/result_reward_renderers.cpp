@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "core/application/build_settings.h"
+#include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "engine/animation/animator.h"
 #include "engine/layout/binder.h"
@@ -66,7 +67,7 @@ void ResultRewardPartsIcon::Bind(Binder& bind) {
 void ResultRewardPartsIcon::SetParameter(const RewardItem& reward) {
   rewardItem = reward;
   SetIconImage(reward.ItemsId);
-  Amount->Text = reward.Amount >= LeastShownAmount ? Format("x{0}", reward.Amount) : "";
+  Amount->Text = reward.Amount >= LeastShownAmount ? Format(GameString::CountFormat, reward.Amount) : "";
 }
 
 void ResultRewardPartsIcon::SetIconImage(int itemId) { itemIcon->SetImage(itemId); }

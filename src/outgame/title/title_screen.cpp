@@ -147,10 +147,8 @@ void TitleScreen::OnClickDataLinkageButton() {
 
 void TitleScreen::OnTakeOverButtonClick() {
   SoundPlayManager::PlaySEClickEnter1Button();
-  GenericPopup::Open(GenericPopup::ButtonType::Agree, "注意事項",
-                     "iOSとAndroid間での引き継ぎを行う場合、\n"
-                     "<color=#e60000>有償ダイヤは無償ダイヤに変更されますので</color>\nご了承下さい。",
-                     {this, &TitleScreen::OnTakeOverAgree});
+  GenericPopup::Open(GenericPopup::ButtonType::Agree, GameString::DataRestoreAgreeTitle,
+                     GameString::DataRestoreAgreeMessage, {this, &TitleScreen::OnTakeOverAgree});
 }
 
 // Without its key the account cannot log in, and a new one would hide it; a take-over can still bring it back.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/constants/game_string.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
 #include "core/util/time_utility.h"
@@ -64,11 +65,11 @@ std::pair<std::shared_ptr<MandateListPayload>, std::shared_ptr<UserLocalData>> S
 
   auto payload = std::make_shared<MandateListPayload>();
   if (regular.AchievementCount + daily.AchievementCount > 0) {
-    payload->BalloonMessage = GetMandateService::CompletedMessage;
+    payload->BalloonMessage = GameString::MandateBalloonMessageReceivableReward;
   } else if (regular.AnyInProgress || daily.AnyInProgress) {
-    payload->BalloonMessage = GetMandateService::InProgressMessage;
+    payload->BalloonMessage = GameString::MandateBalloonMessageNotAchievedAndNotReceivableReward;
   } else {
-    payload->BalloonMessage = GetMandateService::NothingMessage;
+    payload->BalloonMessage = GameString::MandateBalloonMessageAllCompletedAndAllRewardReceived;
   }
 
   auto all = store.GetAll();

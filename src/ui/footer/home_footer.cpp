@@ -25,7 +25,7 @@ constexpr int LargestBadgeCount = 99;
 void ShowFooterBadge(Node& badge, Label& number, int count) {
   const bool overflows = count > LargestBadgeCount;
   badge.SetActive(count >= 1);
-  number.Text = overflows ? "99+" : std::to_string(count);
+  number.Text = overflows ? GameString::Count99Plus : std::to_string(count);
   number.Style.Align = overflows ? Alignment::End : Alignment::Center;
 }
 

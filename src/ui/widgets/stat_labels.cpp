@@ -33,7 +33,7 @@ void ShowLimitBreak(Label& label, int limitBreak, Color maxColor) {
   const bool isMax = limitBreak == GameConstant::LIMIT_BREAK_LIMIT;
   label.Color = isMax ? maxColor : Color::White;
   if (limitBreak < 1) return label.Text.clear();
-  label.Text = isMax ? GameString::PlusMax : Format("+{0}", limitBreak);
+  label.Text = isMax ? GameString::PlusMax : Format(GameString::ReinforceCountFormat, limitBreak);
 }
 
 void StatLabels::Bind(Binder& bind) {
