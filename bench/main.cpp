@@ -1,27 +1,38 @@
 // vantle-bench: times the game's heavy paths and prints one line `name value` for each.
 #include <csignal>
 #include <iostream>
+#include <string_view>
 
 #include "base/format.h"
 #include "base/log.h"
 #include "measures.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace Vantle;
   std::signal(SIGPIPE, SIG_IGN);
   Log::SetEnabled(true);
   Log::SetPrintLevel(Log::Level::Warning);
   try {
+    // The sorties alone, a quick measurement while the way to the board is being worked on.
+    if (argc > 1 && std::string_view(argv[1]) == "sortie") {
+      const Bench::SortieFigures sorties = Bench::MeasureSorties();
+      std::cout << Format("sortie_to_board_ms {0:f1}\n", sorties.RepeatedMilliseconds)
+                << Format("first_sortie_to_board_ms {0:f1}\n", sorties.FirstMilliseconds);
+      return 0;
+    }
     const double masterRatio = Bench::MasterDecodeRatio();
     const double plannerWorst = Bench::PlannerWorstMilliseconds();
     const Bench::PlayFigures play = Bench::MeasurePlay();
+    const Bench::SortieFigures sorties = Bench::MeasureSorties();
     std::cout << Format("battle_frame_p99_ms {0:f3}\n", play.BattleFrameP99Milliseconds)
               << Format("grid_open_ms {0:f3}\n", play.GridOpenMilliseconds)
               << Format("planner_worst_ms {0:f3}\n", plannerWorst)
               << Format("master_decode_ratio {0:f3}\n", masterRatio)
               << Format("headless_time_ratio {0:f4}\n", play.HeadlessTimeRatio)
               << Format("memory_growth_percent {0:f2}\n", play.MemoryGrowthPercent)
-              << Format("rest_fill_ratio {0:f3}\n", play.RestFillRatio);
+              << Format("rest_fill_ratio {0:f3}\n", play.RestFillRatio)
+              << Format("sortie_to_board_ms {0:f1}\n", sorties.RepeatedMilliseconds)
+              << Format("first_sortie_to_board_ms {0:f1}\n", sorties.FirstMilliseconds);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "vantle-bench: " << error.what() << "\n";

@@ -33,4 +33,12 @@ struct PlayFigures {
 // Plays the game in the pilot: battles, the member grid, a hundred battles in a row, and home left alone.
 PlayFigures MeasurePlay();
 
+struct SortieFigures {
+  double FirstMilliseconds = 0;     // The first of a new device, which downloads the battle's bundles.
+  double RepeatedMilliseconds = 0;  // The median of those that follow, into the same area.
+};
+
+// Times sorties from the start button to the board, at real speed.
+SortieFigures MeasureSorties();
+
 }  // namespace Vantle::Bench

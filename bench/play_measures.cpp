@@ -11,6 +11,7 @@
 #include "engine/widgets/painter.h"
 #include "measures.h"
 #include "pilot/pilot.h"
+#include "script_lines.h"
 
 namespace Vantle::Bench {
 namespace {
@@ -24,7 +25,9 @@ constexpr int ManyBattles = 100;
 using Piloting::Command;
 using Piloting::Pilot;
 
-Command Line(const std::string& name, std::vector<std::string> words = {}) {
+}  // namespace
+
+Command Line(const std::string& name, std::vector<std::string> words) {
   Command command{.Name = name, .Words = {}, .Folder = {}, .Place = "vantle-bench: " + name};
   for (std::string& word : words) command.Words.push_back({.Text = std::move(word), .Quoted = false});
   return command;
@@ -40,6 +43,8 @@ void PlayToHome(Pilot& pilot, const std::string& account) {
   script.insert(script.end(), toHome.begin(), toHome.end());
   Play(pilot, script);
 }
+
+namespace {
 
 void Battle(Pilot& pilot, const char* area) { Play(pilot, {Line("sortie", {area}), Line("auto-play")}); }
 

@@ -77,6 +77,30 @@ TEST_F(LoaderTest, AsynchronousLoadsQueueUpAndSurviveAFailingHandler) {
   EXPECT_THAT(widths, ElementsAre(2, 3, 3, 1));
 }
 
+// A battle chains a hundred or so loads, each asked for by the handler of the one before: they must not take a frame
+// apiece, nor may the first call back before the call that asked for it has returned.
+TEST_F(LoaderTest, AChainOfLoadsTakesAFewFramesAndNeverCallsBackInsideTheCall) {
+  constexpr int Loads = 40;
+  for (int id = 1; id <= 4; ++id) AddPlate(id);
+  bool isInCall = false;
+  int callsBackInCall = 0;
+  std::function<void()> next = [&] {
+    isInCall = true;
+    AreaImagePlateAssetBundle().LoadIconAsync(static_cast<int>(widths.size()) % 4 + 1, [&](const SpritePtr& sprite) {
+      callsBackInCall += isInCall ? 1 : 0;
+      Note()(sprite);
+      if (widths.size() < Loads) next();
+    });
+    isInCall = false;
+  };
+  next();
+  EXPECT_TRUE(widths.empty());
+  RunFrames(4);
+  ASSERT_EQ(widths.size(), Loads);
+  EXPECT_EQ(callsBackInCall, 0);
+  EXPECT_THAT(std::vector(widths.begin(), widths.begin() + 5), ElementsAre(1, 2, 3, 4, 1));
+}
+
 TEST_F(LoaderTest, ACharactersIconsComeFromTheBundleOfItsItem) {
   AddCachedBundle(10, {{"texture/file10_image_out_game.svg", SquareSvg(500)}});
   AddCachedBundle(20, {{"sprite/file20_small.svg", SquareSvg(50)}, {"sprite/file20_large.svg", SquareSvg(90)}});

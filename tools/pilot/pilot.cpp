@@ -28,6 +28,9 @@ namespace Vantle::Piloting {
 namespace {
 
 constexpr float StallSeconds = 60;
+// As the window's frame loop.
+constexpr int RealFramesPerSecond = 60;
+constexpr float LongestRealFrameSeconds = 0.25f;
 
 // Traces that normal play logs at error level.
 constexpr const char* RoutineErrors[] = {"Miss!!", "・敵ID:", "NPC found a target enemy",
@@ -183,9 +186,10 @@ bool Pilot::AwaitOutsideWork() const {
 }
 
 void Pilot::Step() {
-  const bool hadOutsideWork = AwaitOutsideWork();
+  const bool hadOutsideWork = realSpeed ? Http::IsBusy() || ThreadManager::IsBusy() : AwaitOutsideWork();
+  const float frameSeconds = realSpeed ? PaceRealFrame() : FrameSeconds;
   const auto stepStart = std::chrono::steady_clock::now();
-  Stage::Step(FrameSeconds);
+  Stage::Step(frameSeconds);
   LastStepTime = std::chrono::steady_clock::now() - stepStart;
   Require(firstError.empty(), "error in the log: " + firstError);
   if (window) {
@@ -195,6 +199,17 @@ void Pilot::Step() {
   }
   for (const auto& check : FrameChecks) check();
   WatchForStall(hadOutsideWork);
+}
+
+float Pilot::PaceRealFrame() {
+  using Wall = std::chrono::steady_clock;
+  constexpr auto RealFrame = std::chrono::microseconds(1'000'000 / RealFramesPerSecond);
+  if (realFrameStart == Wall::time_point{}) realFrameStart = Wall::now() - RealFrame;
+  std::this_thread::sleep_until(realFrameStart + RealFrame);
+  const auto now = Wall::now();
+  const float seconds = std::min(std::chrono::duration<float>(now - realFrameStart).count(), LongestRealFrameSeconds);
+  realFrameStart = now;
+  return seconds;
 }
 
 void Pilot::WatchForStall(bool hadOutsideWork) {

@@ -1,5 +1,5 @@
 // Plays the real game through real hit-testing, on a fixed-step clock that stands still for the network and for
-// worker threads. It fails on an error in the log and on a stall.
+// worker threads, or on the wall clock as a window would. It fails on an error in the log and on a stall.
 #pragma once
 
 #include <chrono>
@@ -72,6 +72,12 @@ class Pilot final : Log::Listener {
   void MoveClocks(int64_t seconds);
   void AllowError(const std::string& text, bool required);
   void ExcuseIdleness() { idleSeconds = 0; }
+  // Frames then follow the wall clock at the window's rate, and the network and worker threads take the time they
+  // take, as in a window: for timing what a player waits for.
+  void SetRealSpeed(bool on) {
+    realSpeed = on;
+    realFrameStart = {};
+  }
 
   Options Settings;
   std::string CarriedClipboard;                    // What was copied last before a restart.
@@ -90,6 +96,8 @@ class Pilot final : Log::Listener {
   void StartGame();
   bool AwaitOutsideWork() const;
   void WatchForStall(bool hadOutsideWork);
+  // The frame's length, and a wait for its end on the wall clock.
+  float PaceRealFrame();
   void Report(const std::string& place, const std::string& failure) const;
 
   std::string home;
@@ -103,6 +111,8 @@ class Pilot final : Log::Listener {
   std::string firstError;
   std::string lastSigns;
   float idleSeconds = 0;
+  bool realSpeed = false;
+  std::chrono::steady_clock::time_point realFrameStart{};
 };
 
 // PILOT_COMMAND(Tap, "tap") { ... } defines a command whose body sees `pilot` and `command`.

@@ -10,6 +10,9 @@ namespace Vantle {
 namespace {
 
 constexpr int OpenedByFileName = -1;
+// Enough to bring a battle's hundred or so pictures and models in within a few frames, while the loading indicator
+// still turns.
+constexpr int RequestsPerFrame = 16;
 
 }  // namespace
 
@@ -54,15 +57,14 @@ AssetPtr AssetBundleSyncLoader::Read(const std::string& assetName) const {
   return currentAssetBundle ? currentAssetBundle->Load(assetName) : nullptr;
 }
 
+// The bundle is opened, and the asset read, within the frame that serves the request: ServeRequests spreads the
+// requests over frames.
 Routine AssetBundleAsyncLoader::LoadAssetBundle(int id) {
   if (IsOpen(id)) co_return;
   UnloadCurrentAssetBundle();
   const auto row = MasterAssetbundleRepository().Find(id);
   if (!row || !AssetBundleDownloadManager::ExistFile(row->fileName)) co_return;
-
-  const auto opening = AssetBundle::OpenAsync(AssetBundleDownloadManager::GetFilePath(row->fileName));
-  while (!opening->IsDone) co_await NextFrame();
-  SetCurrent(opening->Result, id);
+  SetCurrent(AssetBundle::Open(AssetBundleDownloadManager::GetFilePath(row->fileName)), id);
 }
 
 void AssetBundleAsyncLoader::Enqueue(int id, const std::string& assetName, bool spriteOnly) {
@@ -70,20 +72,22 @@ void AssetBundleAsyncLoader::Enqueue(int id, const std::string& assetName, bool 
   if (requests.size() == 1) StartRoutine(ServeRequests());
 }
 
+// A handler that asks for the next asset finds this routine still serving, so a chain of loads runs on without
+// waiting a frame for each.
 Routine AssetBundleAsyncLoader::ServeRequests() {
-  for (; !requests.empty(); requests.pop_front()) co_await LoadAssetCoroutine(requests.front());
+  co_await NextFrame();  // Even the first request calls back only after the call that made it has returned.
+  for (int served = 0; !requests.empty(); requests.pop_front()) {
+    if (served++ == RequestsPerFrame) {
+      served = 1;
+      co_await NextFrame();
+    }
+    co_await LoadAssetCoroutine(requests.front());
+  }
 }
 
 Routine AssetBundleAsyncLoader::LoadAssetCoroutine(Request request) {
   co_await LoadAssetBundle(request.id);
-  AssetPtr asset;
-  if (const auto bundle = currentAssetBundle) {
-    const auto loading = bundle->LoadAsync(request.assetName);
-    while (!loading->IsDone) co_await NextFrame();
-    asset = loading->Result;
-  } else {
-    co_await NextFrame();  // Not even a failure is reported inside the call.
-  }
+  AssetPtr asset = currentAssetBundle ? currentAssetBundle->Load(request.assetName) : nullptr;
   if (request.spriteOnly) asset = AssetAs<Sprite>(asset);
   RunGuarded([&] { request.handler(asset); });
 }

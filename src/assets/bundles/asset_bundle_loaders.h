@@ -47,7 +47,8 @@ class AssetBundleSyncLoader : public MonoSingletonBase<AssetBundleSyncLoader>, p
   AssetPtr Read(const std::string& assetName) const;
 };
 
-// Calls back in a later frame. Requests are served in turn, each with the handler that was set when it was made.
+// Calls back in a later frame. Requests are served in turn, a few in each frame, each with the handler that was set
+// when it was made.
 class AssetBundleAsyncLoader : public MonoSingletonBase<AssetBundleAsyncLoader>, public AssetBundleLoaderBase {
  public:
   Routine LoadAssetBundle(int id);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <map>
+#include <typeindex>
 #include <unordered_map>
 
 #include "base/text.h"
@@ -30,6 +32,10 @@ struct BuiltNode {
   Node* node;
   BuiltNode* parent;
   std::deque<BuiltComponent> components;
+  // The node's place in the order of building, parents before children, and the place after its last descendant.
+  size_t order = 0;
+  size_t end = 0;
+  int classes = -1;  // Which set of component classes the node has.
 
   // Takes note of the components that have been added to the node since the last call.
   void Notice(int depth) {
@@ -102,6 +108,7 @@ class TreeBuilder {
 
   std::unique_ptr<Node> Build(const LayoutElement& root) {
     auto tree = Create(root, nullptr);
+    NumberNodes();
     for (BuiltNode& built : nodes) BindToFields(built);
     for (BuiltNode& built : nodes) ApplyAttributes(built);
     for (BuiltNode& built : nodes) FindPeers(built);
@@ -281,26 +288,51 @@ class TreeBuilder {
     }
   }
 
-  // The first one in the smallest subtree that holds both it and `start`.
-  void BindToNearest(const BuiltNode& start, const BoundField& field) {
-    const std::vector<Node*>& candidates = NodesThatFit(field);
-    for (const BuiltNode* around = &start; around != nullptr; around = around->parent) {
-      for (Node* node : candidates) {
-        if (node != around->node && !node->IsWithin(*around->node)) continue;
-        field.Type->set(field.Address, 0, {.Target = node});
-        return;
-      }
+  void NumberNodes() {
+    for (size_t index = 0; index < nodes.size(); ++index) {
+      nodes[index].order = index;
+      nodes[index].end = index + 1;
+    }
+    for (auto built = nodes.rbegin(); built != nodes.rend(); ++built) {
+      if (built->parent) built->parent->end = std::max(built->parent->end, built->end);
     }
   }
 
-  const std::vector<Node*>& NodesThatFit(const BoundField& field) {
+  // The first one in the smallest subtree that holds both it and `start`.
+  void BindToNearest(const BuiltNode& start, const BoundField& field) {
+    const std::vector<const BuiltNode*>& candidates = NodesThatFit(field);
+    for (const BuiltNode* around = &start; around != nullptr; around = around->parent) {
+      const auto first = std::ranges::lower_bound(candidates, around->order, {}, &BuiltNode::order);
+      if (first == candidates.end() || (*first)->order >= around->end) continue;
+      field.Type->set(field.Address, 0, {.Target = (*first)->node});
+      return;
+    }
+  }
+
+  // In the order of building. Whether a node fits depends only on the classes of its components, so one node of each
+  // set of classes is tried.
+  const std::vector<const BuiltNode*>& NodesThatFit(const BoundField& field) {
     const auto [entry, isNew] = nodesByFieldType.try_emplace(field.Type);
     if (!isNew) return entry->second;
+    SortNodesByClasses();
+    std::vector<signed char> fits(classSets.size(), -1);
     for (const BuiltNode& built : nodes) {
-      if (field.Type->set(field.Address, 0, {.Target = built.node})) entry->second.push_back(built.node);
+      signed char& fit = fits[static_cast<size_t>(built.classes)];
+      if (fit < 0) fit = field.Type->set(field.Address, 0, {.Target = built.node}) ? 1 : 0;
+      if (fit == 1) entry->second.push_back(&built);
     }
     field.Type->clear(field.Address);
     return entry->second;
+  }
+
+  void SortNodesByClasses() {
+    if (!classSets.empty()) return;
+    std::vector<std::type_index> classes;
+    for (BuiltNode& built : nodes) {
+      classes.clear();
+      for (const auto& component : built.node->Components()) classes.emplace_back(typeid(*component));
+      built.classes = classSets.try_emplace(classes, static_cast<int>(classSets.size())).first->second;
+    }
   }
 
   void Finish(BuiltNode& built) const {
@@ -320,7 +352,8 @@ class TreeBuilder {
   LayoutLibrary& library;
   OuterNames outerNames;
   std::deque<BuiltNode> nodes;  // Parents before their children.
-  std::unordered_map<const FieldType*, std::vector<Node*>> nodesByFieldType;
+  std::unordered_map<const FieldType*, std::vector<const BuiltNode*>> nodesByFieldType;
+  std::map<std::vector<std::type_index>, int> classSets;
 };
 
 }  // namespace

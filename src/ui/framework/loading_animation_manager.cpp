@@ -74,12 +74,13 @@ void Progress::Stop() {
 }
 
 Routine Progress::Run() {
+  const auto downloads = AssetBundleDownloadManager::GetInstance();
   Content->SetActive(true);
   CharacterAnimator->Play("Running@loop");
   ShowProgress(0, 0);
+  MaxCountLabel->Text = Format(" / {0}", downloads->LoadMax());  // Not the last batch's count, even for a frame.
   co_await NextFrame();
 
-  const auto downloads = AssetBundleDownloadManager::GetInstance();
   const int max = downloads->LoadMax();
   MaxCountLabel->Text = Format(" / {0}", max);
   while (downloads->IsDownLoading) {

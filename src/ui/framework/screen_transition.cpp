@@ -44,6 +44,8 @@ void ScreenTransition::PlayCloseEffect() {
   nextStep = DelayReal(CurtainCloseDelay, [this] { Close(); });
 }
 
+bool ScreenTransition::IsOpening() const { return animator && animator->IsActive() && animator->IsInState("Open"); }
+
 void ScreenTransition::Open() {
   SoundPlayManager::PlaySEOpenTurbine();
   animator->Restart("Open");

@@ -21,6 +21,8 @@ class ScreenTransition : public Component {
   void Show();  // Closed, at once.
   void PlayOpenEffect();
   void PlayCloseEffect();
+  // The doors have begun to part, and what lies behind them can be seen.
+  bool IsOpening() const;
 
  private:
   void Begin(bool closed);

@@ -11,6 +11,13 @@ class NeedyProbe : public Component {
 };
 VANTLE_COMPONENT(NeedyProbe)
 
+class PeerProbe : public Component {
+ public:
+  void Bind(Binder& bind) override { BIND_PEERS(probe); }
+  Ref<Probe> probe;
+};
+VANTLE_COMPONENT(PeerProbe)
+
 namespace {
 
 TEST(LayoutTest, PlacesNodesByAnchorStretchAndMargin) {
@@ -89,6 +96,25 @@ TEST(LayoutTest, ACopyPointsIntoItselfAndKeepsWhatPointsOutside) {
   button->Fire(9);
   copy->Fire(9);
   EXPECT_THAT(Probe::TakeNotes(), testing::ElementsAre("item(Clone) count 9", "list count 4"));
+}
+
+// A peer is the first of its class, in the order of the layout, within the smallest subtree that holds one.
+TEST(LayoutTest, APeerIsTheNearestComponentOfItsClass) {
+  const auto root = Layouts::Build(R"(
+    <group>
+      <group name="a"><group name="early" component="Probe"/></group>
+      <group name="b">
+        <group name="seeker" component="PeerProbe"/>
+        <group name="deep"><group name="first" component="Probe"/></group>
+        <group name="second" component="Probe"/>
+        <group name="self" component="PeerProbe Probe"/>
+      </group>
+      <group name="outside" component="PeerProbe"/>
+    </group>)");
+  const auto peerOf = [&](std::string_view path) { return root->Find(path)->GetComponent<PeerProbe>()->probe; };
+  EXPECT_EQ(peerOf("b/seeker")->GetNode()->Name, "first");
+  EXPECT_EQ(peerOf("b/self")->GetNode()->Name, "self");
+  EXPECT_EQ(peerOf("outside")->GetNode()->Name, "early");
 }
 
 TEST(LayoutTest, AFaultNamesItsFileAndLine) {
