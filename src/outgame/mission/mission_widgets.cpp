@@ -70,6 +70,7 @@ void MissionAreaEvaluationFrame::SetParameter(const MissionAreaInformation& area
   }
   itemIcon->SetActive(hasReward);
   itemCount->SetActive(hasReward);
+  hasSomething = hasReward || !goals.empty();
 }
 
 std::string RemainingTimeText(double seconds) {

@@ -41,12 +41,14 @@ class HomeScene : public StandardSubScene {};
 class MenuScene : public StandardSubScene {};
 class MemberScene : public StandardSubScene {};
 class OrganizationScene : public StandardSubScene {};
+class OrganizationRecommendScene : public StandardSubScene {};
 VANTLE_COMPONENT(BlankScreen)
 VANTLE_COMPONENT(TitleScene)
 VANTLE_COMPONENT(HomeScene)
 VANTLE_COMPONENT(MenuScene)
 VANTLE_COMPONENT(MemberScene)
 VANTLE_COMPONENT(OrganizationScene)
+VANTLE_COMPONENT(OrganizationRecommendScene)
 
 namespace {
 
@@ -56,9 +58,13 @@ struct NavigationTest : testing::Test {
   void SetUp() override {
     for (const char* page : {"TitleScene", "HomeScene", "MenuScene", "MemberScene", "OrganizationScene"}) {
       Layouts::Define(ReplaceAll(R"(<scene name="@" component="@"><button name="@Button" size="100"/>
-                                    <group component="BlankScreen"><group bind="content"/></group></scene>)",
+                                    <group component="BlankScreen"><group name="@Content" bind="content"/></group>
+                                    </scene>)",
                                  "@", page));
     }
+    Layouts::Define(
+        R"(<scene name="OrganizationRecommendScene" component="OrganizationRecommendScene" keepsPageBelow="true">
+                         <group component="BlankScreen"><group bind="content"/></group></scene>)");
     PlaceMainScene();
     HomeFooter::Instance()->Show();
   }
@@ -90,6 +96,30 @@ TEST_F(NavigationTest, ChangeHidesThePageAndAddOnlyMakesItDeaf) {
   EXPECT_TRUE(home->IsActive());
   Stage::Root().Find("MenuSceneButton")->SetActive(false);
   EXPECT_FALSE(HitTest({0, 0}).Pressed);
+}
+
+// A page added on top hides the one below; a window added on top leaves it in sight, though deaf to touches.
+TEST_F(NavigationTest, AWindowAddedOnTopLeavesThePageBelowInSight) {
+  const auto memberPage = [] { return Stage::Root().Find("MemberSceneContent"); };
+  for (const bool window : {false, true}) {
+    SCOPED_TRACE(window);
+    Visit<MemberScene>();
+    ASSERT_TRUE(memberPage()->IsActive());
+    if (window) {
+      pages.Add<OrganizationRecommendScene>();
+    } else {
+      pages.Add<MenuScene>();
+    }
+    RunSeconds(0.4f);
+    EXPECT_EQ(memberPage()->IsActive(), window);
+    Stage::Root().Find(window ? "OrganizationRecommendScene" : "MenuScene")->SetActive(false);
+    EXPECT_FALSE(HitTest(Vec2(0, 0)).Pressed);
+    Stage::Root().Find(window ? "OrganizationRecommendScene" : "MenuScene")->SetActive(true);
+    pages.Return();
+    RunSeconds(0.4f);
+    EXPECT_EQ(Current(), "MemberScene");
+    EXPECT_TRUE(memberPage()->IsActive());
+  }
 }
 
 TEST_F(NavigationTest, TheWaysBackFollowTheHistory) {
