@@ -90,7 +90,8 @@ TEST_F(MemberGridTest, RecommendsMaterialsOfTheBaseAttributeFirstAndKeepsTheBase
   EXPECT_EQ(BadgeOf(1), "BaseBadge");
 }
 
-TEST_F(MemberGridTest, APickedNewMemberShowsItsNumberClearOfItsNewLabel) {
+// The number stands beside the label, and the pick's frame behind it.
+TEST_F(MemberGridTest, APickedNewMemberShowsItsNewLabelWhole) {
   Add().MemberInformation->IsNew = true;
   Build(R"(count="4")");
   Pick({1});
@@ -103,6 +104,7 @@ TEST_F(MemberGridTest, APickedNewMemberShowsItsNumberClearOfItsNewLabel) {
   EXPECT_TRUE(newLabel->WorldRect().Intersection(number->WorldRect()).IsEmpty())
       << "NEW at " << newLabel->WorldRect().x << "+" << newLabel->WorldRect().width << ", number at "
       << number->WorldRect().x;
+  EXPECT_LT(card->Find("Pick1")->SiblingIndex(), card->Find("memberLabel")->SiblingIndex());
 }
 
 }  // namespace
