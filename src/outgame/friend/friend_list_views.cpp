@@ -13,6 +13,7 @@
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/widgets/cached_icons.h"
 #include "ui/widgets/sprite_list_icons.h"
+#include "ui/widgets/stat_labels.h"
 
 namespace Vantle {
 
@@ -84,7 +85,7 @@ void FriendListViewItemBase::ShowLentMember() {
   const auto character = MasterCharacterRepository().Find(Player.CharacterId);
   const bool isMaxLevel = character && Player.CharacterLevel >= character->maxLevelNumber;
   characterLevel->Text = isMaxLevel ? GameString::LevelMax : Format(GameString::LevelFormat, Player.CharacterLevel);
-  characterLevel->Color = isMaxLevel ? Color::Red : Color::White;
+  characterLevel->Color = isMaxLevel ? MaxLevelColor : Color::White;
 }
 
 void FriendListViewItemBase::Dispose() {

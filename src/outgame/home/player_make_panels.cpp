@@ -82,7 +82,7 @@ void AgreeUserPolicy::OnDisAgreeButtonClick() {
 
 void SelectSex::Bind(Binder& bind) {
   PlayerMakePanel::Bind(bind);
-  BIND_OPTIONAL(frames, sexTexts);
+  BIND_OPTIONAL(frames, sexTexts, chosenColor, otherColor);
   BIND_ACTIONS(OnManButtonClick, OnWomanButtonClick, OnDecideButtonClick);
 }
 
@@ -99,7 +99,7 @@ void SelectSex::Hide(bool animation) {
 void SelectSex::SwitchSelectedSex(SexType type) {
   const auto chosen = static_cast<size_t>(type);
   for (size_t i = 0; i < sexTexts.size(); ++i) {
-    if (sexTexts[i]) sexTexts[i]->Color = i == chosen ? Color::Red : Color::Black;
+    if (sexTexts[i]) sexTexts[i]->Color = i == chosen ? chosenColor : otherColor;
   }
   for (size_t i = 0; i < frames.size(); ++i) {
     if (frames[i]) frames[i]->SetActive(i == chosen);

@@ -127,7 +127,7 @@ void AwakeningConditionPayloadRenderer::Render(const AwakeningConditionPayload& 
   characterIcon->LoadImageAsync(base.CharacterId);
   baseCharacterName->Text = base.Name;
   rarityIcon->SetImage(payload.CharacterRarity);
-  ShowMemberLevel(*baseCharacterLevel, base);
+  ShowMemberLevel(*baseCharacterLevel, base, Color::Red);  // This page's red is pure.
 
   RenderSelectButtons(payload);
 

@@ -8,6 +8,7 @@
 #include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 #include "engine/tween/tween.h"
+#include "ui/widgets/stat_labels.h"
 
 namespace Vantle {
 
@@ -82,7 +83,7 @@ std::string RemainingTimeText(double seconds) {
 }
 
 void ShowMemberLevel(Label& label, int level, bool isMax) {
-  label.Color = isMax ? Color::Red : Color::White;
+  label.Color = isMax ? MaxLevelColor : Color::White;
   label.Text = isMax ? GameString::LevelMax : Format(GameString::LevelFormat, level);
 }
 

@@ -24,9 +24,9 @@ void ShowStatDifference(Label& label, Number difference, Color gainColor, Color 
 
 VANTLE_COMPONENT(StatDifferenceLabels)
 
-void ShowMemberLevel(Label& label, const MemberInformation& member) {
+void ShowMemberLevel(Label& label, const MemberInformation& member, Color maxColor) {
   label.Text = member.IsMaxLevel() ? GameString::LevelMax : Format(GameString::LevelFormat, member.Level);
-  label.Color = member.IsMaxLevel() ? Color::Red : Color::White;
+  label.Color = member.IsMaxLevel() ? maxColor : Color::White;
 }
 
 void ShowLimitBreak(Label& label, int limitBreak, Color maxColor) {

@@ -13,8 +13,11 @@ class Label;
 struct BaseStats;
 struct MemberInformation;
 
+// The red of "Lv.MAX": the palette's, which reads over pictures, on indigo and on ivory.
+inline constexpr Color MaxLevelColor = Color::FromHex(0xe8345a);
+
 // "Lv.MAX" in red, else the level in white.
-void ShowMemberLevel(Label& label, const MemberInformation& member);
+void ShowMemberLevel(Label& label, const MemberInformation& member, Color maxColor = MaxLevelColor);
 // Empty for 0, "+MAX" in yellow at the limit, else "+3" in white.
 void ShowLimitBreak(Label& label, int limitBreak, Color maxColor = Color::Yellow);
 
