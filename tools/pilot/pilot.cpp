@@ -205,7 +205,7 @@ float Pilot::PaceRealFrame() {
   using Wall = std::chrono::steady_clock;
   constexpr auto RealFrame = std::chrono::microseconds(1'000'000 / RealFramesPerSecond);
   if (realFrameStart == Wall::time_point{}) realFrameStart = Wall::now() - RealFrame;
-  std::this_thread::sleep_until(realFrameStart + RealFrame);
+  Http::PollUntil(realFrameStart + RealFrame);
   const auto now = Wall::now();
   const float seconds = std::min(std::chrono::duration<float>(now - realFrameStart).count(), LongestRealFrameSeconds);
   realFrameStart = now;

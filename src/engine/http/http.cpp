@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "base/format.h"
 #include "base/require.h"
@@ -181,6 +182,16 @@ bool Http::IsBusy() {
 
 void Http::WaitForActivity(int milliseconds) {
   if (IsBusy()) curl_multi_poll(httpClient->multi.get(), nullptr, 0, milliseconds, nullptr);
+}
+
+void Http::PollUntil(std::chrono::steady_clock::time_point moment) {
+  using Wall = std::chrono::steady_clock;
+  for (auto now = Wall::now(); now < moment && IsBusy(); now = Wall::now()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(moment - now);
+    WaitForActivity(static_cast<int>(left.count()));
+    Poll();
+  }
+  std::this_thread::sleep_until(moment);
 }
 
 void Http::ConnectToLoopback(const std::string& host, int port) { loopbackPorts[host] = port; }

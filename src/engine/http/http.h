@@ -1,6 +1,7 @@
 // HTTP exchanges that never block a frame. The stage polls them at the start of each step.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,6 +41,9 @@ struct Http {
   static bool IsBusy();
   // Sleeps until a running exchange has something to do, at most this long.
   static void WaitForActivity(int milliseconds);
+  // Sleeps until that moment, and meanwhile moves the running exchanges on as their sockets allow: between two frames
+  // an exchange then takes as long as the other end, not a frame for each of its steps.
+  static void PollUntil(std::chrono::steady_clock::time_point moment);
 
   // Connects every address of `host` to this port of 127.0.0.1. It outlasts a reset of the static stores.
   static void ConnectToLoopback(const std::string& host, int port);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
+#include "engine/http/http.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 #include "engine/window/window.h"
@@ -35,7 +35,7 @@ void RunFrameLoop(Window& window, const std::function<void(float)>& step) {
     RunGuarded([&window] { window.Present(); });
 
     due = std::max(due + std::chrono::microseconds(1'000'000 / FramesPerSecond(window)), FrameClock::now());
-    std::this_thread::sleep_until(due);
+    Http::PollUntil(due);
   }
 }
 
