@@ -293,6 +293,10 @@ TEST(Mutation, FoundInputsAreRefused) {
   const FormatFeed rows = MasterRowsFeed();
   EXPECT_FALSE(IsRefused(rows, PackPositional(ServedMaster()))) << "the whole master";
   for (const auto& [name, bytes] : cases) EXPECT_TRUE(IsRefused(rows, bytes)) << name;
+
+  // A picture with a JPEG signature and SVG after it once reached the image library's SVG parser, which leaks.
+  const std::vector<FormatFeed> entries = BundleEntryFeeds();
+  EXPECT_TRUE(IsRefused(entries.at(1), "\xff\xd8\x05<svgg\xc6")) << entries.at(1).name;
 }
 
 }  // namespace

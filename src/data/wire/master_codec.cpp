@@ -8,9 +8,10 @@
 namespace Vantle {
 namespace {
 
-// The inflated text of a whole master, with room for it to grow many times over. zlib packs a run of one byte a
-// thousandfold, so without this a body of a few dozen kilobytes could inflate to hundreds of megabytes.
-constexpr size_t MostTextBytes = size_t{8} << 20;
+// The inflated text of a whole master: some fifty times the sample game's, twice a master of 100,000 rows. zlib packs
+// a run of one byte a thousandfold, so without a bound a body of a few dozen kilobytes could inflate to hundreds of
+// megabytes.
+constexpr size_t MostTextBytes = size_t{16} << 20;
 
 template <class T>
 T Decoded(std::optional<T> layer, const char* failure) {

@@ -599,10 +599,16 @@ FormatFeed ReplyFeed() {
 
 FormatFeed ServerRequestFeed(bool isSigned) {
   auto server = std::make_shared<SigningClient>();
-  const auto answer = [](const std::optional<std::string>& body) {
+  // Whatever it was sent, the server answers in the format that a client reads from that path: the master's own, or
+  // JSON.
+  const auto answer = [](const std::string& path, const std::optional<std::string>& body) {
     if (!body) return false;
     try {
-      (void)FromJson<CommonResponseDto>(*body);
+      if (path == GetMasterRequestDto::Path) {
+        (void)DecodeMasterReply(*body);
+      } else {
+        (void)FromJson<CommonResponseDto>(*body);
+      }
     } catch (const DecodeError& error) {
       throw Unsound(Format("a reply of the server's that no client reads: {0}", error.what()));
     }
@@ -620,14 +626,14 @@ FormatFeed ServerRequestFeed(bool isSigned) {
     feed.name = "signed request";
     feed.feed = [server, answer](const std::string& text) {
       const auto [path, body] = FirstLine(text);
-      return answer(server->Post(path, body));
+      return answer(path, server->Post(path, body));
     };
   } else {
     feed.name = "unsigned request";
     feed.feed = [server, answer](const std::string& text) {
       const auto [path, rest] = FirstLine(text);
       const auto [authorization, body] = FirstLine(rest);
-      return answer(server->api.Handle(path, authorization, body));
+      return answer(path, server->api.Handle(path, authorization, body));
     };
   }
   return feed;
