@@ -58,9 +58,9 @@ void ResultExpAndMoneyRenderer::StartExperienceGaugeAnimation() {
   if (status != Status::Skip) {
     if constexpr (BuildSettings::IsDevelopment) Log::Info("Percentage = {0}", target);
     experienceGauge->OnCompleteHandler = {this, &ResultExpAndMoneyRenderer::OnExperienceGaugeComplete};
-    // Forced: a fill to where the gauge already stands would report nothing, and the step would stand still until
-    // a tap.
-    experienceGauge->SetValue(target, true, true);
+    // A fill to where the gauge already stands, as at the level cap, reports nothing: the step then waits for the
+    // tap, whose skip form completes it.
+    experienceGauge->SetValue(target, true);
   } else {
     if constexpr (BuildSettings::IsDevelopment) Log::Info("Percentage Skip = {0}", target);
     experienceGauge->OnCompleteHandler = {this, &ResultExpAndMoneyRenderer::OnSkipExperienceGaugeComplete};

@@ -313,10 +313,12 @@ void ResultItemAndCharacterRenderer::OnShowItemComplete() {
 }
 
 void ResultItemAndCharacterRenderer::ShowCharacters() {
+  // With nobody rescued the marker shows at once; it fades in only after a reveal.
   if (payload->Characters.empty()) {
     status = Status::Ready;
     noRewardCharacter->SetActive(true);
-    return ShowNext();
+    next->SetActive(true);
+    return;
   }
   characterIconList->OnIconShowCompleteHandler = {this, &ResultItemAndCharacterRenderer::OnShowCharacterComplete};
   characterIconList->ShowIcons();

@@ -6,6 +6,7 @@
 #include "domain/characteristic/player_characteristic.h"
 #include "domain/functionlock/function_lock_information.h"
 #include "engine/layout/layouts.h"
+#include "engine/scene/canvas_group.h"
 #include "engine/support/frames.h"
 #include "engine/widgets/label.h"
 #include "outgame/result/result_exp_and_money_renderer.h"
@@ -203,6 +204,67 @@ TEST_F(ResultExpAndMoney, ATapDuringTheWalkShowsEveryLevelInOnePanel) {
   renderer->status = Status::Complete;
   renderer->Complete();
   for (const char* name : {"next", "levelUpInfo", "playerLevelUpEffect"}) EXPECT_FALSE(step->Find(name)->IsActive());
+}
+
+// At the level cap the fill is the same before and after, so the fill reports nothing: the first tap completes the
+// step in its skip form, and the marker then fades in.
+TEST_F(ResultExpAndMoney, AFillThatCannotMoveWaitsForTheTap) {
+  renderer->Render(Gained(1, 20));
+  RunSeconds(1 + 2.1f + 1.5f);
+  EXPECT_EQ(renderer->status, Status::Start);
+  EXPECT_FALSE(step->Find("next")->IsActive());
+  EXPECT_FALSE(step->Find("evaluationAchieveEffect")->IsActive());
+
+  step->Find("experienceGauge")->GetComponent<HorizonGauge>()->Kill();
+  renderer->status = Status::Skip;
+  renderer->StartExperienceGaugeAnimation();
+  RunFrames(2);
+  EXPECT_TRUE(step->Find("evaluationAchieveEffect")->IsActive());
+  for (int frame = 0; frame < 45 && renderer->status != Status::Ready; ++frame) RunFrames();
+  ASSERT_EQ(renderer->status, Status::Ready);
+  Node& next = *step->Find("next");
+  EXPECT_TRUE(next.IsActive());
+  EXPECT_LT(AlphaOf(next), 0.5f) << "the marker fades in";
+  RunSeconds(1.3f);
+  EXPECT_FLOAT_EQ(AlphaOf(next), 1);
+}
+
+// Nothing won and nobody rescued: both notices, and the marker at once.
+TEST(ResultItemAndCharacter, WithNothingToRevealTheStepWaitsForTheTapAtOnce) {
+  PlaceMainScene();
+  const auto step = Layouts::Build(R"(<group component="ResultItemAndCharacterRenderer" partsIconList="ItemRow"
+                                             characterIconList="CharacterRow">
+      <group bind="expAndMoney"/>
+      <group bind="itemAndCharacter" active="false">
+        <text bind="rewardAcquisition"/>
+        <group name="ItemRow" component="ResultRewardPartsIconList">
+          <ResultRewardPartsSlot repeat="2" bind="ResultRewardPartsIconList:icons"/>
+        </group>
+        <text bind="noRewardAcquisition" active="false"/>
+        <text bind="rewardCharacter"/>
+        <group name="CharacterRow" component="ResultRewardCharacterIconList">
+          <ResultRewardCharacterSlot repeat="2" bind="ResultRewardCharacterIconList:icons"/>
+        </group>
+        <text bind="noRewardCharacter" active="false"/>
+      </group>
+      <group bind="next" active="false"/>
+    </group>)");
+  const auto renderer = step->GetComponent<ResultItemAndCharacterRenderer>();
+  int completed = 0;
+  renderer->OnCompleteHandler = [&completed] { ++completed; };
+  renderer->Render(std::make_shared<InGameResultPayload>());
+  RunFrames(2);
+  EXPECT_EQ(renderer->status, ResultItemAndCharacterRenderer::Status::Ready);
+  for (const char* name : {"itemAndCharacter", "noRewardAcquisition", "noRewardCharacter", "next"}) {
+    EXPECT_TRUE(step->Find(name)->IsActive()) << name;
+  }
+  EXPECT_EQ(step->Find("noRewardAcquisition")->GetComponent<Label>()->Text, "獲得したアイテムはありません");
+  EXPECT_EQ(step->Find("noRewardCharacter")->GetComponent<Label>()->Text, "救出したメンバーはいません");
+  EXPECT_FLOAT_EQ(AlphaOf(*step->Find("next")), 1);
+
+  renderer->Complete();
+  EXPECT_EQ(completed, 1);
+  for (const char* name : {"next", "itemAndCharacter", "expAndMoney"}) EXPECT_FALSE(step->Find(name)->IsActive());
 }
 
 // The result of a battle that somehow lost its area still loads what it has, and says what is missing.
