@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <algorithm>
 
 #include "base/files.h"
 #include "base/text.h"
@@ -128,6 +129,25 @@ TEST(LocalStorage, AUserFileWithNoReadableCopyStaysAndGivesNothing) {
     EXPECT_EQ(LocalStorage::LoadFromFile<UserLocalData>()->uuId, "taken over");
   }
   EXPECT_THAT(ContentsOfAllFiles(), testing::IsSupersetOf(DamagedBytes()));
+  // Each damage is reported once, however often the file is read.
+  const auto messages = LoggedMessages();
+  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                          [](const std::string& message) { return Contains(message, "it stays at"); }),
+            DamagedBytes().size());
+}
+
+// With the file gone, a damaged previous copy is still the account's only trace: no fresh record, which would log in
+// as a new account, and the save that replaces that copy later keeps its bytes aside.
+TEST(LocalStorage, AUserFileWhoseOnlyCopyIsDamagedIsNotTakenForAFirstLaunch) {
+  ExpectLoggedError("UserLocalData is unreadable");
+  BlobStore::Save(LocalStorage::GetPreviousFileName<UserLocalData>(), "\x81\xa4uuId");
+  EXPECT_FALSE(LocalStorage::LoadFromFile<UserLocalData>());
+  EXPECT_FALSE(LocalStorage::ExistsFile<UserLocalData>());
+
+  SaveUser("taken over");
+  SaveUser("taken over");
+  EXPECT_EQ(LocalStorage::LoadFromFile<UserLocalData>()->uuId, "taken over");
+  EXPECT_THAT(ContentsOfAllFiles(), testing::Contains("\x81\xa4uuId"));
 }
 
 TEST(LocalStorage, OtherRecordsStartAfreshBesideTheirDamagedFile) {

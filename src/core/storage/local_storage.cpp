@@ -1,8 +1,10 @@
 #include "core/storage/local_storage.h"
 
 #include <optional>
+#include <set>
 
 #include "base/log.h"
+#include "base/static_store.h"
 #include "core/application/build_settings.h"
 #include "core/storage/sha256.h"
 #include "engine/platform/blob_store.h"
@@ -21,6 +23,18 @@ bool HoldsRecord(const Handler<bool(std::string_view)>& unpack, std::string_view
   return false;
 }
 
+// The damaged files already reported: one that stays in place is read again at every load, and is reported once.
+StaticStore<std::set<std::pair<std::string, std::string>>> reportedDamage;
+
+// Sets aside a previous copy that holds no record, so that the save about to replace it does not destroy it.
+void KeepDamagedPreviousCopy(const std::string& previousName, const Handler<bool(std::string_view)>& holdsRecord) {
+  const auto previous = BlobStore::Load(previousName);
+  std::string reason;
+  if (!previous || HoldsRecord(holdsRecord, *previous, reason)) return;
+  Log::Warning("The previous copy {0} is unreadable ({1}) and was moved to {2}", previousName, reason,
+               BlobStore::SetAside(previousName));
+}
+
 }  // namespace
 
 std::string LocalStorage::FileNameOf(std::string_view typeName) {
@@ -36,6 +50,7 @@ void LocalStorage::Write(std::string_view typeName, std::string_view bytes,
   if (const auto current = BlobStore::Load(fileName)) {
     std::string reason;
     if (HoldsRecord(holdsRecord, *current, reason)) {
+      KeepDamagedPreviousCopy(PreviousFileNameOf(typeName), holdsRecord);
       BlobStore::Save(PreviousFileNameOf(typeName), *current);
     } else {
       Log::Error("The save file of {0} is unreadable ({1}) and was moved to {2}", typeName, reason,
@@ -61,16 +76,19 @@ LocalStorage::ReadResult LocalStorage::Read(std::string_view typeName, bool keep
                  typeName, reason, aside);
     return ReadResult::Loaded;
   }
-  if (!bytes) return ReadResult::Missing;
-
-  // The damaged bytes may still hold the only key to the account, so they are kept.
-  if (keepUnreadable) {
-    Log::Error("The save file of {0} is unreadable ({1}) and has no readable previous copy; it stays at {2}", typeName,
-               reason, BlobStore::PathOf(fileName));
-  } else {
-    Log::Error("The save file of {0} is unreadable ({1}) and was moved to {2}", typeName, reason,
-               BlobStore::SetAside(fileName));
+  // The damaged bytes may still hold the only key to the account, so they are kept; and a record whose only copy is
+  // damaged is not taken for one never saved.
+  if (keepUnreadable && (bytes || previous)) {
+    const std::string kept = bytes ? fileName : PreviousFileNameOf(typeName);
+    if (reportedDamage->emplace(kept, bytes ? *bytes : *previous).second) {
+      Log::Error("The save file of {0} is unreadable ({1}) and has no readable previous copy; it stays at {2}",
+                 typeName, bytes ? reason : previousReason, BlobStore::PathOf(kept));
+    }
+    return ReadResult::Unreadable;
   }
+  if (!bytes) return ReadResult::Missing;
+  Log::Error("The save file of {0} is unreadable ({1}) and was moved to {2}", typeName, reason,
+             BlobStore::SetAside(fileName));
   return ReadResult::Unreadable;
 }
 

@@ -24,10 +24,9 @@ VANTLE_COMPONENT(FriendListView)
 VANTLE_COMPONENT(FriendRequestListView)
 VANTLE_COMPONENT(FriendSearchResultListView)
 
-void OpenLentMemberDetail(const OtherPlayerInformation& player) {
+void OpenLentMemberDetail(int characterId, int characterLevel, int characterActiveSkillLevel, int limitBreak) {
   SoundPlayManager::PlaySEClickEnter2Button();
-  SetDetailOthersCharacterService().Set(player.CharacterId, player.CharacterLevel, player.ActiveSkillLevel,
-                                        player.LimitBreak);
+  SetDetailOthersCharacterService().Set(characterId, characterLevel, characterActiveSkillLevel, limitBreak);
   ScreenManager::Instance()->SetArgments(CharacterDetailScreenArguments(CharacterDetailMode::Other));
   SubSceneManager::Instance()->Change<CharacterDetailScene>();
 }
@@ -62,7 +61,7 @@ void FriendSearchResultListViewItem::Bind(Binder& bind) {
 
 void FriendListViewItemBase::SetParams(const OtherPlayerInformation& player, const Ref<RectClip>& mask) {
   Player = player;
-  icon->OnClickHandler = {this, [this] { OpenLentMemberDetail(Player); }};
+  icon->OnClickHandler = {this, &FriendListViewItemBase::OnCharacterIconClick};
   icon->SetListMask(mask);
   ShowLentMember();
   playerName->Text = player.Name;
@@ -70,6 +69,10 @@ void FriendListViewItemBase::SetParams(const OtherPlayerInformation& player, con
   lastPlayTime->Text = LastPlayText();
   message->Text = player.Message;
   button->SetActive(true);
+}
+
+void FriendListViewItemBase::OnCharacterIconClick() const {
+  OpenLentMemberDetail(Player.CharacterId, Player.CharacterLevel, Player.ActiveSkillLevel, Player.LimitBreak);
 }
 
 void FriendListViewItemBase::ShowLentMember() {

@@ -12,7 +12,7 @@ class Label;
 class RarityIcon;
 
 // Opens the member that a player lends.
-void OpenLentMemberDetail(const OtherPlayerInformation& player);
+void OpenLentMemberDetail(int characterId, int characterLevel, int characterActiveSkillLevel, int limitBreak);
 
 class FriendListViewItemBase : public ListViewItemBase {
  public:
@@ -23,6 +23,7 @@ class FriendListViewItemBase : public ListViewItemBase {
   void Dispose() override;
   // The event of the row's one button: remove, answer or request, by the kind of row.
   virtual ButtonHandler& ButtonClickHandler() = 0;
+  void OnCharacterIconClick() const;
 
   OtherPlayerInformation Player;
 

@@ -30,6 +30,14 @@ std::shared_ptr<Service> FriendServiceFor(FriendScreen* screen, OnPayload onPayl
   return service;
 }
 
+// The player's leader, name, friend-search id, level, last play and message.
+void OpenPlayerPopup(FriendPopupBase& popup, const OtherPlayerInformation& player, Handler<void()> yes,
+                     Handler<void()> no = {}) {
+  popup.Open(player.CharacterId, player.CharacterLevel, player.ActiveSkillLevel, player.LimitBreak, player.Name,
+             Format(GameString::IDFormat, player.SearchUserId), Format(GameString::LevelFormat, player.Level),
+             player.LastPlayTime, player.Message, std::move(yes), std::move(no));
+}
+
 template <class Loader, class Payload>
 void LoadIcons(std::shared_ptr<Payload> Loader::*field, const std::shared_ptr<Payload>& payload,
                const Handler<>& then) {
@@ -111,6 +119,8 @@ void FriendScreen::Show() {
   currentTabIndex = FriendsTab;
   ShowCurrentTab();
   friendListView->SetCanvasGroupAlpha(0);
+  friendRequestListView->SetCanvasGroupAlpha(0);
+  searchResultListView->SetCanvasGroupAlpha(0);
   friendPopup->AlphaZeroHide();
   friendApprovePopup->AlphaZeroHide();
   ScreenBase::Show();
@@ -127,8 +137,12 @@ void FriendScreen::Reload() {
 
 void FriendScreen::ShowFooter() { HomeFooter::Instance()->Open<FriendScene>(); }
 
-// A second request for the list, which only refills the store.
-void FriendScreen::Prepare() { std::make_shared<GetFriendListService>()->Get(); }
+// A second request for the list, whose reply is only kept.
+void FriendScreen::Prepare() {
+  FriendServiceFor<GetFriendListService>(this, [this](const std::shared_ptr<FriendListPayload>& payload) {
+    friendListPayload = payload;
+  })->Get();
+}
 
 void FriendScreen::OnTabSelect(int index) {
   currentTabIndex = index;
@@ -287,7 +301,7 @@ void FriendScreen::OnClickSearchButton() {
 
 void FriendScreen::OnClickRemoveButton(const Row& row) {
   friendListViewItem = row;
-  friendPopup->Open(row->Player, {this, &FriendScreen::OnFriendRemovePopup});
+  OpenPlayerPopup(*friendPopup, row->Player, {this, &FriendScreen::OnFriendRemovePopup});
   friendButton->FriendButtonChange(true);
 }
 
@@ -310,8 +324,8 @@ void FriendScreen::OnRemoveFriendtComplete(const std::shared_ptr<FriendListPaylo
 }
 
 void FriendScreen::OnClickApproveButton(const Row& row) {
-  friendApprovePopup->Open(row->Player, {this, &FriendScreen::OnFriendApprovePopupYes},
-                           {this, &FriendScreen::OnFriendApprovePopupNo});
+  OpenPlayerPopup(*friendApprovePopup, row->Player, {this, &FriendScreen::OnFriendApprovePopupYes},
+                  {this, &FriendScreen::OnFriendApprovePopupNo});
 }
 
 void FriendScreen::OnFriendApprovePopupYes() {
@@ -344,7 +358,7 @@ void FriendScreen::ShowAnsweredRequests(const FriendRequestListPayload& payload,
 
 void FriendScreen::OnClickRequestButton(const Row& row) {
   selectSearchResultItem = row;
-  friendPopup->Open(row->Player, {this, &FriendScreen::OnFriendRequestPopupYes});
+  OpenPlayerPopup(*friendPopup, row->Player, {this, &FriendScreen::OnFriendRequestPopupYes});
   friendButton->FriendButtonChange(false);
 }
 

@@ -52,7 +52,7 @@ std::pair<std::shared_ptr<MandateListPayload>, std::shared_ptr<UserLocalData>> S
     const GetMyOrdersResponseDto& reply) {
   const MandateInformationRepository store;
   store.Clear();
-  const auto localData = LocalStorage::LoadFromFile<UserLocalData>();
+  const auto localData = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file");
   const int64_t now = TimeUtility::NowUnitxTime();
   const MandateInformationFactory factory;  // Reads the reading times as they were before this listing.
 
@@ -102,7 +102,7 @@ std::shared_ptr<MandateInformation> StoreNext(const SaveClearOrderResponseDto& r
   const OrderInformationDto& row = *reply.nextOrderInformationDto;
   const auto next = MandateInformationFactory().Create(row, category);
   MandateInformationRepository().Set(next);
-  const auto localData = LocalStorage::LoadFromFile<UserLocalData>();
+  const auto localData = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file");
   if (category == MandateCategory::DailyWork) {
     localData->dailyWorkMandateReadingTime = TimeUtility::NowUnitxTime();
   } else {

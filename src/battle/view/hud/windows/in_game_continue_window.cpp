@@ -49,8 +49,8 @@ VANTLE_COMPONENT(InGameContinueWindow)
 
 void InGameContinueWindow::Bind(Binder& bind) {
   InGameWindowBase::Bind(bind);
-  BIND_FIELDS(eBackGround, eModalScreen, eNext, eCharacterImage, eCharacterMessage, eRewardGroup, eDialogGroup,
-              eDialogLabel, eDialogMessage);
+  BIND_FIELDS(eBackGround, eModalScreen, eNext, eCharacterImage, eCharacterMessage, eRewardGroup, eContinueMessage,
+              eDialogGroup, eDialogLabel, eDialogMessage);
   BIND_PEERS(acquiredItems, eContinueBonusEffect, eGameOverEffect, fieldPlayerCharacter, eInGameFooter,
              eHitpointGauges);
   BIND_ACTIONS(OnYesButtonClick, OnNoButtonClick, OnScreenTap);
@@ -79,6 +79,7 @@ void InGameContinueWindow::Display() {
   battle.Create();
   acquiredItems->Render(battle);
   eBackGround->Color = BackgroundColor;
+  eContinueMessage->Text = GameString::InGameRetryWarning;
   eNext->SetActive(false);
   eCharacterImage->SetActive(true);
   eCharacterMessage->Text = GameString::InGameMissionFaildMessage;
