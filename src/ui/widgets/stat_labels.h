@@ -13,8 +13,8 @@ class Label;
 struct BaseStats;
 struct MemberInformation;
 
-// The red of "Lv.MAX": the palette's, which reads over pictures, on indigo and on ivory.
-inline constexpr Color MaxLevelColor = Color::FromHex(0xe8345a);
+// The red of "Lv.MAX": the palette's enemy red, which reads over pictures and on indigo beside the white of a level.
+inline constexpr Color MaxLevelColor = Color::FromHex(0xf0304e);
 
 // "Lv.MAX" in red, else the level in white.
 void ShowMemberLevel(Label& label, const MemberInformation& member, Color maxColor = MaxLevelColor);
