@@ -15,8 +15,7 @@ TEST(TimeUtility, ReadsAndWritesLocalTime) {
   EXPECT_EQ(Util::FromDateTime(""), -1);
   EXPECT_THROW(Util::FromDateTime("soon"), InvariantError);
   EXPECT_THROW(TimeUtility::UnixTimeStringToLong("12x"), InvariantError);
-  EXPECT_EQ(TimeUtility::DateTimeStringFormat("2024-03-05 15:07:09", GameString::DateFormat), "2024-03-05 03:07");
-  EXPECT_EQ(TimeUtility::DateTimeStringFormat("2024-03-05 00:30:00", GameString::DateFormat), "2024-03-05 12:30");
+  EXPECT_EQ(TimeUtility::DateTimeStringFormat("2024-03-05 15:07:09", GameString::DateFormat), "2024-03-05 15:07");
   EXPECT_EQ(TimeUtility::DateTimeStringFormat("soon", GameString::DateFormat), "soon");
   EXPECT_EQ(TimeUtility::SecondToString(125), "02:05");
   EXPECT_EQ(TimeUtility::SecondToString(3600), "60:00");

@@ -44,7 +44,7 @@ struct GameString {
   static constexpr const char* ParameterDifferenceMinus = "({0})";
   static constexpr const char* ParameterDifferencePlus = "(+{0})";
   static constexpr const char* ReinforceCountFormat = "+{0}";
-  static constexpr const char* DateFormat = "yyyy-MM-dd hh:mm";  // The 12-hour clock, with no AM/PM mark.
+  static constexpr const char* DateFormat = "yyyy-MM-dd HH:mm";  // 24 hours: with no AM/PM mark, 18:30 read as 06:30.
 
   // Page titles.
   static constexpr const char* SubHeaderTitleGacha = "スカウト";
