@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
               << Format("master_decode_ratio {0:f3}\n", masterRatio)
               << Format("headless_time_ratio {0:f4}\n", play.HeadlessTimeRatio)
               << Format("memory_growth_percent {0:f2}\n", play.MemoryGrowthPercent)
+              << Format("rest_fill_ratio {0:f3}\n", play.RestFillRatio)
               << Format("sortie_to_board_ms {0:f1}\n", sorties.RepeatedMilliseconds)
               << Format("first_sortie_to_board_ms {0:f1}\n", sorties.FirstMilliseconds);
     return 0;

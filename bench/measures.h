@@ -27,9 +27,10 @@ struct PlayFigures {
   double GridOpenMilliseconds = 0;
   double HeadlessTimeRatio = 0;
   double MemoryGrowthPercent = 0;
+  double RestFillRatio = 0;
 };
 
-// Plays the game in the pilot: battles, the member grid, and a hundred battles in a row.
+// Plays the game in the pilot: battles, the member grid, a hundred battles in a row, and home left alone.
 PlayFigures MeasurePlay();
 
 struct SortieFigures {

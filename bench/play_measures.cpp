@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "base/require.h"
+#include "engine/draw/offscreen_target.h"
 #include "engine/widgets/painter.h"
 #include "measures.h"
 #include "pilot/pilot.h"
@@ -114,6 +115,23 @@ void MeasureGrid(PlayFigures& figures) {
   figures.GridOpenMilliseconds = *std::ranges::max_element(frames.Samples);
 }
 
+// Pixels filled in each frame at home, left alone, over the screen's, with the frames drawn by changes as the window
+// draws them.
+void MeasureRest(PlayFigures& figures) {
+  Pilot pilot({});
+  PlayToHome(pilot, "veteran");
+  Play(pilot, {Line("wait", {"3"})});
+  OffscreenTarget target;
+  std::vector<double> ratios;
+  pilot.FrameChecks.emplace_back([&] {
+    target.Draw(BuildDrawList());
+    ratios.push_back(static_cast<double>(target.FilledPixels()) / (double{ScreenSize.x} * ScreenSize.y));
+  });
+  Play(pilot, {Line("wait", {"10"})});
+  pilot.FrameChecks.pop_back();
+  figures.RestFillRatio = Percentile(ratios, 0.5);
+}
+
 }  // namespace
 
 double Percentile(std::vector<double> samples, double share) {
@@ -125,6 +143,7 @@ double Percentile(std::vector<double> samples, double share) {
 
 PlayFigures MeasurePlay() {
   PlayFigures figures;
+  MeasureRest(figures);
   MeasureGrid(figures);
   MeasureBattles(figures);
   return figures;

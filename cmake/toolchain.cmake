@@ -25,7 +25,14 @@ endif()
 
 add_compile_definitions(VANTLE_DEVELOPMENT=$<BOOL:${VANTLE_DEVELOPMENT}>)
 
-if(VANTLE_SANITIZE)
+if(VANTLE_FUZZ)
+  # Coverage for the fuzzer everywhere; only the fuzz targets link its driver. clang 14 cannot compile the
+  # coroutines with the function check.
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize=function)
+  add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(${sanitizers})
+elseif(VANTLE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=alignment,vptr,pointer-overflow)
   add_compile_options(${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -8,6 +8,9 @@ packages=(
   libsqlite3-dev libfreetype-dev libgtest-dev libgmock-dev
 )
 
+# Only the fuzz preset builds with these: clang, its sanitizer and fuzzer runtimes, and the symbolizer for its reports.
+fuzz_packages=(clang-14 libclang-rt-14-dev libfuzzer-14-dev llvm-14)
+
 # What the pilot plays when there is no display.
 demonstration=tests/play/battle.play
 
@@ -41,6 +44,7 @@ job_count() {
 build() {
   local preset=$1
   shift
+  [[ $preset != fuzz ]] || install_packages "${fuzz_packages[@]}"
   say "Building ($preset); the first time takes some minutes"
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" --parallel "$(job_count)" ${1:+--target "$@"}

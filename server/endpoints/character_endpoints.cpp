@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/whole_numbers.h"
 #include "data/wire/endpoints/character_dto.h"
 #include "server/api/routes.h"
 #include "server/game/inventory.h"
@@ -45,7 +46,7 @@ int ExperienceFrom(const GameData& game, const UserCharacterDto& material, const
   const float correction =
       game.CharacterLevel(character, material.characterLevelNumber).givingSynthesisExperienceCorrection;
   const float factor = character.attributeId == base.attributeId ? 1.5f : 1.0f;
-  return static_cast<int>(std::ceil(factor * (static_cast<float>(character.givingSynthesisExperience) * correction)));
+  return CeilToInt(factor * (static_cast<float>(character.givingSynthesisExperience) * correction));
 }
 
 void AddMemberExperience(const GameData& game, UserCharacterDto& member, int points) {
@@ -83,7 +84,7 @@ void Mix(Call& call, const MixRequestDto& request, MixResponseDto& reply) {
   UserCharacterDto base = Named(FindById(account.userCharacterDtoList, request.baseUserCharacterDto->id));
   const MasterCharacterDto& character = call.game.Character(base.characterId);
   const float correction = call.game.CharacterLevel(character, base.characterLevelNumber).synthesisGameMoneyCorrection;
-  const int priceEach = static_cast<int>(correction * static_cast<float>(character.synthesisGameMoney));
+  const int priceEach = TruncateToInt(correction * static_cast<float>(character.synthesisGameMoney));
   PayCurrency(account, ItemId::Gold, std::ssize(materials) * priceEach);
 
   int experience = 0;

@@ -1,6 +1,7 @@
 // Creating, reinforcing, protecting and selling equipment.
 #include <cmath>
 
+#include "base/whole_numbers.h"
 #include "data/wire/endpoints/equipment_dto.h"
 #include "server/api/routes.h"
 #include "server/game/inventory.h"
@@ -62,7 +63,7 @@ void SellEquipment(Call& call, const SaveSaleEquipmentRequestDto& request, SaveS
     const MasterEquipmentDto& equipment = call.game.Equipment(piece.equipmentId);
     const float correction =
         call.game.EquipmentLevel(equipment, piece.equipmentLevelNumber).givingSaleGameMoneyCorrection;
-    AddGold(account, static_cast<int>(std::ceil(static_cast<float>(equipment.givingSaleGameMoney) * correction)));
+    AddGold(account, CeilToInt(static_cast<float>(equipment.givingSaleGameMoney) * correction));
   }
   reply.totalGameMoney = account.gameMoney;
 }

@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "base/require.h"
+#include "base/whole_numbers.h"
 #include "data/wire/endpoints/mission_dto.h"
 #include "data/wire/endpoints/tutorial_dto.h"
 #include "server/api/routes.h"
@@ -86,7 +87,7 @@ int ExperienceWithBonus(const Call& call, const Area& area) {
       return row.areaBonusGroupId == group.areaBonusGroupId && row.bonusType == ExperienceBonus &&
              row.startTime <= time && time <= row.endTime;
     });
-    if (bonus) return static_cast<int>(static_cast<float>(area.experience) * bonus->magnification);
+    if (bonus) return TruncateToInt(static_cast<float>(area.experience) * bonus->magnification);
   }
   return area.experience;
 }

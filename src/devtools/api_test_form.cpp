@@ -119,7 +119,7 @@ void ApiTestForm::Tap(const std::string& buttonName) {
 }
 
 void ApiTestForm::BindModeButtons(Binder& bind) {
-  BIND_FIELDS(panels);
+  BIND_FIELDS(normalPanel, missionPanel, characterPanel, gachaPanel, presentPanel, itemPanel);
   bind.Action("NormalModeChangeButton", [this] { ShowPanel(0); });
   bind.Action("MissionModeChangeButton", [this] { ShowPanel(1); });
   bind.Action("CharacterModeChangeButton", [this] { ShowPanel(2); });
@@ -130,6 +130,7 @@ void ApiTestForm::BindModeButtons(Binder& bind) {
 
 // In the order normal, mission, character, gacha, present, item.
 void ApiTestForm::ShowPanel(int index) {
+  const Ref<Node> panels[] = {normalPanel, missionPanel, characterPanel, gachaPanel, presentPanel, itemPanel};
   for (int i = 0; i < std::ssize(panels); ++i) panels[i]->SetActive(i == index);
 }
 

@@ -66,13 +66,15 @@ class ApiTestForm : public Component {
   int Choice(const std::string& name) const;
   void SetChoice(const std::string& name, int index);
 
-  // Posts the record through its own endpoint client. Every reply reaches `onReply`, a refusal too.
+  // Posts the record through its own endpoint client. Every reply reaches the named handler, which reports it and
+  // hands a decoded one to `onReply`.
   template <class Record, class Api = EndpointApi<Record>>
-  static void Send(const Record& requestDto, std::function<void(const typename Api::Response&)> onReply = {}) {
+  static void Send(const char* replyHandler, const Record& requestDto,
+                   std::function<void(const typename Api::Response&)> onReply = {}) {
     Log::Info("API test: {0}", Record::Path);
     Api api;
-    api.Request(requestDto, [onReply](std::shared_ptr<typename Api::Response> reply) {
-      Report(Format("{0} → {1}", Record::Path, reply ? reply->resultCode : -1));
+    api.Request(requestDto, [replyHandler, onReply](std::shared_ptr<typename Api::Response> reply) {
+      Report(Format("{0}: {1} → {2}", replyHandler, Record::Path, reply ? reply->resultCode : -1));
       if (reply && onReply) onReply(*reply);
     });
   }
@@ -85,7 +87,7 @@ class ApiTestForm : public Component {
   // The mode buttons over the six panels, for the forms that have them.
   void BindModeButtons(Binder& bind);
   void ShowPanel(int index);
-  std::vector<Ref<Node>> panels;
+  Ref<Node> normalPanel, missionPanel, characterPanel, gachaPanel, presentPanel, itemPanel;
   void OnCreate() override;
 
  private:

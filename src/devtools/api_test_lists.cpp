@@ -28,10 +28,10 @@ constexpr ApiControlKind SecretKind = ApiControlKind::Secret, ToggleKind = ApiCo
                          ChoiceKind = ApiControlKind::Choice;
 constexpr const char* Mask = "********";
 
-// A request without fields of its own.
+// A request without fields of its own, whose reply handler does nothing but report.
 template <class Record>
-ApiTestButton Plain(std::string name) {
-  return {std::move(name), [](Form&) { Form::Send(Record{}); }};
+ApiTestButton Plain(std::string name, const char* replyHandler) {
+  return {std::move(name), [replyHandler](Form&) { Form::Send(replyHandler, Record{}); }};
 }
 
 // A request whose fields each come from one control: a whole number from a text field, a flag from a toggle.
@@ -46,14 +46,14 @@ struct Filled {
 };
 
 template <class Record>
-ApiTestButton Fields(std::string name, std::vector<Filled<Record>> fields) {
-  return {std::move(name), [fields](Form& form) {
+ApiTestButton Fields(std::string name, const char* replyHandler, std::vector<Filled<Record>> fields) {
+  return {std::move(name), [replyHandler, fields](Form& form) {
             Record request;
             for (const Filled<Record>& field : fields) {
               if (field.number) request.*field.number = form.Number(field.control);
               if (field.flag) request.*field.flag = form.IsOn(field.control);
             }
-            Form::Send(request);
+            Form::Send(replyHandler, request);
           }};
 }
 
@@ -181,7 +181,7 @@ const ApiTestTable& TestApiList::Table() const {
              CreateUniqueKeyRequestDto request;
              request.osType = form.Choice("osDrop");
              const Ref<Form> self(&form);
-             Form::Send(request, [self](const CreateUniqueKeyResponseDto& reply) {
+             Form::Send("CreateUniqueKeyResult", request, [self](const CreateUniqueKeyResponseDto& reply) {
                if (self) self->SetText("uniqueId", reply.uuId);
              });
            }},
@@ -189,59 +189,67 @@ const ApiTestTable& TestApiList::Table() const {
            [](Form& form) {
              LoginRequestDto request;
              request.uuId = form.Text("uniqueId");
-             Form::Send(request, LoginResult);
+             Form::Send("LoginResult", request, LoginResult);
            }},
           {"GetMaster",
            [](Form&) {
-             Form::Send<GetMasterRequestDto, GetMasterApi>({}, [](const GetMasterResponseDto& reply) {
-               if (!reply.masterCharacterDtoList.empty()) Log::Info(reply.masterCharacterDtoList.front().name);
-             });
+             Form::Send<GetMasterRequestDto, GetMasterApi>("GetMasterResult", {},
+                                                           [](const GetMasterResponseDto& reply) {
+                                                             if (!reply.masterCharacterDtoList.empty())
+                                                               Log::Info(reply.masterCharacterDtoList.front().name);
+                                                           });
            }},
-          Plain<GetToolMasterRequestDto>("GetToolMaster"),
-          Plain<UserDefaultRequestDto>("UserDefault"),
-          Fields<SaveFriendProposeRequestDto>("SaveFriendPropose",
+          Plain<GetToolMasterRequestDto>("GetToolMaster", "GetToolMasterResult"),
+          Plain<UserDefaultRequestDto>("UserDefault", "UserDefaultResult"),
+          Fields<SaveFriendProposeRequestDto>("SaveFriendPropose", "FriendProposeResult",
                                               {{&SaveFriendProposeRequestDto::friendUserId, "friendUserId"}}),
           {"GetFriendUsers",
            [](Form&) {
-             Form::Send(GetFriendUsersRequestDto{}, [](const GetFriendUsersResponseDto& reply) {
+             Form::Send("GetFriendUsersResult", GetFriendUsersRequestDto{}, [](const GetFriendUsersResponseDto& reply) {
                LogListState(reply.userInformationDtoList.empty(), "friend Exist", "Nofriend");
              });
            }},
           {"GetFriendRequests",
            [](Form&) {
-             Form::Send(GetFriendRequestsRequestDto{}, [](const GetFriendRequestsResponseDto& reply) {
-               LogListState(reply.userInformationDtoList.empty(), "Friend Request Exist", "None Friend Request");
-             });
+             Form::Send("GetFriendRequestsResult", GetFriendRequestsRequestDto{},
+                        [](const GetFriendRequestsResponseDto& reply) {
+                          LogListState(reply.userInformationDtoList.empty(), "Friend Request Exist",
+                                       "None Friend Request");
+                        });
            }},
-          Fields<SaveFriendAcceptRequestDto>("SaveFriendAccept",
+          Fields<SaveFriendAcceptRequestDto>("SaveFriendAccept", "SaveFriendAcceptResult",
                                              {{&SaveFriendAcceptRequestDto::friendUserId, "friendUserId2"}}),
-          Fields<SaveDivorceRequestDto>("SaveDivorce", {{&SaveDivorceRequestDto::friendUserId, "friendUserId3"}}),
+          Fields<SaveDivorceRequestDto>("SaveDivorce", "SaveDivorceResult",
+                                        {{&SaveDivorceRequestDto::friendUserId, "friendUserId3"}}),
           Fields<SaveFriendRequestCancelRequestDto>(
-              "SaveFriendRequestCancel", {{&SaveFriendRequestCancelRequestDto::friendUserId, "friendUserId4"}}),
+              "SaveFriendRequestCancel", "SaveFriendRequestCancelResult",
+              {{&SaveFriendRequestCancelRequestDto::friendUserId, "friendUserId4"}}),
           Fields<SaveFriendResponseRejectRequestDto>(
-              "SaveFriendResponseReject", {{&SaveFriendResponseRejectRequestDto::friendUserId, "friendUserId5"}}),
-          Fields<GetFriendsSearchRequestDto>("GetFriendSearch",
+              "SaveFriendResponseReject", "SaveFriendResponseRejectResult",
+              {{&SaveFriendResponseRejectRequestDto::friendUserId, "friendUserId5"}}),
+          Fields<GetFriendsSearchRequestDto>("GetFriendSearch", "GetFriendSearchResult",
                                              {{&GetFriendsSearchRequestDto::searchTypeId, "serachTypeId"},
                                               {&GetFriendsSearchRequestDto::value, "friendValue"}}),
           {"GetMyOrders",
            [](Form&) {
-             Form::Send(GetMyOrdersRequestDto{}, [](const GetMyOrdersResponseDto& reply) {
+             Form::Send("GetMyOrdersResult", GetMyOrdersRequestDto{}, [](const GetMyOrdersResponseDto& reply) {
                LogListState(reply.orderInformationDtoList.empty(), "My Order Exist", "My Order Empty");
              });
            }},
           Fields<SaveClearOrderRequestDto>(
-              "SaveClearOrder", {{&SaveClearOrderRequestDto::userOrderInformationId, "userOrderInformationId1"},
-                                 {&SaveClearOrderRequestDto::dailyFlag, "dailyToggle"}}),
-          Fields<SaveTutorialStartRequestDto>("SaveTutorialStart",
+              "SaveClearOrder", "SaveClearOrderResult",
+              {{&SaveClearOrderRequestDto::userOrderInformationId, "userOrderInformationId1"},
+               {&SaveClearOrderRequestDto::dailyFlag, "dailyToggle"}}),
+          Fields<SaveTutorialStartRequestDto>("SaveTutorialStart", "SaveTutorialResult",
                                               {{&SaveTutorialStartRequestDto::tutorialId, "tutorialId"}}),
-          Fields<SaveTutorialClearRequestDto>("SaveTutorialClear",
+          Fields<SaveTutorialClearRequestDto>("SaveTutorialClear", "SaveTutorialClearResult",
                                               {{&SaveTutorialClearRequestDto::userCharacterId, "userCharacterId"}}),
           {"SaveSale",
            [](Form& form) {
              Net::Character::SaveSaleRequestDto request;
              if (const auto ids = form.List("useerCharacterIdListBySale"))
                request.userCharacterDtoList = IdEntries<UserCharacterDto>(*ids);
-             Form::Send(request);
+             Form::Send("SaveSaleResult", request);
            }},
       }};
   return table;
@@ -291,7 +299,7 @@ const ApiTestTable& TestCharacterApiList::Table() const {
                for (int i = 0; i < std::ssize(*ids); ++i)
                  request.userCharacterPartyDtoList.push_back({(*ids)[i], form.Number("setNumber"), i + 1});
              }
-             Form::Send(request);
+             Form::Send("SavePartyResult", request);
            }},
           {"Mix",
            [](Form& form) {
@@ -300,22 +308,23 @@ const ApiTestTable& TestCharacterApiList::Table() const {
              MixRequestDto request;
              request.baseUserCharacterDto->id = form.Number("baseUserCharacterDto");
              request.materialUserCharacterDtoList = IdEntries<UserCharacterDto>(*materials);
-             Form::Send(request);
+             Form::Send("MixResult", request);
            }},
-          Plain<GetCharacterBookRequestDto>("GetCharacterBook"),
-          Fields<EvolutionRequestDto>("Evolution",
+          Plain<GetCharacterBookRequestDto>("GetCharacterBook", "GetCharacterBookResult"),
+          Fields<EvolutionRequestDto>("Evolution", "EvolutionResult",
                                       {{&EvolutionRequestDto::userCharacterId, "userCharacterId"},
                                        {&EvolutionRequestDto::evolutionCharacterId, "evolutionCharacterId"}}),
-          Fields<SaveFavoriteRequestDto>("SaveFavorite",
+          Fields<SaveFavoriteRequestDto>("SaveFavorite", "SaveFavoriteResult",
                                          {{&SaveFavoriteRequestDto::userCharacterId, "favoriteUserCharacterId"},
                                           {&SaveFavoriteRequestDto::favoriteFlag, "favoriteToggle"}}),
           Fields<SaveRankUpOccupationRequestDto>(
-              "SaveRankUpOccupation", {{&SaveRankUpOccupationRequestDto::userOccupationId, "userOccupationId"}}),
+              "SaveRankUpOccupation", "SaveRankUpOccupationResult",
+              {{&SaveRankUpOccupationRequestDto::userOccupationId, "userOccupationId"}}),
           Fields<SaveOccupationMaximumBreakRequestDto>(
-              "SaveOccupationMaximumBreak",
+              "SaveOccupationMaximumBreak", "SaveOccupationMaximumBreakResult",
               {{&SaveOccupationMaximumBreakRequestDto::userOccupationId, "userOccupationId1"}}),
           Fields<SaveCharacterMaximumBreakRequestDto>(
-              "SaveCharacterMaximumBreak",
+              "SaveCharacterMaximumBreak", "SaveOccupationMaximumBreakResult",
               {{&SaveCharacterMaximumBreakRequestDto::userCharacterId, "userCharacterId1"}}),
           {"SaveProfile",
            [](Form& form) {
@@ -325,7 +334,7 @@ const ApiTestTable& TestCharacterApiList::Table() const {
              if (!form.Text("userCharacterIdInput").empty())
                request.userCharacterId = form.Number("userCharacterIdInput");
              if (form.Choice("sexDropdown") > 0) request.sex = form.Choice("sexDropdown");
-             Form::Send(request);
+             Form::Send("SaveProfileResult", request);
            }},
           {"GenerateBackupKey",
            [](Form& form) {
@@ -333,7 +342,7 @@ const ApiTestTable& TestCharacterApiList::Table() const {
              request.backupType = OneBased(form.Choice("backupTypeDropdown"), 2);
              request.password = form.Text("password");
              // The issued key is a credential: it is neither logged nor shown.
-             Form::Send(request);
+             Form::Send("GenerateBackupKeyResult", request);
            }},
           {"GetBackupUser",
            [](Form& form) {
@@ -342,11 +351,11 @@ const ApiTestTable& TestCharacterApiList::Table() const {
              request.password = form.Text("password2");
              request.backupKey = form.Text("backupKeyInputField");
              const Ref<Form> self(&form);
-             Form::Send(request, [self](const GetBackupUserResponseDto& reply) {
+             Form::Send("GetBackupUserResult", request, [self](const GetBackupUserResponseDto& reply) {
                if (self) self->SetText("uniqueId", reply.uuId);
              });
            }},
-          Fields<SaveFunctionUnlockRequestDto>("SaveFunctionUnlock",
+          Fields<SaveFunctionUnlockRequestDto>("SaveFunctionUnlock", "SaveFunctionUnlockResult",
                                                {{&SaveFunctionUnlockRequestDto::functionLockId, "functionLockId"}}),
           {"SaveGenerateInquiryKey",
            [](Form& form) {
@@ -355,7 +364,7 @@ const ApiTestTable& TestCharacterApiList::Table() const {
              request.modelName = form.Text("modelName");
              request.deviceName = form.Text("deviceName");
              // The key names the player to customer support, as the service key does, so it is masked like that key.
-             Form::Send(request, [](const SaveGenerateInquiryKeyResponseDto& reply) {
+             Form::Send("SaveGenerateInquiryKeyResult", request, [](const SaveGenerateInquiryKeyResponseDto& reply) {
                Log::Info("inquiryKey={0}", reply.inquiryKey.empty() ? "" : Mask);
              });
            }},
@@ -375,32 +384,35 @@ const ApiTestTable& TestItemApiList::Table() const {
                    {"userPlayerEquipmentId1"},
                    {"favoriteFlag1", ToggleKind}},
       .buttons = {
-          Plain<SaveStaminaFullRecoveryRequestDto>("SaveStaminaFullRecovery"),
-          Plain<SaveCharacterBoxExtensionRequestDto>("SaveCharacterBoxExtension"),
-          Plain<SavePlayerEquipmentBoxExtensionRequestDto>("SavePlayerEquipmentBoxExtension"),
-          Plain<GetItemBoxListRequestDto>("GetItemBoxList"),
-          Fields<Net::Item::SaveSaleRequestDto>("SaveSale",
+          Plain<SaveStaminaFullRecoveryRequestDto>("SaveStaminaFullRecovery", "SaveStaminaFullRecoveryResult"),
+          Plain<SaveCharacterBoxExtensionRequestDto>("SaveCharacterBoxExtension", "SaveCharacterBoxExtensionResult"),
+          Plain<SavePlayerEquipmentBoxExtensionRequestDto>("SavePlayerEquipmentBoxExtension",
+                                                           "SavePlayerEquipmentBoxExtensionResult"),
+          Plain<GetItemBoxListRequestDto>("GetItemBoxList", "GetItemBoxListResult"),
+          Fields<Net::Item::SaveSaleRequestDto>("SaveSale", "SavelSaleResult",
                                                 {{&Net::Item::SaveSaleRequestDto::userItemId, "userItemIdIF"},
                                                  {&Net::Item::SaveSaleRequestDto::value, "saleValueIF"}}),
           Fields<SaveUsedStaminaRecoveryItemRequestDto>(
-              "SaveUsedStaminaRecoveryItem",
+              "SaveUsedStaminaRecoveryItem", "SaveUsedStaminaRecoveryItemResult",
               {{&SaveUsedStaminaRecoveryItemRequestDto::userItemId, "recoverUserItemIdIF"},
                {&SaveUsedStaminaRecoveryItemRequestDto::value, "recoverValueIF"}}),
-          Fields<SaveForgeEquipmentRequestDto>("SaveForgeEquipment",
+          Fields<SaveForgeEquipmentRequestDto>("SaveForgeEquipment", "SaveForgeEquipmentResult",
                                                {{&SaveForgeEquipmentRequestDto::recipeId, "recipeId"}}),
           Fields<SaveEquipmentLevelUpRequestDto>(
-              "SaveEquipmentLevelUp", {{&SaveEquipmentLevelUpRequestDto::userEquipmentId, "userPlayerEquipmentId"}}),
+              "SaveEquipmentLevelUp", "SaveEquipmentLevelUpResult",
+              {{&SaveEquipmentLevelUpRequestDto::userEquipmentId, "userPlayerEquipmentId"}}),
           {"SaveSaleEquipment",
            [](Form& form) {
              const auto ids = form.List("userPlayerEquipmentDtoList");
              if (!ids) return;
              SaveSaleEquipmentRequestDto request;
              request.userEquipmentDtoList = IdEntries<UserEquipmentDto>(*ids);
-             Form::Send(request);
+             Form::Send("SaveSaleEquipmentResult", request);
            }},
           Fields<SaveEquipmentFavoriteRequestDto>(
-              "SaveEquipmentFavorite", {{&SaveEquipmentFavoriteRequestDto::userEquipmentId, "userPlayerEquipmentId1"},
-                                        {&SaveEquipmentFavoriteRequestDto::favoriteFlag, "favoriteFlag1"}}),
+              "SaveEquipmentFavorite", "SaveEquipmentFavoriteResult",
+              {{&SaveEquipmentFavoriteRequestDto::userEquipmentId, "userPlayerEquipmentId1"},
+               {&SaveEquipmentFavoriteRequestDto::favoriteFlag, "favoriteFlag1"}}),
       }};
   return table;
 }
@@ -434,45 +446,52 @@ const ApiTestTable& TestMissionApiList::Table() const {
           {"AreaStart",
            [](Form& form) {
              if (!HasAreaStartFields(form, "normalAreaId", "helpUserId", "partySetNumber")) return;
-             Form::Send(AreaStart<AreaStartRequestDto>(form, "normalAreaId", "helpUserId", "partySetNumber"));
+             Form::Send("AreaStartResult",
+                        AreaStart<AreaStartRequestDto>(form, "normalAreaId", "helpUserId", "partySetNumber"));
            }},
           {"AreaClear",
            [](Form& form) {
-             Form::Send(AreaClear<AreaClearRequestDto>(form, "emergencyWaveFlag", "clearEvaluation1Flag",
+             Form::Send("AreaClearResult",
+                        AreaClear<AreaClearRequestDto>(form, "emergencyWaveFlag", "clearEvaluation1Flag",
                                                        "clearEvaluation2Flag", "clearEvaluation3Flag"));
            }},
           {"SupportHelpUserList",
            [](Form& form) {
              SupportUserListRequestDto request;
              if (!form.Text("areaIdInput1").empty()) request.areaId = form.Number("areaIdInput1");
-             Form::Send(request, [](const SupportUserListResponseDto& reply) {
+             Form::Send("SupportHelpUserListResult", request, [](const SupportUserListResponseDto& reply) {
                if (!reply.helpUserInformationDtoList.empty())
                  Log::Info(reply.helpUserInformationDtoList.front().userName);
              });
            }},
-          Plain<GetEventAreasRequestDto>("GetEventAreas"),
+          Plain<GetEventAreasRequestDto>("GetEventAreas", "GetEventAreasResult"),
           {"EventAreaStart",
            [](Form& form) {
-             Form::Send(AreaStart<EventAreaStartRequestDto>(form, "normalAreaId1", "helpUserId1", "partySetNumber1"),
+             Form::Send("EventAreaStartResult",
+                        AreaStart<EventAreaStartRequestDto>(form, "normalAreaId1", "helpUserId1", "partySetNumber1"),
                         [](const EventAreaStartResponseDto& reply) { Log::Info(ToJson(reply.inGameAreaWaveDtoList)); });
            }},
           {"EventAreaClear",
            [](Form& form) {
-             Form::Send(AreaClear<EventAreaClearRequestDto>(form, "emergencyWaveFlag1", "clearEventEvaluation1Flag",
+             Form::Send("EventAreaClearResult",
+                        AreaClear<EventAreaClearRequestDto>(form, "emergencyWaveFlag1", "clearEventEvaluation1Flag",
                                                             "clearEventEvaluation2Flag", "clearEventEvaluation3Flag"));
            }},
           {"EliteAreaStart",
            [](Form& form) {
              if (!HasAreaStartFields(form, "areaIdInput2", "supportUserId2", "partySetNumber2")) return;
-             Form::Send(AreaStart<EliteAreaStartRequestDto>(form, "areaIdInput2", "supportUserId2", "partySetNumber2"));
+             Form::Send("EliteAreaStartResult",
+                        AreaStart<EliteAreaStartRequestDto>(form, "areaIdInput2", "supportUserId2", "partySetNumber2"));
            }},
           {"EliteAreaClear",
            [](Form& form) {
-             Form::Send(AreaClear<EliteAreaClearRequestDto>(form, "emergencyWaveFlag2", "clearEvaluation1Flag2",
+             Form::Send("EliteAreaClearResult",
+                        AreaClear<EliteAreaClearRequestDto>(form, "emergencyWaveFlag2", "clearEvaluation1Flag2",
                                                             "clearEvaluation2Flag2", "clearEvaluation3Flag2"));
            }},
-          Plain<SaveAreaContinueRequestDto>("SaveAreaContinue"),
-          Fields<SetDebugAreaMoveRequestDto>("SaveAreaSetDebugAreaMove",
+          Plain<AreaClearFailedRequestDto>("AreaClearFailed", "AreaClearFailedResult"),
+          Plain<SaveAreaContinueRequestDto>("SaveAreaContinue", "SaveAreaContinueResult"),
+          Fields<SetDebugAreaMoveRequestDto>("SaveAreaSetDebugAreaMove", "SetDebugAreaMoveResult",
                                              {{&SetDebugAreaMoveRequestDto::areaId, "areaIdInputfield3"}}),
       }};
   return table;
@@ -485,8 +504,8 @@ const ApiTestTable& TestPresentApiList::Table() const {
                    {"itemIdInputField"},
                    {"amountInputField"}},
       .buttons = {
-          Plain<GetPresentBoxListRequestDto>("GetPresentBoxList"),
-          Plain<GetLogPresentBoxListRequestDto>("GetLogPresentBoxList"),
+          Plain<GetPresentBoxListRequestDto>("GetPresentBoxList", "GetPresentBoxListResult"),
+          Plain<GetLogPresentBoxListRequestDto>("GetLogPresentBoxList", "GetLogPresentBoxListResult"),
           {"SavePresentReceived",
            [](Form& form) {
              SavePresentReceivedRequestDto request;
@@ -497,24 +516,24 @@ const ApiTestTable& TestPresentApiList::Table() const {
              } else if (index == 1) {
                request.receivedTypeId = 2;
              }
-             Form::Send(request);
+             Form::Send("SavePresentReceivedResult", request);
            }},
-          Fields<SendDebugPresentBoxRequestDto>("SendDebugPresentBox",
+          Fields<SendDebugPresentBoxRequestDto>("SendDebugPresentBox", "SendDebugPresentBoxResult",
                                                 {{&SendDebugPresentBoxRequestDto::itemId, "itemIdInputField"},
                                                  {&SendDebugPresentBoxRequestDto::amount, "amountInputField"}}),
-          Plain<TestPresentBoxRequestDto>("Test"),
+          Plain<TestPresentBoxRequestDto>("Test", "TestResult"),
       }};
   return table;
 }
 
 const ApiTestTable& TestGachaApiList::Table() const {
-  static const ApiTestTable table{
-      .controls = {{"gachaGroupId"}, {"amount"}},
-      .buttons = {
-          Fields<SaveGachaRequestDto>(
-              "SaveGacha", {{&SaveGachaRequestDto::gachaId, "gachaGroupId"}, {&SaveGachaRequestDto::amount, "amount"}}),
-          Plain<GetGachaScheduleListRequestDto>("GetGachaS"),
-      }};
+  static const ApiTestTable table{.controls = {{"gachaGroupId"}, {"amount"}},
+                                  .buttons = {
+                                      Fields<SaveGachaRequestDto>("SaveGacha", "SaveGachaResult",
+                                                                  {{&SaveGachaRequestDto::gachaId, "gachaGroupId"},
+                                                                   {&SaveGachaRequestDto::amount, "amount"}}),
+                                      Plain<GetGachaScheduleListRequestDto>("GetGachaS", "GetGachaSR"),
+                                  }};
   return table;
 }
 

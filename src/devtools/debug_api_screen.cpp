@@ -34,13 +34,13 @@ void DebugApi::OnSetDebugServerComplete() {
   const std::shared_ptr<UserLocalData> saved = LocalStorage::LoadFromFile<UserLocalData>();
   LoginRequestDto request;
   request.uuId = saved ? saved->uuId : "";
-  Send(request, [](const LoginResponseDto& reply) {
+  Send("LoginResult", request, [](const LoginResponseDto& reply) {
     Log::Info(MaskedLoginJson(reply));
     if (reply.userDto) Log::Info(reply.userDto->name);
     NetUtil::SetSessionKey(reply.sessionKey);
     // The debug panel builds missions, areas and presents from the master tables, which this scene alone lacks.
     if (reply.resultCode == ResultCode::SUCCESS)
-      Send<GetMasterRequestDto, GetMasterApi>({}, [](const GetMasterResponseDto& master) {
+      Send<GetMasterRequestDto, GetMasterApi>("GetMasterResult", {}, [](const GetMasterResponseDto& master) {
         if (master.resultCode == ResultCode::SUCCESS) SaveMasterData(master);
       });
   });

@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "assets/sound/sound_play_manager.h"
+#include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 #include "story/story_balloon.h"
 #include "story/story_image_container.h"
@@ -72,7 +73,7 @@ void StoryScreen::OnFeedButton() { storyBalloon->Feed(); }
 
 void StoryScreen::OnSkipButton() {
   SoundPlayManager::PlaySEClickEnter1Button();
-  ConfirmPopup::Open("ストーリーをスキップして\n先に進みますか？", {this, &StoryScreen::OnSkipYes});
+  ConfirmPopup::Open(GameString::StorySkipConfirmMessage, {this, &StoryScreen::OnSkipYes});
 }
 
 void StoryScreen::OnSkipYes() {

@@ -4,6 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
+#include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/endpoints/tutorial_dto.h"
@@ -132,7 +133,7 @@ void TutorialCharacterSelectScreen::OpenDetails(int num) {
     isClick = false;
     DecisionButton->SetDisabled(false);
     tutorialCharacterSelectFrame->SetParameter(characterSelectNumber);
-    tapMessage->Text = "キャラクタータップで一覧に戻る";
+    tapMessage->Text = GameString::TutorialCharacterSelectTapBack;
   });
 }
 
@@ -145,7 +146,7 @@ void TutorialCharacterSelectScreen::CloseDetails() {
       Animate(candidate->GetNode()).Fade(1, 0.1f).SetEase(Ease::OutQuart);
       candidate->SetRaycastTarget(true);
     }
-    tapMessage->Text = "キャラクタータップで詳細確認";
+    tapMessage->Text = GameString::TutorialCharacterSelectTap;
     isClick = isOpen = false;
   });
 }

@@ -1,6 +1,7 @@
 // The last tutorial: the new player chooses a starting member.
 #pragma once
 
+#include "core/constants/game_string.h"
 #include "ui/framework/popup_base.h"
 #include "ui/framework/screen_base.h"
 #include "ui/framework/sub_scene_base.h"
@@ -34,7 +35,7 @@ class TutorialCharacterSelectFrame : public Component {
 class TutorialCharacterSelectScreen : public ScreenBase {
  public:
   void Bind(Binder& bind) override;
-  void Initialize() override { HeaderTitle = "キャラクター選択"; }
+  void Initialize() override { HeaderTitle = GameString::SubHeaderTutorialCharacterSelect; }
   void Show() override;
   void ShowFooter() override;
 

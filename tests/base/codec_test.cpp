@@ -58,5 +58,27 @@ TEST(Codec, RefusesWhatDoesNotFit) {
   }
 }
 
+struct Wide {
+  std::array<char, 4096> bytes{};
+  int id = 0;
+  VANTLE_FIELDS(id)
+};
+
+// A nil or an empty list costs a byte and leaves a whole record; the records that an input may leave are bounded by
+// its size, in every encoding, and an honest list of the same length is still read.
+TEST(Codec, ABriefInputCannotGrowIntoHugeRecords) {
+  constexpr size_t Count = 2000;
+  std::string nils = "\xdc"s + static_cast<char>(Count >> 8) + static_cast<char>(Count & 0xff);
+  nils.append(Count, '\xc0');
+  EXPECT_THROW(Unpack<std::vector<Wide>>(nils), DecodeError);
+  std::string empties = "[{}";
+  for (size_t index = 1; index < Count; ++index) empties += ",{}";
+  EXPECT_THROW(FromJson<std::vector<Wide>>(empties + "]"), DecodeError);
+  std::string entries = "{";
+  for (size_t index = 0; index < Count; ++index) entries += (index ? ",\"" : "\"") + std::to_string(index) + "\":{}";
+  EXPECT_THROW((FromJson<std::map<int, Wide>>(entries + "}")), DecodeError);
+  EXPECT_EQ(FromJson<std::vector<Row>>(empties + "]").size(), Count);
+}
+
 }  // namespace
 }  // namespace Vantle

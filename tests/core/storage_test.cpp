@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <algorithm>
 
 #include "base/files.h"
 #include "base/text.h"
@@ -90,15 +91,80 @@ TEST(LocalStorage, ASaveThatIsCutOffLeavesTheEarlierFile) {
   signal(SIGXFSZ, usualHandler);
 }
 
-TEST(LocalStorage, SetsUnreadableFilesAsideAndStartsAfresh) {
-  ExpectLoggedError("UserLocalData is unreadable");
-  LocalStorage::LoadFromFile<UserLocalData>();
-  const std::vector<std::string> damaged{SavedBytes<UserLocalData>().substr(0, 20), "", "\xc0", "not a record"};
-  for (const auto& bytes : damaged) {
+const std::vector<std::string>& DamagedBytes() {
+  static const std::vector<std::string> damaged{"\x8b\xa4uuId\xa3k", "", "\xc0", "not a record"};
+  return damaged;
+}
+
+void SaveUser(const std::string& uuId) {
+  UserLocalData user;
+  user.uuId = uuId;
+  LocalStorage::SaveToFile(user);
+}
+
+TEST(LocalStorage, ADamagedFileGivesWayToTheCopyBeforeItsLastSave) {
+  for (const auto& bytes : DamagedBytes()) {
+    SaveUser("older");
+    SaveUser("newer");
     BlobStore::Save(LocalStorage::GetFileName<UserLocalData>(), bytes);
-    EXPECT_TRUE(LocalStorage::LoadFromFile<UserLocalData>());
+    EXPECT_EQ(LocalStorage::LoadFromFile<UserLocalData>()->uuId, "older");
+    EXPECT_EQ(LocalStorage::LoadFromFile<UserLocalData>()->uuId, "older");  // Restored, not read aside each time.
   }
-  EXPECT_THAT(ContentsOfAllFiles(), testing::IsSupersetOf(damaged));
+  EXPECT_THAT(ContentsOfAllFiles(), testing::IsSupersetOf(DamagedBytes()));
+  EXPECT_THAT(LoggedMessages(), testing::Contains(testing::HasSubstr("its previous copy took its place")));
+}
+
+TEST(LocalStorage, AUserFileWithNoReadableCopyStaysAndGivesNothing) {
+  ExpectLoggedError("UserLocalData is unreadable");
+  for (const auto& bytes : DamagedBytes()) {
+    SaveUser("key");
+    BlobStore::Save(LocalStorage::GetFileName<UserLocalData>(), bytes);
+    BlobStore::Save(LocalStorage::GetPreviousFileName<UserLocalData>(), "\xc1");
+    EXPECT_FALSE(LocalStorage::LoadFromFile<UserLocalData>());
+    EXPECT_FALSE(LocalStorage::LoadFromFile<UserLocalData>());
+    EXPECT_EQ(SavedBytes<UserLocalData>(), bytes);
+
+    // A record saved in its place, as a take-over does, moves the damaged bytes aside and keeps them.
+    SaveUser("taken over");
+    EXPECT_EQ(LocalStorage::LoadFromFile<UserLocalData>()->uuId, "taken over");
+  }
+  EXPECT_THAT(ContentsOfAllFiles(), testing::IsSupersetOf(DamagedBytes()));
+  // Each damage is reported once, however often the file is read.
+  const auto messages = LoggedMessages();
+  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                          [](const std::string& message) { return Contains(message, "it stays at"); }),
+            DamagedBytes().size());
+}
+
+// With the file gone, a damaged previous copy is still the account's only trace: no fresh record, which would log in
+// as a new account, and the save that replaces that copy later keeps its bytes aside.
+TEST(LocalStorage, AUserFileWhoseOnlyCopyIsDamagedIsNotTakenForAFirstLaunch) {
+  ExpectLoggedError("UserLocalData is unreadable");
+  BlobStore::Save(LocalStorage::GetPreviousFileName<UserLocalData>(), "\x81\xa4uuId");
+  EXPECT_FALSE(LocalStorage::LoadFromFile<UserLocalData>());
+  EXPECT_FALSE(LocalStorage::ExistsFile<UserLocalData>());
+
+  SaveUser("taken over");
+  SaveUser("taken over");
+  EXPECT_EQ(LocalStorage::LoadFromFile<UserLocalData>()->uuId, "taken over");
+  EXPECT_THAT(ContentsOfAllFiles(), testing::Contains("\x81\xa4uuId"));
+}
+
+TEST(LocalStorage, OtherRecordsStartAfreshBesideTheirDamagedFile) {
+  ExpectLoggedError("BackUpData is unreadable");
+  BlobStore::Save(LocalStorage::GetFileName<BackUpData>(), "\xc1");
+  EXPECT_EQ(LocalStorage::LoadFromFile<BackUpData>()->id, "");
+  EXPECT_THAT(ContentsOfAllFiles(), testing::Contains("\xc1"));
+}
+
+TEST(LocalStorage, DeletingAFileDeletesItsPreviousCopy) {
+  auto checkpoint = LocalStorage::LoadFromFile<Checkpoint>();
+  for (const int turn : {4, 5}) {
+    checkpoint->turn = turn;
+    LocalStorage::SaveToFile(checkpoint);
+  }
+  LocalStorage::DeleteFile<Checkpoint>();
+  EXPECT_EQ(LocalStorage::LoadFromFile<Checkpoint>()->turn, 1);
 }
 
 TEST(LocalStorage, AnUnreadableCheckpointGivesNothing) {

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/application/build_settings.h"
 #include "data/master/item_repositories.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "devtools/api_test_form.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/stage.h"
 #include "engine/support/frames.h"
 #include "engine/widgets/text_field.h"
+#include "net/support/network_fixture.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
@@ -43,6 +46,32 @@ TEST(ApiTestInput, TheLoggedLoginReplyHidesItsKeys) {
   const std::string logged = MaskedLoginJson(reply);
   EXPECT_EQ(logged.find("secret"), std::string::npos) << logged;
   EXPECT_NE(logged.find("ミナ"), std::string::npos);
+}
+
+// The test scene, pointed at the scripted server as the scene's own start does.
+class ApiTestButtons : public NetworkTest {
+ protected:
+  ApiTestButtons() {
+    server.Answer(ScriptedServer::DomainFile, {.Body = "local2:" + BuildSettings::DevelopmentHost() + ",\n"});
+    Scenes::LoadNow("TestApiScene");
+    FinishExchanges();
+  }
+  ~ApiTestButtons() override {
+    Scenes::Unload("TestApiScene");
+    RunFrames(1);
+  }
+};
+
+TEST_F(ApiTestButtons, TheMissionFormSendsEachRequestWithoutFieldsToItsOwnPath) {
+  const std::vector<std::string> before = server.ReceivedPaths();
+  const Ref<TestMissionApiList> form = Stage::FindFirst<TestMissionApiList>();
+  for (const char* button : {"GetEventAreas", "AreaClearFailed", "SaveAreaContinue"}) form->Tap(button);
+  FinishExchanges();
+  std::vector<std::string> sent = server.ReceivedPaths();
+  sent.erase(sent.begin(), sent.begin() + std::ssize(before));
+  // The three exchanges run at once, so they may arrive in any order.
+  EXPECT_THAT(sent, testing::UnorderedElementsAre("/mission/getEventAreas", "/mission/areaClearFailed",
+                                                  "/mission/saveAreaContinue"));
 }
 
 class DebugBattleSetupTest : public testing::Test {

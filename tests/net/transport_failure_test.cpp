@@ -120,6 +120,28 @@ TEST_F(Transport, OnlyAPostLocksInputAndOnlyAPostCanHideTheIndicator) {
   EXPECT_EQ(ui->Indicators, 0);
 }
 
+TEST_F(Transport, AnUndecodableMasterDownloadLogsOneBlockWithTheReasonAndAStackTrace) {
+  ExpectLoggedError("exception on thread process");
+  AllowLoggedError("dtoList is null.");
+  server.Answer(GetMasterRequestDto::Path, {.Body = Crypto::ToBase64("plain text")});
+  Make<GetMasterRequest>()->Send();
+  FinishExchanges();
+
+  const std::string banner = "########### exception on thread process ###########\n";
+  std::vector<std::string> blocks;
+  for (const std::string& message : LoggedMessages()) {
+    if (Contains(message, "exception on thread process")) blocks.push_back(message);
+  }
+  ASSERT_EQ(blocks.size(), 1U);
+  const std::string& block = blocks.front();
+  const std::string head = banner + "the zlib stream is damaged or too long\n";
+  const std::string foot = "\n" + banner;
+  ASSERT_GT(block.size(), head.size() + foot.size()) << block;
+  EXPECT_EQ(block.substr(0, head.size()), head) << block;
+  EXPECT_EQ(block.substr(block.size() - foot.size()), foot) << block;
+  EXPECT_TRUE(Contains(block.substr(head.size(), block.size() - head.size() - foot.size()), "at ")) << block;
+}
+
 TEST_F(Transport, ADamagedMasterDownloadGivesCode22AndLeavesTheTables) {
   ExpectLoggedError("exception on thread process");
   ExpectLoggedError("dtoList is null.");

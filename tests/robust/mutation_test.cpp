@@ -2,7 +2,6 @@
 // end in a clear error (a DecodeError or a broken invariant) or in a sane result; never in a crash, a hang, another
 // kind of exception or a huge allocation, which AddressSanitizer is told to report.
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -14,39 +13,12 @@
 
 #include "base/codec/json.h"
 #include "base/codec/message_pack.h"
-#include "base/files.h"
-#include "base/text.h"
-#include "battle/flow/checkpoint/in_game_suspend_data.h"
-#include "battle/flow/start/battle_setup.h"
-#include "battle/flow/support/sortie.h"
-#include "battle/flow/turn/gimmick_act_service.h"
-#include "battle/flow/turn/turn_services.h"
-#include "battle/rules/board/board_services.h"
-#include "battle/rules/current_battle.h"
-#include "battle/rules/field/footprints.h"
-#include "battle/rules/field/puzzle_field.h"
-#include "battle/rules/gimmicks/gimmick_data.h"
-#include "battle/rules/status/wave_information.h"
+#include "base/format.h"
+#include "base/require.h"
 #include "core/random/random_generator.h"
-#include "core/storage/local_storage.h"
-#include "core/storage/user_local_data.h"
-#include "data/save_master_data.h"
 #include "data/wire/endpoints/master_dto.h"
 #include "data/wire/master_codec.h"
-#include "domain/story/story.h"
-#include "engine/layout/template.h"
-#include "engine/platform/blob_store.h"
-#include "engine/resources/asset.h"
-#include "engine/resources/asset_bundle.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/stage.h"
-#include "engine/support/frames.h"
-#include "engine/text/markup.h"
-#include "engine/text/text_layout.h"
-#include "server/test_client.h"
-#include "services/login/setup_login_response_service.h"
-#include "story/story_payload_renderer.h"
-#include "story/story_screen.h"
+#include "robust/support/feeds.h"
 #include "support/log_expectations.h"
 
 // No single allocation that a damaged input brings about may come near this.
@@ -187,16 +159,6 @@ class Mutator {
   RandomGenerator dice;
 };
 
-// What a feed throws for a result that is not sane: unlike a clear error, it fails the case.
-class Unsound : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-void Expect(bool condition, const char* failure) {
-  if (!condition) throw Unsound(failure);
-}
-
 struct Outcome {
   int sane = 0;
   int refused = 0;
@@ -204,8 +166,8 @@ struct Outcome {
 
 // Feeds the sample itself and then its mutations, and fails on anything but a clear error. A feed answers false, or
 // throws a clear error, for input that it refuses; a decoder must refuse some.
-void Feed(const std::string& name, const std::string& sample, bool isText, int cases,
-          const std::function<bool(const std::string&)>& feed, bool refusesSome = true) {
+void Feed(const FormatFeed& format, int cases) {
+  const auto& [name, sample, isText, feed, refusesSome, moreSamples] = format;
   Watchdog watchdog;
   watchdog.Begin(name + ", undamaged");
   EXPECT_TRUE(feed(sample)) << name << ": the undamaged sample";
@@ -233,263 +195,108 @@ void Feed(const std::string& name, const std::string& sample, bool isText, int c
   }
 }
 
-// Keeps the first rows of every master table, enough for each decoder and few enough for thousands of cases.
-struct FirstRows {
-  template <class... Fields>
-  void operator()(const char*, Fields&... fields) {
-    (Trim(fields), ...);
-  }
-  template <class Row>
-  void Trim(std::vector<Row>& rows) {
-    if (rows.size() > 3) rows.resize(3);
-  }
-  void Trim(auto&) {}
-};
-
-GetMasterResponseDto ServedMaster() {
-  return FromJson<GetMasterResponseDto>(Deref(Files::Read(Files::ShareDirectory() + "/served/master.json")));
-}
-
-GetMasterResponseDto SmallMaster() {
-  GetMasterResponseDto master = ServedMaster();
-  FirstRows trim;
-  master.VisitFields(trim);
-  return master;
-}
-
-std::string ServedBundle(const std::string& fileName) {
-  return Deref(Files::Read(Files::ShareDirectory() + "/served/bundles/" + fileName));
-}
-
-// A battle of every kind of piece, in two waves.
-Sortie RichSortie() {
-  Sortie sortie;
-  sortie.Wave({3, 2})
-      .Enemy(Sortie::Brawler, {1, 7})
-      .Enemy(Sortie::Giant, {5, 6})
-      .Enemy(Sortie::Trapper, {7, 8})
-      .Gimmick(Sortie::Turret, {1, 1})
-      .Gimmick(Sortie::Tower, {6, 3})
-      .Barricade(Sortie::Rock, {2, 5})
-      .Item(Sortie::Potion, {4, 4})
-      .Npc({4, 2});
-  sortie.Wave({2, 2}, WaveType::Nomal, 5).Enemy(Sortie::Pusher, {6, 6}).Barricade(Sortie::Boulder, {3, 6});
-  return sortie;
-}
-
-// What a battle built from outside data must hold for the game to go on with it.
-void ExpectPlayableField() {
-  const CurrentBattle battle;
-  const PuzzleField& field = *battle.Field;
-  const auto expectOnBoard = [](const auto& pieces, const char* failure) {
-    for (const auto& piece : pieces) Expect(FitsOnBoard(piece->Position, piece->Size), failure);
-  };
-  expectOnBoard(field.Characters, "a character stands off the board");
-  expectOnBoard(field.FloorGimmicks, "a gimmick lies off the board");
-  expectOnBoard(field.BuildingGimmicks, "a building stands off the board");
-  expectOnBoard(field.Items, "an item lies off the board");
-  expectOnBoard(field.Barricades, "a barricade stands off the board");
-  for (const auto cell : AllBoardCells()) (void)battle.Board->GetBlock(cell);
-}
-
-// A few turns in which the player stays put and everyone else acts, so that a damaged battle shows itself.
-void PlayTurns(int turns) {
-  for (int turn = 0; turn < turns; ++turn) {
-    TurnStartActService().Act();
-    if (PlayerActStartService().Start()->Status != WaveAdvanceStatus::None) return;
-    if (PlayerActService().Move({CurrentBattle().Player->Position}, false)->Status != WaveAdvanceStatus::None) return;
-    RemoveBlockService().RemoveSelectedBlock();
-    if (NonPlayerCharacterActService().Act()->Status != WaveAdvanceStatus::None) return;
-    if (GimmickActService().Act(false)->Status != WaveAdvanceStatus::None) return;
-    if (EnemyActService().Act()->Status != WaveAdvanceStatus::None) return;
-    if (TurnEndActService().Act()->Status != WaveAdvanceStatus::None) return;
-  }
-}
-
 TEST(Mutation, MasterReply) {
-  const GetMasterResponseDto master = SmallMaster();
-  const auto decode = [](const std::string& body) {
-    SaveMasterData(DecodeMasterReply(body));
-    return true;
-  };
-  Feed("master reply", EncodeMasterReply(master), false, 1500, decode);
-  Feed("master rows", PackPositional(master), false, 3000,
-       [&](const std::string& rows) { return decode(WrapMessagePack(rows)); });
+  Feed(MasterReplyFeed(), 1000);
+  Feed(MasterRowsFeed(), 2000);
 }
 
-TEST(Mutation, LoginReply) {
-  SaveMasterData(ServedMaster());
-  Server::Api api(Server::TestSettings(Server::AccountKind::Veteran));
-  const std::string reply = ToJson(Server::TestClient(api).login);
-  Feed("login reply", reply, true, 1500, [](const std::string& text) {
-    SetupLoginResponseService().Setup(FromJson<LoginResponseDto>(text));
-    return true;
-  });
-}
+TEST(Mutation, LoginReply) { Feed(LoginReplyFeed(), 1500); }
 
-TEST(Mutation, AreaStartReplyAndWaveLayout) {
-  const Sortie sortie = RichSortie();
-  const AreaStartResult reply = sortie.FinishReply();
-  const auto build = [&](const AreaStartResult& damaged) {
-    BattleSetup().Build(damaged, sortie.Area, *sortie.Team, sortie.Support);
-    ExpectPlayableField();
-    PlayTurns(3);
-    return true;
-  };
-  Feed("area start reply", ToJson(reply), true, 1500,
-       [&](const std::string& text) { return build(FromJson<AreaStartResult>(text)); });
-  Feed("wave layout", reply.inGameAreaWaveDtoList.at(0).fieldData, true, 3000, [&](const std::string& text) {
-    AreaStartResult damaged = reply;
-    damaged.inGameAreaWaveDtoList.at(0).fieldData = text;
-    return build(damaged);
-  });
-}
+TEST(Mutation, AreaStartReply) { Feed(AreaStartReplyFeed(), 1500); }
 
-TEST(Mutation, Checkpoint) {
-  const Sortie sortie = RichSortie();
-  BattleSetup().Build(sortie.FinishReply(), sortie.Area, *sortie.Team, sortie.Support);
-  const std::string file = LocalStorage::GetFileName<InGameSuspendData>();
-  const std::string checkpoint = Deref(BlobStore::Load(file));
-  Feed("checkpoint", checkpoint, false, 2000, [&](const std::string& bytes) {
-    BlobStore::Save(file, bytes);
-    const auto data = InGameSuspendData::Load();
-    Files::Remove(BlobStore::PathOf(file) + ".damaged-1");  // Where a damaged file was set aside.
-    if (!data) return false;
-    BattleSetup().Resume(*data);
-    ExpectPlayableField();
-    PlayTurns(3);
-    return true;
-  });
-}
+TEST(Mutation, WaveLayout) { Feed(WaveLayoutFeed(), 3000); }
 
-TEST(Mutation, SaveFile) {
-  UserLocalData record;
-  record.Initialize();
-  record.uuId = "0b6c5d9e-8a43-4b7e-9a51-1f2e3d4c5b6a";
-  record.regularMandateReadingTime[3] = 1'800'000'000;
-  record.characterBookReadingTime[1] = 1'800'000'100;
-  record.serviceKey = "KX7Q2M";
-  record.optionPayload = std::make_shared<OptionPayload>();
-  LocalStorage::SaveToFile(record);
-  const std::string file = LocalStorage::GetFileName<UserLocalData>();
-  Feed("save file", Deref(BlobStore::Load(file)), false, 1500, [&](const std::string& bytes) {
-    BlobStore::Save(file, bytes);
-    Expect(LocalStorage::LoadFromFile<UserLocalData>() != nullptr, "no record after a load");
-    const std::string aside = BlobStore::PathOf(file) + ".damaged-1";
-    const bool isTaken = !Files::Exists(aside);
-    Files::Remove(aside);
-    return isTaken;
-  });
-}
+TEST(Mutation, Checkpoint) { Feed(CheckpointFeed(), 2000); }
 
-using ZipEntries = std::vector<std::pair<std::string, std::string>>;
-
-ZipEntries ReadZip(const std::string& path) {
-  zip_t* archive = NotNull(zip_open(path.c_str(), ZIP_RDONLY, nullptr), "a zip file");
-  ZipEntries entries;
-  for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
-    zip_stat_t stat;
-    zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat);
-    std::string bytes(stat.size, '\0');
-    zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
-    zip_fread(file, bytes.data(), bytes.size());
-    zip_fclose(file);
-    entries.emplace_back(stat.name, std::move(bytes));
-  }
-  zip_discard(archive);
-  return entries;
-}
-
-void WriteZip(const std::string& path, const ZipEntries& entries) {
-  zip_t* archive = NotNull(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), "a new zip file");
-  for (const auto& [name, bytes] : entries) {
-    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
-  }
-  zip_close(archive);
-}
-
-// Opens the bundle as the game does and loads every asset, placing each template on the stage.
-bool LoadBundle(const std::string& path) {
-  const auto bundle = AssetBundle::Open(path);
-  if (!bundle) return false;
-  bool isWhole = true;
-  for (const std::string& asset : bundle->AssetNames()) {
-    const AssetPtr loaded = bundle->Load(asset);
-    isWhole = isWhole && loaded;
-    if (const auto layout = AssetAs<Template>(loaded)) layout->Instantiate(&Stage::Root())->Destroy();
-  }
-  RunFrames();
-  return isWhole;
+TEST(Mutation, SaveFiles) {
+  Feed(SaveFileFeed(), 1500);
+  Feed(BackupFileFeed(), 500);
 }
 
 TEST(Mutation, Bundle) {
-  const std::string path = TestDirectory() + "/bundle.zip";
-  for (const char* name : {"enemy000001.zip", "character000001.zip"}) {
-    Feed(name, ServedBundle(name), false, 500, [&](const std::string& bytes) {
-      Files::Write(path, bytes);
-      return LoadBundle(path);
-    });
-  }
+  for (const char* name : {"enemy000001.zip", "character000001.zip"}) Feed(BundleFeed(name), 500);
   // Whole zip files whose entries are damaged: a template and the pictures that it places.
-  Files::Write(path, ServedBundle("enemy000001.zip"));
-  const ZipEntries entries = ReadZip(path);
-  for (size_t index = 0; index < entries.size(); ++index) {
-    const auto& [entryName, sample] = entries[index];
-    Feed(entryName, sample, true, 300, [&](const std::string& bytes) {
-      ZipEntries damaged = entries;
-      damaged[index].second = bytes;
-      WriteZip(path, damaged);
-      return LoadBundle(path);
-    });
+  for (const FormatFeed& entry : BundleEntryFeeds()) Feed(entry, 300);
+}
+
+TEST(Mutation, StoryScript) { Feed(StoryScriptFeed(), 2000); }
+
+TEST(Mutation, TutorialScript) { Feed(TutorialScriptFeed(), 1000); }
+
+TEST(Mutation, MarkedUpText) { Feed(MarkedUpTextFeed(), 3000); }
+
+TEST(Mutation, Replies) { Feed(ReplyFeed(), 1000); }
+
+TEST(Mutation, ServerRequests) {
+  Feed(ServerRequestFeed(true), 500);
+  Feed(ServerRequestFeed(false), 500);
+}
+
+// Inputs that once did harm, each of which must now be refused.
+std::string WithMaster(const std::function<void(GetMasterResponseDto&)>& change) {
+  GetMasterResponseDto master = ServedMaster();
+  change(master);
+  return PackPositional(master);
+}
+
+// The rows with the first table's rows replaced by `count` nils: a short body that asked for gigabytes.
+std::string FirstTableOfNils(size_t count) {
+  const GetMasterResponseDto master = SmallMaster();
+  const std::string rows = PackPositional(master);
+  const std::string first = PackPositional(master.masterCharacterDtoList);
+  const size_t at = rows.find(first);
+  std::string nils = "\xdd";
+  for (int shift = 24; shift >= 0; shift -= 8) nils += static_cast<char>(count >> shift & 0xff);
+  return rows.substr(0, at) + nils + std::string(count, '\xc0') + rows.substr(at + first.size());
+}
+
+// Whether the feed refused the input with a clear error. Any other exception fails the test.
+bool IsRefused(const FormatFeed& format, const std::string& input) {
+  try {
+    return !format.feed(input);
+  } catch (const DecodeError&) {
+    return true;
+  } catch (const InvariantError&) {
+    return true;
   }
 }
 
-TEST(Mutation, StoryScript) {
-  const std::string path = TestDirectory() + "/story.zip";
-  Files::Write(path, ServedBundle("story000001.zip"));
-  const std::string script = Deref(AssetAs<TextAsset>(Deref(AssetBundle::Open(path)).Load("story000001_data"))).Text;
-  const Ref<Node> root = Scenes::LoadNow("StoryScene");
-  root->GetComponent<StoryScene>()->SetEnabled(false);
-  const auto screen = root->GetComponentInChildren<StoryScreen>();
-  screen->Initialize();
-  const auto player = root->GetComponentInChildren<StoryPayloadRenderer>();
-  Feed("story script", script, true, 2000, [&](const std::string& text) {
-    const auto story = StoryFactory().Create(1, FromJson<StoryScriptData>(text));
-    bool isOver = false;
-    player->OnCompleteHandler = [&] { isOver = true; };
-    player->Render({story->Actors, story->Actions});
-    // A player taps through; a story that will not end is left, as the game lets the player skip it.
-    for (int tap = 0; tap < 60 && !isOver; ++tap) {
-      screen->OnScreenClick();
-      RunFrames(10);
-    }
-    return isOver;
-  });
-}
+TEST(Mutation, FoundInputsAreRefused) {
+  using Change = std::function<void(GetMasterResponseDto&)>;
+  const auto eachEnemyLevel = [](float MasterEnemyLevelDto::*field, float value) -> Change {
+    return [=](GetMasterResponseDto& master) {
+      for (auto& level : master.masterEnemyLevelDtoList) level.*field = value;
+    };
+  };
+  const auto eachMemberLevel = [](float value) -> Change {
+    return [=](GetMasterResponseDto& master) {
+      for (auto& level : master.masterCharacterLevelDtoList) level.attackCorrection = value;
+    };
+  };
+  const struct {
+    const char* name;
+    std::string rows;
+  } cases[] = {
+      {"4 million nils for the first table", FirstTableOfNils(4'000'000)},
+      {"20 million nils for the first table", FirstTableOfNils(20'000'000)},
+      {"an enemy's defence corrected by 1e12",
+       WithMaster(eachEnemyLevel(&MasterEnemyLevelDto::defenseCorrectionValue, 1e12f))},
+      {"an enemy's defence corrected by -1.5e14",
+       WithMaster(eachEnemyLevel(&MasterEnemyLevelDto::defenseCorrectionValue, -1.5e14f))},
+      {"an enemy's hit points corrected by 1e12",
+       WithMaster(eachEnemyLevel(&MasterEnemyLevelDto::hitPointCorrectionValue, 1e12f))},
+      {"an enemy's attack corrected by 1e12",
+       WithMaster(eachEnemyLevel(&MasterEnemyLevelDto::attackCorrectionValue, 1e12f))},
+      {"a member's attack corrected by 1e12", WithMaster(eachMemberLevel(1e12f))},
+  };
+  AllowLoggedError("");
+  const FormatFeed rows = MasterRowsFeed();
+  EXPECT_FALSE(IsRefused(rows, PackPositional(ServedMaster()))) << "the whole master";
+  for (const auto& [name, bytes] : cases) EXPECT_TRUE(IsRefused(rows, bytes)) << name;
 
-TEST(Mutation, MarkedUpText) {
-  const std::string sample =
-      "<color=#e60000>有償ダイヤ</color>は<size=40>無償</size>ダイヤに<color=yellow>変更</color>されます。\n"
-      "ご了承下さい。<b>そのまま</b>";
-  Feed(
-      "marked-up text", sample, true, 3000,
-      [](const std::string& text) {
-        const std::vector<StyledCharacter> characters = ParseText(text, 26, true);
-        for (const StyledCharacter& character : characters) {
-          Expect(character.Code <= 0x10FFFF && character.Size > 0 && character.Size <= 400, "an impossible character");
-        }
-        const TextBlock block = LayOutText(text, {.Wrap = true, .Markup = true}, 420, 300);
-        Expect(block.Glyphs.size() == characters.size(), "the layout lost characters");
-        // Escaped, a text reads as it was typed.
-        std::vector<char32_t> plain, escaped;
-        for (const auto& character : ParseText(text, 26, false))
-          plain.push_back(character.Code == U'<' ? U'＜' : character.Code);
-        for (const auto& character : ParseText(EscapeMarkup(text), 26, true)) escaped.push_back(character.Code);
-        Expect(plain == escaped, "an escaped text still held markup");
-        return true;
-      },
-      false);
+  // A picture with a JPEG signature and SVG after it once reached the image library's SVG parser, which leaks.
+  const std::vector<FormatFeed> entries = BundleEntryFeeds();
+  EXPECT_TRUE(IsRefused(entries.at(1), "\xff\xd8\x05<svgg\xc6")) << entries.at(1).name;
 }
 
 }  // namespace

@@ -135,9 +135,10 @@ void Pilot::StartGame() {
   Step();
 }
 
-void Pilot::Restart(const std::optional<std::string>& device) {
+void Pilot::Restart(const std::optional<std::string>& device, const std::function<void()>& whileStopped) {
   if (!Desktop::Clipboard().empty()) CarriedClipboard = Desktop::Clipboard();
   Game::Stop();
+  if (whileStopped) whileStopped();
   deviceName = device.value_or(deviceName);
   StartGame();
 }

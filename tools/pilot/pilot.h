@@ -61,7 +61,8 @@ class Pilot final : Log::Listener {
   void Shoot(const std::string& fileName, int width = 0) const;
 
   // As if killed and started again; with a name, on that other device, which starts empty.
-  void Restart(const std::optional<std::string>& device = std::nullopt);
+  // `whileStopped` runs between the two launches.
+  void Restart(const std::optional<std::string>& device = std::nullopt, const std::function<void()>& whileStopped = {});
   void RestartServer();
   // Until the next RestartServer, connections are refused.
   void StopServer();

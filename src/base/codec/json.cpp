@@ -13,6 +13,8 @@ using Json = nlohmann::json;
 
 class JsonSource final : public ValueSource {
  public:
+  explicit JsonSource(size_t inputBytes) : ValueSource(inputBytes) {}
+
   ValueKind Kind(const void* node) const override {
     switch (At(node).type()) {
       case Json::value_t::null: return ValueKind::Null;
@@ -113,7 +115,7 @@ void ReadJson(std::string_view text, const Slot& target) {
   } catch (const Json::exception&) {
     throw DecodeError("the text holds a number out of range");
   }
-  const JsonSource source;
+  const JsonSource source(text.size());
   target.Read({source, &document});
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 class MessagePackSource final : public ValueSource {
  public:
+  explicit MessagePackSource(size_t inputBytes) : ValueSource(inputBytes) {}
+
   ValueKind Kind(const void* node) const override {
     switch (At(node).type) {
       case msgpack::type::NIL: return ValueKind::Null;
@@ -101,7 +103,7 @@ std::string WriteMessagePack(const Slot& source, RecordLayout layout) {
 
 void ReadMessagePack(std::string_view bytes, const Slot& target) {
   const msgpack::object_handle document = ParseMessagePack(bytes);
-  const MessagePackSource source;
+  const MessagePackSource source(bytes.size());
   target.Read({source, &document.get()});
 }
 

@@ -85,7 +85,10 @@ void ReadList(const Value& value, T& list) {
   using Item = typename T::value_type;
   if constexpr (requires { list.clear(); }) {
     list.clear();
-    for (size_t i = 0, size = value.Size(); i < size; ++i) {
+    const size_t size = value.Size();
+    value.Spend(size * sizeof(Item));
+    if constexpr (requires { list.reserve(size); }) list.reserve(size);
+    for (size_t i = 0; i < size; ++i) {
       Item item{};
       Codec<Item>::Read(value.Item(i), item);
       list.push_back(std::move(item));
@@ -95,8 +98,12 @@ void ReadList(const Value& value, T& list) {
   }
 }
 
+// What a map takes for each entry beside the entry itself.
+constexpr size_t MapNodeBytes = 48;
+
 template <class T>
 void ReadEntry(void* map, Value key, Value value) {
+  key.Spend(sizeof(typename T::key_type) + sizeof(typename T::mapped_type) + MapNodeBytes);
   typename T::key_type name{};
   Codec<typename T::key_type>::Read(key, name);
   Codec<typename T::mapped_type>::Read(value, (*static_cast<T*>(map))[name]);
@@ -129,6 +136,7 @@ void Codec<T>::Read(const Value& value, T& target) {
   } else if constexpr (Record<T>) {
     ReadRecord(value, &target, Walk<T>);
   } else if constexpr (Shared<T>) {
+    value.Spend(sizeof(typename T::element_type));
     auto object = std::make_shared<std::remove_const_t<typename T::element_type>>();
     Slot(object.get()).Read(value);
     target = std::move(object);

@@ -6,6 +6,11 @@
 
 namespace Vantle {
 
+void ValueSource::Spend(size_t bytes) const {
+  if (bytes > budget) throw DecodeError("the input would grow far beyond its size");
+  budget -= bytes;
+}
+
 void Value::Expect(ValueKind expected, const char* name) const {
   if (kind != expected) throw DecodeError(Format("expected {0}", name));
 }

@@ -36,8 +36,20 @@ class ValueSource {
   // Whether a record may be given as the array of its fields.
   virtual bool HasPositionalRecords() const = 0;
 
+  // Counts the memory that the decoded records take, and throws a DecodeError once it passes the budget. A nil or an
+  // empty list costs a byte and leaves a whole record, so without a budget a short input could ask for gigabytes.
+  void Spend(size_t bytes) const;
+
  protected:
+  // Decoded records take some dozen bytes of memory for each byte of honest input; the allowance is for the smallest.
+  static constexpr size_t GrowthPerInputByte = 64;
+  static constexpr size_t Allowance = size_t{1} << 20;
+
+  explicit ValueSource(size_t inputBytes) : budget(Allowance + GrowthPerInputByte * inputBytes) {}
   ~ValueSource() = default;
+
+ private:
+  mutable size_t budget;
 };
 
 // One parsed value. An accessor throws a DecodeError when the value is of another kind.
@@ -57,6 +69,8 @@ class Value {
   Value Item(size_t index) const;
   std::optional<Value> Member(std::string_view name) const;
   void ForEachEntry(ValueSource::EntryVisitor visit, void* context) const;
+  // See ValueSource::Spend.
+  void Spend(size_t bytes) const { source->Spend(bytes); }
 
  private:
   void Expect(ValueKind expected, const char* name) const;

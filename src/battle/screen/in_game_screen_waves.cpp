@@ -14,6 +14,7 @@
 #include "battle/view/input/in_game_input_manager.h"
 #include "battle/view/renderers/board/wave_change_playload_renderer.h"
 #include "battle/view/renderers/continuations.h"
+#include "core/constants/game_string.h"
 #include "ui/popups/confirm_popup.h"
 
 namespace Vantle {
@@ -83,7 +84,7 @@ void InGameScreen::PlayEmergencyWaveEffect() {
 
 void InGameScreen::confirmEmergencyWave() {
   StopAutoPlay();
-  ConfirmPopup::Open("緊急ウェイブに参加しますか", {this, &InGameScreen::onYesConfirmEmergencyWaveHandler},
+  ConfirmPopup::Open(GameString::InGameConfirmEmergencyWave, {this, &InGameScreen::onYesConfirmEmergencyWaveHandler},
                      {this, &InGameScreen::onNoConfirmEmergencyWaveHandler});
 }
 

@@ -199,6 +199,16 @@ struct GameString {
   static constexpr const char* SessionTimeDaysHoursMinutes = "残り{0}日{1}時間{2}分";
   static constexpr const char* SessionTimeHoursMinutes = "残り{0}時間{1}分";
   static constexpr const char* SessionTimeMinutes = "残り{0}分";
+  static constexpr const char* EventMissionMaterial = "素材入手";
+  static constexpr const char* EventMissionTraining = "訓練";
+  static constexpr const char* EventMissionAwaking = "覚醒";
+  static constexpr const char* EventMissionGold = "ゴールド";
+  static constexpr const char* EventMissionSoul = "ソウル";
+  static constexpr const char* EventMissionLimitedEvent = "限定";
+  static constexpr const char* SupportRelationshipGuest = "ゲスト";
+  static constexpr const char* SupportRelationshipFriend = "フレンド";
+  static constexpr const char* SupportRelationshipStory = "ストーリー";
+  static constexpr const char* MissionAreaReleaseMessage = "このエリアはまだ解放されていません";
 
   // Teams, training and retirement.
   static constexpr const char* TeamNameFormat = "チーム{0}";
@@ -210,11 +220,29 @@ struct GameString {
   static constexpr const char* SaleCharactarHighRarityConfirmMessage =
       "☆3以上のメンバーが含まれていますが\n引退させてもよろしいですか？";
   static constexpr const char* SellCharacterMessage = "メンバーを引退させました";
+  static constexpr const char* AwakeningPossibleAwakeningMessage = "覚醒可能です";
+  static constexpr const char* AwakeningLackMaterialMessage = "覚醒素材メンバーが不足しています";
+  static constexpr const char* AwakeningLackMoneyMessage = "ゴールドが不足しています";
+  static constexpr const char* AwakeningLackLevelMessage = "ベースメンバーのレベルが不足しています";
+  static constexpr const char* AwakeningConfirmMessage =
+      "メンバーを覚醒させますか？\n素材として選択したメンバーは失われます";
+  static constexpr const char* AwakeningConfirmHighRarityMessage =
+      "覚醒素材に☆3以上のメンバーが含まれていますが\nよろしいですか？";
 
   // Friends.
   static constexpr const char* FriendRemoveConfirmMessageFormat = "{0}をフレンド解除しますか？";
   static constexpr const char* FriendAproveConfirmMessageFormat = "{0}の申請を承認しますか？";
   static constexpr const char* FriendRequestConfirmMessageFormat = "{0}にフレンド申請しますか？";
+  static constexpr const char* ApproveFriendRequestMessage = "フレンドになりました";
+  static constexpr const char* RefuseFriendRequestMessage = "拒否しました";
+  static constexpr const char* RequestFriendMessage = "フレンド申請を行いました";
+  static constexpr const char* AlreadyFriendOrSendRequest = "申請済みか既にフレンドのユーザーです";
+  static constexpr const char* UserIdNotInputMessage = "IDが未入力です";
+  static constexpr const char* UserNotFoundMessage = "ユーザーが見つかりませんでした";
+  static constexpr const char* PresentListEmptyMessage = "受け取れるものはありません";
+  static constexpr const char* PresentItemReceveMessage = "プレゼントを受け取りました";
+  static constexpr const char* PresentHistoryEmptyMessage = "受け取り履歴はありません";
+  static constexpr const char* PresentBoxTimeLimitWarningText = "受取期限の切れたものは自動的に削除されます";
 
   // The shop and the item box.
   static constexpr const char* MemberLimitExpandConfirmMessageFormat =
@@ -234,17 +262,62 @@ struct GameString {
   static constexpr const char* ShopExsistLimitItemDescriptionFormat = "<color=red>{0}</color>";
   static constexpr const char* ItemCountFormat = "x {0}";
   static constexpr const char* ItemRequiredCountFormat = "消費 {0}";
+  static constexpr const char* MemberLimitMaxMessage = "枠が最大のため拡張できません";
+  static constexpr const char* MemberLimitExpandLackChargeMoneyMessage =
+      "枠の拡張に必要なダイヤが不足していますダイヤを購入しますか？";
+  static constexpr const char* ActionPointRecoveryMaxMessage = "回復量の上限値を超えるため回復することができません";
+  static constexpr const char* ActionPointRecoveryLackChargeMoneyMessage =
+      "行動力の回復に必要なダイヤが不足していますダイヤを購入しますか";
+  static constexpr const char* ActionPointRecoverCompleteMessage = "行動力を回復しました";
+  static constexpr const char* SellItemCompleteMessage = "売却が完了しました";
+  static constexpr const char* ItemBoxUnselectedMessage = "タップでアイテムを選択してください";
+  static constexpr const char* ItemBoxEmptyMessage = "所持しているアイテムがありません";
 
   // Mandates.
   static constexpr const char* MandateProgressFormat = "進行度 {0}/{1}";
   static constexpr const char* MandateLimitDateFormat = "達成期限 {0}";
   static constexpr const char* MandateCompletedDateFormat = "達成 {0}";
   static constexpr const char* MandateReceivedDateFormat = "受取 {0}";
+  static constexpr const char* MandateCompleteIconTapMessage = "タップで受取";
+  static constexpr const char* MandateBalloonMessageAllCompletedAndAllRewardReceived =
+      "命令書が山積み…嘘よ\n今はないみたい";
+  static constexpr const char* MandateBalloonMessageNotAchievedAndNotReceivableReward =
+      "命令書が届いたわ\n忘れず確認しましょう";
+  static constexpr const char* MandateBalloonMessageReceivableReward = "報酬が振り込まれたわ\n一緒に確認しましょう";
+  static constexpr const char* MandateChallengingEmptyMessage = "受けられる項目がありません";
+  static constexpr const char* MandateAchievedListEmptyMessage = "達成済みの項目がありません";
+  static constexpr const char* MandateRewardReceveMessage = "達成報酬を受け取りました";
+  static constexpr const char* MandateRewardRecevedMessage = "報酬は受け取り済みです";
 
   // The battle.
   static constexpr const char* InGameRetryConfirmMessage = "ダイヤ{0}個でコンティニューしますか？ \n(所持ダイヤ {1})";
   static constexpr const char* InGameMenuGoaldLabel = "獲得したゴールド：{0}";
   static constexpr const char* InGameMenuEvaluation = "・{0}";
+  static constexpr const char* InGameConfirmEmergencyWave = "緊急ウェイブに参加しますか";
+  static constexpr const char* InGameRetryWarning = "コンティニューしない場合、獲得物は失われます";
+  static constexpr const char* InGameRetryConfirmLabel = "コンティニュー";
+  static constexpr const char* InGameRetryLastConfirmLabel = "本当にあきらめますか？";
+  static constexpr const char* InGameRetryLastConfirmMessage =
+      "コンティニューせずにホーム画面に戻ります。よろしいですか？";
+  static constexpr const char* InGameLackChargePointMessage =
+      "ダイヤの所持数が不足しています。\nダイヤを購入しますか？";
+  static constexpr const char* InGameMenuItemLabel = "獲得したアイテム";
+  static constexpr const char* InGameMenuCharacterLabel = "救出したメンバー";
+  static constexpr const char* InGameMenuEvaluationLabel = "評価";
+  static constexpr const char* InGameRetireConfirmMessage =
+      "獲得した経験値、ゴールド、アイテム、メンバーは入手できなくなります。\n評価の達成状況もクリアされます。\n本当にリ"
+      "タイアしますか？";
+  static constexpr const char* InGameMissionFaildMessage = "諦めないで";
+  static constexpr const char* InGameContinueMessage = "任務、続行ね";
+  static constexpr const char* ResultRewardItemLabel = "獲得したアイテム";
+  static constexpr const char* ResultRewardNoItemMessage = "獲得したアイテムはありません";
+  static constexpr const char* ResultRewardCharacterLabel = "救出したメンバー";
+  static constexpr const char* ResultRewardNoCharacterMessage = "救出したメンバーはいません";
+  static constexpr const char* ConfirmInGameResume = "中断データがあります。\n中断データから再開しますか？";
+  static constexpr const char* LastConfirmInGameResume =
+      "中断データは消えてしまいますがよろしいですか？\n(消費された行動力はもどってきません)";
+  static constexpr const char* DeleteInGameResume =
+      "ゲームデータが更新されたため中断データの続きを遊ぶことができません。";
 
   // Diamonds, login bonuses and scouting.
   static constexpr const char* DiamondShopCountFormat = "{0}個";
@@ -254,11 +327,111 @@ struct GameString {
       "ダイヤを{0}個消費して プレミアムスカウトを行いますか？";
   static constexpr const char* FriendPointGachaConfirmMessageFormat =
       "フレンドポイントを{0}消費して フレンドスカウトを行いますか？";
+  static constexpr const char* BackupUpperFrameMessage = "ゲームデータの消失を防ぐため、\nデータ連携を行いましょう";
+  static constexpr const char* BackupCenterMessage = "異なるプラットホーム間でデータを引き継ぎたい場合";
+  static constexpr const char* BackupNotes =
+      "【注意事項】\n※ゲームデータを移行するための大切な情報です\n"
+      "引き継ぎID、パスワードはメモや、スクリーンショットなどで必ずお控え下さい\n\n"
+      "※iOSとAndroid間での引き継ぎを行う場合、有償ダイヤは無償ダイヤに変更されますのでご了承下さい\n\n"
+      "※アカウントの登録情報は第三者へ公開しないでください\n\n詳しくはヘルプをご確認下さい";
+  static constexpr const char* BackupKeyCopyMessage = "引き継ぎIDをコピーしました";
+  static constexpr const char* BackupPasswordCopyMessage = "引き継ぎパスワードをコピーしました";
+  static constexpr const char* BackupPasswordRegisterMessage = "引き継ぎパスワードを登録しますか？";
+  static constexpr const char* BackupPasswordReregisterMessage =
+      "引き継ぎパスワードを再登録しますか？\n今までの引き継ぎパスワードは破棄されます";
+  static constexpr const char* BackupKeyGenerateCompleteMessage =
+      "引き継ぎパスワードを登録しました\n引き継ぎID・引き継ぎパスワードは、忘れずにメモを取るようにしてください";
+  static constexpr const char* BackupKeyInvalidKeyMessage = "無効なIDです";
+  static constexpr const char* BackupKeyInvalidPasswordMessage = "無効なPasswordです";
+  static constexpr const char* TakeOverSuccessMessage = "引き継ぎが完了しました";
+  static constexpr const char* PlatformAuthenticationFaild = "認証に失敗しました";
+  static constexpr const char* BackupKeyGenerateFaild = "データの生成に失敗しました";
+  static constexpr const char* PlatformSaveFaild = "データの保存に失敗しました";
+  static constexpr const char* PlatformLoadFaild = "データの読み込みに失敗しました";
+  static constexpr const char* PlatformSaveSuccess = "データ連携が完了しました";
+  static constexpr const char* DataRestoreAgreeTitle = "注意事項";
+  static constexpr const char* DataRestoreAgreeMessage =
+      "iOSとAndroid間での引き継ぎを行う場合、\n"
+      "<color=#e60000>有償ダイヤは無償ダイヤに変更されますので</color>\nご了承下さい。";
+  static constexpr const char* DataBackupSubmitButtonText = "登録";
+  static constexpr const char* DataBackupReSubmitButtonText = "再登録";
+  static constexpr const char* OptionPopupTitle = "オプション";
+  static constexpr const char* SoundSettingTitle = "サウンド設定";
+  static constexpr const char* NotificationSettingTitle = "通知設定";
+  static constexpr const char* LabelBGM = "BGM";
+  static constexpr const char* LabelSE = "SE";
+  static constexpr const char* LabelVoice = "VOICE";
+  static constexpr const char* LabelNotification = "お知らせ";
+  static constexpr const char* LabelResolution = "解像度";
+  static constexpr const char* LabelResolutionHigh = "高";
+  static constexpr const char* LabelResolutionMiddle = "中";
+  static constexpr const char* LabelResolutionLow = "低";
+  static constexpr const char* TitleBack = "タイトルに戻りますか？";
+  static constexpr const char* ScoutOne = "1人スカウト";
+  static constexpr const char* ScoutTen = "10+1人スカウト";
+  static constexpr const char* ScoutFriendTen = "2~10人スカウト";
 
   // Characteristics, equipment and locks.
   static constexpr const char* CharacteristicNotUnlockMessageFormat = "ランク{0}で上限突破可能";
   static constexpr const char* EquipmentSaleConfirmMessageFormat = "装備を売却しますか？\n獲得ゴールドは{0}です";
   static constexpr const char* UnLockLevelLabel = "Lv.{0}で解放";
+  static constexpr const char* EffectiveCharacteristicTail = "に強い";
+  static constexpr const char* LackCharacteristicReinforcementMaterialMessage = "素材が不足しています";
+  static constexpr const char* LackCharacteristicReinforcementMoneyMessage = "所持金が不足しています";
+  static constexpr const char* LackCharacteristicLimitBreakthroughMaterialMessage = "素材が不足しています";
+  static constexpr const char* CharacteristicUnlockableMessage = "◀タップで上限突破";
+  static constexpr const char* CharacteristicChangeCompleteScreenChangeMessage =
+      "特性の変更が完了しました\nどちらの画面に戻りますか？";
+  static constexpr const char* ActiveSkillCompleteMessage =
+      "アクティブスキルの変更が完了しました\nどちらの画面に戻りますか？";
+  static constexpr const char* ActiveSkillSelectListEmptyMessage = "選択できるスキルがありません";
+  static constexpr const char* EquipmentListMessage = "強化・売却したい装備をタップで選択してください";
+  static constexpr const char* EquipmentListEmptyMessage = "所持しているアイテムがありません";
+  static constexpr const char* EquipmentRecipeListMessage = "作成したい装備をタップで選択してください";
+  static constexpr const char* EquipmentRecipeListEmptyMessage = "所持しているアイテムがありません";
+  static constexpr const char* EquipmentSaleConfirmHighRarityMessage =
+      "高レアリティの装備ですが\n売却してもよろしいですか？";
+  static constexpr const char* EquipmentSaleCompleteMessage = "装備の売却が完了しました";
+  static constexpr const char* EquipmentReinforceConfirmMessage = "装備を強化しますか？";
+  static constexpr const char* EquipmentReinforcePossibleMessage = "強化可能です";
+  static constexpr const char* EquipmentReinforceLackMoneyMessage = "所持金が不足しています";
+  static constexpr const char* EquipmentReinforceLackMaterialMessage = "素材が不足しています";
+  static constexpr const char* EquipmentReinforceLevelLimitMessage = "この装備はこれ以上強化できません";
+  static constexpr const char* EquipmentCreatePossibleMessage = "作成可能です";
+  static constexpr const char* EquipmentCreateConfirmMessage = "装備を作成しますか？";
+  static constexpr const char* EquipmentCreateCompleteMessage = "装備の作成が完了しました";
+  static constexpr const char* EquipmentLimitOverMessage =
+      "装備の枠が不足しています\n枠を拡張するか空きを確保してください";
+  static constexpr const char* EquipmentCompleteMessage = "装備の変更が完了しました\nどちらの画面に戻りますか？";
+  static constexpr const char* EquipmentPassiveGradeA = "A";
+  static constexpr const char* EquipmentPassiveGradeB = "B";
+  static constexpr const char* EquipmentPassiveGradeC = "C";
+  static constexpr const char* StorySkipConfirmMessage = "ストーリーをスキップして\n先に進みますか？";
+  static constexpr const char* LockMessage = "機能がロックされています";
+  static constexpr const char* UnLockEliteMission = "機能解放：エリートミッション";
+  static constexpr const char* UnLockEventMission = "機能解放：イベントミッション";
+  static constexpr const char* UnLockSniper = "特性解放：スナイパー";
+  static constexpr const char* UnLockEngineer = "特性解放：エンジニア";
+  static constexpr const char* UnLockCommondo = "特性解放：コマンド";
+  static constexpr const char* UnLockEquipmentLevelUp = "機能解放：装備強化";
+  static constexpr const char* UnLockCharacteristicReinforcement = "機能解放：特性強化";
+  static constexpr const char* UnLockCharacteristicLimitBreak = "機能解放：特性上限突破";
+  static constexpr const char* UnLockTraining = "機能解放：メンバー訓練";
+  static constexpr const char* UnLockAwaiking = "機能解放：メンバー覚醒";
+  static constexpr const char* UnLockMandate = "機能解放：命令書";
+  static constexpr const char* UnLockGacha = "機能解放：スカウト";
+
+  // Making the protagonist, and the tutorial.
+  static constexpr const char* PlayerMakeUserPolicyLabel = "利用規約";
+  static constexpr const char* PlayerMakeUserPolicyText =
+      "このゲームを遊んでいただくには\n利用規約への同意が必要です。";
+  static constexpr const char* PlayerMakeDisAgreePolicyMessage = "このゲームで遊ぶには利用規約への同意が必要です。";
+  static constexpr const char* PlayerMakeSelectSexLabel = "性別選択";
+  static constexpr const char* PlayerMakeSelectSexText = "主人公の性別を選んでください。\n（後からでも変更できます）";
+  static constexpr const char* PlayerMakeInputNameLabel = "名前入力";
+  static constexpr const char* PlayerMakeInputNameText = "主人公の名前を入力してください。\n（後からでも変更できます）";
+  static constexpr const char* TutorialCharacterSelectTap = "キャラクタータップで詳細確認";
+  static constexpr const char* TutorialCharacterSelectTapBack = "キャラクタータップで一覧に戻る";
 };
 
 // How long ago a player last played.

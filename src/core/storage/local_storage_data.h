@@ -9,6 +9,8 @@ namespace Vantle {
 struct ILocalStorageData {
   // Whether a fresh record may stand in for one whose file is unreadable. A record hides this to say no.
   static constexpr bool StartsAfreshWhenUnreadable = true;
+  // Whether an unreadable file that does not start afresh stays where it is, rather than being set aside.
+  static constexpr bool KeepsUnreadableFile = false;
 
   virtual ~ILocalStorageData() = default;
 

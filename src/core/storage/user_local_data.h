@@ -14,6 +14,10 @@ namespace Vantle {
 // What this device remembers of its player. Times are Unix seconds.
 struct UserLocalData : ILocalStorageData {
   static constexpr const char* TypeName = "UserLocalData";
+  // A fresh record would log in as a new account, and so lose the player's own: the player is told instead, and the
+  // damaged file stays for a later look.
+  static constexpr bool StartsAfreshWhenUnreadable = false;
+  static constexpr bool KeepsUnreadableFile = true;
 
   std::string uuId;  // The key to the account: without it there is no logging in again.
   int64_t dailyWorkMandateReadingTime = 0;

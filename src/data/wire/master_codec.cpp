@@ -8,6 +8,11 @@
 namespace Vantle {
 namespace {
 
+// The inflated text of a whole master: some fifty times the sample game's, twice a master of 100,000 rows. zlib packs
+// a run of one byte a thousandfold, so without a bound a body of a few dozen kilobytes could inflate to hundreds of
+// megabytes.
+constexpr size_t MostTextBytes = size_t{16} << 20;
+
 template <class T>
 T Decoded(std::optional<T> layer, const char* failure) {
   if (!layer) throw DecodeError(failure);
@@ -26,7 +31,7 @@ std::string WrapMessagePack(std::string_view packed) { return Crypto::ToBase64(D
 
 std::string UnwrapMessagePack(std::string_view body) {
   const std::string stream = Decoded(Crypto::FromBase64(body), "the body is not Base64");
-  const std::string text = Decoded(Inflate(stream), "the zlib stream is damaged");
+  const std::string text = Decoded(Inflate(stream, MostTextBytes), "the zlib stream is damaged or too long");
   return Decoded(Crypto::FromBase64(text), "the inflated text is not Base64");
 }
 

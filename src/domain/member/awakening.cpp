@@ -17,11 +17,11 @@ StaticStore<AwakeningChoice> awakeningChoice;
 
 const char* AwakeningConditionMessage(AwakeningConditionStatus status) {
   switch (status) {
-    case AwakeningConditionStatus::Possible: return "覚醒可能です";
-    case AwakeningConditionStatus::LackMoney: return GameString::LackMoneyMessage;
+    case AwakeningConditionStatus::Possible: return GameString::AwakeningPossibleAwakeningMessage;
+    case AwakeningConditionStatus::LackMoney: return GameString::AwakeningLackMoneyMessage;
     case AwakeningConditionStatus::Error:
-    case AwakeningConditionStatus::LackMaterial: return "覚醒素材メンバーが不足しています";
-    case AwakeningConditionStatus::LackBaseCharacterLevel: return "ベースメンバーのレベルが不足しています";
+    case AwakeningConditionStatus::LackMaterial: return GameString::AwakeningLackMaterialMessage;
+    case AwakeningConditionStatus::LackBaseCharacterLevel: return GameString::AwakeningLackLevelMessage;
     default: return "";
   }
 }

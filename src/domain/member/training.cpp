@@ -1,5 +1,6 @@
 #include "domain/member/training.h"
 
+#include "base/whole_numbers.h"
 #include "data/master_repositories.h"
 
 namespace Vantle {
@@ -23,7 +24,7 @@ TrainingEstimatePayload::TrainingEstimatePayload(int cost, int beforeLevel, int 
 
 int TrainingCostSpecification::Calculate(float baseCorrectionValue, float rarityCorrectionValue,
                                          float levelCorrectionValue, int materialCount) const {
-  return materialCount * static_cast<int>((rarityCorrectionValue + levelCorrectionValue) * baseCorrectionValue);
+  return materialCount * TruncateToInt((rarityCorrectionValue + levelCorrectionValue) * baseCorrectionValue);
 }
 
 int GetTrainingCostService::Get(int baseCharacterId, const std::vector<int>& userCharacterIds) const {

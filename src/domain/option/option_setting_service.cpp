@@ -6,12 +6,14 @@
 namespace Vantle {
 
 OptionPayload OptionSettingService::Load() {
-  const auto saved = LocalStorage::LoadFromFile<UserLocalData>()->optionPayload;
-  return saved ? *saved : OptionPayload();
+  const auto userLocalData = LocalStorage::LoadFromFile<UserLocalData>();
+  return userLocalData && userLocalData->optionPayload ? *userLocalData->optionPayload : OptionPayload();
 }
 
+// An unreadable user file is kept for the take-over, not replaced by one that holds only the options.
 void OptionSettingService::Save(const OptionPayload& options) {
   const auto userLocalData = LocalStorage::LoadFromFile<UserLocalData>();
+  if (!userLocalData) return;
   userLocalData->optionPayload = std::make_shared<OptionPayload>(options);
   LocalStorage::SaveToFile(userLocalData);
 }

@@ -33,7 +33,8 @@ std::shared_ptr<MandateRewardInformation> MandateRewardInformationFactory::Creat
 }
 
 MandateInformationFactory::MandateInformationFactory()
-    : userLocalData(LocalStorage::LoadFromFile<UserLocalData>()), nowUnixTime(TimeUtility::NowUnitxTime()) {}
+    : userLocalData(NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file")),
+      nowUnixTime(TimeUtility::NowUnitxTime()) {}
 
 std::shared_ptr<MandateInformation> MandateInformationFactory::Create(const OrderInformationDto& order,
                                                                       MandateCategory category) const {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/require.h"
 #include "core/constants/game_constant.h"
+#include "core/constants/game_string.h"
 #include "domain/skill/skill_factories.h"
 
 namespace Vantle {
@@ -57,9 +58,9 @@ std::vector<PuzzleBoardPoint> ChargeSkillInformationBase::CreatePoints(PuzzleBoa
 
 std::string PassiveSkillGrade(const EquipmentPassiveSkillInformation* skill) {
   switch (skill ? skill->GradeId : 0) {
-    case 3: return "A";
-    case 2: return "B";
-    case 1: return "C";
+    case 3: return GameString::EquipmentPassiveGradeA;
+    case 2: return GameString::EquipmentPassiveGradeB;
+    case 1: return GameString::EquipmentPassiveGradeC;
     default: return "";
   }
 }

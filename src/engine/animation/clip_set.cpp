@@ -1,5 +1,7 @@
 #include "engine/animation/clip_set.h"
 
+#include <cmath>
+
 #include "engine/scene/time.h"
 
 namespace Vantle {
@@ -11,10 +13,14 @@ const ClipKey& ClipTrack::KeyAt(float time) const {
 }
 
 float ClipTrack::ValueAt(float time) const {
+  if (Rate > 0) time = std::floor(time * Rate + Time::Tolerance) / Rate;
   const ClipKey& from = KeyAt(time);
-  if (&from == &Keys.back() || time <= from.Time) return from.Value;
-  const ClipKey& to = *(&from + 1);
-  return Lerp(from.Value, to.Value, Evaluate(to.Curve, (time - from.Time) / (to.Time - from.Time)));
+  float value = from.Value;
+  if (&from != &Keys.back() && time > from.Time) {
+    const ClipKey& to = *(&from + 1);
+    value = Lerp(from.Value, to.Value, Evaluate(to.Curve, (time - from.Time) / (to.Time - from.Time)));
+  }
+  return Step > 0 ? std::round(value / Step) * Step : value;
 }
 
 const AnimationClip* ClipSet::Find(std::string_view state) const {

@@ -35,6 +35,10 @@ struct ClipKey {
 struct ClipTrack {
   size_t Channel = 0;
   std::vector<ClipKey> Keys;  // At least one, in order of time.
+  // When set, the value moves only in whole multiples of Step, and only Rate times a second, counted from the clip's
+  // start: a slow drift then redraws a few times a second instead of at every frame.
+  float Step = 0;
+  float Rate = 0;
 
   // The last key that has been reached, or the first.
   const ClipKey& KeyAt(float time) const;

@@ -28,8 +28,10 @@ GlyphAtlas::Slot GlyphAtlas::Store(const GlyphImage& image) {
     shelfX = shelfHeight = 0;
   }
   if (shelfY + pixels.h > AtlasSide) {
-    // SDL finishes what is queued from a texture before it changes it, so earlier glyphs are safe.
+    // SDL finishes what is queued from a texture before it changes it, so glyphs already drawn are safe; glyphs
+    // placed but not yet drawn are not, which the new generation tells.
     slots.clear();
+    texture.Generation = NewTextureGeneration();
     shelfX = shelfY = shelfHeight = 0;
   }
   const SDL_Rect place{shelfX, shelfY, pixels.w, pixels.h};

@@ -29,7 +29,7 @@ class GlyphAtlas {
 
   explicit GlyphAtlas(SDL_Renderer* renderer);
 
-  // Draw the slot before asking for another: a full atlas starts over.
+  // A full atlas starts over, with a new generation of its texture: slots from before are then stale.
   Slot Get(const Key& key);
   const RenderTexture& Texture() const { return texture; }
 

@@ -17,7 +17,7 @@ struct OffscreenTarget::State {
   Viewport View;
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Software{SDL_CreateSoftwareRenderer(Pixels.get()),
                                                                          SDL_DestroyRenderer};
-  Renderer Painter{Software.get(), Pixels.get()};
+  Renderer Painter{Software.get(), Pixels.get(), true};
 };
 
 OffscreenTarget::OffscreenTarget(int width, int height) : state(std::make_unique<State>(width, height)) {}
@@ -28,6 +28,12 @@ void OffscreenTarget::Draw(const DrawList& list) {
   state->Painter.Draw(list, state->View);
   SDL_RenderFlush(state->Software.get());
 }
+
+void OffscreenTarget::Invalidate() { state->Painter.Invalidate(); }
+const DamageRegion& OffscreenTarget::Damage() const { return state->Painter.Damage(); }
+int64_t OffscreenTarget::FilledPixels() const { return state->Painter.FilledPixels(); }
+int OffscreenTarget::Width() const { return state->Pixels->w; }
+int OffscreenTarget::Height() const { return state->Pixels->h; }
 
 Color OffscreenTarget::ColorAt(Vec2 point) const {
   const SDL_Surface& surface = *state->Pixels;

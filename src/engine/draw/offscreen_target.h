@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/draw/damage.h"
 #include "engine/draw/draw_list.h"
 
 namespace Vantle {
@@ -15,7 +16,15 @@ class OffscreenTarget {
   explicit OffscreenTarget(int width = static_cast<int>(ScreenSize.x), int height = static_cast<int>(ScreenSize.y));
   ~OffscreenTarget();
 
+  // Draws again only what changed since the last list.
   void Draw(const DrawList& list);
+  // The next Draw covers every pixel.
+  void Invalidate();
+  // Where the last Draw drew, and how many pixels it filled, overdraw counted.
+  const DamageRegion& Damage() const;
+  int64_t FilledPixels() const;
+  int Width() const;
+  int Height() const;
   // The colour drawn at a point of the screen.
   Color ColorAt(Vec2 point) const;
   // Scaled smoothly to `width` pixels across when that is given and smaller. Throws when the file cannot be written.

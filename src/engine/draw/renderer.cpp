@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <string_view>
+#include <utility>
 
-#include "engine/draw/turned_blit.h"
+#include "engine/draw/quad.h"
 #include "engine/text/text_layout.h"
 
 namespace Vantle {
@@ -20,34 +23,51 @@ constexpr float MostTilesAlongEdge = 32;
 constexpr int LargestExactGlyph = 96;
 constexpr int LargestGlyph = 320;
 constexpr int GlyphStep = 16;
-// SDL's software renderer truncates texture coordinates to whole texels.
-constexpr float TexelNudge = 0.01f;
+constexpr SDL_Color LetterboxColor{0x12, 0x0e, 0x30, 0xff};
+// Opaque pieces smaller than this share of the output are not worth looking under.
+constexpr int64_t SmallestCoverShare = 64;
+constexpr size_t MostCovers = 4;
+// Scaled pieces cut by the damage widen it; past so many rounds the whole output is drawn.
+constexpr int MostWideningRounds = 16;
 
 int NearestPixel(float value) { return static_cast<int>(std::lround(value)); }
 int TextureSide(float pixels) { return NearestPixel(std::clamp(pixels, 1.0f, LargestTexture)); }
-Vec2 Snapped(Vec2 point) { return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)}; }
 Uint8 ToByte(float channel) { return static_cast<Uint8>(NearestPixel(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+SDL_Color ToBytes(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+SDL_Rect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
 int GlyphPixelSize(float pixels) {
   const int size = NearestPixel(std::clamp(pixels, 1.0f, static_cast<float>(LargestGlyph)));
   return size <= LargestExactGlyph ? size : (size + GlyphStep - 1) / GlyphStep * GlyphStep;
 }
 
-// Where one axis of a sliced picture is cut, as fractions of the picture and of the area that it covers.
-struct Cuts {
-  Cuts(float first, float last, int textureSide, float areaSide) {
-    const auto side = static_cast<float>(textureSide);
-    first = std::round(first);
-    last = std::round(last);
-    Source = {0, first / side, 1 - last / side, 1};
-    // An area narrower than the two borders squashes them.
-    const float room = std::max(areaSide, first + last);
-    Area = {0, first / room, 1 - last / room, 1};
-  }
+// The whole pixels that a shape spanning these points may touch.
+PixelRect PixelBounds(Vec2 min, Vec2 max) {
+  const int left = static_cast<int>(std::floor(min.x)) - 1;
+  const int top = static_cast<int>(std::floor(min.y)) - 1;
+  return {left, top, static_cast<int>(std::ceil(max.x)) + 1 - left, static_cast<int>(std::ceil(max.y)) + 1 - top};
+}
 
-  std::array<float, 4> Source{};
-  std::array<float, 4> Area{};
-};
+// A quad's rectangle, from its top left and bottom right corners.
+PixelRect QuadBounds(const std::array<SDL_Vertex, 4>& quad) {
+  const auto x = static_cast<int>(quad[0].position.x);
+  const auto y = static_cast<int>(quad[0].position.y);
+  return {x, y, static_cast<int>(quad[2].position.x) - x, static_cast<int>(quad[2].position.y) - y};
+}
+
+// Whether a quad takes as many texels as it covers pixels, which SDL's software renderer copies one to one. A scaled
+// one it samples differently when a clip cuts it.
+bool IsOneToOne(const PixelRect& area, const Rect& source, int textureWidth, int textureHeight) {
+  return std::abs(source.width * static_cast<float>(textureWidth) - static_cast<float>(area.width)) < 0.01f &&
+         std::abs(source.height * static_cast<float>(textureHeight) - static_cast<float>(area.height)) < 0.01f;
+}
+
+template <class T>
+std::string_view BytesOf(const T* values, size_t count) {
+  return {reinterpret_cast<const char*>(values), sizeof(T) * count};
+}
+
+void Combine(size_t& hash, size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); }
 
 }  // namespace
 
@@ -76,9 +96,12 @@ struct Renderer::Frame {
   Vec2 Down;
 
   bool IsUpright() const { return std::abs(Across.y) < 0.01f && std::abs(Down.x) < 0.01f; }
+  bool IsUprightForward() const { return IsUpright() && Across.x >= 0 && Down.y >= 0; }
   Vec2 At(float u, float v) const { return Corner + Across * u + Down * v; }
   // Whole pixels keep upright pictures sharp. The size is rounded on its own so that it holds while moving.
-  Frame OnPixels() const { return IsUpright() ? Frame{Snapped(Corner), Snapped(Across), Snapped(Down)} : *this; }
+  Frame OnPixels() const {
+    return IsUpright() ? Frame{SnappedToPixels(Corner), SnappedToPixels(Across), SnappedToPixels(Down)} : *this;
+  }
 };
 
 struct Renderer::Brush {
@@ -88,41 +111,208 @@ struct Renderer::Brush {
 
   SDL_Vertex Vertex(Vec2 at, float u, float v) const {
     return {{at.x, at.y},
-            {ToByte(Tint.r), ToByte(Tint.g), ToByte(Tint.b), ToByte(Tint.a)},
+            ToBytes(Tint),
             {std::min(u + TexelNudge / static_cast<float>(Texture.Width), 1.0f),
              std::min(v + TexelNudge / static_cast<float>(Texture.Height), 1.0f)}};
   }
-
-  SDL_Texture* Prepare() const {
-    SDL_SetTextureBlendMode(Texture.Handle.get(),
-                            Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    return Texture.Handle.get();
-  }
 };
 
-Renderer::Renderer(SDL_Renderer* target, SDL_Surface* still)
-    : target(target), still(still), textures(target), glyphs(target) {}
+// What one draw call puts on the output. Two pieces that compare the same give the same pixels.
+struct Renderer::Piece {
+  const RenderTexture* Texture = nullptr;  // Only while its frame is drawn.
+  uint64_t Generation = 0;
+  BlendMode Blend = BlendMode::Normal;
+  PixelRect Clip;
+  PixelRect Bounds;  // Within the clip.
+  uint32_t FirstVertex = 0;
+  uint32_t VertexCount = 0;
+  bool IsQuad = false;
+  bool IsTurnedStill = false;
+  TurnedBlit Turned;
+  bool IsOpaque = false;
+  bool IsExactWhenCut = true;
+  size_t Hash = 0;
+};
+
+void Renderer::Pieces::Clear() {
+  List.clear();
+  Vertices.clear();
+}
+
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* still, bool exactSizes)
+    : target(target), still(still), exactSizes(exactSizes), textures(target), glyphs(target) {
+  SDL_RendererInfo info;
+  isSoftware = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Renderer::~Renderer() = default;
 
 void Renderer::Clear() {
   SDL_RenderSetClipRect(target, nullptr);
-  SDL_SetRenderDrawColor(target, 0x12, 0x0e, 0x30, 0xff);
+  SDL_SetRenderDrawColor(target, LetterboxColor.r, LetterboxColor.g, LetterboxColor.b, LetterboxColor.a);
   SDL_RenderClear(target);
 }
 
 bool Renderer::Draw(const DrawList& list, const Viewport& view) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(target, &width, &height);
+  const PixelRect whole{0, 0, width, height};
+  if (view != viewport || whole != output) isInvalid = true;
   viewport = view;
-  Clear();
-  for (const DrawCommand& command : list) {
-    SetClip(command.Clip);
-    if (const auto* sprite = std::get_if<SpriteShape>(&command.Shape)) {
-      DrawSprite(command, *sprite);
-    } else {
-      const auto& text = std::get<TextShape>(command.Shape);
-      if (text.OutlineWidth > 0) DrawText(command, text, text.OutlineWidth, text.OutlineColor);
-      DrawText(command, text, 0, command.Tint);
+  output = whole;
+
+  Plan(list);
+  LeaveOutCovered();
+  FindDamage();
+  Paint();
+  std::swap(planned, shown);
+  const bool canSharpen = textures.EndFrame();
+  if (textures.HasEvicted()) isInvalid = true;
+  return canSharpen;
+}
+
+void Renderer::Plan(const DrawList& list) {
+  // A glyph atlas that starts over while the frame is planned spoils the glyphs placed before; planning again
+  // finds them in the new one.
+  for (int round = 0; round < 2; ++round) {
+    planned.Clear();
+    const uint64_t atlas = glyphs.Texture().Generation;
+    for (const DrawCommand& command : list) {
+      SetClip(command.Clip);
+      if (const auto* sprite = std::get_if<SpriteShape>(&command.Shape)) {
+        DrawSprite(command, *sprite);
+      } else {
+        const auto& text = std::get<TextShape>(command.Shape);
+        if (text.OutlineWidth > 0) DrawText(command, text, text.OutlineWidth, text.OutlineColor);
+        DrawText(command, text, 0, command.Tint);
+      }
+    }
+    if (glyphs.Texture().Generation == atlas) break;
+  }
+}
+
+void Renderer::LeaveOutCovered() {
+  covers.clear();
+  std::vector<bool> hidden(planned.List.size());
+  for (size_t i = planned.List.size(); i-- > 0;) {
+    const Piece& piece = planned.List[i];
+    if (std::ranges::any_of(covers, [&](const PixelRect& cover) { return cover.Contains(piece.Bounds); })) {
+      hidden[i] = true;
+      continue;
+    }
+    if (!piece.IsOpaque || piece.Bounds.Area() * SmallestCoverShare < output.Area()) continue;
+    covers.push_back(piece.Bounds);
+    std::ranges::sort(covers, std::greater{}, &PixelRect::Area);
+    if (covers.size() > MostCovers) covers.pop_back();
+  }
+  size_t kept = 0;
+  for (size_t i = 0; i < planned.List.size(); ++i) {
+    if (!hidden[i]) planned.List[kept++] = planned.List[i];
+  }
+  planned.List.resize(kept);
+}
+
+bool Renderer::IsSame(const Piece& before, const Piece& now) const {
+  const auto vertices = [](const Pieces& pieces, const Piece& piece) {
+    return BytesOf(pieces.Vertices.data() + piece.FirstVertex, piece.VertexCount);
+  };
+  return before.Generation == now.Generation && before.Blend == now.Blend && before.Clip == now.Clip &&
+         before.Bounds == now.Bounds && before.IsQuad == now.IsQuad && before.IsTurnedStill == now.IsTurnedStill &&
+         before.IsOpaque == now.IsOpaque && vertices(shown, before) == vertices(planned, now) &&
+         (!now.IsTurnedStill ||
+          (before.Turned.Source == now.Turned.Source && before.Turned.Placement == now.Turned.Placement &&
+           before.Turned.Tint == now.Turned.Tint && before.Turned.Blend == now.Turned.Blend));
+}
+
+// Pieces are matched in order, so that pieces that change places count as changed.
+void Renderer::FindDamage() {
+  damage.Clear();
+  if (std::exchange(isInvalid, false)) return damage.Add(output);
+
+  std::vector<std::pair<size_t, size_t>> byHash;
+  byHash.reserve(shown.List.size());
+  for (size_t i = 0; i < shown.List.size(); ++i) byHash.emplace_back(shown.List[i].Hash, i);
+  std::ranges::sort(byHash);
+  std::vector<bool> matched(shown.List.size());
+  size_t next = 0;
+  for (const Piece& piece : planned.List) {
+    bool found = false;
+    for (auto it = std::ranges::lower_bound(byHash, std::pair(piece.Hash, next));
+         !found && it != byHash.end() && it->first == piece.Hash; ++it) {
+      found = IsSame(shown.List[it->second], piece);
+      if (found) {
+        matched[it->second] = true;
+        next = it->second + 1;
+      }
+    }
+    if (!found) damage.Add(piece.Bounds);
+  }
+  for (size_t i = 0; i < shown.List.size(); ++i) {
+    if (!matched[i]) damage.Add(shown.List[i].Bounds);
+  }
+  ReachAroundScaledPieces();
+}
+
+void Renderer::ReachAroundScaledPieces() {
+  for (int round = 0; round < MostWideningRounds; ++round) {
+    bool widened = false;
+    for (const Piece& piece : planned.List) {
+      if (piece.IsExactWhenCut || !damage.Intersects(piece.Bounds)) continue;
+      const auto& rects = damage.Rects();
+      if (std::ranges::any_of(rects, [&](const PixelRect& rect) { return rect.Contains(piece.Bounds); })) continue;
+      damage.Add(piece.Bounds);
+      widened = true;
+    }
+    if (!widened) return;
+  }
+  damage.Clear();
+  damage.Add(output);
+}
+
+void Renderer::Paint() {
+  filledPixels = 0;
+  for (const PixelRect& area : damage.Rects()) {
+    const PixelRect within = area.Intersection(output);
+    if (within.IsEmpty()) continue;
+    const SDL_Rect rect = ToSdl(within);
+    SDL_RenderSetClipRect(target, &rect);
+    if (std::ranges::none_of(covers, [&](const PixelRect& cover) { return cover.Contains(within); })) {
+      SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(target, LetterboxColor.r, LetterboxColor.g, LetterboxColor.b, LetterboxColor.a);
+      SDL_RenderFillRect(target, &rect);
+      filledPixels += within.Area();
+    }
+    for (const Piece& piece : planned.List) {
+      const PixelRect reached = piece.Bounds.Intersection(within);
+      if (reached.IsEmpty()) continue;
+      PaintPiece(piece, piece.Clip.Intersection(within));
+      filledPixels += reached.Area();
     }
   }
-  return textures.EndFrame();
+}
+
+void Renderer::PaintPiece(const Piece& piece, const PixelRect& within) {
+  SDL_Texture* texture = piece.Texture->Handle.get();
+  if (piece.IsTurnedStill) {
+    SDL_RenderFlush(target);
+    // A software texture keeps its pixels when it is locked.
+    SDL_Surface* picture = nullptr;
+    if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return;
+    TurnedBlit blit = piece.Turned;
+    blit.Clip = {static_cast<float>(within.x), static_cast<float>(within.y), static_cast<float>(within.width),
+                 static_cast<float>(within.height)};
+    blit.Draw(*picture, *still);
+    SDL_UnlockTexture(texture);
+    return;
+  }
+  const SDL_Rect rect = ToSdl(within);
+  SDL_RenderSetClipRect(target, &rect);
+  SDL_SetTextureBlendMode(texture, piece.Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                   : piece.IsOpaque                   ? SDL_BLENDMODE_NONE
+                                                                      : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(target, texture, planned.Vertices.data() + piece.FirstVertex, static_cast<int>(piece.VertexCount),
+                     piece.IsQuad ? QuadIndices.data() : nullptr, piece.IsQuad ? QuadIndices.size() : 0);
 }
 
 Renderer::Frame Renderer::Project(const Affine& transform, const Rect& area) const {
@@ -132,12 +322,22 @@ Renderer::Frame Renderer::Project(const Affine& transform, const Rect& area) con
   return {corner, pixel(area.x + area.width, top) - corner, pixel(area.x, area.y) - corner};
 }
 
-void Renderer::SetClip(const Rect& clip) {
-  const Frame frame = Project({}, clip).OnPixels();
-  const SDL_Rect pixels{NearestPixel(frame.Corner.x), NearestPixel(frame.Corner.y), NearestPixel(frame.Across.x),
-                        NearestPixel(frame.Down.y)};
-  SDL_RenderSetClipRect(target, &pixels);
-  pixelClip = Rect::FromCorners(frame.Corner, frame.At(1, 1));
+void Renderer::SetClip(const Rect& area) {
+  const Frame frame = Project({}, area).OnPixels();
+  clip = PixelRect{NearestPixel(frame.Corner.x), NearestPixel(frame.Corner.y), NearestPixel(frame.Across.x),
+                   NearestPixel(frame.Down.y)}
+             .Intersection(output);
+}
+
+Renderer::Piece& Renderer::AddPiece(const Brush& brush, const PixelRect& bounds) {
+  Piece& piece = planned.List.emplace_back();
+  piece.Texture = &brush.Texture;
+  piece.Generation = brush.Texture.Generation;
+  piece.Blend = brush.Blend;
+  piece.Clip = clip;
+  piece.Bounds = bounds.Intersection(clip);
+  piece.FirstVertex = static_cast<uint32_t>(planned.Vertices.size());
+  return piece;
 }
 
 void Renderer::DrawSprite(const DrawCommand& command, const SpriteShape& shape) {
@@ -149,13 +349,15 @@ void Renderer::DrawSprite(const DrawCommand& command, const SpriteShape& shape) 
 
   const TextureCache::Request request{TextureSide(width), TextureSide(height), shape.CornerRadius / shape.Area.width,
                                       shape.Silhouette};
-  const Brush brush{textures.Get(*shape.Picture, request, still != nullptr), command.Tint, shape.Blend};
+  const Brush brush{textures.Get(*shape.Picture, request, exactSizes), command.Tint, shape.Blend};
   const float amount = shape.FillAmount;
   if (shape.Fill == FillMethod::Radial && amount < 1) return DrawSector(brush, frame, amount);
   const Rect part = shape.Fill == FillMethod::Vertical ? Rect{0, 1 - amount, 1, amount} : Rect{0, 0, amount, 1};
   DrawQuad(brush, frame, part, part);
 }
 
+// Upright, the stretched picture is laid out once at its size on the output and then copied one to one, so that a clip
+// cuts it exactly.
 void Renderer::DrawSliced(const Frame& frame, const SpriteShape& shape, Color tint) {
   const Sprite& sprite = *shape.Picture;
   const bool hasCaps = sprite.StretchMode() == Sprite::Stretch::Caps;
@@ -163,11 +365,27 @@ void Renderer::DrawSliced(const Frame& frame, const SpriteShape& shape, Color ti
   // Measured along the longer edge, where snapping to pixels distorts least.
   const float unitScale = (shape.Area.width > shape.Area.height ? unit.Across : unit.Down).Length();
   const float scale = hasCaps ? frame.Down.Length() / sprite.Height() : std::round(unitScale * 64) / 64;
-  const TextureCache::Request request{TextureSide(sprite.Width() * scale), TextureSide(sprite.Height() * scale), 0,
-                                      shape.Silhouette};
-  const Brush brush{textures.Get(sprite, request, still != nullptr), tint, shape.Blend};
-
+  TextureCache::Request request{TextureSide(sprite.Width() * scale), TextureSide(sprite.Height() * scale), 0,
+                                shape.Silhouette};
   const Insets& border = sprite.Border();
+  const Slicing slicing{request.Width,
+                        request.Height,
+                        NearestPixel(std::round(border.Left * scale)),
+                        NearestPixel(std::round(border.Right * scale)),
+                        NearestPixel(std::round(border.Top * scale)),
+                        NearestPixel(std::round(border.Bottom * scale)),
+                        NearestPixel(frame.Across.x),
+                        NearestPixel(frame.Down.y)};
+
+  if (frame.IsUprightForward() && CanCompose(frame, slicing)) {
+    TextureCache::Request composed = request;
+    composed.Sliced = slicing;
+    if (exactSizes || textures.Has(sprite, composed) || textures.Has(sprite, request)) {
+      const Brush brush{textures.Get(sprite, composed, true), tint, shape.Blend};
+      return DrawQuad(brush, frame, {0, 0, 1, 1}, {0, 0, 1, 1});
+    }
+  }
+  const Brush brush{textures.Get(sprite, request, exactSizes), tint, shape.Blend};
   const Cuts columns(border.Left * scale, border.Right * scale, request.Width, frame.Across.Length());
   const Cuts rows(border.Top * scale, border.Bottom * scale, request.Height, frame.Down.Length());
   for (size_t y = 0; y < 3; ++y) {
@@ -178,6 +396,22 @@ void Renderer::DrawSliced(const Frame& frame, const SpriteShape& shape, Color ti
       DrawQuad(brush, frame, cell(columns.Area, rows.Area), cell(columns.Source, rows.Source));
     }
   }
+}
+
+// SDL's software renderer samples a scaled cell differently when a clip cuts it inside the output, so such a cell is
+// drawn as it always was.
+bool Renderer::CanCompose(const Frame& frame, const Slicing& slicing) const {
+  if (!isSoftware) return true;
+  for (const Slicing::Cell& cell : slicing.Cells(frame.Across.x, frame.Down.y)) {
+    if (cell.Part.IsEmpty() || cell.Source.IsEmpty()) continue;
+    const PixelRect area =
+        QuadBounds(QuadVertices(frame.Corner, frame.Across, frame.Down, cell.Part, cell.Source, {}, 1, 1));
+    if (!IsOneToOne(area, cell.Source, slicing.TextureWidth, slicing.TextureHeight) && output.Contains(area) &&
+        !clip.Contains(area)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void Renderer::DrawText(const DrawCommand& command, const TextShape& shape, float outline, Color color) {
@@ -211,18 +445,42 @@ void Renderer::DrawText(const DrawCommand& command, const TextShape& shape, floa
 
 // `part` and `source` are fractions of the frame and of the texture, y down.
 void Renderer::DrawQuad(const Brush& brush, const Frame& frame, const Rect& part, const Rect& source) {
-  if (part.width <= 0 || part.height <= 0 || source.width <= 0 || source.height <= 0) return;
-  if (!frame.IsUpright() || frame.Across.x < 0 || frame.Down.y < 0) {
+  if (part.IsEmpty() || source.IsEmpty()) return;
+  if (!frame.IsUprightForward()) {
     const Affine placement{frame.Across * part.width, frame.Down * part.height, frame.At(part.x, part.y)};
     return still != nullptr ? DrawTurnedStill(brush, placement, source) : DrawTurned(brush, placement, source);
   }
-  const auto corner = [&](float right, float down) {
-    const Vec2 at = frame.At(part.x + part.width * right, part.y + part.height * down);
-    return brush.Vertex(Snapped(at), source.x + source.width * right, source.y + source.height * down);
-  };
-  const std::array vertices{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-  static constexpr std::array Indices{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(target, brush.Prepare(), vertices.data(), vertices.size(), Indices.data(), Indices.size());
+  const RenderTexture& texture = brush.Texture;
+  const auto quad = QuadVertices(frame.Corner, frame.Across, frame.Down, part, source, ToBytes(brush.Tint),
+                                 texture.Width, texture.Height);
+  const PixelRect area = QuadBounds(quad);
+  Piece& piece = AddPiece(brush, area);
+  if (piece.Bounds.IsEmpty()) return planned.List.pop_back();
+  piece.IsQuad = true;
+  piece.VertexCount = static_cast<uint32_t>(quad.size());
+  piece.IsOpaque = texture.IsOpaque && quad[0].color.a == 255 && brush.Blend == BlendMode::Normal;
+  piece.IsExactWhenCut = !isSoftware || IsOneToOne(area, source, texture.Width, texture.Height);
+  planned.Vertices.insert(planned.Vertices.end(), quad.begin(), quad.end());
+  piece.Hash = std::hash<std::string_view>{}(BytesOf(quad.data(), quad.size()));
+  Combine(piece.Hash, piece.Generation);
+}
+
+void Renderer::AddTriangles(const Brush& brush, const std::vector<SDL_Vertex>& vertices) {
+  if (vertices.empty()) return;
+  Vec2 min{vertices[0].position.x, vertices[0].position.y};
+  Vec2 max = min;
+  for (const SDL_Vertex& vertex : vertices) {
+    min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
+    max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
+  }
+  if (!(std::isfinite(min.x + min.y + max.x + max.y))) return;
+  Piece& piece = AddPiece(brush, PixelBounds(min, max));
+  if (piece.Bounds.IsEmpty()) return planned.List.pop_back();
+  piece.VertexCount = static_cast<uint32_t>(vertices.size());
+  piece.IsExactWhenCut = !isSoftware;
+  planned.Vertices.insert(planned.Vertices.end(), vertices.begin(), vertices.end());
+  piece.Hash = std::hash<std::string_view>{}(BytesOf(vertices.data(), vertices.size()));
+  Combine(piece.Hash, piece.Generation);
 }
 
 // In tiles: SDL's software renderer overflows, and reads outside the texture, in a large turned or mirrored triangle.
@@ -243,18 +501,20 @@ void Renderer::DrawTurned(const Brush& brush, const Affine& placement, const Rec
       vertices.push_back(brush.Vertex(placement.Apply(share), texel.x, texel.y));
     }
   }
-  SDL_RenderGeometry(target, brush.Prepare(), vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  AddTriangles(brush, vertices);
 }
 
 void Renderer::DrawTurnedStill(const Brush& brush, const Affine& placement, const Rect& source) {
-  SDL_RenderFlush(target);
-  // A software texture keeps its pixels when it is locked.
-  SDL_Surface* picture = nullptr;
-  if (SDL_LockTextureToSurface(brush.Texture.Handle.get(), nullptr, &picture) != 0) return;
-  const Vec2 size{static_cast<float>(picture->w), static_cast<float>(picture->h)};
-  const Rect texels = Rect::FromCorners(source.Min() * size, source.Max() * size);
-  TurnedBlit{texels, placement, pixelClip, brush.Tint, brush.Blend}.Draw(*picture, *still);
-  SDL_UnlockTexture(brush.Texture.Handle.get());
+  const Rect reach = placement.Bounds({0, 0, 1, 1});
+  if (!std::isfinite(reach.x + reach.y + reach.width + reach.height)) return;
+  Piece& piece = AddPiece(brush, PixelBounds(reach.Min(), reach.Max()));
+  if (piece.Bounds.IsEmpty()) return planned.List.pop_back();
+  const Vec2 size{static_cast<float>(brush.Texture.Width), static_cast<float>(brush.Texture.Height)};
+  piece.IsTurnedStill = true;
+  piece.Turned = {Rect::FromCorners(source.Min() * size, source.Max() * size), placement, {}, brush.Tint, brush.Blend};
+  piece.Hash = std::hash<std::string_view>{}(BytesOf(&piece.Turned.Placement, 1));
+  Combine(piece.Hash, std::hash<std::string_view>{}(BytesOf(&piece.Turned.Source, 1)));
+  Combine(piece.Hash, piece.Generation);
 }
 
 void Renderer::DrawSector(const Brush& brush, const Frame& frame, float amount) {
@@ -272,7 +532,7 @@ void Renderer::DrawSector(const Brush& brush, const Frame& frame, float amount) 
     if (to > from) vertices.insert(vertices.end(), {vertex(0.5f, 0.5f), onEdge(from), onEdge(to)});
     from = to;
   }
-  SDL_RenderGeometry(target, brush.Prepare(), vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  AddTriangles(brush, vertices);
 }
 
 }  // namespace Vantle

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/draw/damage.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/glyph_atlas.h"
 #include "engine/draw/texture_cache.h"
+#include "engine/draw/turned_blit.h"
 
 namespace Vantle {
 
@@ -21,38 +25,82 @@ struct Viewport {
   int Height = 0;
 };
 
-// Turns draw lists into triangles for an SDL renderer.
+// Turns draw lists into triangles for an SDL renderer whose output keeps its pixels from one frame to the next, and
+// draws again only where the picture changed.
+//
+// Each command becomes pieces: a texture of a known generation, whole-pixel geometry and a clip. Pieces are compared
+// with those of the frame before; where one appeared, vanished or moved, its rectangle is damaged, and every piece that
+// reaches into the damage is drawn again, clipped to it. Pieces hidden under an opaque one are left out, and opaque
+// ones are copied rather than blended.
 class Renderer {
  public:
-  // `still` is the surface of a software renderer that makes single pictures, and so takes the time to be exact.
-  // Without one, moving things may borrow pictures of a nearby size.
-  explicit Renderer(SDL_Renderer* target, SDL_Surface* still = nullptr);
+  // `still` is the surface that a software renderer draws on, onto which turned pictures are filtered by hand. With
+  // `exactSizes` every picture is rasterised at the size it is shown in; without, moving things may borrow pictures of
+  // a nearby size. Single pictures, drawn on a `still` surface of their own, take the time to be exact.
+  Renderer(SDL_Renderer* target, SDL_Surface* still, bool exactSizes);
+  explicit Renderer(SDL_Renderer* target, SDL_Surface* still = nullptr) : Renderer(target, still, still != nullptr) {}
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   // Returns whether drawing the same list again would be sharper.
   bool Draw(const DrawList& list, const Viewport& view);
+  // The next Draw covers the whole output, as after it was lost or resized.
+  void Invalidate() { isInvalid = true; }
+  // Where the last Draw drew: empty when nothing changed.
+  const DamageRegion& Damage() const { return damage; }
+  // The pixels that the last Draw filled, counted once for each piece or clearing that covered them.
+  int64_t FilledPixels() const { return filledPixels; }
   // Fills the whole output with the colour of the letterbox.
   void Clear();
 
  private:
   struct Frame;
   struct Brush;
+  struct Piece;
+  struct Pieces {
+    std::vector<Piece> List;
+    std::vector<SDL_Vertex> Vertices;
+    void Clear();
+  };
+
+  void Plan(const DrawList& list);
+  void LeaveOutCovered();
+  void FindDamage();
+  void ReachAroundScaledPieces();
+  void Paint();
+  void PaintPiece(const Piece& piece, const PixelRect& within);
+  bool IsSame(const Piece& before, const Piece& now) const;
 
   Frame Project(const Affine& transform, const Rect& area) const;
   void SetClip(const Rect& clip);
   void DrawSprite(const DrawCommand& command, const SpriteShape& shape);
   void DrawSliced(const Frame& frame, const SpriteShape& shape, Color tint);
+  bool CanCompose(const Frame& frame, const Slicing& slicing) const;
   void DrawText(const DrawCommand& command, const TextShape& shape, float outline, Color color);
   void DrawQuad(const Brush& brush, const Frame& frame, const Rect& part, const Rect& source);
   void DrawTurned(const Brush& brush, const Affine& placement, const Rect& source);
   void DrawTurnedStill(const Brush& brush, const Affine& placement, const Rect& source);
   void DrawSector(const Brush& brush, const Frame& frame, float amount);
+  void AddTriangles(const Brush& brush, const std::vector<SDL_Vertex>& vertices);
+  Piece& AddPiece(const Brush& brush, const PixelRect& bounds);
 
   SDL_Renderer* target;
   SDL_Surface* still;
+  bool exactSizes;
+  bool isSoftware;
   Viewport viewport;
-  Rect pixelClip;
+  PixelRect output;
+  PixelRect clip;
   TextureCache textures;
   GlyphAtlas glyphs;
+
+  Pieces planned;
+  Pieces shown;
+  std::vector<PixelRect> covers;
+  DamageRegion damage;
+  int64_t filledPixels = 0;
+  bool isInvalid = true;
 };
 
 }  // namespace Vantle

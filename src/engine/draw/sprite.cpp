@@ -26,7 +26,8 @@ std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> Stream(std::string_view bytes
   return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
-bool IsBitmap(std::string_view bytes) { return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8"); }
+bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
+bool IsBitmap(std::string_view bytes) { return IsPng(bytes) || bytes.starts_with("\xff\xd8"); }
 
 int WholePixels(float value) { return static_cast<int>(std::lround(value)); }
 
@@ -99,7 +100,10 @@ SpritePtr Sprite::DecodeVector(std::string name, std::string_view bytes, std::st
 
 SpritePtr Sprite::DecodeBitmap(std::string name, std::string_view bytes) {
   auto source = std::make_shared<Source>();
-  source->Bitmap = AdoptSurface(IMG_Load_RW(Stream(bytes).get(), 0));
+  // Only as what the signature says: a loader that guesses from the rest lets damaged bytes reach other parsers, and
+  // the SVG one leaks what it read.
+  const auto stream = Stream(bytes);
+  source->Bitmap = AdoptSurface(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
   if (!source->Bitmap) return nullptr;
   source->Width = static_cast<float>(source->Bitmap->w);
   source->Height = static_cast<float>(source->Bitmap->h);

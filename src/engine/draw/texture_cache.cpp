@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -24,25 +25,49 @@ SDL_TextureAccess AccessFor(SDL_Renderer* renderer) {
   return isSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
 }
 
+bool HasOnlyOpaquePixels(const SDL_Surface& pixels) {
+  for (int y = 0; y < pixels.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) + y * pixels.pitch);
+    for (int x = 0; x < pixels.w; ++x) {
+      if (row[x] < 0xff000000) return false;
+    }
+  }
+  return true;
+}
+
 float Mismatch(int have, int want) {
   return static_cast<float>(std::max(have, want)) / static_cast<float>(std::min(have, want));
 }
 
 }  // namespace
 
+uint64_t NewTextureGeneration() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
 void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 RenderTexture::RenderTexture(SDL_Renderer* renderer, SDL_Surface& pixels)
     : Handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, AccessFor(renderer), pixels.w, pixels.h)),
       Width(pixels.w),
-      Height(pixels.h) {
+      Height(pixels.h),
+      IsOpaque(pixels.format->format == SDL_PIXELFORMAT_ARGB8888 && HasOnlyOpaquePixels(pixels)) {
   if (!Handle) throw std::runtime_error(SDL_GetError());
   SDL_UpdateTexture(Handle.get(), nullptr, pixels.pixels, pixels.pitch);
   SDL_SetTextureScaleMode(Handle.get(), SDL_ScaleModeLinear);
 }
 
+TextureCache::Key TextureCache::KeyOf(const Sprite& sprite, const Request& request) {
+  return {{sprite.Id(), request.Rounding, request.Silhouette, request.Sliced}, request.Width, request.Height};
+}
+
+bool TextureCache::Has(const Sprite& sprite, const Request& request) const {
+  return entries.contains(KeyOf(sprite, request));
+}
+
 const RenderTexture& TextureCache::Get(const Sprite& sprite, const Request& request, bool exact) {
-  const Key key{{sprite.Id(), request.Rounding, request.Silhouette}, request.Width, request.Height};
+  const Key key = KeyOf(sprite, request);
   const auto found = entries.find(key);
   Entry* entry = found == entries.end() ? nullptr : &found->second;
   if (entry == nullptr && !exact && waitedBefore[key] < FramesUntilSettled) {
@@ -55,7 +80,8 @@ const RenderTexture& TextureCache::Get(const Sprite& sprite, const Request& requ
 }
 
 bool TextureCache::EndFrame() {
-  if (pixelCount > PixelBudget) Trim();
+  hasEvicted = pixelCount > PixelBudget;
+  if (hasEvicted) Trim();
   ++frame;
   waitedBefore = std::exchange(waiting, {});
   return !waitedBefore.empty();
@@ -75,10 +101,11 @@ TextureCache::Entry* TextureCache::FindStandIn(const Key& key) {
 }
 
 TextureCache::Entry& TextureCache::Create(const Sprite& sprite, const Key& key) {
-  const Surface pixels = sprite.Rasterize(key.Width, key.Height);
+  Surface pixels = sprite.Rasterize(key.Width, key.Height);
   RoundCorners(*pixels, key.Of.Rounding * static_cast<float>(key.Width));
   if (key.Of.Silhouette) MakeSilhouette(*pixels);
-  pixelCount += int64_t{key.Width} * key.Height;
+  if (key.Of.Sliced.AreaWidth > 0) pixels = ComposeSlices(*pixels, key.Of.Sliced);
+  pixelCount += int64_t{pixels->w} * pixels->h;
   return entries.emplace(key, Entry{RenderTexture(renderer, *pixels)}).first->second;
 }
 
@@ -90,7 +117,8 @@ void TextureCache::Trim() {
   std::sort(byAge.begin(), byAge.end());
   for (const auto& [lastUsed, key] : byAge) {
     if (pixelCount <= PixelBudget * 3 / 4) break;
-    pixelCount -= int64_t{key.Width} * key.Height;
+    const RenderTexture& texture = entries.at(key).Texture;
+    pixelCount -= int64_t{texture.Width} * texture.Height;
     entries.erase(key);
   }
 }

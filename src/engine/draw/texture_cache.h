@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/draw/slicing.h"
 #include "engine/draw/sprite.h"
 
 struct SDL_Renderer;
@@ -15,6 +16,9 @@ struct TextureDeleter {
   void operator()(SDL_Texture* texture) const;
 };
 
+// Tells apart the pictures that textures have held, unlike their addresses, which are reused.
+uint64_t NewTextureGeneration();
+
 // Pixels that a renderer can draw from. They must not outlive it.
 struct RenderTexture {
   RenderTexture(SDL_Renderer* renderer, SDL_Surface& pixels);
@@ -22,6 +26,10 @@ struct RenderTexture {
   std::unique_ptr<SDL_Texture, TextureDeleter> Handle;
   int Width = 0;
   int Height = 0;
+  // Changes whenever pixels that were drawn from change.
+  uint64_t Generation = NewTextureGeneration();
+  // Every pixel is fully opaque.
+  bool IsOpaque = false;
 };
 
 // Keeps sprites rasterised at the sizes they are shown in, within a memory budget.
@@ -32,20 +40,27 @@ class TextureCache {
     int Height = 0;
     float Rounding = 0;  // Corner radius as a fraction of the width.
     bool Silhouette = false;
+    // When set, the picture rasterised at Width by Height is laid out over this area, to be drawn one to one.
+    Slicing Sliced;
   };
 
   explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
 
   // While a sprite is growing or shrinking a nearby size stands in, unless `exact` is set.
   const RenderTexture& Get(const Sprite& sprite, const Request& request, bool exact);
+  // Whether the exact size is at hand.
+  bool Has(const Sprite& sprite, const Request& request) const;
   // Returns whether a stand-in was used, in which case drawing again will get sharper.
   bool EndFrame();
+  // Whether the last frame's end let go of textures to keep within the budget.
+  bool HasEvicted() const { return hasEvicted; }
 
  private:
   struct Variant {
     uint64_t SpriteId = 0;
     float Rounding = 0;
     bool Silhouette = false;
+    Slicing Sliced;
     auto operator<=>(const Variant&) const = default;
   };
   struct Key {
@@ -59,6 +74,7 @@ class TextureCache {
     uint64_t LastUsed = 0;
   };
 
+  static Key KeyOf(const Sprite& sprite, const Request& request);
   Entry* FindStandIn(const Key& key);
   Entry& Create(const Sprite& sprite, const Key& key);
   void Trim();
@@ -70,6 +86,7 @@ class TextureCache {
   std::map<Key, int> waitedBefore;
   uint64_t frame = 0;
   int64_t pixelCount = 0;
+  bool hasEvicted = false;
 };
 
 }  // namespace Vantle

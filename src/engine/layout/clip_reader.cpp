@@ -131,15 +131,25 @@ class ClipSetReader {
 
   void ReadTracks(const LayoutElement& element, AnimationClip& clip) {
     float delay = 0;
+    float step = 0;
+    float rate = 0;
     ReadOptional(element, "delay", delay);
+    ReadOptional(element, "step", step);
+    ReadOptional(element, "rate", rate);
+    if (step < 0 || rate < 0) element.Place.Fail("a step or rate is negative");
     for (const LayoutAttribute& attribute : element.Attributes) {
-      if (attribute.Name == "node" || attribute.Name == "delay") continue;
+      if (attribute.Name == "node" || attribute.Name == "delay" || attribute.Name == "step" ||
+          attribute.Name == "rate") {
+        continue;
+      }
       attribute.Place.Blame(attribute.Name, [&] {
         const auto& properties = PropertiesOfTrack(attribute.Name);
         const auto keys = ReadKeys(attribute.Value);
         for (size_t part = 0; part < properties.size(); ++part) {
           if (properties[part] == ClipProperty::ColorAlpha && !HasColorAlpha(keys)) continue;
           ClipTrack& track = clip.Tracks.emplace_back(ClipTrack{ChannelIndex({element.Get("node"), properties[part]})});
+          track.Step = step;
+          track.Rate = rate;
           for (const WrittenKey& key : keys) track.Keys.push_back(MakeKey(key, delay, properties, part));
         }
         clip.Length = std::max(clip.Length, keys.back().time + delay);

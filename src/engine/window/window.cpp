@@ -1,13 +1,19 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "base/static_store.h"
 #include "engine/draw/renderer.h"
+#include "engine/draw/surface.h"
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/painter.h"
@@ -21,6 +27,22 @@ constexpr int SmallestWidth = 225;
 constexpr int SmallestHeight = 400;
 
 StaticStore<std::optional<Window::Resolution>> resolutionLimit;
+
+// Mesa's, and the like, name themselves so in their renderer string.
+bool IsSoftwareRasteriser(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+  if (std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString != nullptr ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  if (name == nullptr) return false;
+  std::string lower(name);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "software", "swiftshader"},
+                             [&](const char* word) { return lower.find(word) != std::string::npos; });
+}
 
 template <class T>
 T* Opened(T* resource) {
@@ -82,7 +104,7 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 struct Window::State {
-  explicit State(const std::string& title) : Handle(OpenWindow(title), SDL_DestroyWindow) {}
+  explicit State(const std::string& title) : Handle(OpenWindow(title), SDL_DestroyWindow) { OpenOutput(); }
 
   // Events are in the window's units, which are not pixels on a dense display.
   Viewport EventViewport() const {
@@ -120,8 +142,12 @@ struct Window::State {
 
   void HandleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) IsStale = true;
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) SurfaceIsLost = true;
     const bool minimized = (SDL_GetWindowFlags(Handle.get()) & SDL_WINDOW_MINIMIZED) != 0;
-    if (std::exchange(IsMinimized, minimized) != minimized) Stage::SetApplicationPaused(minimized);
+    if (std::exchange(IsMinimized, minimized) != minimized) {
+      Stage::SetApplicationPaused(minimized);
+      IsStale = true;
+    }
   }
 
   // The input method is on only while a field has the focus, with its candidate list beside the field.
@@ -140,33 +166,119 @@ struct Window::State {
     TypingInto = focus;
   }
 
-  // Returns whether drawing the same list again would be sharper.
-  bool Draw(const DrawList& list, const Viewport& view) {
-    if (!Limit || view.Width <= Limit->Width) return Painter.Draw(list, view);
-    if (!Reduced) {
-      Reduced.reset(SDL_CreateTexture(Output.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Limit->Width,
-                                      Limit->Height));
+  // Where GL rasterises in software, SDL's software renderer on the window's own surface costs less, and sends only
+  // the changed rectangles to the display.
+  void OpenOutput() {
+    Painter.reset();
+    Canvas.reset();
+    Output.reset(Opened(SDL_CreateRenderer(Handle.get(), -1, 0)));
+    DrawsOnSurface = IsSoftwareRasteriser(Output.get());
+    if (DrawsOnSurface) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      OpenSurfaceOutput();
+    } else {
+      Painter = std::make_unique<Renderer>(Output.get());
     }
-    if (!Reduced || SDL_SetRenderTarget(Output.get(), Reduced.get()) != 0) return Painter.Draw(list, view);
-    const bool canSharpen = Painter.Draw(list, {0, 0, Limit->Width, Limit->Height});
+  }
+
+  // The window's surface is replaced when it is resized; with a limit, the picture is drawn on a smaller one.
+  void OpenSurfaceOutput() {
+    Painter.reset();
+    Output.reset();
+    Reduced.reset();
+    WindowSurface = Opened(SDL_GetWindowSurface(Handle.get()));
+    SDL_Surface* drawOn = WindowSurface;
+    if (Limit && Viewport::Letterbox(WindowSurface->w, WindowSurface->h).Width > Limit->Width) {
+      Reduced.reset(
+          Opened(SDL_CreateRGBSurfaceWithFormat(0, Limit->Width, Limit->Height, 32, WindowSurface->format->format)));
+      drawOn = Reduced.get();
+    }
+    Output.reset(Opened(SDL_CreateSoftwareRenderer(drawOn)));
+    Painter = std::make_unique<Renderer>(Output.get(), drawOn, false);
+    SurfaceIsLost = false;
+  }
+
+  bool SurfaceFitsWindow() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(Handle.get(), &width, &height);
+    return !SurfaceIsLost && WindowSurface != nullptr && WindowSurface->w == width && WindowSurface->h == height;
+  }
+
+  void Show(const DrawList& list) {
+    if (DrawsOnSurface && !SurfaceFitsWindow()) {
+      OpenSurfaceOutput();
+      IsStale = true;
+    }
+    const bool whole = std::exchange(IsStale, false);
+    if (whole) Painter->Invalidate();
+    DrawsOnSurface ? ShowOnSurface(list, whole) : ShowOnCanvas(list, whole);
+  }
+
+  void ShowOnSurface(const DrawList& list, bool whole) {
+    const Viewport view =
+        Reduced ? Viewport{0, 0, Reduced->w, Reduced->h} : Viewport::Letterbox(WindowSurface->w, WindowSurface->h);
+    CanSharpen = Painter->Draw(list, view);
+    if (Painter->Damage().IsEmpty()) return;
+    SDL_RenderFlush(Output.get());
+    if (!Reduced) {
+      std::vector<SDL_Rect> rects;
+      for (const PixelRect& rect : Painter->Damage().Rects())
+        rects.push_back({rect.x, rect.y, rect.width, rect.height});
+      SDL_UpdateWindowSurfaceRects(Handle.get(), rects.data(), static_cast<int>(rects.size()));
+      return;
+    }
+    const Viewport shown = Viewport::Letterbox(WindowSurface->w, WindowSurface->h);
+    if (whole) SDL_FillRect(WindowSurface, nullptr, SDL_MapRGB(WindowSurface->format, 0x12, 0x0e, 0x30));
+    SDL_Rect area{shown.X, shown.Y, shown.Width, shown.Height};
+    SDL_SoftStretchLinear(Reduced.get(), nullptr, WindowSurface, &area);
+    SDL_UpdateWindowSurface(Handle.get());
+  }
+
+  // A GL back buffer is not kept after it is shown, so the picture is kept in a texture and copied.
+  void ShowOnCanvas(const DrawList& list, bool whole) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(Output.get(), &width, &height);
+    const bool isReduced = Limit && Viewport::Letterbox(width, height).Width > Limit->Width;
+    const Resolution size = isReduced ? *Limit : Resolution{width, height};
+    if (!Canvas || CanvasSize != size) {
+      Canvas.reset(
+          SDL_CreateTexture(Output.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.Width, size.Height));
+      if (!Canvas) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+      SDL_SetTextureBlendMode(Canvas.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(Canvas.get(), SDL_ScaleModeLinear);
+      CanvasSize = size;
+      Painter->Invalidate();
+      whole = true;
+    }
+    SDL_SetRenderTarget(Output.get(), Canvas.get());
+    CanSharpen =
+        Painter->Draw(list, isReduced ? Viewport{0, 0, size.Width, size.Height} : Viewport::Letterbox(width, height));
     SDL_SetRenderTarget(Output.get(), nullptr);
-    Painter.Clear();
-    const SDL_Rect area{view.X, view.Y, view.Width, view.Height};
-    SDL_SetTextureScaleMode(Reduced.get(), SDL_ScaleModeLinear);
-    SDL_RenderCopy(Output.get(), Reduced.get(), nullptr, &area);
-    return canSharpen;
+    if (Painter->Damage().IsEmpty() && !whole) return;
+    Painter->Clear();
+    const Viewport shown = Viewport::Letterbox(width, height);
+    const SDL_Rect area{shown.X, shown.Y, shown.Width, shown.Height};
+    SDL_RenderCopy(Output.get(), Canvas.get(), nullptr, isReduced ? &area : nullptr);
+    SDL_RenderPresent(Output.get());
   }
 
   VideoSubsystem Video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> Handle;
-  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Output{Opened(SDL_CreateRenderer(Handle.get(), -1, 0)),
-                                                                       SDL_DestroyRenderer};
-  Renderer Painter{Output.get()};
   std::optional<Resolution> Limit;
-  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> Reduced{nullptr, SDL_DestroyTexture};
+  bool DrawsOnSurface = false;
+  SDL_Surface* WindowSurface = nullptr;
+  bool SurfaceIsLost = false;
+  Surface Reduced;
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Output{nullptr, SDL_DestroyRenderer};
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> Canvas{nullptr, SDL_DestroyTexture};
+  Resolution CanvasSize;
+  std::unique_ptr<Renderer> Painter;
   DrawList Shown;
   Ref<Component> TypingInto;
   bool IsStale = true;
+  bool CanSharpen = false;
   bool IsMinimized = false;
 };
 
@@ -188,17 +300,13 @@ void Window::PumpEvents() {
 void Window::Present() {
   if (state->IsMinimized) return;
   if (std::exchange(state->Limit, *resolutionLimit) != *resolutionLimit) {
-    state->Reduced.reset();
+    state->Canvas.reset();
+    state->SurfaceIsLost = true;
     state->IsStale = true;
   }
   DrawList list = BuildDrawList();
-  if (!state->IsStale && list == state->Shown) return;
-
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(state->Output.get(), &width, &height);
-  state->IsStale = state->Draw(list, Viewport::Letterbox(width, height));
-  SDL_RenderPresent(state->Output.get());
+  if (!state->IsStale && !state->CanSharpen && list == state->Shown) return;
+  state->Show(list);
   state->Shown = std::move(list);
 }
 

@@ -1,11 +1,31 @@
 #include "net/endpoints/get_master_api.h"
 
+#include <execinfo.h>
+
+#include <array>
+#include <memory>
+
 #include "base/log.h"
 #include "base/require.h"
 #include "core/threads/thread_manager.h"
 #include "data/wire/master_codec.h"
 
 namespace Vantle {
+namespace {
+
+// The frames of the worker where the decoding failed, one a line, innermost first. A C++ exception carries no trace
+// of its own, so this is the trace of the place that caught it.
+std::string StackTrace() {
+  std::array<void*, 48> frames{};
+  const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+  const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames.data(), count), &std::free);
+  if (!symbols) return "(no stack trace)";
+  std::string trace;
+  for (int i = 0; i < count; ++i) trace += (i > 0 ? "\n  at " : "  at ") + std::string(symbols.get()[i]);
+  return trace;
+}
+
+}  // namespace
 
 void GetMasterApi::Request(const GetMasterRequestDto& requestDto, Handler<void(std::shared_ptr<Response>)> callback) {
   _SendPost(GetMasterRequestDto::Path, ToJson(requestDto), [callback](const OriginalResponseDto& response) {
@@ -21,7 +41,8 @@ std::shared_ptr<GetMasterResponseDto> GetMasterApi::ThreadProcess(const Original
   try {
     return std::make_shared<Response>(DecodeMasterReply(response.jsonData));
   } catch (const std::exception& error) {
-    Log::Error("{0}\n{1}\n{0}\n", "########### exception on thread process ###########", error.what());
+    Log::Error("{0}\n{1}\n{2}\n{0}\n", "########### exception on thread process ###########", error.what(),
+               StackTrace());
     return ResponseWithCode<Response>(ResultCode::JSON_PARSE_ERROR);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "core/application/application_status.h"
+#include "core/constants/game_string.h"
 #include "net/errors/error_ui.h"
 #include "net/transport/exchange_observer.h"
 
@@ -11,10 +12,6 @@ namespace Vantle {
 namespace {
 
 using enum ErrorTransition;
-
-constexpr const char* StaleListText = "リスト情報が古いため更新します";
-constexpr const char* FriendLimitText = "フレンド数が上限に達しています";
-constexpr const char* RewardExpiredText = "プレゼントの受け取り期限が切れています";
 
 Handler<> TransitionHandler(ErrorTransition transition) {
   return [transition] { ErrorUi::Get().Transition(transition); };
@@ -48,19 +45,18 @@ bool AlertIfListed(const ServerRequestBase& request, std::initializer_list<Refus
 bool AlertIfRewardDoesNotFit(const ServerRequestBase& request, ErrorTransition back, ErrorTransition afterReLogin) {
   return AlertIfListed(
       request,
-      {{ResultCode::MAX_AMOUNT, "アイテムの所持数が上限に達しているため受け取れません", back},
-       {ResultCode::GAME_MONEY_MAX_AMOUNT, "ゲームマネーの所持数が上限に達しているため受け取れません", back},
-       {ResultCode::CHARGE_MONEY_MAX_AMOUNT, "ダイアの所持数が上限に達しているため受け取れません", back},
-       {ResultCode::GACHA_POINT_MAX_AMOUNT, "フレンドポイントの所持数が上限に達しているため受け取れません", back},
-       {ResultCode::CHARACTER_BOX_MAX_AMOUNT, "キャラクターの所持数が上限に達しているため受け取れません", afterReLogin},
-       {ResultCode::EQUIPMENT_BOX_MAX_AMOUNT, "装備の所持数が上限に達しているため受け取れません", afterReLogin}});
+      {{ResultCode::MAX_AMOUNT, GameString::ResultCodeMaxAmountErrorMessage, back},
+       {ResultCode::GAME_MONEY_MAX_AMOUNT, GameString::ResultCodeGameMoneyMaxAmountErrorMessage, back},
+       {ResultCode::CHARGE_MONEY_MAX_AMOUNT, GameString::ResultCodeChargeMoneyMaxAmountErrorMessage, back},
+       {ResultCode::GACHA_POINT_MAX_AMOUNT, GameString::ResultCodeGachaPointMaxAmountErrorMessage, back},
+       {ResultCode::CHARACTER_BOX_MAX_AMOUNT, GameString::ResultCodeCharacterBoxMaxAmountErrorMessage, afterReLogin},
+       {ResultCode::EQUIPMENT_BOX_MAX_AMOUNT, GameString::ResultCodeEquipmentBoxMaxAmountErrorMessage, afterReLogin}});
 }
 
 const char* AreaStartRefusalText(int resultCode) {
   switch (resultCode) {
-    case ResultCode::CHARACTER_BOX_MAX_AMOUNT:
-      return "キャラクターの所持数が上限に達しているためミッションを開始できません";
-    case ResultCode::EQUIPMENT_BOX_MAX_AMOUNT: return "装備の所持数が上限に達しているためミッションを開始できません";
+    case ResultCode::CHARACTER_BOX_MAX_AMOUNT: return GameString::ResultCodeCharacterBoxMaxAmountErrorMessage_AreaStart;
+    case ResultCode::EQUIPMENT_BOX_MAX_AMOUNT: return GameString::ResultCodeEquipmentBoxMaxAmountErrorMessage_AreaStart;
     default: return nullptr;
   }
 }
@@ -69,7 +65,8 @@ const char* AreaStartRefusalText(int resultCode) {
 
 void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* responseDto, const Request& request) const {
   ErrorUi& ui = ErrorUi::Get();
-  if (!responseDto) return ui.OpenAlertPopup(CommunicationErrorText, TransitionHandler(ToTitle));
+  if (!responseDto)
+    return ui.OpenAlertPopup(GameString::ServerRequestErrorBackToTitleMessage, TransitionHandler(ToTitle));
 
   const int code = responseDto->resultCode;
   switch (code) {
@@ -78,80 +75,84 @@ void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* respo
     case ResultCode::TUTORIAL_ALREADY_COMPLETE:
     case ResultCode::INCORRECT_SIGNATURE:
     case ResultCode::CONNECTION_ERROR:
-    case ResultCode::JSON_PARSE_ERROR: return OpenTitlePopup(code, CommunicationErrorText);
-    case ResultCode::USER_EXIST: return ui.OpenAlertPopup("存在しないIDです。", nullptr);
-    case ResultCode::INVALID_KEY: return ui.OpenAlertPopup("無効なIDです", nullptr);
+    case ResultCode::JSON_PARSE_ERROR: return OpenTitlePopup(code, GameString::ServerRequestErrorBackToTitleMessage);
+    case ResultCode::USER_EXIST: return ui.OpenAlertPopup(GameString::IdErrorMessage, nullptr);
+    case ResultCode::INVALID_KEY: return ui.OpenAlertPopup(GameString::BackupKeyInvalidKeyMessage, nullptr);
     case ResultCode::VERSION_DIFFERENCE_FORCE_UPDATE:
-      return ui.OpenAlertPopup("アプリが最新ではありません\nストアでアップデートを行って下さい",
+      return ui.OpenAlertPopup(GameString::ResultCodeVersionDifferenceForceUpdateErrorMessage,
                                TransitionHandler(ToStore));
-    case ResultCode::MAINTENANCE: return OpenTitlePopup(code, "ただいまメンテナンス中です");
-    case ResultCode::CHARGE_MONEY_LACK:
-      return ui.OpenLackChargePointPopup("必要なダイヤが不足していますダイヤを購入しますか");
-    case ResultCode::GAME_MONEY_LACK:
-      return OpenTitlePopup(code, "ゲーム内マネーが不足しています。\nタイトル画面に戻ります");
+    case ResultCode::MAINTENANCE: return OpenTitlePopup(code, GameString::MaintenanceErrorMessage);
+    case ResultCode::CHARGE_MONEY_LACK: return ui.OpenLackChargePointPopup(GameString::LackChargeMoneyMessage);
+    case ResultCode::GAME_MONEY_LACK: return OpenTitlePopup(code, GameString::LackGameMoneyMessage);
     case ResultCode::SESSION_EXPIRATION:
       ApplicationStatus::SetLoginPrepare();
-      return OpenTitlePopup(code, "セッションが切れました\nタイトル画面に戻ります");
-    case ResultCode::SESSION_INVALID:
-      return OpenTitlePopup(code, "ユーザーデータが見つかりません\nタイトル画面に戻ります");
+      return OpenTitlePopup(code, GameString::SessionErrorMessage);
+    case ResultCode::SESSION_INVALID: return OpenTitlePopup(code, GameString::SessionErrorIDMessage);
     case ResultCode::NAME_IS_NG_WORD:
     case ResultCode::COMMENT_IS_NG_WORD:
-      return ui.OpenNGWordPopup("無効な文字が含まれています", [] { ErrorUi::Get().OpenUserProfilePopup(); });
+      return ui.OpenNGWordPopup(GameString::NgWordErrorMessage, [] { ErrorUi::Get().OpenUserProfilePopup(); });
     case ResultCode::REQUEST_CLIENT_TIME_OUT:
     case ResultCode::REQUEST_SERVER_TIME_OUT: return ShowTitleOrRetryErrorPopup(*responseDto, request);
-    default: return OpenTitlePopup(code, Format("不明なエラーが発生しました。\nResultCode:{0}", code));
+    default: return OpenTitlePopup(code, Format(GameString::UnknownErrorMessage, code));
   }
 }
 
 void ResultCodeErrorActionExecuteService::ShowTitleOrRetryErrorPopup(const CommonResponseDto& responseDto,
                                                                      const Request& request) const {
   ErrorUi::Get().OpenTitleOrRetryErrorPopup(
-      responseDto.resultCode, CommunicationErrorText,
+      responseDto.resultCode, GameString::ServerRequestErrorRetryMessage,
       [responseDto, request] { ResultCodeErrorActionExecuteService().ShowTitleConfirmPopup(responseDto, request); },
       {request, &ServerRequestBase::Retry});
 }
 
 void ResultCodeErrorActionExecuteService::ShowTitleConfirmPopup(const CommonResponseDto& responseDto,
                                                                 const Request& request) const {
-  ErrorUi::Get().OpenConfirmPopup(ReturnToTitleQuestion, TransitionHandler(ToTitle), [responseDto, request] {
-    ResultCodeErrorActionExecuteService().ShowTitleOrRetryErrorPopup(responseDto, request);
-  });
+  ErrorUi::Get().OpenConfirmPopup(
+      GameString::ConfirmBackToTitleMessage, TransitionHandler(ToTitle), [responseDto, request] {
+        ResultCodeErrorActionExecuteService().ShowTitleOrRetryErrorPopup(responseDto, request);
+      });
 }
 
 bool ResultCodeErrorActionExecuteService::OnSaveFriendAcceptRequest(const ServerRequestBase& request) const {
-  return AlertIfListed(request, {{ResultCode::FRIEND_REQUEST_MISSING, StaleListText, ToFriendAfterReLogin}}) ||
+  return AlertIfListed(request, {{ResultCode::FRIEND_REQUEST_MISSING,
+                                  GameString::ResultCodeFriendRequestMissingErrorMessage, ToFriendAfterReLogin}}) ||
          OnSaveFriendProposeRequest(request);
 }
 
 bool ResultCodeErrorActionExecuteService::OnSaveFriendProposeRequest(const ServerRequestBase& request) const {
-  return AlertIfListed(request, {{ResultCode::FRIEND_TARGET_REQUEST_LIMITED, StaleListText, ToFriendAfterReLogin},
-                                 {ResultCode::FRIEND_REQUEST_LIMITED, FriendLimitText, ChangeToFriendScene}});
+  return AlertIfListed(request, {{ResultCode::FRIEND_TARGET_REQUEST_LIMITED,
+                                  GameString::ResultCodeFriendTargetRequestLimitedErrorMessage, ToFriendAfterReLogin},
+                                 {ResultCode::FRIEND_REQUEST_LIMITED,
+                                  GameString::ResultCodeFriendRequestLimitedErrorMessage, ChangeToFriendScene}});
 }
 
 bool ResultCodeErrorActionExecuteService::OnGetBackupUserRequest(const ServerRequestBase& request) const {
-  return AlertIfListed(request, {{ResultCode::BACKUPKEY_AUTH_FAILED, "認証に失敗しました", ToTitle}});
+  return AlertIfListed(
+      request, {{ResultCode::BACKUPKEY_AUTH_FAILED, GameString::ResultCodeBackupKeyAuthFailedErrorMessage, ToTitle}});
 }
 
 bool ResultCodeErrorActionExecuteService::OnSaveGachaRequest(const ServerRequestBase& request) const {
-  return AlertIfListed(request,
-                       {{ResultCode::GACHA_POINT_LACK, "ガチャのデータに異常が発生しました\nデータを再取得します。",
-                         ToGachaAfterReLogin},
-                        {ResultCode::GACHA_EXPIRED, "ガチャの期限が切れています\nデータを更新します。", ToGacha}});
+  return AlertIfListed(
+      request, {{ResultCode::GACHA_POINT_LACK, GameString::ResultCodeGachaPointLackErrorMessage, ToGachaAfterReLogin},
+                {ResultCode::GACHA_EXPIRED, GameString::ResultCodeGachaExpiredErrorMessage, ToGacha}});
 }
 
 bool ResultCodeErrorActionExecuteService::OnSavePresentReceivedRequest(const ServerRequestBase& request) const {
-  return AlertIfListed(request, {{ResultCode::PRESENT_EXPIRED, RewardExpiredText, ToPresentBox}}) ||
+  return AlertIfListed(request,
+                       {{ResultCode::PRESENT_EXPIRED, GameString::ResultCodeOrderExpiredErrorMessage, ToPresentBox}}) ||
          AlertIfRewardDoesNotFit(request, ChangeToPresentBoxScene, ToPresentBoxAfterReLogin);
 }
 
 bool ResultCodeErrorActionExecuteService::OnSaveClearOrderRequest(const ServerRequestBase& request) const {
-  return AlertIfListed(request, {{ResultCode::ORDER_EXPIRED, RewardExpiredText, ToMandate}}) ||
+  return AlertIfListed(request,
+                       {{ResultCode::ORDER_EXPIRED, GameString::ResultCodeOrderExpiredErrorMessage, ToMandate}}) ||
          AlertIfRewardDoesNotFit(request, ChangeToMandateScene, ToMandateAfterReLogin);
 }
 
 bool ResultCodeErrorActionExecuteService::OnSaveForgeEquipmentRequest(const ServerRequestBase& request) const {
-  return AlertIfListed(request, {{ResultCode::EQUIPMENT_BOX_MAX_AMOUNT,
-                                  "装備の所持数が上限に達しているため作成できません", ToEquipmentListAfterReLogin}});
+  return AlertIfListed(
+      request, {{ResultCode::EQUIPMENT_BOX_MAX_AMOUNT, GameString::ResultCodeEquipmentBoxMaxAmountErrorMessage_Create,
+                 ToEquipmentListAfterReLogin}});
 }
 
 bool ResultCodeErrorActionExecuteService::OnAreaStartRequest(ServerRequestBase& request) const {

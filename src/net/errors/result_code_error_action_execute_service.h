@@ -11,9 +11,6 @@ class ResultCodeErrorActionExecuteService {
  public:
   using Request = std::shared_ptr<ServerRequestBase>;
 
-  static constexpr const char* CommunicationErrorText = "通信エラーが発生しました\n電波の良い所で再度お試しください";
-  static constexpr const char* ReturnToTitleQuestion = "タイトル画面へ戻ります。\nよろしいですか？";
-
   // The action for a code that the request itself has not dealt with. Always opens a popup.
   void Execute(const CommonResponseDto* responseDto, const Request& request) const;
 

@@ -1,5 +1,6 @@
 #include "net/requests/character_requests.h"
 
+#include "core/constants/game_string.h"
 #include "domain/organization/organization_information.h"
 #include "domain/player/player.h"
 #include "net/errors/error_ui.h"
@@ -44,8 +45,7 @@ void SavePartyRequest::Send(const OrganizationInformation& organizationInformati
 // The alert has no way out but a retry, so it must not be shown for a refusal that a retry would only repeat.
 bool SaveFavoriteRequest::OnErrorResponse(const CommonResponseDto& responseDto) {
   if (!IsCommunicationError(responseDto.resultCode)) return false;
-  ErrorUi::Get().OpenAlertPopup("通信エラーが発生しました。\n リトライしますか？※電波状況のいい場所でお試しください",
-                                {this, &SaveFavoriteRequest::Retry});
+  ErrorUi::Get().OpenAlertPopup(GameString::RequestRetryMessage, {this, &SaveFavoriteRequest::Retry});
   return true;
 }
 

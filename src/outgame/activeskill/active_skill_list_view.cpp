@@ -45,7 +45,7 @@ void ActiveSkillListView::CreateChildren(const SharedList<PlayerActiveSkillInfor
     row->SetParameter(skill);
     AddChild(row);
   }
-  message->Text = EmptyMessage;
+  message->Text = GameString::ActiveSkillSelectListEmptyMessage;
   message->SetActive(skills.empty());
 }
 

@@ -30,8 +30,6 @@ class ActiveSkillListViewItem : public ListViewItemBase {
 
 class ActiveSkillListView : public ListViewBase {
  public:
-  static constexpr const char* EmptyMessage = "選択できるスキルがありません";
-
   void Bind(Binder& bind) override;
   void CreateChildren(const SharedList<PlayerActiveSkillInformation>& skills);
 

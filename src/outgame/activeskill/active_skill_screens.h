@@ -1,6 +1,7 @@
 // The list of a characteristic's active skills, and the choice of the selected team's skill.
 #pragma once
 
+#include "core/constants/game_string.h"
 #include "outgame/activeskill/active_skill_list_view.h"
 #include "ui/framework/screen_base.h"
 #include "ui/framework/sub_scene_base.h"
@@ -67,7 +68,7 @@ class ActiveSkillSelectScreen : public ScreenBase {
 // Asks whether to go back to the team or to the protagonist after a change made from the protagonist's page.
 class ActiveSkillChangeCompletePopup : public ReturnChoicePopup<ActiveSkillChangeCompletePopup> {
  public:
-  static constexpr const char* Message = "アクティブスキルの変更が完了しました\nどちらの画面に戻りますか？";
+  static constexpr const char* Message = GameString::ActiveSkillCompleteMessage;
   static constexpr bool ButtonSound = false;
 
   void Bind(Binder& bind) override {

@@ -1,6 +1,7 @@
 #include "outgame/backup/backup_screen.h"
 
 #include "assets/sound/sound_play_manager.h"
+#include "core/constants/game_string.h"
 #include "core/storage/back_up_data.h"
 #include "core/storage/local_storage.h"
 #include "core/util/clip_board.h"
@@ -70,14 +71,10 @@ void BackupScreen::Bind(Binder& bind) {
 }
 
 void BackupScreen::Initialize() {
-  upperFrameMessage->Text = "ゲームデータの消失を防ぐため、\nデータ連携を行いましょう";
-  centerMessage->Text = "異なるプラットホーム間でデータを引き継ぎたい場合";
-  Notes->Text =
-      "【注意事項】\n※ゲームデータを移行するための大切な情報です\n"
-      "引き継ぎID、パスワードはメモや、スクリーンショットなどで必ずお控え下さい\n\n"
-      "※iOSとAndroid間での引き継ぎを行う場合、有償ダイヤは無償ダイヤに変更されますのでご了承下さい\n\n"
-      "※アカウントの登録情報は第三者へ公開しないでください\n\n詳しくはヘルプをご確認下さい";
-  HeaderTitle = "データ引き継ぎ";
+  upperFrameMessage->Text = GameString::BackupUpperFrameMessage;
+  centerMessage->Text = GameString::BackupCenterMessage;
+  Notes->Text = GameString::BackupNotes;
+  HeaderTitle = GameString::SubHeaderBackup;
 }
 
 void BackupScreen::Show() {
@@ -94,14 +91,14 @@ void BackupScreen::ShowCredentials(const std::string& id, const std::string& pas
   idText->Text = id;
   passwordInputField->SetText(password);
   hasPassword = !password.empty();
-  registerLabel->Text = hasPassword ? "再登録" : "登録";
+  registerLabel->Text = hasPassword ? GameString::DataBackupReSubmitButtonText : GameString::DataBackupSubmitButtonText;
 }
 
 void BackupScreen::OnGenerateButtonClick() {
   SoundPlayManager::PlaySEClickEnter1Button();
-  ConfirmPopup::Open(hasPassword ? "引き継ぎパスワードを再登録しますか？\n今までの引き継ぎパスワードは破棄されます"
-                                 : "引き継ぎパスワードを登録しますか？",
-                     {this, &BackupScreen::CreateBuckupId});
+  ConfirmPopup::Open(
+      hasPassword ? GameString::BackupPasswordReregisterMessage : GameString::BackupPasswordRegisterMessage,
+      {this, &BackupScreen::CreateBuckupId});
 }
 
 void BackupScreen::CreateBuckupId() {
@@ -112,18 +109,17 @@ void BackupScreen::CreateBuckupId() {
 
 void BackupScreen::OnCreateBackupId(const GenerateBackupKeyResultPayload& payload) {
   ShowCredentials(payload.BackupKey, payload.Password);
-  AlertPopup::Open(
-      "引き継ぎパスワードを登録しました\n引き継ぎID・引き継ぎパスワードは、忘れずにメモを取るようにしてください");
+  AlertPopup::Open(GameString::BackupKeyGenerateCompleteMessage);
   BackUpData record;
   record.id = payload.BackupKey;
   record.password = payload.Password;
   LocalStorage::SaveToFile(record);
 }
 
-void BackupScreen::OnBackupIDCopyButtonClick() { CopyAndTell(idText->Text, "引き継ぎIDをコピーしました"); }
+void BackupScreen::OnBackupIDCopyButtonClick() { CopyAndTell(idText->Text, GameString::BackupKeyCopyMessage); }
 
 void BackupScreen::OnPasswordCopyButtonClick() {
-  CopyAndTell(passwordInputField->Text(), "引き継ぎパスワードをコピーしました");
+  CopyAndTell(passwordInputField->Text(), GameString::BackupPasswordCopyMessage);
 }
 
 void BackupScreen::OnBackupButtonClick() {

@@ -4,6 +4,7 @@
 #include "base/clock.h"
 #include "base/crypto.h"
 #include "core/application/application_status.h"
+#include "core/constants/game_string.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
 #include "engine/layout/binder.h"
@@ -44,14 +45,19 @@ Routine SocialAuthenticateManager::AwaitSignIn() {
 }
 
 void SocialAuthenticateManager::OnCompleteAuth(bool success) {
-  const auto user = LocalStorage::LoadFromFile<UserLocalData>();
-  user->isRejected = !success;
-  LocalStorage::SaveToFile(user);
+  // An unreadable file is left for the restore to replace, not overwritten for this flag.
+  if (const auto user = LocalStorage::LoadFromFile<UserLocalData>()) {
+    user->isRejected = !success;
+    LocalStorage::SaveToFile(user);
+  }
   LoadingAnimationManager::Instance()->StopLoadingAnimation();
   OnCompleteHandler.CallOnce(success);
 }
 
-bool SocialAuthenticateManager::IsRejected() { return LocalStorage::LoadFromFile<UserLocalData>()->isRejected; }
+bool SocialAuthenticateManager::IsRejected() {
+  const auto user = LocalStorage::LoadFromFile<UserLocalData>();
+  return user && user->isRejected;
+}
 
 void SaveToCloudService::Save(const std::string& fileName, const std::string& backupKey) const {
   GamesService& cloud = GamesService::Current();
@@ -71,8 +77,9 @@ void LoadFromCloudService::Load(const std::string& fileName) const {
 
 void SocialServiceBase::Start() {
   const auto signIn = SocialAuthenticateManager::GetInstance();
-  signIn->OnCompleteHandler = {
-      this, [this](bool success) { success ? OnSignedIn() : OnComplete(false, "認証に失敗しました"); }};
+  signIn->OnCompleteHandler = {this, [this](bool success) {
+                                 success ? OnSignedIn() : OnComplete(false, GameString::PlatformAuthenticationFaild);
+                               }};
   signIn->Auth();
 }
 
@@ -83,10 +90,11 @@ void SocialBackupService::OnSignedIn() {
 }
 
 void SocialBackupService::SaveBackupKey(const std::string& key) {
-  if (key.empty()) return OnComplete(false, "データの生成に失敗しました");
+  if (key.empty()) return OnComplete(false, GameString::BackupKeyGenerateFaild);
   SaveToCloudService save;
   save.OnCompleteHandler = {this, [this](bool success) {
-                              OnComplete(success, success ? "データ連携が完了しました" : "データの保存に失敗しました");
+                              OnComplete(success,
+                                         success ? GameString::PlatformSaveSuccess : GameString::PlatformSaveFaild);
                             }};
   save.Save(CloudFileName, key);
 }
@@ -97,7 +105,7 @@ void SocialRestoreService::OnSignedIn() {
                               // Once logged in, the take-over would send nothing and never answer.
                               success && !ApplicationStatus::IsLoginComplete()
                                   ? RestoreUserData(key)
-                                  : OnComplete(false, "データの読み込みに失敗しました");
+                                  : OnComplete(false, GameString::PlatformLoadFaild);
                             }};
   load.Load(CloudFileName);
 }
@@ -105,7 +113,9 @@ void SocialRestoreService::OnSignedIn() {
 void SocialRestoreService::RestoreUserData(const std::string& key) {
   const auto takeOver = std::make_shared<SetBackupUserService>();
   takeOver->OnCompleteHandler = {
-      this, [this](bool success) { OnComplete(success, success ? "引き継ぎが完了しました" : "無効なIDです"); }};
+      this, [this](bool success) {
+        OnComplete(success, success ? GameString::TakeOverSuccessMessage : GameString::BackupKeyInvalidKeyMessage);
+      }};
   takeOver->Set(key);
 }
 

@@ -18,8 +18,6 @@
 namespace Vantle {
 namespace {
 
-constexpr const char* EffectiveTail = "に強い";
-
 struct CharacteristicLock {
   CharacteristicType Type;
   int FunctionId;
@@ -29,11 +27,11 @@ struct CharacteristicLock {
 // Soldier is never locked. The notices come in this order.
 constexpr std::array CharacteristicLocks{
     CharacteristicLock{CharacteristicType::Sniper, FunctionIdConstant::FUNCTION_ID_RELEASE_OCCUPATION_SNIPER,
-                       "特性解放：スナイパー"},
+                       GameString::UnLockSniper},
     CharacteristicLock{CharacteristicType::Engineer, FunctionIdConstant::FUNCTION_ID_RELEASE_OCCUPATION_ENGINEER,
-                       "特性解放：エンジニア"},
+                       GameString::UnLockEngineer},
     CharacteristicLock{CharacteristicType::Command, FunctionIdConstant::FUNCTION_ID_RELEASE_OCCUPATION_COMMANDO,
-                       "特性解放：コマンド"},
+                       GameString::UnLockCommondo},
 };
 
 const CharacteristicLock* LockOf(CharacteristicType type) {
@@ -64,7 +62,7 @@ void CharacteristicListViewItem::SetParameter(const std::shared_ptr<Characterist
   characteristicName->Text = characteristic.Name;
   rank->Text = Format(GameString::RankFormat, characteristic.Rank);
   effectiveName->Text = payload->EffectiveCharacteristicName;
-  effectiveTail->Text = payload->EffectiveCharacteristicName.empty() ? "" : EffectiveTail;
+  effectiveTail->Text = payload->EffectiveCharacteristicName.empty() ? "" : GameString::EffectiveCharacteristicTail;
   if (!locked) {
     lockKey->SetActive(false);
     releaseLevel->SetActive(false);

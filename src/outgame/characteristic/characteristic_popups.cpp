@@ -22,9 +22,6 @@
 namespace Vantle {
 namespace {
 
-constexpr const char* LockedMessage = "機能がロックされています";
-constexpr const char* LackMaterialMessage = "素材が不足しています";
-constexpr const char* LackMoneyMessage = "所持金が不足しています";
 constexpr float ShortageBlinkSeconds = 1.0f;
 
 // Loads the icons of the materials, then calls `then` with the popup.
@@ -66,8 +63,8 @@ void CharacteristicReinforcementPopupItem::SetParameter(const CharacteristicRein
                    .SetEase(Ease::Linear)
                    .SetLoops(-1);
   }
-  requiredCount->Text = Format("消費 {0}", material.RequiredCount);
-  possessionCount->Text = Format("x {0}", material.PossessionCount);
+  requiredCount->Text = Format(GameString::ItemRequiredCountFormat, material.RequiredCount);
+  possessionCount->Text = Format(GameString::ItemCountFormat, material.PossessionCount);
   SetActive(true);
 }
 
@@ -88,7 +85,7 @@ void CharacteristicConditionPopupBase::SetUp(const Texts& texts, const Condition
   const auto row = MasterFunctionLockRepository().FindByFunctionId(texts.FunctionId);
   yesButton->SetDisabled(true);
   ReleaseLevel->Text = row ? Format(GameString::UnLockLevelLabel, row->levelNumber) : "";
-  message->Text = LockedMessage;
+  message->Text = GameString::LockMessage;
 
   noticeDelay.Kill();
   info = FunctionLockInformationRepository().Find(texts.FunctionId);
@@ -96,7 +93,7 @@ void CharacteristicConditionPopupBase::SetUp(const Texts& texts, const Condition
     LockKey->SetActive(true);
     ReleaseLevel->SetActive(true);
     SetCondition(texts, condition);
-    message->Text = LockedMessage;
+    message->Text = GameString::LockMessage;
     yesButton->SetDisabled(true);
     Show();
   } else if (info->Status == GameConstant::FUNCTION_LOCK_STATUS_ACTIVE) {
@@ -122,12 +119,12 @@ void CharacteristicConditionPopupBase::ShowUnlocked() {
 void CharacteristicConditionPopupBase::SetCondition(const Texts& texts, const Condition& condition) {
   yesButton->SetDisabled(false);
   if (condition.LacksMaterial) {
-    message->Text = LackMaterialMessage;
+    message->Text = texts.LackMaterialMessage;
     yesButton->SetDisabled(true);
   } else {
     message->Text = texts.PossibleMessage;
     if (condition.Player && condition.Player->Money < condition.Cost) {
-      message->Text = LackMoneyMessage;
+      message->Text = GameString::LackCharacteristicReinforcementMoneyMessage;
       yesButton->SetDisabled(true);
     }
   }
@@ -176,7 +173,8 @@ void CharacteristicReinforcementPopup::Open(CharacteristicType type, Handler<voi
 }
 
 void CharacteristicReinforcementPopup::SetParameter(const CharacteristicReinforcementConditionPayload& condition) {
-  SetUp({FunctionIdConstant::FUNCTION_ID_OCCUPATION_RANK_UP, "機能解放：特性強化", "強化可能です"},
+  SetUp({FunctionIdConstant::FUNCTION_ID_OCCUPATION_RANK_UP, GameString::UnLockCharacteristicReinforcement,
+         "強化可能です", GameString::LackCharacteristicReinforcementMaterialMessage},
         {condition.Status == CharacteristicReinforcementConditionStatus::LackMaterial, condition.Cost, condition.Player,
          &condition.Materials});
 }
@@ -195,7 +193,8 @@ void CharacteristicLimitBreakthroughPopup::Open(CharacteristicType type, Handler
 void CharacteristicLimitBreakthroughPopup::SetParameter(
     const CharacteristicLimitBreakthroughConditionPayload& condition) {
   if (condition.Status == CharacteristicLimitBreakthroughConditionStatus::Error) return;
-  SetUp({FunctionIdConstant::FUNCTION_ID_OCCUPATION_MAXIMUMBREAK, "機能解放：特性上限突破", "上限突破可能です"},
+  SetUp({FunctionIdConstant::FUNCTION_ID_OCCUPATION_MAXIMUMBREAK, GameString::UnLockCharacteristicLimitBreak,
+         "上限突破可能です", GameString::LackCharacteristicLimitBreakthroughMaterialMessage},
         {condition.Status == CharacteristicLimitBreakthroughConditionStatus::LackMaterial, condition.Cost,
          condition.Player, &*condition.Materials});
 }

@@ -46,6 +46,7 @@ class CharacteristicConditionPopupBase : public AnyPopup {
     int FunctionId;
     const char* UnlockNotice;
     const char* PossibleMessage;
+    const char* LackMaterialMessage;
   };
   struct Condition {
     bool LacksMaterial = false;

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "core/constants/game_color.h"
+#include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -94,7 +95,8 @@ void CharacteristicRankListLockChain::Bind(Binder& bind) {
 
 void CharacteristicRankListLockChain::SetParameter(const CharacteristicRankNodePayload& node) {
   const bool unlockable = node.Status != CharacteristicRankNodeStatus::LockedNotUnlock;
-  message->Text = unlockable ? "◀タップで上限突破" : Format("ランク{0}で上限突破可能", node.RankNumber - 1);
+  message->Text = unlockable ? GameString::CharacteristicUnlockableMessage
+                             : Format(GameString::CharacteristicNotUnlockMessageFormat, node.RankNumber - 1);
   lockIcon->RaycastTarget = unlockable;
   lockIcon->Color = unlockable ? Color::White : GameColor::NotSelectColor;
 }
@@ -149,7 +151,6 @@ void CharacteristicRankListViewItem::SetNomal() {
 void CharacteristicRankListViewItem::SetNext() {
   displayNode->SetIconImage(GetIconSprite(value->Type));
   displayNode->SetIconColor(GameColor::NotSelectColor);
-  if (value->Type != CharacteristicRankNodeType::SkillLevel) displayNode->SetValueText(Format("+{0}", value->Value));
   displayNode->OnPointerDownHandler = {this, &CharacteristicRankListViewItem::OnDisplayNodeDown};
   displayNode->SetReinforcement(reinforcement);
 }

@@ -1,5 +1,6 @@
 #include "outgame/characteristic/characteristic_services.h"
 
+#include "base/whole_numbers.h"
 #include "data/master_repositories.h"
 #include "domain/activeskill/active_skill_payloads.h"
 #include "domain/activeskill/active_skill_repository.h"
@@ -82,7 +83,7 @@ std::shared_ptr<CharacteristicReinforcementConditionPayload> GetCharacteristicRe
   payload->Status = AnyLacking(payload->Materials) ? CharacteristicReinforcementConditionStatus::LackMaterial
                                                    : CharacteristicReinforcementConditionStatus::None;
   payload->Cost =
-      static_cast<int>(static_cast<float>(characteristic->ReinforcementBaseCost) * rank->synthesisGameMoneyCorrection);
+      TruncateToInt(static_cast<float>(characteristic->ReinforcementBaseCost) * rank->synthesisGameMoneyCorrection);
   payload->Player = PlayerRepository::Player();
   return payload;
 }

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "core/anim/tween_utility.h"
 #include "core/constants/game_constant.h"
+#include "core/constants/game_string.h"
 #include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/endpoints/tutorial_dto.h"
 #include "engine/animation/animator.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int CreateTutorialId = GameConstant::MASTER_TUTORIAL_ID_CREATE_EQUIPMENT;
 constexpr int FollowingTutorialId = GameConstant::MASTER_TUTORIAL_ID_EDIT_PARTY;
-constexpr const char* CreatedText = "装備の作成が完了しました";
 constexpr const char* NoneText = "なし";
 constexpr Vec3 ReturnArrowPosition{-306, -460, 0};
 
@@ -87,7 +87,7 @@ void EquipmentCreatePopup::Open(int userReceipeId, Handler<void()> onCreateCompl
 
 void EquipmentCreatePopup::Initialize() {
   if (std::exchange(initialized, true)) return;
-  upperMessage->Text = "装備を作成しますか？";
+  upperMessage->Text = GameString::EquipmentCreateConfirmMessage;
   equipmentItemIcon->OnLongPressHandler = {this, &EquipmentCreatePopup::OnLongPressEquipItemIcon};
   equipmentItemIcon->OnPointerUpHandler = {this, &EquipmentCreatePopup::OnLongPressEquipItemIcon};
   for (const auto& item : items) {
@@ -120,7 +120,7 @@ void EquipmentCreatePopup::SetParameter() {
   activeSkillDescription->Text = recipe.ActiveSkill ? recipe.ActiveSkill->Description : NoneText;
   attributeIcon->SetImage(recipe.ActiveSkill ? recipe.ActiveSkill->Attribute : Attribute::None);
 
-  labelPossessionMoney->Text = "所持";
+  labelPossessionMoney->Text = GameString::PossessionMoney;
   money->Text = ToText(player.Money);
   cost->Text = ToText(payload.Cost);
   cost->Color = payload.Status == Status::LackMoney ? lackCostColor : costColor;
@@ -137,7 +137,7 @@ void EquipmentCreatePopup::SetParameter() {
       createButton->SetDisabled(true);
       break;
     case Status::Possible:
-      lowerMessage->Text = "作成可能です";
+      lowerMessage->Text = GameString::EquipmentCreatePossibleMessage;
       createButton->SetDisabled(player.Money < payload.Cost);
       blinkTween = TweenUtility::Blink(lowerMessage, -1);
       break;
@@ -211,7 +211,7 @@ Routine EquipmentCreatePopup::animatorOff() {
   EquipCreate->Hide();
   const auto alert = AlertPopup::GetInstance();
   if (TutorialState().IsCurrentTutorial(FollowingTutorialId)) alert->IsCallbackAfterClose = true;
-  AlertPopup::Open(CreatedText, {this, &EquipmentCreatePopup::OnYesButtonClick});
+  AlertPopup::Open(GameString::EquipmentCreateCompleteMessage, {this, &EquipmentCreatePopup::OnYesButtonClick});
   Close();
 }
 
@@ -237,7 +237,7 @@ Routine EquipmentCreatePopup::Complete() {
   EquipCreate->Hide();
   mask->SetActive(false);
   closeButton->SetDisabled(false);
-  TutorialPopup::Open(CreatedText, {this, &EquipmentCreatePopup::TutorialStart});
+  TutorialPopup::Open(GameString::EquipmentCreateCompleteMessage, {this, &EquipmentCreatePopup::TutorialStart});
   Close();
 }
 

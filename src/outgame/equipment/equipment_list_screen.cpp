@@ -86,7 +86,8 @@ void EquipmentItemInformation::ShowReinforcementLock() {
     LockKey->SetActive(true);
     ReleaseLevel->SetActive(true);
   } else if (unlock->Status == GameConstant::FUNCTION_LOCK_STATUS_ACTIVE) {
-    UnlockPopup::Open(unlock, "機能解放：装備強化", unlock->Id, {this, &EquipmentItemInformation::OnUnlockClose});
+    UnlockPopup::Open(unlock, GameString::UnLockEquipmentLevelUp, unlock->Id,
+                      {this, &EquipmentItemInformation::OnUnlockClose});
   } else if (unlock->Status == GameConstant::FUNCTION_LOCK_STATUS_UNLOCKED) {
     reinforcementButton->SetDisabled(shown->EquipmentInformation->IsMaxLevel());
     LockKey->SetActive(false);
@@ -148,8 +149,8 @@ void EquipmentListTabContent::Show() {
 }
 
 void EquipmentListTabContent::UpdateMessage() {
-  ShowMessage(equipmentListView->ChildCount() == 0 ? "所持しているアイテムがありません"
-                                                   : "強化・売却したい装備をタップで選択してください");
+  ShowMessage(equipmentListView->ChildCount() == 0 ? GameString::EquipmentListEmptyMessage
+                                                   : GameString::EquipmentListMessage);
 }
 
 void EquipmentListTabContent::OnItemSelect(const ListViewBase::Item& item) {
@@ -205,7 +206,7 @@ void EquipmentListTabContent::OnSaleButtonClick() {
   const auto equipment = ShownEquipment();
   if (!equipment) return;
   if (equipment->Rarity > HighestPlainRarity) {
-    ConfirmPopup::Open("高レアリティの装備ですが\n売却してもよろしいですか？",
+    ConfirmPopup::Open(GameString::EquipmentSaleConfirmHighRarityMessage,
                        {this, &EquipmentListTabContent::OnSaleConfirmHighRaritYesButtonClick});
   } else {
     AskSalePrice();
@@ -215,7 +216,7 @@ void EquipmentListTabContent::OnSaleButtonClick() {
 void EquipmentListTabContent::AskSalePrice() {
   const auto equipment = ShownEquipment();
   if (!equipment) return;
-  ConfirmPopup::Open(Format("装備を売却しますか？\n獲得ゴールドは{0}です", equipment->SalePrice),
+  ConfirmPopup::Open(Format(GameString::EquipmentSaleConfirmMessageFormat, equipment->SalePrice),
                      {this, &EquipmentListTabContent::OnSaleConfirmYesButtonClick});
 }
 
@@ -239,7 +240,7 @@ void EquipmentListTabContent::OnSellComplete(const std::shared_ptr<SellEquipment
 
 void SellEquipmentResultPayloadRenderer::Render(const SellEquipmentResultPayload& payload) const {
   if (const auto header = CommonHeader::GetInstance()) header->SetMoney(Deref(payload.Player, "the player").Money);
-  AlertPopup::Open("装備の売却が完了しました");
+  AlertPopup::Open(GameString::EquipmentSaleCompleteMessage);
 }
 
 void EquipmentCreateTabContent::Bind(Binder& bind) {
@@ -254,8 +255,8 @@ void EquipmentCreateTabContent::Initialize() {
 }
 
 void EquipmentCreateTabContent::Show() {
-  ShowMessage(equipmentRecipeListView->ChildCount() == 0 ? "所持しているアイテムがありません"
-                                                         : "作成したい装備をタップで選択してください");
+  ShowMessage(equipmentRecipeListView->ChildCount() == 0 ? GameString::EquipmentRecipeListEmptyMessage
+                                                         : GameString::EquipmentRecipeListMessage);
   EquipmentTabContentBase::Show();
 }
 

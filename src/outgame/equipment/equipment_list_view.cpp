@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "core/constants/game_color.h"
+#include "core/constants/game_string.h"
 #include "core/util/text_utility.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
@@ -146,7 +147,7 @@ void EquipmentRecipeListView::CreateChilden(const SharedList<EquipmentRecipePayl
 
 void EquipmentRecipeListView::UpdateMessage() {
   message->SetActive(ChildCount() == 0);
-  if (ChildCount() == 0) message->Text = "所持しているアイテムがありません";
+  if (ChildCount() == 0) message->Text = GameString::EquipmentRecipeListEmptyMessage;
 }
 
 }  // namespace Vantle

@@ -2,6 +2,7 @@
 
 #include "assets/screens/equipment_resource_services.h"
 #include "base/format.h"
+#include "core/constants/game_string.h"
 #include "core/util/text_utility.h"
 #include "engine/layout/binder.h"
 #include "engine/routine/routine.h"
@@ -90,7 +91,7 @@ void EquipmentReinforcePopup::SetParameter() {
   const EquipmentInformation& before = *payload->BeforeEquipmentInformation;
   const Player& player = *payload->Player;
 
-  upperMessage->Text = "装備を強化しますか？";
+  upperMessage->Text = GameString::EquipmentReinforceConfirmMessage;
   equipmentItemIcon->SetImage(before.ItemId);
   rarityIcon->SetImage(before.Rarity);
   grade->Text = PassiveSkillGrade(before.PassiveSkill);
@@ -103,9 +104,10 @@ void EquipmentReinforcePopup::SetParameter() {
   afterParameter->SetParameter(payload->AfterHitpoint, payload->AfterAttackPower, payload->AfterRecoveryPower,
                                payload->AfterDefence);
   differenceParameter->SetParameter(payload->DifferenceHitpoint, payload->DifferenceAttackPower,
-                                    payload->DifferenceRecoveryPower, payload->DifferenceDefence, "(+{0})");
+                                    payload->DifferenceRecoveryPower, payload->DifferenceDefence,
+                                    GameString::ParameterDifferencePlus);
 
-  labelPossessionMoney->Text = "所持";
+  labelPossessionMoney->Text = GameString::PossessionMoney;
   money->Text = Format("{0}ゴールド", player.Money);
   const bool priced = payload->Status != Status::LevelLimit && payload->Status != Status::Error;
   cost->Text = priced ? ToText(payload->Cost) : "-";
@@ -113,19 +115,19 @@ void EquipmentReinforcePopup::SetParameter() {
 
   switch (payload->Status) {
     case Status::LackMaterial:
-      lowerMessage->Text = "素材が不足しています";
+      lowerMessage->Text = GameString::EquipmentReinforceLackMaterialMessage;
       reinforceButton->SetDisabled(true);
       break;
     case Status::LackMoney:
-      lowerMessage->Text = "所持金が不足しています";
+      lowerMessage->Text = GameString::EquipmentReinforceLackMoneyMessage;
       reinforceButton->SetDisabled(true);
       break;
     case Status::LevelLimit:
-      lowerMessage->Text = "この装備はこれ以上強化できません";
+      lowerMessage->Text = GameString::EquipmentReinforceLevelLimitMessage;
       reinforceButton->SetDisabled(true);
       break;
     case Status::Possible:
-      lowerMessage->Text = "強化可能です";
+      lowerMessage->Text = GameString::EquipmentReinforcePossibleMessage;
       reinforceButton->SetDisabled(player.Money < payload->Cost);
       break;
     default:

@@ -1,6 +1,7 @@
 #include "outgame/equipment/reinforce_services.h"
 
 #include "base/log.h"
+#include "base/whole_numbers.h"
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/equipment_dto.h"
 #include "net/requests/equipment_requests.h"
@@ -39,7 +40,7 @@ std::shared_ptr<EquipmentReinforcementConditionPayload> GetEquipmentReinforcemen
 
   const auto equipment = NotNull(MasterEquipmentRepository().Find(before->EquipmentId), "the master equipment");
   const float price = static_cast<float>(equipment->synthesisGameMoney) * level->synthesisGameMoneyCorrection;
-  const int cost = static_cast<int>(price);  // Toward zero.
+  const int cost = TruncateToInt(price);
 
   BaseStats after = *before;
   if (const auto next = levels.Find(before->LevelGroupId, before->Level + 1)) {

@@ -2,6 +2,7 @@
 // the page was opened from the protagonist, the question of where to go back to.
 #pragma once
 
+#include "core/constants/game_string.h"
 #include "domain/equipment/equipment_payloads.h"
 #include "ui/framework/popup_base.h"
 #include "ui/popups/return_choice_popup.h"
@@ -69,7 +70,7 @@ class EquipmentChangePopup : public PopupBase<EquipmentChangePopup> {
 
 class EquipmentChangeCompletePopup : public ReturnChoicePopup<EquipmentChangeCompletePopup> {
  public:
-  static constexpr const char* Message = "装備の変更が完了しました\nどちらの画面に戻りますか？";
+  static constexpr const char* Message = GameString::EquipmentCompleteMessage;
   static constexpr bool ButtonSound = true;
 
   void Bind(Binder& bind) override {

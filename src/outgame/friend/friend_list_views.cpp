@@ -3,6 +3,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
 #include "core/constants/game_constant.h"
+#include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/canvas_group.h"
@@ -12,6 +13,7 @@
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/widgets/cached_icons.h"
 #include "ui/widgets/sprite_list_icons.h"
+#include "ui/widgets/stat_labels.h"
 
 namespace Vantle {
 
@@ -22,34 +24,55 @@ VANTLE_COMPONENT(FriendListView)
 VANTLE_COMPONENT(FriendRequestListView)
 VANTLE_COMPONENT(FriendSearchResultListView)
 
-void OpenLentMemberDetail(const OtherPlayerInformation& player) {
+void OpenLentMemberDetail(int characterId, int characterLevel, int characterActiveSkillLevel, int limitBreak) {
   SoundPlayManager::PlaySEClickEnter2Button();
-  SetDetailOthersCharacterService().Set(player.CharacterId, player.CharacterLevel, player.ActiveSkillLevel,
-                                        player.LimitBreak);
+  SetDetailOthersCharacterService().Set(characterId, characterLevel, characterActiveSkillLevel, limitBreak);
   ScreenManager::Instance()->SetArgments(CharacterDetailScreenArguments(CharacterDetailMode::Other));
   SubSceneManager::Instance()->Change<CharacterDetailScene>();
 }
 
 void FriendListViewItemBase::Bind(Binder& bind) {
   ListViewItemBase::Bind(bind);
-  BIND_FIELDS(icon, rarityIcon, limitBreak, characterLevel, playerName, playerLevel, lastPlayTime, message, button);
-  bind.Action("OnButtonClick", [this] {
-    SoundPlayManager::PlaySEClickEnter2Button();
-    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer takes the lambda's captured this for null.
-    OnButtonClickHandler(this);
-  });
+  BIND_FIELDS(icon, rarityIcon, limitBreak, characterLevel, playerName, playerLevel, lastPlayTime, message);
+}
+
+void FriendListViewItemBase::Press() {
+  SoundPlayManager::PlaySEClickEnter2Button();
+  ButtonClickHandler()(this);
+}
+
+void FriendListViewItem::Bind(Binder& bind) {
+  FriendListViewItemBase::Bind(bind);
+  BIND_FIELDS(button);
+  BIND_ACTIONS(OnClickFriendRemoveButton);
+}
+
+void FriendRequestListViewItem::Bind(Binder& bind) {
+  FriendListViewItemBase::Bind(bind);
+  BIND_FIELDS(button);
+  BIND_ACTIONS(OnClickApproveButton);
+}
+
+void FriendSearchResultListViewItem::Bind(Binder& bind) {
+  FriendListViewItemBase::Bind(bind);
+  bind.Field("requestButton", button);
+  BIND_ACTIONS(OnClickRquestButton);
 }
 
 void FriendListViewItemBase::SetParams(const OtherPlayerInformation& player, const Ref<RectClip>& mask) {
   Player = player;
-  icon->OnClickHandler = {this, [this] { OpenLentMemberDetail(Player); }};
+  icon->OnClickHandler = {this, &FriendListViewItemBase::OnCharacterIconClick};
   icon->SetListMask(mask);
   ShowLentMember();
   playerName->Text = player.Name;
-  playerLevel->Text = Format("Lv.{0}", player.Level);
+  playerLevel->Text = Format(GameString::LevelFormat, player.Level);
   lastPlayTime->Text = LastPlayText();
   message->Text = player.Message;
   button->SetActive(true);
+}
+
+void FriendListViewItemBase::OnCharacterIconClick() const {
+  OpenLentMemberDetail(Player.CharacterId, Player.CharacterLevel, Player.ActiveSkillLevel, Player.LimitBreak);
 }
 
 void FriendListViewItemBase::ShowLentMember() {
@@ -57,29 +80,49 @@ void FriendListViewItemBase::ShowLentMember() {
   rarityIcon->SetImage(Player.Rarity);
 
   const bool isFullyBroken = Player.LimitBreak >= GameConstant::LIMIT_BREAK_LIMIT;
-  limitBreak->Text = isFullyBroken ? "+MAX" : Player.LimitBreak >= 1 ? Format("+{0}", Player.LimitBreak) : "";
+  limitBreak->Text = isFullyBroken            ? GameString::PlusMax
+                     : Player.LimitBreak >= 1 ? Format(GameString::ReinforceCountFormat, Player.LimitBreak)
+                                              : "";
   limitBreak->Color = isFullyBroken ? Color::Yellow : Color::White;
 
   const auto character = MasterCharacterRepository().Find(Player.CharacterId);
   const bool isMaxLevel = character && Player.CharacterLevel >= character->maxLevelNumber;
-  characterLevel->Text = isMaxLevel ? "Lv.MAX" : Format("Lv.{0}", Player.CharacterLevel);
-  characterLevel->Color = isMaxLevel ? Color::Red : Color::White;
+  characterLevel->Text = isMaxLevel ? GameString::LevelMax : Format(GameString::LevelFormat, Player.CharacterLevel);
+  characterLevel->Color = isMaxLevel ? MaxLevelColor : Color::White;
 }
 
 void FriendListViewItemBase::Dispose() {
   icon->Clear();
-  OnButtonClickHandler.Clear();
+  ButtonClickHandler().Clear();
   ListViewItemBase::Dispose();
 }
 
 void FriendListViewBase::Bind(Binder& bind) {
   ListViewBase::Bind(bind);
-  BIND_FIELDS(canvasGroup, emptyText);
+  BIND_FIELDS(canvasGroup);
+}
+
+void FriendListView::Bind(Binder& bind) {
+  FriendListViewBase::Bind(bind);
+  bind.Field("friendNotText", emptyText);
+}
+
+void FriendRequestListView::Bind(Binder& bind) {
+  FriendListViewBase::Bind(bind);
+  bind.Field("friendRequestNotText", emptyText);
+}
+
+void FriendSearchResultListView::Bind(Binder& bind) {
+  FriendListViewBase::Bind(bind);
+  bind.Field("friendSearchNotText", emptyText);
 }
 
 void FriendListViewBase::CreateChild(const OtherPlayerInformation& player) {
   const auto row = NewRow<FriendListViewItemBase>();
-  row->OnButtonClickHandler = OnButtonClickHandler;
+  row->ButtonClickHandler() = {this, [this](const Ref<FriendListViewItemBase>& pressed) {
+                                 selectItem = pressed;
+                                 OnButtonClickHandler(pressed);
+                               }};
   row->SetParams(player, mask2D);
   AddChild(row);
 }

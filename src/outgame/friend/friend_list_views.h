@@ -12,7 +12,7 @@ class Label;
 class RarityIcon;
 
 // Opens the member that a player lends.
-void OpenLentMemberDetail(const OtherPlayerInformation& player);
+void OpenLentMemberDetail(int characterId, int characterLevel, int characterActiveSkillLevel, int limitBreak);
 
 class FriendListViewItemBase : public ListViewItemBase {
  public:
@@ -20,11 +20,17 @@ class FriendListViewItemBase : public ListViewItemBase {
 
   void Bind(Binder& bind) override;
   void SetParams(const OtherPlayerInformation& player, const Ref<RectClip>& mask);
-  void HideRequestButton() { button->SetActive(false); }
   void Dispose() override;
+  // The event of the row's one button: remove, answer or request, by the kind of row.
+  virtual ButtonHandler& ButtonClickHandler() = 0;
+  void OnCharacterIconClick() const;
 
   OtherPlayerInformation Player;
-  ButtonHandler OnButtonClickHandler;  // Remove, answer or request, by the kind of row.
+
+ protected:
+  // The button's sound, then its event.
+  void Press();
+  Ref<Node> button;  // Each kind of row binds it under its own name.
 
  private:
   virtual std::string LastPlayText() const { return Player.LastPlayTime; }
@@ -33,14 +39,38 @@ class FriendListViewItemBase : public ListViewItemBase {
   Ref<CharacterIcon> icon;
   Ref<RarityIcon> rarityIcon;
   Ref<Label> limitBreak, characterLevel, playerName, playerLevel, lastPlayTime, message;
-  Ref<Node> button;
 };
 
 class FriendListViewItem : public FriendListViewItemBase {
+ public:
+  void Bind(Binder& bind) override;
+  ButtonHandler& ButtonClickHandler() override { return OnRemoveButtonClickHandler; }
+  void OnClickFriendRemoveButton() { Press(); }
+
+  ButtonHandler OnRemoveButtonClickHandler;
+
+ private:
   std::string LastPlayText() const override { return Player.LastPlayTime + "前"; }
 };
-class FriendRequestListViewItem : public FriendListViewItemBase {};
-class FriendSearchResultListViewItem : public FriendListViewItemBase {};
+
+class FriendRequestListViewItem : public FriendListViewItemBase {
+ public:
+  void Bind(Binder& bind) override;
+  ButtonHandler& ButtonClickHandler() override { return OnApproveButtonClickHandler; }
+  void OnClickApproveButton() { Press(); }
+
+  ButtonHandler OnApproveButtonClickHandler;
+};
+
+class FriendSearchResultListViewItem : public FriendListViewItemBase {
+ public:
+  void Bind(Binder& bind) override;
+  ButtonHandler& ButtonClickHandler() override { return OnRequestButtonClickHandler; }
+  void OnClickRquestButton() { Press(); }
+  void HideRequestButton() { button->SetActive(false); }
+
+  ButtonHandler OnRequestButtonClickHandler;
+};
 
 class FriendListViewBase : public ListViewBase {
  public:
@@ -58,17 +88,29 @@ class FriendListViewBase : public ListViewBase {
   void SetCanvasGroupAlpha(float alpha);
 
   FriendListViewItemBase::ButtonHandler OnButtonClickHandler;
+  Ref<FriendListViewItemBase> selectItem;  // The row whose button was pressed last.
+
+ protected:
+  Ref<Node> emptyText;  // Bound under the list's own name for it.
 
  private:
   void CreateChild(const OtherPlayerInformation& player);
   Routine SlideRowsIn();
 
   Ref<CanvasGroup> canvasGroup;
-  Ref<Node> emptyText;
 };
 
-class FriendListView : public FriendListViewBase {};
-class FriendRequestListView : public FriendListViewBase {};
-class FriendSearchResultListView : public FriendListViewBase {};
+class FriendListView : public FriendListViewBase {
+ public:
+  void Bind(Binder& bind) override;
+};
+class FriendRequestListView : public FriendListViewBase {
+ public:
+  void Bind(Binder& bind) override;
+};
+class FriendSearchResultListView : public FriendListViewBase {
+ public:
+  void Bind(Binder& bind) override;
+};
 
 }  // namespace Vantle

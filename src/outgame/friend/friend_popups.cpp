@@ -1,6 +1,6 @@
 #include "outgame/friend/friend_popups.h"
 
-#include "base/format.h"
+#include "data/master_repositories.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "outgame/friend/friend_list_views.h"
@@ -30,23 +30,38 @@ void FriendPopupBase::Bind(Binder& bind) {
   });
 }
 
-void FriendPopupBase::Open(const OtherPlayerInformation& other, Handler<void()> yes, Handler<void()> no) {
-  player = other;
-  OnYesButtonClickHandler = std::move(yes);
-  OnNoButtonClickHandler = std::move(no);
-  SetMessageText();
+void FriendPopupBase::Open(int characterId, int characterLevel, int characterActiveSkillLevel, int limitBreak,
+                           const std::string& requestName, const std::string& requestUserId,
+                           const std::string& requestLevel, const std::string& requestLastPlayTime,
+                           const std::string& requestMessage, Handler<void()> yesHandler, Handler<void()> noHandler) {
+  if (yesHandler) OnYesButtonClickHandler = std::move(yesHandler);
+  if (noHandler) OnNoButtonClickHandler = std::move(noHandler);
+  SetMessageText(characterId, characterLevel, characterActiveSkillLevel, limitBreak, requestName, requestUserId,
+                 requestLevel, requestLastPlayTime, requestMessage);
   Show();
 }
 
-void FriendPopupBase::SetMessageText() {
-  icon->OnClickHandler = {this, [this] { OpenLentMemberDetail(player); }};
-  icon->SetImage(player.CharacterId);
-  rarityIcon->SetImage(player.Rarity);
-  friendname->Text = player.Name;
-  friendUserId->Text = Format("ID:{0}", player.SearchUserId);
-  friendLevel->Text = Format("Lv.{0}", player.Level);
-  friendLastPlayTime->Text = player.LastPlayTime;
-  friendMessage->Text = player.Message;
+void FriendPopupBase::SetMessageText(int characterId, int characterLevel, int characterActiveSkillLevel, int limitBreak,
+                                     const std::string& requestName, const std::string& requestUserId,
+                                     const std::string& requestLevel, const std::string& requestLastPlayTime,
+                                     const std::string& requestMessage) {
+  this->characterId = characterId;
+  this->characterLevel = characterLevel;
+  this->characterActiveSkillLevel = characterActiveSkillLevel;
+  this->limitBreak = limitBreak;
+  icon->OnClickHandler = {this, &FriendPopupBase::OnCharacterIconClick};
+  icon->SetImage(characterId);
+  if (const auto character = MasterCharacterRepository().Find(characterId))
+    rarityIcon->SetImage(static_cast<Rarity>(character->characterRarityId));
+  friendname->Text = requestName;
+  friendUserId->Text = requestUserId;
+  friendLevel->Text = requestLevel;
+  friendLastPlayTime->Text = requestLastPlayTime;
+  friendMessage->Text = requestMessage;
+}
+
+void FriendPopupBase::OnCharacterIconClick() const {
+  OpenLentMemberDetail(characterId, characterLevel, characterActiveSkillLevel, limitBreak);
 }
 
 void FriendPopupBase::Answer(Handler<void()> chosen) {

@@ -1,7 +1,8 @@
 // The popups that show another player before a friend command.
 #pragma once
 
-#include "domain/friend/friend_information.h"
+#include <string>
+
 #include "ui/framework/popup_base.h"
 #include "ui/widgets/image_button.h"
 
@@ -14,13 +15,24 @@ class RarityIcon;
 class FriendPopupBase : public AnyPopup {
  public:
   void Bind(Binder& bind) override;
-  void Open(const OtherPlayerInformation& other, Handler<void()> yes, Handler<void()> no = {});
+  // The four leader values open the member's detail; the five texts are shown as given. A null handler keeps the one
+  // set before.
+  void Open(int characterId, int characterLevel, int characterActiveSkillLevel, int limitBreak,
+            const std::string& requestName, const std::string& requestUserId, const std::string& requestLevel,
+            const std::string& requestLastPlayTime, const std::string& requestMessage, Handler<void()> yesHandler,
+            Handler<void()> noHandler = {});
+  void SetMessageText(int characterId, int characterLevel, int characterActiveSkillLevel, int limitBreak,
+                      const std::string& requestName, const std::string& requestUserId, const std::string& requestLevel,
+                      const std::string& requestLastPlayTime, const std::string& requestMessage);
+  void OnCharacterIconClick() const;
 
  private:
-  void SetMessageText();
   void Answer(Handler<void()> chosen);
 
-  OtherPlayerInformation player;
+  int characterId = 0;
+  int characterLevel = 0;
+  int characterActiveSkillLevel = 0;
+  int limitBreak = 0;
   Handler<void()> OnYesButtonClickHandler;
   Handler<void()> OnNoButtonClickHandler;
   Ref<CharacterIcon> icon;

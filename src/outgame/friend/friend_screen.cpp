@@ -30,6 +30,14 @@ std::shared_ptr<Service> FriendServiceFor(FriendScreen* screen, OnPayload onPayl
   return service;
 }
 
+// The player's leader, name, friend-search id, level, last play and message.
+void OpenPlayerPopup(FriendPopupBase& popup, const OtherPlayerInformation& player, Handler<void()> yes,
+                     Handler<void()> no = {}) {
+  popup.Open(player.CharacterId, player.CharacterLevel, player.ActiveSkillLevel, player.LimitBreak, player.Name,
+             Format(GameString::IDFormat, player.SearchUserId), Format(GameString::LevelFormat, player.Level),
+             player.LastPlayTime, player.Message, std::move(yes), std::move(no));
+}
+
 template <class Loader, class Payload>
 void LoadIcons(std::shared_ptr<Payload> Loader::*field, const std::shared_ptr<Payload>& payload,
                const Handler<>& then) {
@@ -59,7 +67,7 @@ void FriendCountFrame::SetCount(int newValue, int max) {
 
 void FriendCountFrame::AddCount(int amount) {
   value += amount;
-  count->Text = Format("{0} / {1}人", value, maxCount);
+  count->Text = Format(GameString::FriendCountFormat, value, maxCount);
 }
 
 void FriendIdSearchWindow::Bind(Binder& bind) {
@@ -78,9 +86,11 @@ int FriendIdSearchWindow::GetInputId() const {
   return inputField->Text().empty() ? 0 : ParseInt(inputField->Text()).value_or(-1);
 }
 
+std::string FriendIdSearchWindow::GetUserSearchId() const { return searchUserId->Text; }
+
 void FriendIdSearchWindow::CopyToClipboad() {
   SoundPlayManager::PlaySEClickEnter2Button();
-  Desktop::SetClipboard(searchUserId->Text);
+  Desktop::SetClipboard(GetUserSearchId());
 }
 
 void FriendScreen::Bind(Binder& bind) {
@@ -102,13 +112,15 @@ void FriendScreen::Initialize() {
   attach(*friendListView, &FriendScreen::OnClickRemoveButton);
   attach(*friendRequestListView, &FriendScreen::OnClickApproveButton);
   attach(*searchResultListView, &FriendScreen::OnClickRequestButton);
-  idSearchResult->OnButtonClickHandler = {this, &FriendScreen::OnClickRequestButton};
+  idSearchResult->OnRequestButtonClickHandler = {this, &FriendScreen::OnClickRequestButton};
 }
 
 void FriendScreen::Show() {
   currentTabIndex = FriendsTab;
   ShowCurrentTab();
   friendListView->SetCanvasGroupAlpha(0);
+  friendRequestListView->SetCanvasGroupAlpha(0);
+  searchResultListView->SetCanvasGroupAlpha(0);
   friendPopup->AlphaZeroHide();
   friendApprovePopup->AlphaZeroHide();
   ScreenBase::Show();
@@ -125,8 +137,12 @@ void FriendScreen::Reload() {
 
 void FriendScreen::ShowFooter() { HomeFooter::Instance()->Open<FriendScene>(); }
 
-// A second request for the list, which only refills the store.
-void FriendScreen::Prepare() { std::make_shared<GetFriendListService>()->Get(); }
+// A second request for the list, whose reply is only kept.
+void FriendScreen::Prepare() {
+  FriendServiceFor<GetFriendListService>(this, [this](const std::shared_ptr<FriendListPayload>& payload) {
+    friendListPayload = payload;
+  })->Get();
+}
 
 void FriendScreen::OnTabSelect(int index) {
   currentTabIndex = index;
@@ -134,10 +150,8 @@ void FriendScreen::OnTabSelect(int index) {
   switch (index) {
     case FriendsTab: return OnFriendListTabSelect();
     case RequestsTab: return OnFriendRequestListTabSelect();
-    case RecommendedTab:
-      searchResultListView->SetCanvasGroupAlpha(0);
-      return Search(GameConstant::FRIEND_SEARCH_TYPE_ID_RANDOM, 0, true);
-    default: return ShowCurrentTab();
+    case RecommendedTab: return OnRecommendSearchTabSelect();
+    default: return OnIdSearchTabSelect();
   }
 }
 
@@ -154,33 +168,77 @@ void FriendScreen::SceneReturn() {
 }
 
 void FriendScreen::OnFriendListTabSelect() {
-  FriendServiceFor<GetFriendListService>(this, [this](const std::shared_ptr<FriendListPayload>& payload) {
-    LoadIcons(&FriendListLoadResourceService::friendListPayload, payload, {this, [this, payload] {
-                                                                             friendListPayloadRenderer.Render(*payload);
-                                                                             DisplayList(*friendListView);
-                                                                           }});
-  })->Get();
+  FriendServiceFor<GetFriendListService>(this, &FriendScreen::OnGetFliendListComplete)->Get();
+}
+
+void FriendScreen::OnGetFliendListComplete(const std::shared_ptr<FriendListPayload>& payload) {
+  friendListPayload = payload;
+  LoadAssetBundleFliendList();
+}
+
+void FriendScreen::LoadAssetBundleFliendList() {
+  LoadIcons(&FriendListLoadResourceService::friendListPayload, friendListPayload,
+            {this, &FriendScreen::DisplayFriendList});
+}
+
+void FriendScreen::DisplayFriendList() {
+  friendListPayloadRenderer.Render(*friendListPayload);
+  DisplayList(*friendListView);
 }
 
 void FriendScreen::OnFriendRequestListTabSelect() {
-  FriendServiceFor<GetFriendRequestListService>(this, [this](const std::shared_ptr<FriendRequestListPayload>& payload) {
-    LoadIcons(&FriendRequestListLoadResourceService::friendRequestListPayload, payload,
-              {this, [this, payload] {
-                 friendRequestListPayloadRenderer.Render(*payload);
-                 DisplayList(*friendRequestListView);
-               }});
-  })->Get();
+  FriendServiceFor<GetFriendRequestListService>(this, &FriendScreen::OnGetFliendRequestListComplete)->Get();
 }
 
-void FriendScreen::Search(int searchType, int id, bool slidesIn) {
-  FriendServiceFor<SearchFriendService>(this, [this,
-                                               slidesIn](const std::shared_ptr<FriendSearchResultPayload>& payload) {
-    LoadIcons(&FriendSearchResultListLoadResourceService::friendSearchResultPayload, payload,
-              {this, [this, payload, slidesIn] {
-                 friendSearchResultPayloadRenderer.Render(*payload);
-                 slidesIn ? DisplayList(*searchResultListView) : searchResultListView->EndFade();
-               }});
-  })->Search(searchType, id);
+void FriendScreen::OnGetFliendRequestListComplete(const std::shared_ptr<FriendRequestListPayload>& payload) {
+  friendRequestListPayload = payload;
+  LoadAssetBundleFriendRequestList();
+}
+
+void FriendScreen::LoadAssetBundleFriendRequestList() {
+  LoadIcons(&FriendRequestListLoadResourceService::friendRequestListPayload, friendRequestListPayload,
+            {this, &FriendScreen::DisplayFriendRequestList});
+}
+
+void FriendScreen::DisplayFriendRequestList() {
+  friendRequestListPayloadRenderer.Render(*friendRequestListPayload);
+  DisplayList(*friendRequestListView);
+}
+
+void FriendScreen::OnRecommendSearchTabSelect() {
+  searchResultListView->SetCanvasGroupAlpha(0);
+  FriendServiceFor<SearchFriendService>(this, &FriendScreen::OnRecommendSearchResult)
+      ->Search(GameConstant::FRIEND_SEARCH_TYPE_ID_RANDOM, 0);
+}
+
+void FriendScreen::OnRecommendSearchResult(const std::shared_ptr<FriendSearchResultPayload>& payload) {
+  friendSearchResultPayload = payload;
+  LoadAssetBundleFriendSearchResultList();
+}
+
+void FriendScreen::LoadAssetBundleFriendSearchResultList() {
+  LoadIcons(&FriendSearchResultListLoadResourceService::friendSearchResultPayload, friendSearchResultPayload,
+            {this, &FriendScreen::DisplayFriendSearchResultList});
+}
+
+void FriendScreen::DisplayFriendSearchResultList() {
+  friendSearchResultPayloadRenderer.Render(*friendSearchResultPayload);
+  DisplayList(*searchResultListView);
+}
+
+void FriendScreen::Search(int searchType, int id) {
+  FriendServiceFor<SearchFriendService>(this, &FriendScreen::SearchResultLoadResource)->Search(searchType, id);
+}
+
+void FriendScreen::SearchResultLoadResource(const std::shared_ptr<FriendSearchResultPayload>& payload) {
+  friendSearchResultPayload = payload;
+  LoadIcons(&FriendSearchResultListLoadResourceService::friendSearchResultPayload, friendSearchResultPayload,
+            {this, &FriendScreen::OnSearchResult});
+}
+
+void FriendScreen::OnSearchResult() {
+  friendSearchResultPayloadRenderer.Render(*friendSearchResultPayload);
+  searchResultListView->EndFade();
 }
 
 void FriendScreen::ShowCurrentTab() {
@@ -215,7 +273,7 @@ void FriendRequestListPayloadRenderer::Render(const FriendRequestListPayload& pa
 void FriendSearchResultPayloadRenderer::Render(const FriendSearchResultPayload& payload) const {
   const auto& found = payload.FriendSearchResults;
   if (found.empty() || currentTabIndex == RecommendedTab) searchResultListView->CreateChildren(found);
-  if (found.empty()) return AlertPopup::Open("ユーザーが見つかりませんでした");
+  if (found.empty()) return AlertPopup::Open(GameString::UserNotFoundMessage);
   if (currentTabIndex != IdSearchTab) return;
   idSearchResult->SetActive(true);
   idSearchResult->SetParams(*found.front(), nullptr);
@@ -225,61 +283,93 @@ void FriendRequestPayloadRenderer::Render(const FriendRequestPayload& payload) c
   searchResultListView->CreateChildren(payload.FriendSearchResults);
   searchResultListView->EndFade();
   idSearchResult->HideRequestButton();
-  if (payload.ResultCode == 0) return AlertPopup::Open("フレンド申請を行いました");
-  AlertPopup::OpenWithCloseButton("申請済みか既にフレンドのユーザーです");
+  if (payload.ResultCode == 0) return AlertPopup::Open(GameString::RequestFriendMessage);
+  AlertPopup::OpenWithCloseButton(GameString::AlreadyFriendOrSendRequest);
 }
 
 void FriendScreen::OnClickUpdateButton() {
   SoundPlayManager::PlaySEClickEnter2Button();
-  Search(GameConstant::FRIEND_SEARCH_TYPE_ID_RANDOM, 0, false);
+  Search(GameConstant::FRIEND_SEARCH_TYPE_ID_RANDOM, 0);
 }
 
 void FriendScreen::OnClickSearchButton() {
   SoundPlayManager::PlaySEClickEnter2Button();
   const int id = idSearchWindow->GetInputId();
-  id == 0 ? AlertPopup::Open("IDが未入力です") : Search(GameConstant::FRIEND_SEARCH_TYPE_ID_SEARCH_USER_ID, id, false);
+  id == 0 ? AlertPopup::Open(GameString::UserIdNotInputMessage)
+          : Search(GameConstant::FRIEND_SEARCH_TYPE_ID_SEARCH_USER_ID, id);
 }
 
 void FriendScreen::OnClickRemoveButton(const Row& row) {
-  const std::string question = Format(GameString::FriendRemoveConfirmMessageFormat, EscapeMarkup(row->Player.Name));
-  const Handler<> remove{this, [this, userId = row->Player.UserId] { RemoveFriend(userId); }};
-  friendPopup->Open(row->Player, [question, remove] { ConfirmPopup::Open(question, remove); });
+  friendListViewItem = row;
+  OpenPlayerPopup(*friendPopup, row->Player, {this, &FriendScreen::OnFriendRemovePopup});
   friendButton->FriendButtonChange(true);
 }
 
-void FriendScreen::RemoveFriend(int userId) {
-  FriendServiceFor<RemoveFriendService>(this, [this](const std::shared_ptr<FriendListPayload>& payload) {
-    friendListPayloadRenderer.Render(*payload);
-    friendListView->EndFade();
-  })->Remove(userId);
+void FriendScreen::OnFriendRemovePopup() {
+  if (!friendListViewItem) return;
+  ConfirmPopup::Open(
+      Format(GameString::FriendRemoveConfirmMessageFormat, EscapeMarkup(friendListViewItem->Player.Name)),
+      {this, &FriendScreen::OnFriendRemoveYesClick});
+}
+
+void FriendScreen::OnFriendRemoveYesClick() {
+  if (!friendListView->selectItem) return;
+  FriendServiceFor<RemoveFriendService>(this, &FriendScreen::OnRemoveFriendtComplete)
+      ->Remove(friendListView->selectItem->Player.UserId);
+}
+
+void FriendScreen::OnRemoveFriendtComplete(const std::shared_ptr<FriendListPayload>& payload) {
+  friendListPayloadRenderer.Render(*payload);
+  friendListView->EndFade();
 }
 
 void FriendScreen::OnClickApproveButton(const Row& row) {
-  const int userId = row->Player.UserId;
-  friendApprovePopup->Open(row->Player, {this, [this, userId] { AnswerRequest(userId, true); }},
-                           {this, [this, userId] { AnswerRequest(userId, false); }});
+  OpenPlayerPopup(*friendApprovePopup, row->Player, {this, &FriendScreen::OnFriendApprovePopupYes},
+                  {this, &FriendScreen::OnFriendApprovePopupNo});
 }
 
-void FriendScreen::AnswerRequest(int userId, bool approves) {
-  const auto onAnswered = [this, approves](const std::shared_ptr<FriendRequestListPayload>& payload) {
-    if (approves) friendCount->AddCount(1);
-    friendRequestListPayloadRenderer.Render(*payload);
-    friendRequestListView->EndFade();
-    if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
-    AlertPopup::Open(approves ? "フレンドになりました" : "拒否しました");
-  };
-  if (approves) return FriendServiceFor<ApproveFriendRequestService>(this, onAnswered)->Approve(userId);
-  FriendServiceFor<RefuseFriendRequestService>(this, onAnswered)->Refuse(userId);
+void FriendScreen::OnFriendApprovePopupYes() {
+  if (!friendRequestListView->selectItem) return;
+  FriendServiceFor<ApproveFriendRequestService>(this, &FriendScreen::OnAproveFriendtRequestComplete)
+      ->Approve(friendRequestListView->selectItem->Player.UserId);
+}
+
+void FriendScreen::OnFriendApprovePopupNo() {
+  if (!friendRequestListView->selectItem) return;
+  FriendServiceFor<RefuseFriendRequestService>(this, &FriendScreen::OnRefuseFriendRequestComplete)
+      ->Refuse(friendRequestListView->selectItem->Player.UserId);
+}
+
+void FriendScreen::OnAproveFriendtRequestComplete(const std::shared_ptr<FriendRequestListPayload>& payload) {
+  friendCount->AddCount(1);
+  ShowAnsweredRequests(*payload, GameString::ApproveFriendRequestMessage);
+}
+
+void FriendScreen::OnRefuseFriendRequestComplete(const std::shared_ptr<FriendRequestListPayload>& payload) {
+  ShowAnsweredRequests(*payload, GameString::RefuseFriendRequestMessage);
+}
+
+void FriendScreen::ShowAnsweredRequests(const FriendRequestListPayload& payload, const char* alert) {
+  friendRequestListPayloadRenderer.Render(payload);
+  friendRequestListView->EndFade();
+  if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
+  AlertPopup::Open(alert);
 }
 
 void FriendScreen::OnClickRequestButton(const Row& row) {
-  const auto onRequested = [this](const std::shared_ptr<FriendRequestPayload>& payload) {
-    friendRequestPayloadRenderer.Render(*payload);
-  };
-  friendPopup->Open(row->Player, {this, [this, onRequested, userId = row->Player.UserId] {
-                                    FriendServiceFor<RequestFriendService>(this, onRequested)->Request(userId);
-                                  }});
+  selectSearchResultItem = row;
+  OpenPlayerPopup(*friendPopup, row->Player, {this, &FriendScreen::OnFriendRequestPopupYes});
   friendButton->FriendButtonChange(false);
+}
+
+void FriendScreen::OnFriendRequestPopupYes() {
+  if (!selectSearchResultItem) return;
+  FriendServiceFor<RequestFriendService>(this, &FriendScreen::OnFriendRequestCompete)
+      ->Request(selectSearchResultItem->Player.UserId);
+}
+
+void FriendScreen::OnFriendRequestCompete(const std::shared_ptr<FriendRequestPayload>& payload) {
+  friendRequestPayloadRenderer.Render(*payload);
 }
 
 }  // namespace Vantle

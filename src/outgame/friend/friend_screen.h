@@ -34,6 +34,8 @@ class FriendIdSearchWindow : public Component {
   void Hide() { SetActive(false); }
   // 0 for an empty entry; one that is no number gives an id that nobody has.
   int GetInputId() const;
+  // The player's own id, for others to search by.
+  std::string GetUserSearchId() const;
   void CopyToClipboad();
 
  private:
@@ -106,12 +108,29 @@ class FriendScreen : public ScreenBase {
   using Row = Ref<FriendListViewItemBase>;
 
   void OnTabSelect(int index);
-  void OnFriendListTabSelect();
-  void OnFriendRequestListTabSelect();
-  void Search(int searchType, int id, bool slidesIn);
   void Prepare();
   void SetResultToPotalFunction(int index);
   void SceneReturn();
+
+  // Each tab fetches its list, loads the icons of its rows, then shows it.
+  void OnFriendListTabSelect();
+  void OnGetFliendListComplete(const std::shared_ptr<FriendListPayload>& payload);
+  void LoadAssetBundleFliendList();
+  void DisplayFriendList();
+  void OnFriendRequestListTabSelect();
+  void OnGetFliendRequestListComplete(const std::shared_ptr<FriendRequestListPayload>& payload);
+  void LoadAssetBundleFriendRequestList();
+  void DisplayFriendRequestList();
+  void OnRecommendSearchTabSelect();
+  void OnRecommendSearchResult(const std::shared_ptr<FriendSearchResultPayload>& payload);
+  void LoadAssetBundleFriendSearchResultList();
+  void DisplayFriendSearchResultList();
+  void OnIdSearchTabSelect() { ShowCurrentTab(); }
+
+  // A search from the update button or the id window: the results show without sliding in.
+  void SearchResultLoadResource(const std::shared_ptr<FriendSearchResultPayload>& payload);
+  void OnSearchResult();
+  void Search(int searchType, int id);
 
   // Hides all but the current tab's part of the page.
   void ShowCurrentTab();
@@ -120,10 +139,18 @@ class FriendScreen : public ScreenBase {
   void OnClickSearchButton();
   void OnClickUpdateButton();
   void OnClickRemoveButton(const Row& row);
+  void OnFriendRemovePopup();
+  void OnFriendRemoveYesClick();
+  void OnRemoveFriendtComplete(const std::shared_ptr<FriendListPayload>& payload);
   void OnClickApproveButton(const Row& row);
+  void OnFriendApprovePopupYes();
+  void OnFriendApprovePopupNo();
+  void OnAproveFriendtRequestComplete(const std::shared_ptr<FriendRequestListPayload>& payload);
+  void OnRefuseFriendRequestComplete(const std::shared_ptr<FriendRequestListPayload>& payload);
+  void ShowAnsweredRequests(const FriendRequestListPayload& payload, const char* alert);
   void OnClickRequestButton(const Row& row);
-  void RemoveFriend(int userId);
-  void AnswerRequest(int userId, bool approves);
+  void OnFriendRequestPopupYes();
+  void OnFriendRequestCompete(const std::shared_ptr<FriendRequestPayload>& payload);
 
   Ref<RadioButtonGroup> tabGroup;
   Ref<FriendListView> friendListView;
@@ -137,6 +164,11 @@ class FriendScreen : public ScreenBase {
   Ref<FriendPopup> friendPopup;
   Ref<FriendButton> friendButton;
   Ref<FriendApprovePopup> friendApprovePopup;
+  Row selectSearchResultItem;  // The row whose request button was pressed.
+  Row friendListViewItem;      // The row whose remove button was pressed.
+  std::shared_ptr<FriendListPayload> friendListPayload;
+  std::shared_ptr<FriendRequestListPayload> friendRequestListPayload;
+  std::shared_ptr<FriendSearchResultPayload> friendSearchResultPayload;
   int currentTabIndex = FriendsTab;
   bool isInitialized = false;  // The title and the footer have been shown since Show.
   const FriendListPayloadRenderer friendListPayloadRenderer{friendListView, searchUserId, friendCount};

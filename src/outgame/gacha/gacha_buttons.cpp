@@ -1,6 +1,7 @@
 #include "outgame/gacha/gacha_buttons.h"
 
 #include "core/constants/game_constant.h"
+#include "core/constants/game_string.h"
 #include "domain/item/item_information.h"
 #include "engine/layout/binder.h"
 #include "outgame/gacha/gacha_services.h"
@@ -9,7 +10,6 @@ namespace Vantle {
 namespace {
 
 constexpr int FriendStylePageId = 1;
-constexpr const char* SingleScoutTitle = "1人スカウト";
 
 }  // namespace
 
@@ -39,15 +39,15 @@ void GachaButton::SetParameter(const std::shared_ptr<GachaPayload>& payload) {
   int price = gacha.Amount;
   switch (gacha.PageButtonId) {
     case GameConstant::GACHA_PAGE_BUTTON_ID_LEFT:
-      ShowOffer(faces.onceLimitedGacha, SingleScoutTitle, price);
+      ShowOffer(faces.onceLimitedGacha, GameString::ScoutOne, price);
       if (!isFriend) break;
       // This one stays on without the points: the draw then says what is lacking.
       if (Disabled()) SetDisabled();
       return;
-    case GameConstant::GACHA_PAGE_BUTTON_ID_CENTER: ShowOffer(faces.onceGacha, SingleScoutTitle, price); break;
+    case GameConstant::GACHA_PAGE_BUTTON_ID_CENTER: ShowOffer(faces.onceGacha, GameString::ScoutOne, price); break;
     case GameConstant::GACHA_PAGE_BUTTON_ID_RIGHT:
       if (isFriend) price *= std::max(2, GetFriendGachaAmountService().Get(gacha.GachaId));
-      ShowOffer(faces.elevenGacha, isFriend ? "2~10人スカウト" : "10+1人スカウト", price);
+      ShowOffer(faces.elevenGacha, isFriend ? GameString::ScoutFriendTen : GameString::ScoutTen, price);
       break;
     default: return;
   }

@@ -92,7 +92,7 @@ void GachaScreen::Display() {
 void GachaScreen::FunctionLockCheck() {
   const auto lock = FunctionLockInformationRepository().Find(FunctionIdConstant::FUNCTION_ID_SCOUT);
   if (!lock || lock->Status != ScoutUnlockUnannounced) return;
-  UnlockPopup::Open(lock, "機能解放：スカウト", lock->Id, {this, &GachaScreen::OnCompleteUnlock});
+  UnlockPopup::Open(lock, GameString::UnLockGacha, lock->Id, {this, &GachaScreen::OnCompleteUnlock});
 }
 
 void GachaScreen::OnCompleteUnlock(int id) { std::make_shared<SaveFunctionUnlockService>()->Save(id); }

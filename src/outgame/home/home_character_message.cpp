@@ -124,7 +124,7 @@ bool HomeCharacterMessage::IsFirstGreetingOfDay(std::int64_t lastGreeting, std::
 }
 
 std::shared_ptr<MasterMessageDto> HomeCharacterMessage::GetMessage() const {
-  const auto saved = LocalStorage::LoadFromFile<UserLocalData>();
+  const auto saved = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file");
   const std::int64_t now = TimeUtility::NowUnitxTime();
   const bool isFirst = IsFirstGreetingOfDay(saved->homeCharacterGreeingTime, now);
   if (isFirst) {

@@ -16,6 +16,7 @@
 #include "outgame/home/un_lock_notice.h"
 #include "outgame/home/user_profile_popup.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/banners/banner_ticker.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/sub_scene_base.h"
 #include "ui/framework/sub_scene_manager.h"
@@ -44,7 +45,7 @@ VANTLE_COMPONENT(HomeScene)
 
 void HomeScene::Bind(Binder& bind) {
   SubSceneBase::Bind(bind);
-  BIND_FIELDS(homeStartPayloadRenderer, userProfilePopup, unLockNotice, ui, uiCanvasGroup);
+  BIND_FIELDS(homeStartPayloadRenderer, userProfilePopup, unLockNotice, subHeaderHome, ui, uiCanvasGroup);
 }
 
 void HomeScene::Begin() {
@@ -54,6 +55,7 @@ void HomeScene::Begin() {
 
 void HomeScene::Initialize() {
   SubSceneBase::Initialize();
+  subHeaderHome->Initialize();
   const auto sounds = SoundManager::GetInstance();
   sounds->ClearBgm(SoundData::Type::Title);
   sounds->ClearSe(SoundData::Type::Title);
@@ -124,6 +126,8 @@ void HomeScene::PrepareToShow() {
   ShowHomeSurroundings();
   TapEffect::Instance()->DoTouch(true);
   unLockNotice->Show();
+  // The notice of a new function slides into the ticker's row, so the ticker waits until it has been seen.
+  unLockNotice->IsActive() ? subHeaderHome->Hide() : subHeaderHome->Show();
 }
 
 void HomeScene::RestoreInput() {

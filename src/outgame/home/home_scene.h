@@ -9,6 +9,7 @@ namespace Vantle {
 
 class CanvasGroup;
 class HomeStartPayloadRenderer;
+class SubHeaderHome;
 class UnLockNotice;
 class UserProfilePopup;
 struct CommonResponseDto;
@@ -37,6 +38,7 @@ class HomeScene : public SubSceneBase {
   Ref<UserProfilePopup> userProfilePopup;
   std::shared_ptr<HomeStartPayload> payload;  // Only until it has been rendered.
   Ref<UnLockNotice> unLockNotice;
+  Ref<SubHeaderHome> subHeaderHome;  // The banner ticker under the header.
   Ref<Node> ui;
   Ref<CanvasGroup> uiCanvasGroup;
 };

@@ -111,7 +111,7 @@ void MenuScreen::OnTermsOfServiceButtonClick() {
 
 void MenuScreen::OnTitleBackButton() {
   SoundPlayManager::PlaySEClickEnter1Button();
-  ConfirmPopup::Open("タイトルに戻りますか？", {this, &MenuScreen::OnConfirmYesButtonClick});
+  ConfirmPopup::Open(GameString::TitleBack, {this, &MenuScreen::OnConfirmYesButtonClick});
 }
 
 void MenuScreen::OnConfirmYesButtonClick() { TransitionService::TransitionToTitle(); }

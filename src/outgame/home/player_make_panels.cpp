@@ -3,6 +3,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "core/application/application_setting.h"
 #include "core/constants/game_constant.h"
+#include "core/constants/game_string.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/canvas_group.h"
@@ -57,7 +58,7 @@ void AgreeUserPolicy::Bind(Binder& bind) {
 }
 
 void AgreeUserPolicy::Show(bool animation) {
-  Appear("利用規約", "このゲームを遊んでいただくには\n利用規約への同意が必要です。", animation);
+  Appear(GameString::PlayerMakeUserPolicyLabel, GameString::PlayerMakeUserPolicyText, animation);
 }
 
 void AgreeUserPolicy::OnOpenPolicyButtonClick() {
@@ -76,18 +77,18 @@ void AgreeUserPolicy::OnDisAgreeButtonClick() {
   SoundPlayManager::PlaySEClickCancelButton();
   Hide(false);
   AlertPopup::GetInstance()->IsCallbackAfterClose = true;
-  AlertPopup::Open("このゲームで遊ぶには利用規約への同意が必要です。", {this, &AgreeUserPolicy::OnPopupClose});
+  AlertPopup::Open(GameString::PlayerMakeDisAgreePolicyMessage, {this, &AgreeUserPolicy::OnPopupClose});
 }
 
 void SelectSex::Bind(Binder& bind) {
   PlayerMakePanel::Bind(bind);
-  BIND_OPTIONAL(frames, sexTexts);
+  BIND_OPTIONAL(frames, sexTexts, chosenColor, otherColor);
   BIND_ACTIONS(OnManButtonClick, OnWomanButtonClick, OnDecideButtonClick);
 }
 
 void SelectSex::Show(bool animation) {
   SwitchSelectedSex(selectedSexType);
-  Appear("性別選択", "主人公の性別を選んでください。\n（後からでも変更できます）", animation);
+  Appear(GameString::PlayerMakeSelectSexLabel, GameString::PlayerMakeSelectSexText, animation);
 }
 
 void SelectSex::Hide(bool animation) {
@@ -98,7 +99,7 @@ void SelectSex::Hide(bool animation) {
 void SelectSex::SwitchSelectedSex(SexType type) {
   const auto chosen = static_cast<size_t>(type);
   for (size_t i = 0; i < sexTexts.size(); ++i) {
-    if (sexTexts[i]) sexTexts[i]->Color = i == chosen ? Color::Red : Color::Black;
+    if (sexTexts[i]) sexTexts[i]->Color = i == chosen ? chosenColor : otherColor;
   }
   for (size_t i = 0; i < frames.size(); ++i) {
     if (frames[i]) frames[i]->SetActive(i == chosen);
@@ -130,7 +131,7 @@ void InputPlayerName::Initialize() {
 
 void InputPlayerName::Show(int sex, bool animation) {
   SetPlayerImage(sex);
-  Appear("名前入力", "主人公の名前を入力してください。\n（後からでも変更できます）", animation);
+  Appear(GameString::PlayerMakeInputNameLabel, GameString::PlayerMakeInputNameText, animation);
 }
 
 void InputPlayerName::OnDecideButtonClick() {

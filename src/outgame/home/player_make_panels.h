@@ -77,6 +77,9 @@ class SelectSex : public PlayerMakePanel {
   // Both by SexType, with a gap for None.
   std::vector<Ref<Node>> frames;
   std::vector<Ref<Label>> sexTexts;
+  // The red of the chosen one and the black of the other, as the layout's palette has them.
+  Color chosenColor = Color::Red;
+  Color otherColor = Color::Black;
   SexType selectedSexType = SexType::Man;
 };
 

@@ -2,6 +2,7 @@
 
 #include "assets/screens/item_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
+#include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "outgame/item/item_popups.h"
@@ -64,7 +65,7 @@ void ItemBoxTabContentBase::Display() {
 
 void ItemBoxTabContentBase::UpdateMessage() {
   message->Text =
-      itemListView->ChildCount() == 0 ? "所持しているアイテムがありません" : "タップでアイテムを選択してください";
+      itemListView->ChildCount() == 0 ? GameString::ItemBoxEmptyMessage : GameString::ItemBoxUnselectedMessage;
 }
 
 void ItemBoxTabContentBase::ShowHint() {
@@ -112,7 +113,7 @@ void ItemBoxScreen::Bind(Binder& bind) {
 }
 
 void ItemBoxScreen::Initialize() {
-  HeaderTitle = "アイテムボックス";
+  HeaderTitle = GameString::SubHeaderItemBox;
   tabGroup->Initialize();
   tabGroup->OnSelect = {this, &ItemBoxScreen::OnTabSelect};
   for (const auto& tab : tabContents) {

@@ -4,6 +4,7 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/log.h"
+#include "core/constants/game_string.h"
 #include "core/util/game_string_utility.h"
 #include "domain/player/player.h"
 #include "engine/layout/binder.h"
@@ -77,7 +78,7 @@ void ItemSalePopup::OnSaleButtonClick() {
   service->OnCompleteHandler = {this, [this](const std::shared_ptr<SellItemResultPayload>& result) {
                                   if (const auto header = CommonHeader::GetInstance())
                                     header->SetMoney(result->Player->Money);
-                                  AlertPopup::OpenWithCloseButton("売却が完了しました");
+                                  AlertPopup::OpenWithCloseButton(GameString::SellItemCompleteMessage);
                                   OnSellCompleteHandler(result->ItemInformation);
                                 }};
   service->Sell(chooser->Item->UserItemId, chooser->Count);
@@ -109,7 +110,7 @@ void ItemUsePopup::OnUseButtonClick() {
   Hide();
   const ActionPoint& points = PlayerRepository::LoggedInPlayer().ActionPoint;
   if (points.Value > points.Max || points.Max < RecoveredPoints()) {
-    return AlertPopup::Open("回復量の上限値を超えるため回復することができません");
+    return AlertPopup::Open(GameString::ActionPointRecoveryMaxMessage);
   }
   if (chooser->Item->Category != ItemCategory::ActionPointRecover) {
     return Log::Error("使用できないアイテム ItemCategory={0}", chooser->Item->Category);
@@ -120,7 +121,7 @@ void ItemUsePopup::OnUseButtonClick() {
                                   const ActionPoint& now = result->Player->ActionPoint;
                                   if (const auto header = CommonHeader::GetInstance())
                                     header->SetActionPoint(now.Value, now.Max);
-                                  AlertPopup::OpenWithCloseButton("行動力を回復しました");
+                                  AlertPopup::OpenWithCloseButton(GameString::ActionPointRecoverCompleteMessage);
                                   OnUseCompleteHandler(result->ItemInformation);
                                 }};
   service->Use(chooser->Item->UserItemId, chooser->Count);

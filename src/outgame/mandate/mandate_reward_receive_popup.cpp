@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
+#include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "ui/framework/ui_icon_base.h"
@@ -26,7 +27,7 @@ void MandateRewardItemIcon::Set(const MandateRewardInformation* reward) {
   } else {
     itemIcon->SetImage(reward->ItemId);
   }
-  count->Text = Format("x{0}", reward->Count);
+  count->Text = Format(GameString::CountFormat, reward->Count);
 }
 
 void MandateRewardReceivePopup::Open(const MandateInformation& mandate, int value) {
@@ -43,7 +44,7 @@ void MandateRewardReceivePopup::Bind(Binder& bind) {
 
 void MandateRewardReceivePopup::Prepare(const MandateInformation& mandate, int value) {
   isReceive = value;
-  message->Text = value == ViewOnly ? "報酬は受け取り済みです" : "達成報酬を受け取りました";
+  message->Text = value == ViewOnly ? GameString::MandateRewardRecevedMessage : GameString::MandateRewardReceveMessage;
   const auto& rewards = mandate.RewaordItems;
   for (size_t i = 0; i < rewardItemIcons.size(); ++i)
     rewardItemIcons[i]->Set(i < rewards.size() ? rewards[i].get() : nullptr);

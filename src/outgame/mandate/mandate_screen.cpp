@@ -30,7 +30,7 @@ void MandateScreen::Bind(Binder& bind) {
 
 void MandateScreen::Initialize() {
   HeaderTitle = GameString::SubHeaderMandate;
-  emptyMessage->Text = ChallengingEmptyMessage;
+  emptyMessage->Text = GameString::MandateChallengingEmptyMessage;
   emptyMessage->SetActive(false);
   tabGroup->Initialize();
   tabGroup->OnSelect = {this, &MandateScreen::OnTabSelect};
@@ -67,7 +67,7 @@ void MandateScreen::Prepare() {
 
 void MandateScreen::OnLoaded() {
   mandateListPayloadRenderer->Render(*mandateListPayload);
-  emptyMessage->Text = ChallengingEmptyMessage;
+  emptyMessage->Text = GameString::MandateChallengingEmptyMessage;
   Display();
   FunctionLockCheck();
 }
@@ -97,7 +97,7 @@ void MandateScreen::ShowEmptyMessage() { emptyMessage->SetActive(currentContent 
 void MandateScreen::FunctionLockCheck() {
   const auto unlock = FunctionLockInformationRepository().Find(FunctionIdConstant::FUNCTION_ID_ORDER);
   if (!unlock || unlock->Status != GameConstant::FUNCTION_LOCK_STATUS_ACTIVE) return;
-  UnlockPopup::Open(unlock, "機能解放：命令書", unlock->Id, {this, &MandateScreen::OnCompleteUnlock});
+  UnlockPopup::Open(unlock, GameString::UnLockMandate, unlock->Id, {this, &MandateScreen::OnCompleteUnlock});
 }
 
 void MandateScreen::OnCompleteUnlock(int id) { std::make_shared<SaveFunctionUnlockService>()->Save(id); }
@@ -108,7 +108,7 @@ void MandateScreen::OnTabSelect(int index) { SelectTab(index); }
 void MandateScreen::OnChange() {
   if (changeButton->IsCheck()) {
     const auto achieved = GetAchievedMandateService().Get();
-    emptyMessage->Text = AchievedEmptyMessage;
+    emptyMessage->Text = GameString::MandateAchievedListEmptyMessage;
     SharedList<MandateInformation> shown = achieved->RegularMandate;
     shown.insert(shown.end(), achieved->DailyWorkMandate.begin(), achieved->DailyWorkMandate.end());
     LoadIconsThen(std::move(shown), {this, [this, achieved] {
@@ -117,7 +117,7 @@ void MandateScreen::OnChange() {
                                      }});
   } else {
     challengingMandateListPayloadRenderer->Render(*GetChallengingMandateService().Get());
-    emptyMessage->Text = ChallengingEmptyMessage;
+    emptyMessage->Text = GameString::MandateChallengingEmptyMessage;
     ShowEmptyMessage();
   }
 }

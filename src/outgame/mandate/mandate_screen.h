@@ -16,8 +16,6 @@ class MandateScene : public StandardSubScene {};
 
 class MandateScreen : public ScreenBase {
  public:
-  static constexpr const char* ChallengingEmptyMessage = "受けられる項目がありません";
-  static constexpr const char* AchievedEmptyMessage = "達成済みの項目がありません";
   // Every display opens on the second tab.
   static constexpr int FirstTab = 1;
 

@@ -1,6 +1,7 @@
 #include "outgame/member/awakening_information.h"
 
 #include "base/format.h"
+#include "base/whole_numbers.h"
 #include "core/constants/game_constant.h"
 #include "core/constants/game_string.h"
 #include "data/master_repositories.h"
@@ -19,7 +20,7 @@ constexpr const char* AwakenedLevelFormat = "Lv. {0}/{1}";
 // What a limit break adds to a stat that already includes it, with the division in single precision.
 int BonusOf(int value, float correction) {
   if (!(correction > 0)) return 0;
-  return value - static_cast<int>(static_cast<float>(value) / correction);
+  return value - TruncateToInt(static_cast<float>(value) / correction);
 }
 
 std::string MaxOr(int value, int max) { return value == max ? GameString::PlusMax : ToText(value); }

@@ -28,8 +28,6 @@ namespace Vantle {
 
 namespace {
 
-constexpr const char* HighRarityConfirmMessage = "覚醒素材に☆3以上のメンバーが含まれていますが\nよろしいですか？";
-constexpr const char* ConfirmMessage = "メンバーを覚醒させますか？\n素材として選択したメンバーは失われます";
 constexpr int AwakenedLevel = 1;
 constexpr float ShortageBlinkSeconds = 1;
 
@@ -129,7 +127,7 @@ void AwakeningConditionPayloadRenderer::Render(const AwakeningConditionPayload& 
   characterIcon->LoadImageAsync(base.CharacterId);
   baseCharacterName->Text = base.Name;
   rarityIcon->SetImage(payload.CharacterRarity);
-  ShowMemberLevel(*baseCharacterLevel, base);
+  ShowMemberLevel(*baseCharacterLevel, base, Color::Red);  // This page's red is pure.
 
   RenderSelectButtons(payload);
 
@@ -248,7 +246,8 @@ void AwakeningScreen::ShowFooter() { HomeFooter::Instance()->Open<AwakeningScene
 
 void AwakeningScreen::OnDecisionButtonClick() {
   SoundPlayManager::PlaySEClickEnter1Button();
-  ConfirmPopup::Open(payload->IsMaterialHighRarity ? HighRarityConfirmMessage : ConfirmMessage,
+  ConfirmPopup::Open(payload->IsMaterialHighRarity ? GameString::AwakeningConfirmHighRarityMessage
+                                                   : GameString::AwakeningConfirmMessage,
                      {this, &AwakeningScreen::OnConfirmYes});
 }
 

@@ -37,7 +37,7 @@ void GetCharacterBookListService::Get() {
 }
 
 void GetCharacterBookListService::OnGetCharacterBookListResponse(const GetCharacterBookResponseDto& reply) {
-  const auto device = LocalStorage::LoadFromFile<UserLocalData>();
+  const auto device = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file");
   const int64_t now = TimeUtility::NowUnitxTime();
   const auto payload = std::make_shared<CharacterBookListPayload>();
   CharacterBookInformationRepository().Clear();

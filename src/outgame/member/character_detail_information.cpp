@@ -1,6 +1,7 @@
 #include "outgame/member/character_detail_information.h"
 
 #include "base/format.h"
+#include "base/whole_numbers.h"
 #include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "domain/member/member_payloads.h"
@@ -23,7 +24,7 @@ std::shared_ptr<const MasterCharacterLimitBreakDto> LimitBreakRowOf(const Member
 
 // Shows a stat as it would be without the limit break, and beside it what that adds.
 void ShowStatWithBonus(Label& plain, Label& bonusLabel, int value, float correction) {
-  const int bonus = correction > 0 ? value - static_cast<int>(static_cast<float>(value) / correction) : 0;
+  const int bonus = correction > 0 ? value - TruncateToInt(static_cast<float>(value) / correction) : 0;
   plain.Text = ToText(value - bonus);
   bonusLabel.Text = bonus >= 1 ? Format("+{0}", bonus) : "";
 }

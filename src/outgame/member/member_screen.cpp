@@ -8,6 +8,7 @@
 #include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "domain/functionlock/function_lock_information.h"
+#include "domain/member/member_information.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "outgame/member/member_tab_contents.h"
@@ -73,7 +74,11 @@ void MemberScreen::OnFront() {
 
 void MemberScreen::ShowFooter() { HomeFooter::Instance()->Open<MemberScene>(); }
 
-void MemberScreen::Relaod() { memberTabContents->UpdateSortResult(); }
+// An awakening or a sale elsewhere may have changed how many members there are, so the count follows the store.
+void MemberScreen::Relaod() {
+  memberTabContents->UpdateSortResult();
+  memberCount->SetValue(MemberInformationRepository().Count());
+}
 
 void MemberScreen::OnTabSelect(int index) { memberTabContents->Change(index); }
 
@@ -131,7 +136,7 @@ void MemberScreen::TrainingUnLockAnimation() {
   const auto unlock = FunctionLockInformationRepository().Find(FunctionIdConstant::FUNCTION_ID_MEMBER_MIX);
   if (!unlock) return;
   if (unlock->Status == GameConstant::FUNCTION_LOCK_STATUS_ACTIVE) {
-    UnlockPopup::Open(unlock, "機能解放：メンバー訓練", unlock->Id,
+    UnlockPopup::Open(unlock, GameString::UnLockTraining, unlock->Id,
                       {this, &MemberScreen::OnCompleteTrainingUnlockAnimation});
   } else if (unlock->Status == GameConstant::FUNCTION_LOCK_STATUS_UNLOCKED) {
     AwakingUnLockAnimation();
@@ -147,7 +152,7 @@ void MemberScreen::OnCompleteTrainingUnlockAnimation(int id) {
 void MemberScreen::AwakingUnLockAnimation() {
   const auto unlock = FunctionLockInformationRepository().Find(FunctionIdConstant::FUNCTION_ID_MEMBER_AWAKE);
   if (!unlock || unlock->Status != GameConstant::FUNCTION_LOCK_STATUS_ACTIVE) return;
-  UnlockPopup::Open(unlock, "機能解放：メンバー覚醒", unlock->Id,
+  UnlockPopup::Open(unlock, GameString::UnLockAwaiking, unlock->Id,
                     {this, &MemberScreen::OnCompleteAwakingUnlockAnimation});
 }
 

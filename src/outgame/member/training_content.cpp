@@ -34,7 +34,7 @@ VANTLE_COMPONENT(MemberTrainingContent)
 
 void ShowTrainingLevel(Label& label, int level, bool isMax) {
   label.Text = isMax ? GameString::LevelMax : Format(GameString::LevelFormat, level);
-  label.Color = isMax ? Color::Red : Color::White;
+  label.Color = isMax ? MaxLevelColor : Color::White;
 }
 
 void ShowTrainingLimitBreak(Label& label, int limitBreak, bool isMax) {

@@ -33,7 +33,7 @@ constexpr const char* ToNextLevelFormat = "次のレベルまで {0}";
 void ShowLimitBreakNumber(Label& label, int limitBreak) {
   if (limitBreak < 1) return label.Text.clear();
   const bool isMax = limitBreak == GameConstant::LIMIT_BREAK_LIMIT;
-  label.Text = isMax ? GameString::PlusMax : Format("+{0}", limitBreak);
+  label.Text = isMax ? GameString::PlusMax : Format(GameString::ReinforceCountFormat, limitBreak);
   if (isMax) label.Color = Color::Yellow;
 }
 

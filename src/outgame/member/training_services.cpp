@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/whole_numbers.h"
 #include "core/constants/game_constant.h"
 #include "data/master_repositories.h"
 #include "domain/player/player.h"
@@ -25,7 +26,7 @@ std::optional<int> ExperienceOf(const MemberInformation& material, const MemberI
   const float giving =
       static_cast<float>(character->givingSynthesisExperience) * level->givingSynthesisExperienceCorrection;
   const float experience = factor * giving;
-  return static_cast<int>(std::ceil(experience));
+  return CeilToInt(experience);
 }
 
 std::vector<UserCharacterDto> IdsOnly(const std::vector<int>& userCharacterIds) {

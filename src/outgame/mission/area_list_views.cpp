@@ -51,6 +51,7 @@ void MissionAreaListViewItem::Bind(Binder& bind) {
   BIND_FIELDS(plateImages.plateNomal, plateImages.plateEvent, plateImages.plateElite, achievedIconImages.notAchieved,
               achievedIconImages.achieved, plate, achievedIcon, usekey, hintLabel, missionAttributeItem, areaImagePlate,
               missionAreaName, preferredLevel, actionPoint, waveCount, areaBonusName, areaBonusTime, ClickDetailButton);
+  BIND_OPTIONAL(noteColors.normal, noteColors.event, noteColors.elite);
   BIND_ACTIONS(OnClickDetailButton);
 }
 
@@ -80,6 +81,7 @@ void MissionAreaListViewItem::SetAreaNameColor(MissionType type) {
 
 void MissionAreaListViewItem::SetPlate(MissionType type) {
   plate->Sprite = ByMissionType(type, plateImages.plateNomal, plateImages.plateEvent, plateImages.plateElite);
+  preferredLevel->Color = ByMissionType(type, noteColors.normal, noteColors.event, noteColors.elite);
 }
 
 void MissionAreaListViewItem::ShowStatus(const MissionAreaInformation& area) {

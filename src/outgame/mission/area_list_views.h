@@ -27,6 +27,10 @@ class MissionAreaListViewItem : public ListViewItemBase {
   struct PlateImages {
     SpritePtr plateNomal, plateEvent, plateElite;
   };
+  // Of the preferred level, which follows the plate so that it reads on it.
+  struct NoteColors {
+    Color normal = Color::White, event = Color::White, elite = Color::White;
+  };
 
   void SetAreaNameColor(MissionType type);
   void SetPlate(MissionType type);
@@ -36,6 +40,7 @@ class MissionAreaListViewItem : public ListViewItemBase {
   void GreyOut(MissionType type);
 
   PlateImages plateImages;
+  NoteColors noteColors;
   AchievedIconImages achievedIconImages;
   Ref<Image> plate, achievedIcon, usekey;
   Ref<MissionHintLabel> hintLabel;

@@ -77,7 +77,7 @@ void MaterialAreaListScreen::OnLoadAssetBundle() {
 
 void MaterialAreaListScreen::OnMissionAreaSelect(const ListViewBase::Item& row) {
   const auto area = MissionAreaInformationRepository().Find(MissionAreaListViewItem::AreaIdOf(row));
-  if (!area) return MaterialAreaPopup::Open("このエリアはまだ解放されていません");
+  if (!area) return MaterialAreaPopup::Open(GameString::MissionAreaReleaseMessage);
 
   const AreaSelectResult result = SelectMissionAreaService().Select(area->AreaId)->Result;
   ScreenManager::Instance()->SetArgments(MissionListScreenArguments(MissionTabOf(area->Type)));

@@ -141,13 +141,13 @@ void MissionListScreen::OnGetEventMissionListComplete(std::shared_ptr<EventMissi
 void MissionListScreen::OnLoadAssetBundle() {
   eventMissionListPayloadRenderer->Render(*eventMissionListPayload);
   ShowList(TabIndex::eventMission);
-  AnnounceMissionKindIfDue(FunctionIdConstant::FUNCTION_ID_EVENT_MISSION, "機能解放：イベントミッション");
+  AnnounceMissionKindIfDue(FunctionIdConstant::FUNCTION_ID_EVENT_MISSION, GameString::UnLockEventMission);
 }
 
 void MissionListScreen::OnEliteTabSelect() {
   eliteMissionListPayloadRenderer->Render(*GetEliteMissionListService().Get());
   ShowList(TabIndex::eliteMission);
-  AnnounceMissionKindIfDue(FunctionIdConstant::FUNCTION_ID_ELITE_MISSION, "機能解放：エリートミッション");
+  AnnounceMissionKindIfDue(FunctionIdConstant::FUNCTION_ID_ELITE_MISSION, GameString::UnLockEliteMission);
 }
 
 void MissionListScreen::ShowList(TabIndex tab) {

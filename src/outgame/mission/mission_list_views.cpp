@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 
 namespace Vantle {
@@ -21,12 +22,12 @@ const char* MissionStatusName(MissionStatus status) {
 
 void ShowEventType(Label& label, EventMissionType type) {
   switch (type) {
-    case EventMissionType::Material: label.Text = "素材入手"; break;
-    case EventMissionType::Training: label.Text = "訓練"; break;
-    case EventMissionType::Awake: label.Text = "覚醒"; break;
-    case EventMissionType::Gold: label.Text = "ゴールド"; break;
-    case EventMissionType::Soul: label.Text = "ソウル"; break;
-    case EventMissionType::LimitedEvent: label.Text = "限定"; break;
+    case EventMissionType::Material: label.Text = GameString::EventMissionMaterial; break;
+    case EventMissionType::Training: label.Text = GameString::EventMissionTraining; break;
+    case EventMissionType::Awake: label.Text = GameString::EventMissionAwaking; break;
+    case EventMissionType::Gold: label.Text = GameString::EventMissionGold; break;
+    case EventMissionType::Soul: label.Text = GameString::EventMissionSoul; break;
+    case EventMissionType::LimitedEvent: label.Text = GameString::EventMissionLimitedEvent; break;
     case EventMissionType::None: break;
   }
 }

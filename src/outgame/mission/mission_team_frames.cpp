@@ -29,6 +29,7 @@ VANTLE_COMPONENT(MissionTeamSelectStartPayloadRenderer)
 void MissionTeamSelectTeamMemberFrame::Bind(Binder& bind) {
   Component::Bind(bind);
   BIND_FIELDS(icon, characteristicIcon, rarityIcon, level, luck, limitBreak, characteristicLight);
+  BIND_OPTIONAL(statLabels);
 }
 
 void MissionTeamSelectTeamMemberFrame::SetParameter(const std::shared_ptr<Vantle::MemberInformation>& member,
@@ -58,6 +59,7 @@ void MissionTeamSelectTeamMemberFrame::SetMarksActive(bool isShown) {
   level->SetActive(isShown);
   rarityIcon->SetActive(isShown);
   characteristicLight->SetActive(isShown);
+  if (statLabels) statLabels->SetActive(isShown);
 }
 
 void MissionTeamSelectTeamMemberFrame::OnPointerDown(const PointerEvent& /*event*/) {
@@ -85,7 +87,7 @@ void MissionTeamSelectTeamFrame::Bind(Binder& bind) {
 }
 
 void MissionTeamSelectTeamFrame::Initialize() {
-  labelTotalHitpoint->Text = "合計HP";
+  labelTotalHitpoint->Text = GameString::TotalHitpointShort;
   labelTotalLuck->Text = GameString::TotalLuck;
   int slotNumber = 0;
   for (const auto& frame : memberFrames) {

@@ -40,6 +40,7 @@ class MissionTeamSelectTeamMemberFrame : public Component, public PointerHandler
   Ref<RarityIcon> rarityIcon;
   Ref<Label> level, luck, limitBreak;
   Ref<Node> characteristicLight;
+  Ref<Node> statLabels;  // The names of the values, which an empty slot leaves out with them.
   Tween longPressWait;
   bool longPressed = false;
 };

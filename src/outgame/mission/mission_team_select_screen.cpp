@@ -7,6 +7,7 @@
 #include "battle/flow/resources/mission_resource_services.h"
 #include "battle/flow/start/in_game_start_service.h"
 #include "core/constants/game_constant.h"
+#include "core/constants/game_string.h"
 #include "domain/item/item_information.h"
 #include "domain/organization/all_maincharacter.h"
 #include "domain/player/player.h"
@@ -55,7 +56,7 @@ void MissionTeamSelectScreen::Bind(Binder& bind) {
 }
 
 void MissionTeamSelectScreen::Initialize() {
-  HeaderTitle = "チーム編成";
+  HeaderTitle = GameString::SubHeaderTitleOrganization;
   teamFrame->Initialize();
   teamFrame->OnSelectCharacterHandler = {this, &MissionTeamSelectScreen::OnSelectMember};
   teamFrame->OnLongPressCharacterHandler = {this, &MissionTeamSelectScreen::OnLongPressCharacter};

@@ -8,6 +8,7 @@
 #include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 #include "engine/tween/tween.h"
+#include "ui/widgets/stat_labels.h"
 
 namespace Vantle {
 
@@ -70,6 +71,7 @@ void MissionAreaEvaluationFrame::SetParameter(const MissionAreaInformation& area
   }
   itemIcon->SetActive(hasReward);
   itemCount->SetActive(hasReward);
+  hasSomething = hasReward || !goals.empty();
 }
 
 std::string RemainingTimeText(double seconds) {
@@ -81,7 +83,7 @@ std::string RemainingTimeText(double seconds) {
 }
 
 void ShowMemberLevel(Label& label, int level, bool isMax) {
-  label.Color = isMax ? Color::Red : Color::White;
+  label.Color = isMax ? MaxLevelColor : Color::White;
   label.Text = isMax ? GameString::LevelMax : Format(GameString::LevelFormat, level);
 }
 

@@ -62,7 +62,8 @@ class MissionAreaEvaluationFrame : public Component {
  public:
   void Bind(Binder& bind) override;
   void SetParameter(const MissionAreaInformation& area);
-  void Show() { content->SetActive(true); }
+  // An area with neither conditions nor a prize, such as the tutorial's, leaves the frame out.
+  void Show() { content->SetActive(hasSomething); }
   void Hide() { content->SetActive(false); }
 
  private:
@@ -72,6 +73,7 @@ class MissionAreaEvaluationFrame : public Component {
   std::vector<Ref<Label>> conditions;
   Ref<ItemIcon> itemIcon;
   Ref<Label> itemCount;
+  bool hasSomething = true;
 };
 
 // How often a row rewrites its remaining time, in seconds.

@@ -51,14 +51,17 @@ void SupportPlayerListViewItem::ShowFriendStatus(int status) {
   };
   switch (status) {
     case GameConstant::USER_FRIEND_STATUS_FRIEND:
-      return show("フレンド", GameColor::TextShockingPink, GameConstant::SUPPORT_GIVING_FRIEND_POINT_FRIEND);
+      return show(GameString::SupportRelationshipFriend, GameColor::TextShockingPink,
+                  GameConstant::SUPPORT_GIVING_FRIEND_POINT_FRIEND);
     case GameConstant::USER_FRIEND_STATUS_GUEST:
     case GameConstant::USER_FRIEND_STATUS_DUMMY:
-      return show("ゲスト", GameColor::TextGray, GameConstant::SUPPORT_GIVING_FRIEND_POINT_GUEST);
+      return show(GameString::SupportRelationshipGuest, GameColor::TextGray,
+                  GameConstant::SUPPORT_GIVING_FRIEND_POINT_GUEST);
     case GameConstant::USER_FRIEND_STATUS_STORY_SUPPORT:
       playerLevel->SetActive(false);
       detailButton->SetActive(false);
-      return show("ストーリー", GameColor::TextBlue, GameConstant::SUPPORT_GIVING_FRIEND_POINT_STORY_SUPPORT);
+      return show(GameString::SupportRelationshipStory, GameColor::TextBlue,
+                  GameConstant::SUPPORT_GIVING_FRIEND_POINT_STORY_SUPPORT);
     default: return;
   }
 }

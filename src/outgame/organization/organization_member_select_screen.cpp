@@ -49,7 +49,7 @@ void OrganizationMemberSelectScreen::Bind(Binder& bind) {
 void OrganizationMemberSelectScreen::Initialize() {
   content->SetLocalPosition({0, 0, 0});
   raisedViewport.node = Viewport;
-  HeaderTitle = "チーム編成";
+  HeaderTitle = GameString::SubHeaderTitleOrganization;
   characterListView->Initialize();
   characterListView->OnSelectHandler.Add(this, &OrganizationMemberSelectScreen::OnCharacterSelect);
   characterListView->OnLongPressHandler.Add(this, &OrganizationMemberSelectScreen::OnCharacterLongPress);

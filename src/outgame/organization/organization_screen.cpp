@@ -3,6 +3,7 @@
 #include "assets/screens/member_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
 #include "core/constants/game_constant.h"
+#include "core/constants/game_string.h"
 #include "domain/organization/all_maincharacter.h"
 #include "domain/player/player.h"
 #include "engine/layout/binder.h"
@@ -56,7 +57,7 @@ void OrganizationScreen::Bind(Binder& bind) {
 }
 
 void OrganizationScreen::Initialize() {
-  HeaderTitle = "チーム編成";
+  HeaderTitle = GameString::SubHeaderTitleOrganization;
   raisedEquipment.node = Equipment;
   raisedMemberFrame.node = MemberFrame;
   teamFrame->Initialize();

@@ -37,7 +37,7 @@ void OrganizationTeamFrame::Bind(Binder& bind) {
 }
 
 void OrganizationTeamFrame::Initialize() {
-  labelTotalHitpoint->Text = "合計HP";
+  labelTotalHitpoint->Text = GameString::TotalHitpointShort;
   labelTotalLuck->Text = GameString::TotalLuck;
   int slotNumber = 0;
   for (const auto& frame : memberFrames) {

@@ -42,7 +42,7 @@ void SupportMemberSelectChangeBefore::SetParameter(const MemberInformation& memb
   icon->SetImage(member.CharacterId);
   rarityIcon->SetImage(member.Rarity, member.RarityIconColorId);
   ShowLimitBreak(*limitBreak, member.LimitBreak, LimitBreakMaxColor);
-  ShowMemberLevel(*level, member);
+  ShowMemberLevel(*level, member, Color::Red);  // This panel's red is pure.
   ShowStats(member, RateStyle::Plain);
 }
 

@@ -7,15 +7,26 @@
 namespace Vantle {
 
 class Label;
+class MissionAreaListViewItem;
 class SupportPlayerListViewItem;
+
+// Fills the support player's popup at the start of the result, still hidden.
+class ResultSupportPlayerRenderer : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void Render(const InGameResultPayload& payload);
+  void SetFriendP(int point);
+
+ private:
+  Ref<SupportPlayerListViewItem> supportPlayerListViewItem;
+  Ref<Vantle::Label> FriendPoint, PlayerFriendPoint;
+  Ref<Node> YesButton, NoButton, CloseButton, Label;
+};
 
 class ResultSupportPlayerPopup : public AnyPopup {
  public:
   void Bind(Binder& bind) override;
-  // Fills the popup at the start of the result, still hidden.
-  void Render(const InGameResultPayload& payload);
-  // Closes at once when the battle had no support player.
-  void Open();
+  void Open() { Show(); }
   bool IsOpen() const { return content->IsActive(); }
 
   Handler<void()> OnCloseHandler;
@@ -23,29 +34,44 @@ class ResultSupportPlayerPopup : public AnyPopup {
  private:
   void OnYesButtonClick();
   void OnNoButtonClick();
+  void OnFriendProposeComplete();
   void Close();
+};
 
-  Ref<SupportPlayerListViewItem> supportPlayerListViewItem;
-  Ref<Vantle::Label> FriendPoint, PlayerFriendPoint;
-  Ref<Node> YesButton, NoButton, CloseButton, Label;
-  bool hasSupportPlayer = false;
+// Fills the area row that the play-again question shows.
+class ResultPlayAgainRenderer : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void Render(const InGameResultPayload& payload);
+
+ private:
+  Ref<MissionAreaListViewItem> missionAreaListViewItem;
 };
 
 // Either answer closes it, and runs its handler once after `answerDelay`.
 class ResultQuestionPopup : public AnyPopup {
  public:
   void Bind(Binder& bind) override;
-  void Open(Handler<void()> yes, Handler<void()> no);
+  virtual void Open(Handler<void()> yes, Handler<void()> no);
 
  private:
-  void Answer(Handler<void()> chosen);
+  void OnYesButtonClick();
+  void OnNoButtonClick();
+  void YesButtonClickHandler();
+  void NoButtonClickHandler();
 
   Handler<void()> OnYesButtonClickHandler;
   Handler<void()> OnNoButtonClickHandler;
   float answerDelay = 0;
 };
 
-class PlayAgainConfirmPopup : public ResultQuestionPopup {};
+class PlayAgainConfirmPopup : public ResultQuestionPopup {
+ public:
+  void Open(Handler<void()> yes, Handler<void()> no) override;
+
+ private:
+  static void Prepare();
+};
 
 class ResultUnLockNoticePopup : public ResultQuestionPopup {
  public:

@@ -4,10 +4,12 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
+#include "base/log.h"
+#include "core/application/build_settings.h"
+#include "core/constants/game_string.h"
 #include "data/master_repositories.h"
-#include "domain/mission/mission_area_information.h"
+#include "engine/animation/animator.h"
 #include "engine/layout/binder.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "services/member/character_detail_services.h"
 #include "ui/footer/home_footer.h"
@@ -19,155 +21,320 @@
 namespace Vantle {
 namespace {
 
-constexpr int NoGrade = -1;
-constexpr float SlotPause = 0.5f;
-
-int GradeOfItem(int itemId) {
-  const auto item = MasterItemRepository().Find(itemId);
-  return item && item->dropRarityId >= 1 && item->dropRarityId <= 4 ? std::min(item->dropRarityId, 3) : NoGrade;
-}
-
-int GradeOfCharacter(int characterId) {
-  const auto row = MasterCharacterRepository().Find(characterId);
-  return row && row->characterRarityId >= 1 && row->characterRarityId <= 6
-             ? std::clamp(row->characterRarityId - 2, 0, 3)
-             : NoGrade;
-}
+constexpr int LeastShownAmount = 3;  // One or two of a thing go without a count.
 
 }  // namespace
 
-VANTLE_COMPONENT(ResultRewardIcon)
+VANTLE_COMPONENT(ResultRarityEffectSet)
+VANTLE_COMPONENT(ResultRewardPartsIcon)
+VANTLE_COMPONENT(ResultRewardCharacterIcon)
+VANTLE_COMPONENT(ResultRewardPartsIconList)
+VANTLE_COMPONENT(ResultRewardCharacterIconList)
+VANTLE_COMPONENT(ResultRewardContent)
 VANTLE_COMPONENT(ResultItemAndCharacterRenderer)
-VANTLE_COMPONENT(ResultEvaluationRenderer)
 
-void ResultRewardIcon::Bind(Binder& bind) {
+void ResultRarityEffectSet::Bind(Binder& bind) {
   Component::Bind(bind);
-  BIND_FIELDS(icon, cover, Amount, newIcon, burst, covers);
+  BIND_FIELDS(animator);
 }
 
-void ResultRewardIcon::SetParameter(int id, int grade, bool isNewReward, std::string amount) {
-  isNew = isNewReward;
-  hasEffect = grade >= 0 && grade < std::ssize(covers);
-  cover->Sprite = covers.at(hasEffect ? grade : 0);
-  icon->SetImage(id);
-  Amount->Text = std::move(amount);
+float ResultRarityEffectSet::Play() {
+  SetActive(true);
+  animator->SetActive(true);
+  animator->Restart("Play");
+  return animator->Length();
+}
+
+void ResultRewardIconBase::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_FIELDS(newIcon);
+}
+
+void ResultRewardIconBase::PlayEffect(const Ref<RarityEffectSet>& effect, Handler<void()> then) {
+  Delay(effect ? effect->Play() : 0, std::move(then));
+}
+
+void ResultRewardIconBase::ShowCovered(const Ref<RarityEffectSet>& effect) {
+  if (effect) effect->SetActive(true);
   SetActive(true);
 }
 
-void ResultRewardIcon::StartShowAnimation() {
-  burst->SetActive(hasEffect);
-  Delay(RevealSeconds / 2, [this] {
-    cover->SetActive(false);
-    icon->Show();
-    newIcon->SetActive(isNew);
-  });
+void ResultRewardPartsIcon::Bind(Binder& bind) {
+  ResultRewardIconBase::Bind(bind);
+  BIND_FIELDS(icon, bronze, silver, gold, itemIcon, Amount);
 }
 
-void ResultItemAndCharacterRenderer::Bind(Binder& bind) {
-  ResultStepRenderer::Bind(bind);
-  BIND_FIELDS(itemIcons, characterIcons, itemAndCharacter, expAndMoney, noRewardAcquisition, noRewardCharacter);
+void ResultRewardPartsIcon::SetParameter(const RewardItem& reward) {
+  rewardItem = reward;
+  SetIconImage(reward.ItemsId);
+  Amount->Text = reward.Amount >= LeastShownAmount ? Format(GameString::CountFormat, reward.Amount) : "";
 }
 
-void ResultItemAndCharacterRenderer::FillSlots() {
-  for (size_t i = 0; i < std::min(itemIcons.size(), payload->Items.size()); ++i) {
-    const RewardItem& item = payload->Items[i];
-    itemIcons[i]->SetParameter(item.ItemsId, GradeOfItem(item.ItemsId), item.IsNewItem,
-                               item.Amount >= 3 ? Format("x{0}", item.Amount) : "");
-  }
-  for (size_t i = 0; i < std::min(characterIcons.size(), payload->Characters.size()); ++i) {
-    const RewardCharacter& member = payload->Characters[i];
-    characterIcons[i]->SetParameter(member.CharacterId, GradeOfCharacter(member.CharacterId), member.IsNewCharacter,
-                                    "");
-  }
-  noRewardAcquisition->SetActive(payload->Items.empty());
-  itemAndCharacter->SetActive(true);
+void ResultRewardPartsIcon::SetIconImage(int itemId) { itemIcon->SetImage(itemId); }
+
+void ResultRewardPartsIcon::Show() {
+  PickRarity();
+  ShowCovered(EffectOf(rarity));
 }
 
-Routine ResultItemAndCharacterRenderer::Play() {
-  FillSlots();
-  for (size_t i = 0; i < std::min(itemIcons.size(), payload->Items.size()); ++i) {
-    itemIcons[i]->StartShowAnimation();
-    if (status == Status::Start) SoundPlayManager::PlaySEOpenDropItem();
-    co_await SkippableWait(ResultRewardIcon::RevealSeconds + SlotPause);
-  }
-  status = Status::Start;  // The members take a skip of their own.
-  if (!payload->Items.empty()) co_await WaitSeconds(SlotPause);
-
-  noRewardCharacter->SetActive(payload->Characters.empty());
-  for (size_t i = 0; i < std::min(characterIcons.size(), payload->Characters.size()); ++i) {
-    characterIcons[i]->StartShowAnimation();
-    if (payload->Characters[i].IsNewCharacter) {
-      co_await WaitSeconds(ResultRewardIcon::RevealSeconds);
-      ChangeCharacterDetailScene(payload->Characters[i].CharacterId);
-      while (isAway) co_await NextFrame();
-    } else {
-      co_await SkippableWait(ResultRewardIcon::RevealSeconds + SlotPause);
-    }
-  }
-  if (!payload->Characters.empty()) co_await WaitSeconds(SlotPause);
+void ResultRewardPartsIcon::PickRarity() {
+  const auto item = MasterItemRepository().Find(rewardItem.ItemsId);
+  const int id = item ? item->dropRarityId : 0;
+  rarity = id == 1 ? Rarity::bronze : id == 2 ? Rarity::silver : id == 3 || id == 4 ? Rarity::gold : Rarity::none;
 }
 
-void ResultItemAndCharacterRenderer::ChangeCharacterDetailScene(int characterId) {
-  isAway = true;
+Ref<ResultRewardIconBase::RarityEffectSet> ResultRewardPartsIcon::EffectOf(Rarity of) const {
+  switch (of) {
+    case Rarity::bronze: return bronze;
+    case Rarity::silver: return silver;
+    case Rarity::gold: return gold;
+    case Rarity::none: break;
+  }
+  return nullptr;
+}
+
+void ResultRewardPartsIcon::StartShowAnimation() {
+  PickRarity();
+  PlayEffect(EffectOf(rarity), {this, &ResultRewardPartsIcon::IconShow});
+  SoundPlayManager::PlaySEOpenDropItem();
+}
+
+void ResultRewardPartsIcon::SkipShowIcon() {
+  CompleteHandler();
+  SkipStartShowAnimation();
+}
+
+void ResultRewardPartsIcon::SkipStartShowAnimation() {
+  PickRarity();
+  PlayEffect(EffectOf(rarity), {this, &ResultRewardPartsIcon::SkipIconShow});
+}
+
+void ResultRewardPartsIcon::IconShow() {
+  SkipIconShow();
+  Delay(CompleteDelay, {this, &ResultRewardPartsIcon::Complete});
+}
+
+void ResultRewardPartsIcon::SkipIconShow() {
+  if (const auto effect = EffectOf(rarity)) effect->SetActive(false);
+  icon->SetActive(false);
+  itemIcon->Show();
+  newIcon->SetActive(rewardItem.IsNewItem);
+}
+
+void ResultRewardCharacterIcon::Bind(Binder& bind) {
+  ResultRewardIconBase::Bind(bind);
+  BIND_FIELDS(black, bronze, silver, gold, characterIcon);
+}
+
+void ResultRewardCharacterIcon::SetParameter(const RewardCharacter& reward) {
+  rewardCharacter = reward;
+  characterIcon->SetImage(reward.CharacterId);
+}
+
+void ResultRewardCharacterIcon::Show() {
+  PickRarity();
+  ShowCovered(EffectOf(rarity));
+}
+
+void ResultRewardCharacterIcon::PickRarity() {
+  const auto row = MasterCharacterRepository().Find(rewardCharacter.CharacterId);
+  const int id = row ? row->characterRarityId : 0;
+  rarity = id == 1 || id == 2   ? Rarity::black
+           : id == 3            ? Rarity::bronze
+           : id == 4            ? Rarity::silver
+           : id == 5 || id == 6 ? Rarity::gold
+                                : Rarity::none;
+}
+
+Ref<ResultRewardIconBase::RarityEffectSet> ResultRewardCharacterIcon::EffectOf(Rarity of) const {
+  switch (of) {
+    case Rarity::black: return black;
+    case Rarity::bronze: return bronze;
+    case Rarity::silver: return silver;
+    case Rarity::gold: return gold;
+    case Rarity::none: break;
+  }
+  return nullptr;
+}
+
+void ResultRewardCharacterIcon::StartShowAnimation() {
+  PickRarity();
+  PlayEffect(EffectOf(rarity), {this, &ResultRewardCharacterIcon::IconShow});
+}
+
+// A new member still opens its detail page.
+void ResultRewardCharacterIcon::SkipShowIcon() {
+  if (rewardCharacter.IsNewCharacter) return StartShowAnimation();
+  CompleteHandler();
+  SkipStartShowAnimation();
+}
+
+void ResultRewardCharacterIcon::SkipStartShowAnimation() {
+  PickRarity();
+  PlayEffect(EffectOf(rarity), {this, &ResultRewardCharacterIcon::SkipIconShow});
+}
+
+void ResultRewardCharacterIcon::IconShow() {
+  SkipIconShow();
+  if (rewardCharacter.IsNewCharacter) {
+    newIcon->SetActive(true);
+    ChangeCharacterDetailScene();
+  } else {
+    Delay(CompleteDelay, {this, &ResultRewardCharacterIcon::Complete});
+  }
+}
+
+// The black frame stays behind the picture.
+void ResultRewardCharacterIcon::SkipIconShow() {
+  if (rarity != Rarity::black) {
+    if (const auto effect = EffectOf(rarity)) effect->SetActive(false);
+  }
+  characterIcon->Show();
+}
+
+void ResultRewardCharacterIcon::ChangeCharacterDetailScene() {
   WhiteOutInEffect::Instance()->FadeIn();
-  SetDetailCharacterResultService().Set(characterId);
+  SetDetailCharacterResultService().Set(rewardCharacter.CharacterId);
   ScreenManager::Instance()->SetArgments(CharacterDetailScreenArguments(CharacterDetailMode::Result));
   HomeFooter::Instance()->Close<CharacterDetailScene>(
       [] { SubSceneManager::Instance()->Change<CharacterDetailScene>(); });
 }
 
-void ResultItemAndCharacterRenderer::HideStep() {
+void ResultRewardIconListBase::Bind(Binder& bind) {
+  Component::Bind(bind);
+  BIND_PEERS(resultItemAndCharacterRenderer);
+}
+
+void ResultRewardIconListBase::Initialize() {
+  for (const auto& icon : Icons()) icon->Hide();
+}
+
+void ResultRewardIconListBase::SetIconImage(int index) {
+  const auto icons = Icons();
+  if (index < std::ssize(icons)) icons[index]->Show();
+}
+
+void ResultRewardIconListBase::ShowIcons() {
+  const auto icons = Icons();
+  // A row shorter than its rewards stops at its last slot.
+  if (saveIconsCount >= std::min(RewardCount(), static_cast<int>(icons.size()))) {
+    OnEveryIconShown();
+    Delay(ShowCompleteDelay, {this, &ResultRewardIconListBase::OnShowComplete});
+    return;
+  }
+  const auto& icon = icons[saveIconsCount++];
+  icon->CompleteHandler = {this, &ResultRewardIconListBase::ShowIcons};
+  if (IsSkipping()) {
+    icon->SkipShowIcon();
+  } else {
+    icon->StartShowAnimation();
+  }
+}
+
+void ResultRewardPartsIconList::Bind(Binder& bind) {
+  ResultRewardIconListBase::Bind(bind);
+  BIND_FIELDS(icons);
+}
+
+void ResultRewardPartsIconList::SetParameter(const std::vector<RewardItem>& items) {
+  saveItemsCount = static_cast<int>(items.size());
+  for (size_t i = 0; i < std::min(icons.size(), items.size()); ++i) icons[i]->SetParameter(items[i]);
+}
+
+bool ResultRewardPartsIconList::IsSkipping() const {
+  return resultItemAndCharacterRenderer->status == ResultItemAndCharacterRenderer::Status::itemSkip;
+}
+
+void ResultRewardPartsIconList::OnEveryIconShown() {
+  resultItemAndCharacterRenderer->status = ResultItemAndCharacterRenderer::Status::itemSkipComplete;
+}
+
+void ResultRewardCharacterIconList::Bind(Binder& bind) {
+  ResultRewardIconListBase::Bind(bind);
+  BIND_FIELDS(icons);
+}
+
+void ResultRewardCharacterIconList::SetParameter(const std::vector<RewardCharacter>& members) {
+  saveCharactersCount = static_cast<int>(members.size());
+  for (size_t i = 0; i < members.size(); ++i) {
+    if (members[i].IsNewCharacter) newCharacterCount = static_cast<int>(i);
+  }
+  if constexpr (BuildSettings::IsDevelopment) Log::Info("newCharacterCount = {0}", newCharacterCount);
+  for (size_t i = 0; i < std::min(icons.size(), members.size()); ++i) icons[i]->SetParameter(members[i]);
+}
+
+bool ResultRewardCharacterIconList::IsSkipping() const {
+  return resultItemAndCharacterRenderer->status == ResultItemAndCharacterRenderer::Status::CharacterSkip;
+}
+
+void ResultRewardContent::Bind(Binder& bind) {
+  ResultScreenContentBase::Bind(bind);
+  BIND_FIELDS(partsIconList, characterIconList);
+}
+
+void ResultRewardContent::Initialize() {
+  partsIconList->Initialize();
+  characterIconList->Initialize();
+}
+
+void ResultItemAndCharacterRenderer::Bind(Binder& bind) {
+  ResultStepRenderer::Bind(bind);
+  BIND_FIELDS(itemAndCharacter, expAndMoney, partsIconList, characterIconList, rewardAcquisition, rewardCharacter,
+              noRewardAcquisition, noRewardCharacter);
+}
+
+void ResultItemAndCharacterRenderer::Render(std::shared_ptr<InGameResultPayload> result) {
+  payload = std::move(result);
+  partsIconList->SetParameter(payload->Items);
+  characterIconList->SetParameter(payload->Characters);
+  for (int i = 0; i < std::ssize(payload->Items); ++i) partsIconList->SetIconImage(i);
+  for (int i = 0; i < std::ssize(payload->Characters); ++i) characterIconList->SetIconImage(i);
+  rewardAcquisition->Text = "獲得したアイテム";
+  rewardCharacter->Text = "救出したメンバー";
+  noRewardAcquisition->Text = "獲得したアイテムはありません";
+  noRewardCharacter->Text = "救出したメンバーはいません";
+  itemAndCharacter->SetActive(true);
+  ShowItems();
+}
+
+void ResultItemAndCharacterRenderer::ShowItems() {
+  if (payload->Items.empty()) {
+    status = Status::itemSkipComplete;
+    noRewardAcquisition->SetActive(true);
+    return ShowCharacters();
+  }
+  partsIconList->OnIconShowCompleteHandler = {this, &ResultItemAndCharacterRenderer::OnShowItemComplete};
+  partsIconList->ShowIcons();
+}
+
+void ResultItemAndCharacterRenderer::OnShowItemComplete() {
+  partsIconList->OnIconShowCompleteHandler.Clear();
+  ShowCharacters();
+}
+
+void ResultItemAndCharacterRenderer::ShowCharacters() {
+  // With nobody rescued the marker shows at once; it fades in only after a reveal.
+  if (payload->Characters.empty()) {
+    status = Status::Ready;
+    noRewardCharacter->SetActive(true);
+    next->SetActive(true);
+    return;
+  }
+  characterIconList->OnIconShowCompleteHandler = {this, &ResultItemAndCharacterRenderer::OnShowCharacterComplete};
+  characterIconList->ShowIcons();
+}
+
+void ResultItemAndCharacterRenderer::OnShowCharacterComplete() {
+  characterIconList->OnIconShowCompleteHandler.Clear();
+  status = Status::Ready;
+  ShowNext();
+}
+
+void ResultItemAndCharacterRenderer::Complete() {
+  HideNext();
   itemAndCharacter->SetActive(false);
   expAndMoney->SetActive(false);
-}
-
-void ResultEvaluationRenderer::Bind(Binder& bind) {
-  ResultStepRenderer::Bind(bind);
-  BIND_FIELDS(titles, rewardCounts, ticks, rewardItemIcons, resultEvaluationContent, completeEffect,
-              achievementRewardEffect, notAchieveMessage, alreadyReceived, reward);
-}
-
-void ResultEvaluationRenderer::FillContent() {
-  const MissionAreaInformation& area = *payload->MissionArea;
-  for (size_t i = 0; i < rewardItemIcons.size(); ++i) {
-    rewardItemIcons[i]->SetActive(i < area.EvaluationRewards.size());
-    if (i >= area.EvaluationRewards.size()) continue;
-    rewardItemIcons[i]->SetImage(area.EvaluationRewards[i]->ItemId);
-    rewardCounts.at(i)->Text = Format("x{0}", area.EvaluationRewards[i]->Count);
-  }
-  for (size_t i = 0; i < titles.size(); ++i) {
-    const bool isUsed = i < area.EvaluationInformations.size() && area.EvaluationInformations[i];
-    titles[i]->GetNode()->Parent()->SetActive(isUsed);
-    if (isUsed) titles[i]->Text = area.EvaluationInformations[i]->Name;
-  }
-  resultEvaluationContent->SetActive(true);
-}
-
-Routine ResultEvaluationRenderer::Play() {
-  using RewardStatus = ResultEvaluationRewardStatus;
-  const RewardStatus outcome = payload->EvaluationRewardStatus;
-  FillContent();
-  StartRoutine(TickConditions());
-  achievementRewardEffect->SetActive(outcome == RewardStatus::Received);
-  if (outcome == RewardStatus::Received) Delay(0.2f, [this] { reward->SetActive(true); });
-
-  co_await SkippableWait(1.5f);
-  alreadyReceived->SetActive(outcome == RewardStatus::AlreadyReceived);
-  notAchieveMessage->SetActive(outcome == RewardStatus::NotAchieved);
-  if (outcome == RewardStatus::Received || outcome == RewardStatus::AlreadyReceived) {
-    completeEffect->SetActive(true);
-    SoundPlayManager::PlaySEValuationStamp();
-  }
-  co_await SkippableWait(0.5f);
-}
-
-Routine ResultEvaluationRenderer::TickConditions() {
-  for (size_t i = 0; i < std::min(ticks.size(), payload->EvaluationResults.size()); ++i) {
-    co_await SkippableWait(0.4f);
-    if (!payload->EvaluationResults[i]) continue;
-    ticks[i]->SetActive(true);
-    SoundPlayManager::PlaySEValuationCheck();
-  }
+  OnCompleteHandler.CallOnce();
 }
 
 }  // namespace Vantle

@@ -4,15 +4,17 @@
 
 #include "assets/resources/icon_cache_manager.h"
 #include "assets/sound/sound_play_manager.h"
+#include "base/log.h"
 #include "base/static_store.h"
 #include "battle/flow/outcome/after_result_services.h"
 #include "battle/flow/outcome/in_game_result_service.h"
+#include "core/constants/game_string.h"
 #include "domain/friend/friend_information.h"
 #include "domain/functionlock/function_lock_information.h"
 #include "domain/mission/mission_area_information.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
-#include "outgame/mission/area_list_views.h"
+#include "outgame/result/result_evaluation_renderer.h"
 #include "outgame/result/result_exp_and_money_renderer.h"
 #include "outgame/result/result_popups.h"
 #include "outgame/result/result_reward_renderers.h"
@@ -25,6 +27,7 @@
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/header/common_header.h"
 #include "ui/main_scene/background_image.h"
+#include "ui/widgets/horizon_gauge.h"
 
 namespace Vantle {
 namespace {
@@ -48,19 +51,37 @@ VANTLE_COMPONENT(InGameResultPayloadRenderer)
 VANTLE_COMPONENT(ResultScene)
 VANTLE_COMPONENT(ResultScreen)
 
-void InGameResultSceneLoadResourceService::Load(const InGameResultPayload& payload) {
-  entryAssetBundle(payload.MissionArea->AssetBundleId);
-  for (const RewardItem& item : payload.Items) entryAssetBundleByItemId(item.ItemsId);
-  for (const auto& reward : payload.MissionArea->EvaluationRewards) entryAssetBundleByItemId(reward->ItemId);
-  if (payload.SupportPlayer) entryAssetBundleByCharacterId(payload.SupportPlayer->CharacterId);
-  for (const RewardCharacter& member : payload.Characters) entryAssetBundleByCharacterId(member.CharacterId);
+void InGameResultSceneLoadResourceService::Load(std::shared_ptr<InGameResultPayload> result) {
+  payload = std::move(result);
+  if (payload) {
+    entryAreaAssetBundleTagName();
+    entryItemAssetBundleTagName();
+    entryCharacterAssetBundleTagName();
+  }
   LoadLoaders();
+}
+
+void InGameResultSceneLoadResourceService::entryAreaAssetBundleTagName() {
+  if (!payload->MissionArea) return Log::Warning("MissionAreaInformation Data Null");
+  entryAssetBundle(payload->MissionArea->AssetBundleId);
+}
+
+void InGameResultSceneLoadResourceService::entryItemAssetBundleTagName() {
+  for (const RewardItem& item : payload->Items) entryAssetBundleByItemId(item.ItemsId);
+  if (!payload->MissionArea) return;
+  for (const auto& reward : payload->MissionArea->EvaluationRewards) entryAssetBundleByItemId(reward->ItemId);
+}
+
+void InGameResultSceneLoadResourceService::entryCharacterAssetBundleTagName() {
+  if (payload->SupportPlayer) entryAssetBundleByCharacterId(payload->SupportPlayer->CharacterId);
+  for (const RewardCharacter& member : payload->Characters) entryAssetBundleByCharacterId(member.CharacterId);
 }
 
 void InGameResultPayloadRenderer::Bind(Binder& bind) {
   PayloadRendererBase::Bind(bind);
-  BIND_FIELDS(expAndMoneyRenderer, resultItemAndCharacterRenderer, resultEvaluationRenderer, areaName,
-              supportPlayerPopup, playAgainPopup, missionAreaListViewItem, unLockNoticePopup);
+  BIND_FIELDS(expAndMoneyRenderer, resultItemAndCharacterRenderer, resultEvaluationRenderer,
+              resultSupportPlayerRenderer, resultPlayAgainRenderer, supportPlayerPopup, horizonGauge, areaName,
+              playAgainPopup, unLockNoticePopup);
   BIND_ACTIONS(OnPointerDown);
 }
 
@@ -69,8 +90,8 @@ void InGameResultPayloadRenderer::Render(std::shared_ptr<InGameResultPayload> re
   areaName->Text = payload->AreaName;
   ShowHeaderAsBefore();
   ShowExpAndMoneyReward();
-  supportPlayerPopup->Render(*payload);
-  missionAreaListViewItem->SetParams(*payload->MissionArea);
+  resultSupportPlayerRenderer->Render(*payload);
+  resultPlayAgainRenderer->Render(*payload);
 }
 
 void InGameResultPayloadRenderer::ShowHeaderAsBefore() const {
@@ -80,7 +101,11 @@ void InGameResultPayloadRenderer::ShowHeaderAsBefore() const {
   header->SetLevel(payload->BeforeLevel);
   header->SetMoney(payload->BeforeMoney);
   header->SetActionPoint(payload->BeforeActionPoint.Value, payload->BeforeActionPoint.Max);
-  header->SetActionPointRecoverRemainingTime(payload->Player->ActionPoint.RecoveryNextRemainingTime());
+  // The countdown as of now, after the refill: one still running from before it would have the header read the
+  // points after the battle at once.
+  ActionPoint& points = payload->Player->ActionPoint;
+  points.UpdateElapsedTimeRecovery();
+  header->SetActionPointRecoverRemainingTime(points.RecoveryNextRemainingTime());
   header->SetChargePoint(payload->Player->ChargePoint);
   header->SetEnabledButtonAll(false);
 }
@@ -91,37 +116,74 @@ void InGameResultPayloadRenderer::ShowExpAndMoneyReward() {
   expAndMoneyRenderer->Render(payload);
 }
 
-void InGameResultPayloadRenderer::OnExpAndMoneyComplete() { ShowItemAndCharacterReward(); }
+void InGameResultPayloadRenderer::OnExpAndMoneyComplete() {
+  expAndMoneyRenderer->OnCompleteHandler.Clear();
+  ShowItemAndCharacterReward();
+}
 
 void InGameResultPayloadRenderer::ShowItemAndCharacterReward() {
-  stats = Stats::resultItemRenderer;
   resultItemAndCharacterRenderer->OnCompleteHandler = {this, &InGameResultPayloadRenderer::OnItemAndCharacterComplete};
   resultItemAndCharacterRenderer->Render(payload);
 }
 
 void InGameResultPayloadRenderer::OnItemAndCharacterComplete() {
-  stats = Stats::resultEvaluationRenderer;
+  resultItemAndCharacterRenderer->OnCompleteHandler.Clear();
   resultEvaluationRenderer->OnCompleteHandler = {this, &InGameResultPayloadRenderer::OnEvaluationComplete};
   resultEvaluationRenderer->Render(payload);
 }
 
+// A tap hurries the step that is playing, and closes one that waits for it.
 void InGameResultPayloadRenderer::OnPointerDown() {
   SoundPlayManager::PlaySEClickEnter1Button();
   if (!payload) return;
   switch (stats) {
-    case Stats::expAndMoneyRenderer: return expAndMoneyRenderer->OnTap();
-    case Stats::resultItemRenderer: return resultItemAndCharacterRenderer->OnTap();
-    case Stats::resultEvaluationRenderer: return resultEvaluationRenderer->OnTap();
+    case Stats::expAndMoneyRenderer: {
+      using Status = ResultExpAndMoneyRenderer::Status;
+      ResultExpAndMoneyRenderer& step = *expAndMoneyRenderer;
+      if (step.status == Status::Start) {
+        horizonGauge->Kill();
+        step.status = Status::Skip;
+        step.StartExperienceGaugeAnimation();
+      }
+      if (step.status == Status::Ready) {
+        step.Complete();
+        step.status = Status::Complete;
+        stats = Stats::resultItemRenderer;
+      }
+      return;
+    }
+    case Stats::resultItemRenderer: {
+      using Status = ResultItemAndCharacterRenderer::Status;
+      ResultItemAndCharacterRenderer& step = *resultItemAndCharacterRenderer;
+      if (step.status == Status::Start) step.status = Status::itemSkip;
+      if (step.status == Status::itemSkipComplete) step.status = Status::CharacterSkip;
+      if (step.status == Status::Ready) {
+        step.Complete();
+        step.status = Status::Complete;
+        stats = Stats::resultEvaluationRenderer;
+      }
+      return;
+    }
+    case Stats::resultEvaluationRenderer: {
+      using Status = ResultEvaluationRenderer::Status;
+      ResultEvaluationRenderer& step = *resultEvaluationRenderer;
+      if (step.status == Status::Strat) step.status = Status::Skip;
+      if (step.status == Status::Ready) step.Complete();
+      return;
+    }
     case Stats::resultCharacterRenderer: return;
   }
 }
 
 void InGameResultPayloadRenderer::OnEvaluationComplete() {
+  resultEvaluationRenderer->OnCompleteHandler.Clear();
   if (TutorialManager::GetInstance()->IsCurrentTutorial(BattleTutorialId)) {
     clearTutorial();
     TutorialManager::GetInstance()->ClearScriptData();
     return;
   }
+  // After a battle without a support player there is nobody to thank.
+  if (!payload->SupportPlayer) return OnSupportPlayerPopupClose();
   supportPlayerPopup->OnCloseHandler = {this, &InGameResultPayloadRenderer::OnSupportPlayerPopupClose};
   supportPlayerPopup->Open();
 }
@@ -147,8 +209,8 @@ void InGameResultPayloadRenderer::OnSupportPlayerPopupClose() { ShowPlayAgainCon
 
 // A first clear of a normal or elite area leads on to what it has opened, without the question.
 void InGameResultPayloadRenderer::ShowPlayAgainConfirmPopup() {
-  UnloadBattle();
   if (payload->NewMissionAreaClearFlag && payload->MissionArea->Type != MissionType::Event) {
+    UnloadBattle();
     Delay(0.2f, [this] { OnPlayAgainNoButtonClick(); });
     return;
   }
@@ -182,7 +244,10 @@ int InGameResultPayloadRenderer::AreaClearPollingIntrval(int count) {
 
 bool InGameResultPayloadRenderer::IsAskingAboutSupport() const { return supportPlayerPopup->IsOpen(); }
 
-void InGameResultPayloadRenderer::OnFront() { resultItemAndCharacterRenderer->Resume(); }
+void ResultScene::Bind(Binder& bind) {
+  SubSceneBase::Bind(bind);
+  BIND_FIELDS(resultRewardCharacterIconList);
+}
 
 void ResultScene::Initialize() {
   SubSceneBase::Initialize();
@@ -190,9 +255,19 @@ void ResultScene::Initialize() {
   screen->Show();
 }
 
+void ResultScene::OnFront() {
+  SubSceneBase::OnFront();
+  resultRewardCharacterIconList->ShowIcons();
+}
+
 void ResultScreen::Bind(Binder& bind) {
   ScreenBase::Bind(bind);
-  BIND_FIELDS(inGameResultPayloadRenderer);
+  BIND_FIELDS(contents, inGameResultPayloadRenderer);
+}
+
+void ResultScreen::Initialize() {
+  HeaderTitle = GameString::SubHeaderResult;
+  for (const auto& content : contents) content->Initialize();
 }
 
 void ResultScreen::Show() {
@@ -211,7 +286,7 @@ void ResultScreen::OnGetResultComplete(const std::shared_ptr<InGameResultPayload
   mPayload = payload;
   const auto loader = std::make_shared<InGameResultSceneLoadResourceService>();
   loader->OnCompleteHander = {this, &ResultScreen::onLoadAssetBundleComplete};
-  loader->Load(*payload);
+  loader->Load(payload);
 }
 
 void ResultScreen::onLoadAssetBundleComplete() {
@@ -227,8 +302,10 @@ void ResultScreen::ReserveLoadRewardIcon() const {
   using Type = IconCacheManager::Type;
   const auto cache = IconCacheManager::GetInstance();
   for (const RewardItem& item : mPayload->Items) cache->AddReserve(Type::Item, item.ItemsId, true);
-  for (const auto& reward : mPayload->MissionArea->EvaluationRewards)
-    cache->AddReserve(Type::Item, reward->ItemId, true);
+  if (mPayload->MissionArea) {
+    for (const auto& reward : mPayload->MissionArea->EvaluationRewards)
+      cache->AddReserve(Type::Item, reward->ItemId, true);
+  }
   if (mPayload->SupportPlayer) cache->AddReserve(Type::Character, mPayload->SupportPlayer->CharacterId, true);
   for (const RewardCharacter& member : mPayload->Characters)
     cache->AddReserve(Type::Character, member.CharacterId, true);
@@ -244,7 +321,6 @@ void ResultScreen::OnFront() {
   BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::Result);
   ScreenBase::OnFront();
   Display();
-  inGameResultPayloadRenderer->OnFront();
 }
 
 void ResultScreen::Hide() {

@@ -9,18 +9,30 @@
 
 namespace Vantle {
 
+class HorizonGauge;
 class Label;
-class MissionAreaListViewItem;
 class PlayAgainConfirmPopup;
 class ResultEvaluationRenderer;
 class ResultExpAndMoneyRenderer;
 class ResultItemAndCharacterRenderer;
+class ResultPlayAgainRenderer;
+class ResultRewardCharacterIconList;
+class ResultScreenContentBase;
 class ResultSupportPlayerPopup;
+class ResultSupportPlayerRenderer;
 class ResultUnLockNoticePopup;
 
 class InGameResultSceneLoadResourceService : public LoadResourceServiceBase {
  public:
-  void Load(const InGameResultPayload& payload);
+  // Without a payload nothing is entered, and the load completes at once.
+  void Load(std::shared_ptr<InGameResultPayload> result);
+
+ private:
+  void entryAreaAssetBundleTagName();
+  void entryItemAssetBundleTagName();
+  void entryCharacterAssetBundleTagName();
+
+  std::shared_ptr<InGameResultPayload> payload;
 };
 
 class InGameResultPayloadRenderer : public PayloadRendererBase {
@@ -37,8 +49,6 @@ class InGameResultPayloadRenderer : public PayloadRendererBase {
   void Render(std::shared_ptr<InGameResultPayload> result);
   // For a refused friend request, which leaves for the friend page with the support player's popup still open.
   bool IsAskingAboutSupport() const;
-  // Back from a new member's detail page: the member reveal goes on where it stopped.
-  void OnFront();
   // Refreshes the friend requests when `count` is 6, and gives the count for the next leave.
   static int AreaClearPollingIntrval(int count);
 
@@ -61,10 +71,12 @@ class InGameResultPayloadRenderer : public PayloadRendererBase {
   Ref<ResultExpAndMoneyRenderer> expAndMoneyRenderer;
   Ref<ResultItemAndCharacterRenderer> resultItemAndCharacterRenderer;
   Ref<ResultEvaluationRenderer> resultEvaluationRenderer;
-  Ref<Label> areaName;
+  Ref<ResultSupportPlayerRenderer> resultSupportPlayerRenderer;
+  Ref<ResultPlayAgainRenderer> resultPlayAgainRenderer;
   Ref<ResultSupportPlayerPopup> supportPlayerPopup;
+  Ref<HorizonGauge> horizonGauge;
+  Ref<Label> areaName;
   Ref<PlayAgainConfirmPopup> playAgainPopup;
-  Ref<MissionAreaListViewItem> missionAreaListViewItem;
   Ref<ResultUnLockNoticePopup> unLockNoticePopup;
   std::shared_ptr<InGameResultPayload> payload;
   Stats stats = Stats::expAndMoneyRenderer;
@@ -72,13 +84,19 @@ class InGameResultPayloadRenderer : public PayloadRendererBase {
 
 class ResultScene : public SubSceneBase {
  public:
+  void Bind(Binder& bind) override;
   void Initialize() override;
+  // Back from a new member's detail page: the member reveal goes on where it stopped.
+  void OnFront() override;
+
+ private:
+  Ref<ResultRewardCharacterIconList> resultRewardCharacterIconList;
 };
 
 class ResultScreen : public ScreenBase {
  public:
   void Bind(Binder& bind) override;
-  void Initialize() override { HeaderTitle = "結果"; }
+  void Initialize() override;
   void Show() override;
   void OnFront() override;
   void Hide() override;
@@ -91,6 +109,7 @@ class ResultScreen : public ScreenBase {
   void ReserveLoadRewardIcon() const;
   void Display();
 
+  std::vector<Ref<ResultScreenContentBase>> contents;
   Ref<InGameResultPayloadRenderer> inGameResultPayloadRenderer;
   std::shared_ptr<InGameResultPayload> mPayload;
 };

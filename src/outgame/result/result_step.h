@@ -1,7 +1,10 @@
-// One step of the result's sequence: it plays, can be hurried by a tap, and then waits for the tap that ends it.
+// What the three steps of the result have in common: the payload, the marker that a tap goes on, and the handler
+// that the result's sequence waits on.
 #pragma once
 
 #include "battle/flow/outcome/in_game_result_payload.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/time.h"
 #include "ui/framework/payload_renderer.h"
 
 namespace Vantle {
@@ -9,26 +12,23 @@ namespace Vantle {
 class ResultStepRenderer : public PayloadRendererBase {
  public:
   void Bind(Binder& bind) override;
-  void Render(std::shared_ptr<InGameResultPayload> result);
-  void OnTap();
 
   Handler<void()> OnCompleteHandler;
 
  protected:
-  enum class Status { Start, Skip, Ready, Complete };
-
-  virtual Routine Play() = 0;
-  virtual void OnSkip() {}
-  virtual void HideStep() = 0;
-  Routine SkippableWait(float seconds);
-
-  std::shared_ptr<InGameResultPayload> payload;
-  Status status = Status::Start;
-
- private:
-  Routine PlayUntilReady();
+  // Shows the marker and fades it in.
+  void ShowNext();
+  void HideNext();
 
   Ref<Node> next;
+  Tween tween;
+  std::shared_ptr<InGameResultPayload> payload;
 };
+
+// Ends after `seconds`, or in the first frame in which `status` reads `skip`.
+template <class Status>
+Routine SkippableWait(float seconds, const Status& status, Status skip) {
+  for (const double end = Time::Now() + seconds; status != skip && Time::Now() <= end;) co_await NextFrame();
+}
 
 }  // namespace Vantle

@@ -33,7 +33,7 @@ void PresentBoxListViewItem::SetParameter(const PresentContent& present, std::st
                                           const Ref<RectClip>& mask) {
   title->Text = present.Name;
   message->Text = present.Message;
-  count->Text = present.Count > 1 ? Format("x{0}", present.Count) : "";
+  count->Text = present.Count > 1 ? Format(GameString::CountFormat, present.Count) : "";
   distributionDate->Text = std::move(date);
   expirationDate->Text = std::move(deadline);
   characterIcon->SetActive(present.IsCharacter());
@@ -58,7 +58,7 @@ void PresentBoxScreen::Bind(Binder& bind) {
 }
 
 void PresentBoxScreen::Initialize() {
-  HeaderTitle = "プレゼントボックス";
+  HeaderTitle = GameString::SubHeaderPresentBox;
   for (const auto& tab : tabContents) tab->Initialize();
   tabGroup->Initialize();
   tabGroup->OnSelect = {this, &PresentBoxScreen::OnTabSelect};
@@ -70,7 +70,7 @@ void PresentBoxScreen::Show() {
   ShowFooter();
   tabGroup->Select(defaultTabNumer);
   Display();
-  warningText->Text = "受取期限の切れたものは自動的に削除されます";
+  warningText->Text = GameString::PresentBoxTimeLimitWarningText;
 }
 
 void PresentBoxScreen::ShowFooter() { HomeFooter::Instance()->Open<PresentBoxScene>(); }
@@ -93,17 +93,18 @@ void PresentBoxListContent::Bind(Binder& bind) {
 
 void PresentBoxListContent::Initialize() {
   presentList->Initialize();
-  noPresents->Text = "受け取れるものはありません";
+  noPresents->Text = GameString::PresentListEmptyMessage;
 }
 
 void PresentBoxListContent::Show() {
   isReceiveProcess = false;
-  presentList->Clear();
   Fetch();
 }
 
-// After a receive as well: the rows, the empty message and the bulk button follow the server's list.
+// After a receive as well: the rows, the empty message and the bulk button follow the server's list. The old rows go
+// at once, or a received present could be received again before the new list is drawn.
 void PresentBoxListContent::Fetch() {
+  presentList->Clear();
   bulkReceiveButton->SetDisabled(true);
   const auto service = std::make_shared<GetPresentBoxListService>();
   service->OnCompleteHandler = {this, [this](const std::shared_ptr<PresentItemListPayload>& payload) {
@@ -120,7 +121,7 @@ void PresentBoxListContent::Fetch() {
                                         // NOLINTEND(clang-analyzer-core.CallAndMessage)
                                         SetActive(true);
                                         if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
-                                        if (isReceiveProcess) AlertPopup::Open("プレゼントを受け取りました");
+                                        if (isReceiveProcess) AlertPopup::Open(GameString::PresentItemReceveMessage);
                                       }};
                                   loader->Load();
                                 }};
@@ -150,7 +151,7 @@ void PresentBoxReceiveHistoryContent::Bind(Binder& bind) {
 
 void PresentBoxReceiveHistoryContent::Initialize() {
   historyList->Initialize();
-  noHistory->Text = "受け取り履歴はありません";
+  noHistory->Text = GameString::PresentHistoryEmptyMessage;
 }
 
 void PresentBoxReceiveHistoryContent::Show() {

@@ -6,6 +6,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
 #include "core/application/application_setting.h"
+#include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "engine/layout/binder.h"
@@ -39,9 +40,9 @@ void DiamondShopListViewItem::Bind(Binder& bind) {
 void DiamondShopListViewItem::SetParameter(const DiamondShopSaleItem& pack, const Ref<RectClip>& mask) {
   Id = pack.Id;
   Description->Text = pack.Description;
-  Price->Text = Format("￥{0}", pack.Price);
+  Price->Text = Format(GameString::DiamondShopPriceFormat, pack.Price);
   AdditionalDescription->Text =
-      Format(pack.IsExistLimit ? "<color=red>{0}</color>" : "{0}", pack.AdditionalDescription);
+      Format(pack.IsExistLimit ? GameString::ShopExsistLimitItemDescriptionFormat : "{0}", pack.AdditionalDescription);
   ItemIcon->Show();
   ItemIcon->SetListMask(mask);
   ItemIcon->SetImage(pack.ItemId);
@@ -64,7 +65,7 @@ void DiamondShopScreen::Bind(Binder& bind) {
 }
 
 void DiamondShopScreen::Initialize() {
-  HeaderTitle = "ダイヤショップ";
+  HeaderTitle = GameString::SubHeaderDiamondShop;
   diamondShopListView->Initialize();
 }
 

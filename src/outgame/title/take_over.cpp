@@ -1,5 +1,6 @@
 #include "outgame/title/take_over.h"
 
+#include "core/constants/game_string.h"
 #include "domain/backup/backup_payloads.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/text_field.h"
@@ -31,8 +32,8 @@ std::string BackupKeyInputPopup::BackupPassword() { return GetInstance()->backup
 
 void BackupKeyInputPopup::OnYesButtonClick() {
   OnEnter1();
-  if (backupKey->Text().empty()) return AlertPopup::Open("無効なIDです");
-  if (backupPassword->Text().empty()) return AlertPopup::Open("無効なPasswordです");
+  if (backupKey->Text().empty()) return AlertPopup::Open(GameString::BackupKeyInvalidKeyMessage);
+  if (backupPassword->Text().empty()) return AlertPopup::Open(GameString::BackupKeyInvalidPasswordMessage);
   CloseWith(OnYesButtonClickHandler);
 }
 
@@ -55,7 +56,8 @@ void TakeOverService::TakeOver(const std::string& backupKey, const std::string& 
 }
 
 void TakeOverService::OnCompleteSetBackupUser(bool success) {
-  OnCompleteHandler.CallOnce(TakeOverResultPayload{success, success ? "引き継ぎが完了しました" : "無効なIDです"});
+  OnCompleteHandler.CallOnce(TakeOverResultPayload{
+      success, success ? GameString::TakeOverSuccessMessage : GameString::BackupKeyInvalidKeyMessage});
 }
 
 void TakeOverResultPayloadRenderer::Bind(Binder& bind) {

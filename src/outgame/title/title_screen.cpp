@@ -9,6 +9,8 @@
 #include "core/anim/tween_utility.h"
 #include "core/constants/game_constant.h"
 #include "core/constants/game_string.h"
+#include "core/storage/local_storage.h"
+#include "core/storage/user_local_data.h"
 #include "domain/backup/backup_payloads.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/graphic.h"
@@ -91,6 +93,7 @@ void TitleScreen::Show() {
 void TitleScreen::OnScreenClick() {
   constexpr int TitleTipsId = 1;
   SoundPlayManager::PlaySEClickEnter1Button();
+  if (!LocalStorage::LoadFromFile<UserLocalData>()) return OfferTakeOver();
   pushStart->Dispose();
   pushStart->Hide();
   bakcground->RaycastTarget = bakcgroundFrame->RaycastTarget = false;
@@ -144,10 +147,14 @@ void TitleScreen::OnClickDataLinkageButton() {
 
 void TitleScreen::OnTakeOverButtonClick() {
   SoundPlayManager::PlaySEClickEnter1Button();
-  GenericPopup::Open(GenericPopup::ButtonType::Agree, "注意事項",
-                     "iOSとAndroid間での引き継ぎを行う場合、\n"
-                     "<color=#e60000>有償ダイヤは無償ダイヤに変更されますので</color>\nご了承下さい。",
-                     {this, &TitleScreen::OnTakeOverAgree});
+  GenericPopup::Open(GenericPopup::ButtonType::Agree, GameString::DataRestoreAgreeTitle,
+                     GameString::DataRestoreAgreeMessage, {this, &TitleScreen::OnTakeOverAgree});
+}
+
+// Without its key the account cannot log in, and a new one would hide it; a take-over can still bring it back.
+void TitleScreen::OfferTakeOver() {
+  ConfirmPopup::Open("この端末のデータを読み込めませんでした。\nデータ引き継ぎを行いますか？",
+                     {this, &TitleScreen::OnTakeOverButtonClick});
 }
 
 void TitleScreen::OnTakeOverAgree() { BackupKeyInputPopup::Open({this, &TitleScreen::OnTakeOverYesButtonClick}); }

@@ -57,6 +57,7 @@ class TitleScreen : public ScreenBase {
   void DownloadInGameAssetBundle();
   void OnDownloadInGameAssetBundleComplete();
 
+  void OfferTakeOver();
   void OnTakeOverAgree();
   void OnTakeOverYesButtonClick();
   void OnTakeOver(const TakeOverResultPayload& payload);

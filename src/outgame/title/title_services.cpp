@@ -45,7 +45,10 @@ void GameStartService::Start() {
   login->Login();
 }
 
-bool InquireService::CheckUserLocalData() { return !LocalStorage::LoadFromFile<UserLocalData>()->uuId.empty(); }
+bool InquireService::CheckUserLocalData() {
+  const auto user = LocalStorage::LoadFromFile<UserLocalData>();
+  return user && !user->uuId.empty();
+}
 
 void InquireService::GetDomain() {
   const auto request = std::make_shared<GetDomainRequest>();
@@ -60,7 +63,8 @@ void InquireService::GetGameComfig() {
 }
 
 void InquireService::CreateUrl() const {
-  const std::string serviceKey = LocalStorage::LoadFromFile<UserLocalData>()->serviceKey;
+  const auto user = LocalStorage::LoadFromFile<UserLocalData>();
+  const std::string serviceKey = user ? user->serviceKey : "";
   ExecuteOnSuccessHandler(FillTemplate(ApplicationSetting::GameConfigResponseDto().inquiryUri,
                                        {serviceKey, Device::OperatingSystem(), Device::Type(), Device::Model()}));
 }

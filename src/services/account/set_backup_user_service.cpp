@@ -43,7 +43,9 @@ void SetBackupUserService::SwitchAccount() {
   // A reply without a key must not replace the only key to the present account.
   const bool isGranted = reply->resultCode == ResultCode::SUCCESS && !reply->uuId.empty();
   if (isGranted) {
-    const auto userLocalData = LocalStorage::LoadFromFile<UserLocalData>();
+    // An unreadable file gives way to the account taken over; the save keeps its bytes aside.
+    auto userLocalData = LocalStorage::LoadFromFile<UserLocalData>();
+    if (!userLocalData) userLocalData = std::make_shared<UserLocalData>();
     userLocalData->uuId = reply->uuId;
     LocalStorage::SaveToFile(userLocalData);
     LocalStorage::DeleteFile<InGameSuspendDataFile>();

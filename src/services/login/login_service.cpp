@@ -42,7 +42,8 @@ void LoginService::GetDomain() { RequestThen<GetDomainRequest>(&LoginService::Ge
 void LoginService::GetGameComfig() { RequestThen<GameConfigRequest>(&LoginService::CheckUUID)->Send(); }
 
 void LoginService::CheckUUID() {
-  const std::string uuId = LocalStorage::LoadFromFile<UserLocalData>()->uuId;
+  // An unreadable file must not be taken for a first launch: that would make a new account.
+  const std::string uuId = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file")->uuId;
   if (uuId.empty()) {
     CreateUniqueKey();
   } else {
@@ -58,7 +59,7 @@ void LoginService::CreateUniqueKey() {
 
 void LoginService::SaveUniqueKey() {
   const GameConfigResponseDto& config = ApplicationSetting::GameConfigResponseDto();
-  const auto userLocalData = LocalStorage::LoadFromFile<UserLocalData>();
+  const auto userLocalData = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file");
   userLocalData->uuId = NotNull(createUniqueKeyRequest.lock())->ResponseDto->uuId;
   userLocalData->appleStoreUri = config.appleStoreUri;
   userLocalData->GooglePlayUri = config.googlePlayUri;

@@ -84,7 +84,7 @@ void SavePlayer(const LoginResponseDto& reply) {
   }
   Log::Info("playerRepository set. player={0}", player->Id);
 
-  const auto userLocalData = LocalStorage::LoadFromFile<UserLocalData>();
+  const auto userLocalData = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file");
   userLocalData->serviceKey = user.serviceKey;
   LocalStorage::SaveToFile(userLocalData);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/constants/game_string.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
 #include "core/util/time_utility.h"
@@ -51,7 +52,7 @@ std::pair<std::shared_ptr<MandateListPayload>, std::shared_ptr<UserLocalData>> S
     const GetMyOrdersResponseDto& reply) {
   const MandateInformationRepository store;
   store.Clear();
-  const auto localData = LocalStorage::LoadFromFile<UserLocalData>();
+  const auto localData = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file");
   const int64_t now = TimeUtility::NowUnitxTime();
   const MandateInformationFactory factory;  // Reads the reading times as they were before this listing.
 
@@ -64,11 +65,11 @@ std::pair<std::shared_ptr<MandateListPayload>, std::shared_ptr<UserLocalData>> S
 
   auto payload = std::make_shared<MandateListPayload>();
   if (regular.AchievementCount + daily.AchievementCount > 0) {
-    payload->BalloonMessage = GetMandateService::CompletedMessage;
+    payload->BalloonMessage = GameString::MandateBalloonMessageReceivableReward;
   } else if (regular.AnyInProgress || daily.AnyInProgress) {
-    payload->BalloonMessage = GetMandateService::InProgressMessage;
+    payload->BalloonMessage = GameString::MandateBalloonMessageNotAchievedAndNotReceivableReward;
   } else {
-    payload->BalloonMessage = GetMandateService::NothingMessage;
+    payload->BalloonMessage = GameString::MandateBalloonMessageAllCompletedAndAllRewardReceived;
   }
 
   auto all = store.GetAll();
@@ -101,7 +102,7 @@ std::shared_ptr<MandateInformation> StoreNext(const SaveClearOrderResponseDto& r
   const OrderInformationDto& row = *reply.nextOrderInformationDto;
   const auto next = MandateInformationFactory().Create(row, category);
   MandateInformationRepository().Set(next);
-  const auto localData = LocalStorage::LoadFromFile<UserLocalData>();
+  const auto localData = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file");
   if (category == MandateCategory::DailyWork) {
     localData->dailyWorkMandateReadingTime = TimeUtility::NowUnitxTime();
   } else {

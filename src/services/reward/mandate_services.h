@@ -8,10 +8,6 @@ namespace Vantle {
 
 class GetMandateService : public std::enable_shared_from_this<GetMandateService> {
  public:
-  static constexpr const char* CompletedMessage = "報酬が振り込まれたわ\n一緒に確認しましょう";
-  static constexpr const char* InProgressMessage = "命令書が届いたわ\n忘れず確認しましょう";
-  static constexpr const char* NothingMessage = "命令書が山積み…嘘よ\n今はないみたい";
-
   // Refills the store from the server and notes that the player has now seen every open mandate.
   void Get();
 

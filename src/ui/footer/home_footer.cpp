@@ -25,7 +25,7 @@ constexpr int LargestBadgeCount = 99;
 void ShowFooterBadge(Node& badge, Label& number, int count) {
   const bool overflows = count > LargestBadgeCount;
   badge.SetActive(count >= 1);
-  number.Text = overflows ? "99+" : std::to_string(count);
+  number.Text = overflows ? GameString::Count99Plus : std::to_string(count);
   number.Style.Align = overflows ? Alignment::End : Alignment::Center;
 }
 
@@ -197,6 +197,13 @@ void HomeFooter::OnGachaButtonClick() {
 
 void HomeFooter::OnUpdate() {
   if (!Input::WasKeyPressed(KeyCode::Back)) return;
+  // A question that is open, the quit question among them, is answered no rather than asked again.
+  if (const auto question = ConfirmPopup::GetInstance(); question && question->IsOpen()) {
+    return question->OnNoButtonClick();
+  }
+  if (const auto question = GenericPopup::GetInstance(); question && question->IsOpen()) {
+    return question->OnClickNoButton();
+  }
   ClickEnter1();
   InfomationPopup::GetInstance()->Close();
   ConfirmPopup::Open(GameString::ApplicationQuitConfirmMessage, [] { Stage::Quit(); });

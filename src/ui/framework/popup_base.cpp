@@ -26,6 +26,7 @@ Ref<Node> AnyPopup::Window() const {
 }
 
 void AnyPopup::Show() {
+  isOpen = true;
   StopSequence();
   GetNode()->SetAsLastSibling();
   content->SetActive(true);
@@ -40,6 +41,7 @@ void AnyPopup::Show() {
 }
 
 void AnyPopup::Hide(Handler<void()> callback) {
+  isOpen = false;
   OnCloseCompleteHandler = std::move(callback);
   if (animator) return animator->Restart("Close");
   // Otherwise an earlier close, whose handle is about to be lost, could hide the popup after it has opened again.
@@ -58,6 +60,7 @@ void AnyPopup::FadeContent(float alpha) {
 }
 
 void AnyPopup::AlphaZeroHide() {
+  isOpen = false;
   if (canvasGroup) canvasGroup->Alpha = 0;
   content->SetActive(false);
 }

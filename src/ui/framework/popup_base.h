@@ -18,6 +18,8 @@ class AnyPopup : public Component {
   virtual void Show();
   virtual void Hide(Handler<void()> callback = {});
   void AlphaZeroHide();
+  // From Show until the next Hide, however far its animation has gone.
+  bool IsOpen() const { return isOpen; }
 
   // The three button sounds.
   void OnEnter1();
@@ -41,6 +43,8 @@ class AnyPopup : public Component {
  private:
   Ref<Node> Window() const;
   void FadeContent(float alpha);
+
+  bool isOpen = false;
 };
 
 template <class T>

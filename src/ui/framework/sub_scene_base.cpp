@@ -9,7 +9,7 @@ namespace Vantle {
 
 void SubSceneBase::Bind(Binder& bind) {
   SceneBase::Bind(bind);
-  BIND_OPTIONAL(screen, uiGraphicRaycaster);
+  BIND_OPTIONAL(screen, uiGraphicRaycaster, keepsPageBelow);
 }
 
 void SubSceneBase::OnBuilt() {

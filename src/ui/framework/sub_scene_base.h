@@ -37,6 +37,8 @@ class SubSceneBase : public SceneBase {
   void SetReload() { reload = true; }
   void EnableUILayerInput();
   void DisableUILayerInput();
+  // A window that is added on top leaves the page below in sight, only deaf to touches.
+  bool KeepsPageBelowInSight() const { return keepsPageBelow; }
 
   template <class T>
   Ref<T> Screen() const {
@@ -53,6 +55,7 @@ class SubSceneBase : public SceneBase {
 
  private:
   bool reload = false;
+  bool keepsPageBelow = false;
 };
 
 // What most pages do: show the screen at the start, and bring back its title and footer on a return.

@@ -84,7 +84,13 @@ void SubSceneManager::OnLoadComplete() {
 void SubSceneManager::SetCurrentScene(const Ref<SubSceneBase>& scene) {
   if (CurrentScene && CurrentScene != scene) {
     if (transitionType == TransitionType::Change) CurrentScene->Hide();
-    if (transitionType == TransitionType::Add) CurrentScene->OnBackward();
+    if (transitionType == TransitionType::Add) {
+      if (scene->KeepsPageBelowInSight()) {
+        CurrentScene->DisableUILayerInput();
+      } else {
+        CurrentScene->OnBackward();
+      }
+    }
   }
   CurrentScene = scene;
   scene->GetNode()->SetAsLastSibling();

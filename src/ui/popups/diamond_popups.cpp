@@ -40,7 +40,7 @@ Ref<ActionPointRecoveryPopup> ActionPointRecoveryPopup::Open(Mode mode) {
   popup->mode = mode;
   popup->SetMessageText();
   if (popup->IsFullWithoutNeed()) {
-    AlertPopup::Open(AboveMaxMessage);
+    AlertPopup::Open(GameString::ActionPointRecoveryMaxMessage);
     return popup;
   }
   popup->Show();
@@ -69,9 +69,9 @@ void ActionPointRecoveryPopup::OnYesButtonClick() {
   Hide();
   const ActionPoint& actionPoint = saleItemPayload->Player->ActionPoint;
   if (actionPoint.Value > actionPoint.Max || IsFullWithoutNeed()) {
-    AlertPopup::Open(AboveMaxMessage);
+    AlertPopup::Open(GameString::ActionPointRecoveryMaxMessage);
   } else if (saleItemPayload->Status == SaleItemStatus::LackMoney) {
-    LackChargePointPopup::Open("行動力の回復に必要なダイヤが不足していますダイヤを購入しますか",
+    LackChargePointPopup::Open(GameString::ActionPointRecoveryLackChargeMoneyMessage,
                                {this, &ActionPointRecoveryPopup::OnChargePointPurchase});
   } else if (saleItemPayload->Status == SaleItemStatus::Purchasable) {
     const auto service = std::make_shared<RecoverActionPointService>();
@@ -90,7 +90,7 @@ void ActionPointRecoveryPopup::OnRecoverComplete(const std::shared_ptr<RecoverAc
     header->UpdateActionPoint();
     header->SetChargePoint(result->Player->ChargePoint);
   }
-  AlertPopup::Open("行動力を回復しました");
+  AlertPopup::Open(GameString::ActionPointRecoverCompleteMessage);
 }
 
 void LackChargePointPopup::Bind(Binder& bind) {

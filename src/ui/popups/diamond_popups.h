@@ -27,8 +27,6 @@ class ActionPointRecoveryPopup : public PopupBase<ActionPointRecoveryPopup> {
   void OnNoButtonClick();
 
  private:
-  static constexpr const char* AboveMaxMessage = "回復量の上限値を超えるため回復することができません";
-
   void SetMessageText();
   bool IsFullWithoutNeed() const;
   void OnChargePointPurchase() { Hide(); }

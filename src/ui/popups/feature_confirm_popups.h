@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/constants/game_string.h"
 #include "core/enums/shared_enums.h"
 #include "ui/framework/popup_base.h"
 #include "ui/popups/return_choice_popup.h"
@@ -106,7 +107,7 @@ class CharacteristicChangePopup : public FeatureQuestionPopup<CharacteristicChan
 // Asks which page to go back to.
 class CharacteristicChangeCompletePopup : public ReturnChoicePopup<CharacteristicChangeCompletePopup> {
  public:
-  static constexpr const char* Message = "特性の変更が完了しました\nどちらの画面に戻りますか？";
+  static constexpr const char* Message = GameString::CharacteristicChangeCompleteScreenChangeMessage;
   static constexpr bool ButtonSound = true;
 
   void Bind(Binder& bind) override {

@@ -74,7 +74,7 @@ void LimitExpandPopupBase<Popup, ResultPayload>::SetMessageText() {
 template <class Popup, class ResultPayload>
 void LimitExpandPopupBase<Popup, ResultPayload>::OnYesButtonClick() {
   if (saleItemPayload->Status == SaleItemStatus::LackMoney) {
-    return ConfirmPopup::Open("枠の拡張に必要なダイヤが不足していますダイヤを購入しますか？",
+    return ConfirmPopup::Open(GameString::MemberLimitExpandLackChargeMoneyMessage,
                               {this, &LimitExpandPopupBase::OnChargePointPurchase});
   }
   const auto service = std::make_shared<typename BoxKind<Popup>::Service>();
@@ -93,7 +93,7 @@ void LimitExpandPopupBase<Popup, ResultPayload>::OnExpandComplete(std::shared_pt
   const Player& player = *result->Player;
   if (const auto header = CommonHeader::GetInstance()) header->SetChargePoint(player.ChargePoint);
   AlertPopup::Open(result->IsAlreadyMax
-                       ? "枠が最大のため拡張できません"
+                       ? GameString::MemberLimitMaxMessage
                        : Format(BoxKind<Popup>::Expanded, BoxKind<Popup>::Limit(player), player.ChargePoint));
   OnExpandCompleteHandler.CallOnce(std::move(result));
   this->Hide();
@@ -177,8 +177,7 @@ void EquipmentLimitOverPopup::Bind(Binder& bind) {
 
 void EquipmentLimitOverPopup::Open() {
   const auto popup = GetInstance();
-  if (!std::exchange(popup->initialized, true))
-    popup->message->Text = "装備の枠が不足しています\n枠を拡張するか空きを確保してください";
+  if (!std::exchange(popup->initialized, true)) popup->message->Text = GameString::EquipmentLimitOverMessage;
   popup->Show();
 }
 

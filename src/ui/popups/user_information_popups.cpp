@@ -72,9 +72,9 @@ void UserInformationPopupBase::OnClickFriendRequest() {
 void UserInformationPopupBase::OnFriendRequestComplete(const std::shared_ptr<FriendRequestPayload>& payload) {
   const Handler<void()> onClosed(this, &UserInformationPopupBase::OnCompleteClickEvent);
   if (payload->ResultCode == ResultCode::SUCCESS) {
-    AlertPopup::Open("フレンド申請を行いました", onClosed);
+    AlertPopup::Open(GameString::RequestFriendMessage, onClosed);
   } else if (payload->ResultCode == ResultCode::FRIEND_REQUEST_ALEADY_FRIEND) {
-    AlertPopup::OpenWithCloseButton("申請済みか既にフレンドのユーザーです", onClosed);
+    AlertPopup::OpenWithCloseButton(GameString::AlreadyFriendOrSendRequest, onClosed);
   }
 }
 

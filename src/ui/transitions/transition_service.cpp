@@ -50,7 +50,7 @@ void TransitionService::TransitionToTitle() {
 }
 
 void TransitionService::TransitionToStore() {
-  const auto user = LocalStorage::LoadFromFile<UserLocalData>();
+  const auto user = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file");
   const std::string& address = OSType::Get() == GameConstant::OS_TYPE_IOS ? user->appleStoreUri : user->GooglePlayUri;
   if (!address.empty()) Desktop::OpenUrl(address);
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/cached_icons.h"
 
 #include "base/format.h"
+#include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 
 namespace Vantle {
@@ -23,6 +24,8 @@ void ItemIcon::Bind(Binder& bind) {
   bind.Field("countText", text);
 }
 
-void ItemIcon::SetItemCount(int count) { text->Text = count > LargestShownCount ? "x99+" : Format("x{0}", count); }
+void ItemIcon::SetItemCount(int count) {
+  text->Text = count > LargestShownCount ? GameString::Count99Over : Format(GameString::CountFormat, count);
+}
 
 }  // namespace Vantle

@@ -41,6 +41,9 @@ void CharacterListViewItem::SetSelectIcon(const Ref<Image>& badge) {
   selectIcon = badge;
   selectIconParent = badge->GetNode()->Parent();
   badge->GetNode()->SetParent(GetNode());
+  // Behind the card's labels, so that a picked card's NEW or team label stays whole inside the frame.
+  if (memberLabel->GetNode()->Parent() == GetNode())
+    badge->GetNode()->SetSiblingIndex(memberLabel->GetNode()->SiblingIndex());
   badge->SetEnabled(true);
   badge->SetActive(true);
 }

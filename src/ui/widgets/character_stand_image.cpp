@@ -1,6 +1,7 @@
 #include "ui/widgets/character_stand_image.h"
 
 #include "assets/bundles/asset_bundle_loaders.h"
+#include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "engine/layout/binder.h"
 
@@ -33,7 +34,7 @@ void CharacterStandImage::LoadImage(int bundleId) {
 
 std::string CharacterStandImage::GetStandImageAssetName(int bundleId) {
   const auto bundle = MasterAssetbundleRepository().Find(bundleId);
-  return bundle ? bundle->fileName + "_image_out_game" : "";
+  return bundle ? bundle->fileName + GameString::CharacterAssetBundleStandImageSuffix : "";
 }
 
 void CharacterStandImage::OnLoadFromAssetBundle(const AssetPtr& asset) {

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 
 namespace Vantle {
@@ -31,11 +32,12 @@ void CustomInputFIeldBase::Initialize() {
 void CustomInputFIeldBase::CheckValidation(const std::string& text) {
   if (IsEmpty(text) || IsCharacterLimitOver(text)) {
     State->Color = InvalidColor;
-    State->Text = Format("※半角英数{0}〜{1}文字で入力して下さい", CharacterLimitMin, InputField->CharacterLimit);
+    State->Text = Format(GameString::InputFieldStatusCharacterLengthNotMatchMessage, CharacterLimitMin,
+                         InputField->CharacterLimit);
     OnValidationErrorHandler();
   } else {
     State->Color = ValidColor;
-    State->Text = "※OK!";
+    State->Text = GameString::InputFieldStatusSuccessMessage;
     OnValidationSuccessHandler();
   }
 }

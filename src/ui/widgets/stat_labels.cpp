@@ -24,16 +24,16 @@ void ShowStatDifference(Label& label, Number difference, Color gainColor, Color 
 
 VANTLE_COMPONENT(StatDifferenceLabels)
 
-void ShowMemberLevel(Label& label, const MemberInformation& member) {
+void ShowMemberLevel(Label& label, const MemberInformation& member, Color maxColor) {
   label.Text = member.IsMaxLevel() ? GameString::LevelMax : Format(GameString::LevelFormat, member.Level);
-  label.Color = member.IsMaxLevel() ? Color::Red : Color::White;
+  label.Color = member.IsMaxLevel() ? maxColor : Color::White;
 }
 
 void ShowLimitBreak(Label& label, int limitBreak, Color maxColor) {
   const bool isMax = limitBreak == GameConstant::LIMIT_BREAK_LIMIT;
   label.Color = isMax ? maxColor : Color::White;
   if (limitBreak < 1) return label.Text.clear();
-  label.Text = isMax ? GameString::PlusMax : Format("+{0}", limitBreak);
+  label.Text = isMax ? GameString::PlusMax : Format(GameString::ReinforceCountFormat, limitBreak);
 }
 
 void StatLabels::Bind(Binder& bind) {

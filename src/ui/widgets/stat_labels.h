@@ -13,8 +13,11 @@ class Label;
 struct BaseStats;
 struct MemberInformation;
 
+// The red of "Lv.MAX": the palette's enemy red, which reads over pictures and on indigo beside the white of a level.
+inline constexpr Color MaxLevelColor = Color::FromHex(0xf0304e);
+
 // "Lv.MAX" in red, else the level in white.
-void ShowMemberLevel(Label& label, const MemberInformation& member);
+void ShowMemberLevel(Label& label, const MemberInformation& member, Color maxColor = MaxLevelColor);
 // Empty for 0, "+MAX" in yellow at the limit, else "+3" in white.
 void ShowLimitBreak(Label& label, int limitBreak, Color maxColor = Color::Yellow);
 

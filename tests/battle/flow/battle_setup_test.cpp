@@ -26,7 +26,10 @@ TEST(BattleSetup, NumbersTheEnemiesOfAllWavesAndStartsInTheFirst) {
   Sortie sortie;
   sortie.Wave({1, 1}).Enemy(Sortie::Brawler, {2, 2}).Enemy(Sortie::Brawler, {3, 3});
   sortie.Wave({0, 5}).Enemy(Sortie::Giant, {5, 5});
-  sortie.Wave({1, 1}, WaveType::Emergency).Enemy(Sortie::Pusher, {4, 4});
+  sortie.Wave({1, 1}, WaveType::Emergency).Enemy(Sortie::Pusher, {4, 4}).Gimmick(50, {6, 6});
+  MasterGimmickRepository().Add(
+      MasterGimmickDto{.id = 50, .settingId = 2, .widthSizeValue = 1, .heightSizeValue = 1, .effectGroupId = 70});
+  MasterSkillEffectRepository().Add(MasterSkillEffectDto{.id = 7, .effectGroupId = 70});
   std::swap(sortie.Reply.inGameAreaWaveDtoList[0].orderNumber, sortie.Reply.inGameAreaWaveDtoList[1].orderNumber);
   sortie.Reply.inGameAreaWaveEnemyDtoList[0].areaWaveEnemyId = 77;
   MasterSkillEffectRepository().Add(MasterSkillEffectDto{.id = 5, .effectGroupId = Sortie::Poisoner});
@@ -45,6 +48,7 @@ TEST(BattleSetup, NumbersTheEnemiesOfAllWavesAndStartsInTheFirst) {
   EXPECT_EQ(InGameEnemyCharacterRepository().Find(3)->CharacterId, Sortie::Pusher);
   EXPECT_TRUE(InGameSkillStageEffectRepository().Exist(5));  // The giant's emergency skill.
   EXPECT_FALSE(InGameSkillStageEffectRepository().Exist(6));
+  EXPECT_TRUE(InGameSkillStageEffectRepository().Exist(7));  // A gimmick of the last wave.
 }
 
 TEST(BattleSetup, ThePlayerCarriesThePartysHitPointsAndDefence) {

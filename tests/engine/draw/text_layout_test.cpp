@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/text.h"
 #include "engine/text/markup.h"
 
@@ -19,24 +21,33 @@ std::string LinesOf(const TextBlock& block) {
 }
 
 TEST(TextLayout, WrapsByTheJapaneseRules) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"あいうえおかき", "あいうえ|おかき"},
-      {"あいうえ。おか", "あいう|え。おか"},  // No full stop at the start of a line,
-      {"あいうジャンプ", "あいう|ジャンプ"},  // no small kana,
-      {"あいう「えお」", "あいう|「えお」"},  // and no opening bracket at the end.
-      {"あいう1500円", "あいう|1500円"},      // Numbers and words stay whole,
-      {"あいうカタカナ", "あいう|カタカナ"},  // katakana words too,
-      {"あカタカナカタ", "あ|カタカナ|カタ"},
-      {"WWWWWWW", "WWW|WWW|W"},  // unless they are longer than a line.
-      {"あ\n\nい", "あ||い"},
-      {"あ いうえお", "あ |いうえお"},      // A phrase after a blank moves down whole
-      {"あ いうえおか", "あ いう|えおか"},  // if it fits on a line,
-      {"あ いうえ おか", "あ |いうえ |おか"},
-      {"あい うえ。", "あい |うえ。"},
+  // Four kana to a line, or six with the wider limit.
+  constexpr float Four = 82;
+  constexpr float Six = 122;
+  const std::tuple<const char*, float, const char*> cases[] = {
+      {"あいうえおかき", Four, "あいうえ|おかき"},
+      {"あいうえ。おか", Four, "あいう|え。おか"},  // No full stop at the start of a line,
+      {"あいうジャンプ", Four, "あいう|ジャンプ"},  // no small kana,
+      {"あいう「えお」", Four, "あいう|「えお」"},  // and no opening bracket at the end.
+      {"あいう1500円", Four, "あいう|1500円"},      // Numbers and words stay whole,
+      {"あいうカタカナ", Four, "あいう|カタカナ"},  // katakana words too,
+      {"あカタカナカタ", Four, "あ|カタカナ|カタ"},
+      {"WWWWWWW", 70, "WWW|WWW|W"},       // unless they are longer than a line,
+      {"カタカーナ", 62, "カタ|カーナ"},  // and even then no stop or long mark begins one.
+      {"あ\n\nい", Four, "あ||い"},
+      {"あ いうえお", Four, "あ |いうえお"},      // A phrase after a blank moves down whole
+      {"あ いうえおか", Four, "あ いう|えおか"},  // if it fits on a line,
+      {"あ いうえ おか", Four, "あ |いうえ |おか"},
+      {"あい うえ。", Four, "あい |うえ。"},
+      {"あいうえ（3ターン）", Six, "あいうえ|（3ターン）"},      // and so does an aside in brackets,
+      {"あ（いうえおかきく）", Six, "あ（いうえお|かきく）"},    // unless it is longer than a line.
+      {"あいうえおかき咲く。", Four, "あいうえ|おかき|咲く。"},  // A last line is more than a lone syllable,
+      {"あいうえおしました。", Four, "あいうえ|おしま|した。"},
+      {"あいうしゃ。", Four, "あい|うしゃ。"},
+      {"あいうえおかきく\nけ。", Four, "あいうえ|おかきく|け。"},  // if the paragraph has an earlier break.
   };
-  for (const auto& [text, lines] : cases) {
-    const TextBlock block = LayOutText(text, {.Size = 20, .Wrap = true}, text[0] == 'W' ? 70 : 82, 0);
-    EXPECT_EQ(LinesOf(block), lines);
+  for (const auto& [text, width, lines] : cases) {
+    EXPECT_EQ(LinesOf(LayOutText(text, {.Size = 20, .Wrap = true}, width, 0)), lines) << text;
   }
 }
 

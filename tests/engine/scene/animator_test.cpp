@@ -23,6 +23,7 @@ struct AnimatorTest : testing::Test {
         </clip>
         <clip name="Spin" loop="true" length="1"><event call="Ping"/></clip>
         <clip name="Hop" length="1" next="Idle"/>
+        <clip name="Drift" loop="true" length="2"><track node="arm" dx="0: 0; 2: 3" step="1" rate="4"/></clip>
       </clips>)");
     probe = Layouts::Build(R"(
       <group name="hero" component="Probe">
@@ -61,6 +62,16 @@ TEST_F(AnimatorTest, AStateIsReadableAtOnceAndPutsBackWhatTheLastOneMoved) {
   Stage::Step(0.1f);
   EXPECT_FLOAT_EQ(arm->Scale.x, 1.5f);
   EXPECT_FALSE(probe->GetNode()->Find("spark")->IsActive());
+}
+
+TEST_F(AnimatorTest, ASteppedTrackMovesInWholeStepsAFewTimesASecond) {
+  animator->Play("Drift");
+  // Sampled at quarter seconds (0.25 gives 0.375, 0.5 gives 0.75, 1.25 gives 1.875), then rounded to whole steps.
+  const std::vector<std::pair<float, float>> timeAndX{{0.3f, 100}, {0.3f, 101}, {0.1f, 101}, {0.6f, 102}, {0.8f, 100}};
+  for (const auto& [step, x] : timeAndX) {
+    Stage::Step(step);
+    EXPECT_FLOAT_EQ(arm->AnchoredPosition.x, x) << "at " << animator->NormalizedTime() * animator->Length();
+  }
 }
 
 TEST_F(AnimatorTest, ALongFrameRaisesEachEventOnceAndThenTheAnimatorRests) {

@@ -64,7 +64,10 @@ TEST_F(RankList, LinesLeadFromEachReachedNodeAndOnlyTheNextRankTakesATap) {
   EXPECT_TRUE(IsOn(Row(2), "Node4/backLight"));
   // No line leads to a rank not yet reached.
   for (const char* line : {"Node2/cornerRightLine", "Node4/sideLine"}) EXPECT_FALSE(IsOn(Row(2), line)) << line;
-  EXPECT_EQ(Row(3)->Find("Node2/valueText")->GetComponent<Label>()->Text, "+30");
+  // A reached rank shows what it added; the next one shows only its icon.
+  EXPECT_EQ(Row(2)->Find("Node4/valueText")->GetComponent<Label>()->Text, "+20");
+  EXPECT_TRUE(IsOn(Row(2), "Node4/valueText"));
+  EXPECT_FALSE(IsOn(Row(3), "Node2/valueText"));
 
   for (int rank = 1; rank <= 4; ++rank) {
     for (int column = 0; column < CharacteristicRankListViewItem::NodeCount; ++column) {

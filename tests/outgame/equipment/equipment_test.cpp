@@ -90,6 +90,21 @@ TEST_F(EquipmentGrid, ShowsTheCountOnlyOfAReinforcedPieceAndMarksItsState) {
   }
 }
 
+// The longest count, "MAX", and the tag of a carried piece share the tile's bottom edge without touching.
+TEST_F(EquipmentGrid, ACarriedPieceAtItsMaximumShowsItsTagBesideTheCount) {
+  const auto grid = BuildGrid();
+  AllowLoggedError("アセットバンドルが存在しません");  // The piece's icon, which this grid has no bundle for.
+  grid->CreateChilden({Share(EquipmentPayload{Piece(1, 10, true), true})});
+  RunFrames(1);
+  const Ref<Node> tile = grid->Find(1)->GetNode();
+  const auto count = tile->Find("reinforceCount")->GetComponent<Label>();
+  ASSERT_EQ(count->Text, "MAX");
+  const Rect ink = count->GetNode()->WorldTransform().Bounds(count->TextRect());
+  const Rect tag = tile->Find("labelEquip")->WorldRect();
+  EXPECT_GE(ink.x - count->OutlineWidth, tag.x + tag.width) << "the tag ends at " << tag.x + tag.width;
+  EXPECT_LE(ink.x + ink.width, tile->WorldRect().x + tile->WorldRect().width);
+}
+
 TEST_F(EquipmentGrid, CanRefuseCarriedPiecesAndKeepsTheExpansionLast) {
   const auto grid = BuildGrid(R"(equipped="false")", R"(<image name="Expansion" bind="extensionButton" size="124"/>)");
   auto payloads = Payloads(2);

@@ -10,11 +10,14 @@
 #include "domain/organization/change_organization.h"
 #include "domain/player/player.h"
 #include "domain/support/domain_fixtures.h"
+#include "engine/layout/layouts.h"
 #include "engine/scene/scenes.h"
 #include "engine/support/frames.h"
+#include "engine/widgets/label.h"
 #include "net/support/network_fixture.h"
 #include "outgame/mission/area_list_views.h"
 #include "outgame/mission/mission_area_list_screen.h"
+#include "outgame/mission/mission_widgets.h"
 #include "outgame/mission/support_player_list_screen.h"
 #include "outgame/mission/support_player_list_view.h"
 #include "support/log_expectations.h"
@@ -68,6 +71,37 @@ TEST(MissionAreaList, ADetailLeftThroughTheMenuDoesNotKeepTheListForever) {
   screen->OnFront();
   RunFrames(5);
   EXPECT_FALSE(shownAgain) << "the list was kept";
+}
+
+// The tutorial's area has no conditions and no prize: its frame has nothing to say and stays out of sight.
+TEST(EvaluationFrame, StaysOutOfSightWithoutConditions) {
+  const auto node = Layouts::Build("<EvaluationFrame/>");
+  const auto frame = node->GetComponent<MissionAreaEvaluationFrame>();
+  const auto shown = [&](const MissionAreaInformation& area) {
+    frame->Hide();
+    frame->SetParameter(area);
+    frame->Show();
+    return node->Children().front()->IsActive();
+  };
+  MissionAreaInformation area;
+  EXPECT_FALSE(shown(area));
+  area.EvaluationInformations.push_back(Share(MissionEvaluationInformation{.Name = "HP50%以上でクリア"}));
+  EXPECT_TRUE(shown(area));
+}
+
+// The play-again question shows any area in the row of a normal one, which takes the area's plate: its notes must
+// take the colour that reads on that plate, not the normal row's.
+TEST(MissionAreaList, ARowColoursItsPreferredLevelForThePlateItShows) {
+  LogInTestPlayer();
+  const auto row = Layouts::Build("<NormalMissionAreaListViewItem/>")->GetComponent<MissionAreaListViewItem>();
+  const auto preferredLevel = row->GetNode()->Find("preferredLevel")->GetComponent<Label>();
+  const auto colourFor = [&](MissionType type) {
+    row->SetParams(MissionAreaInformation{.AreaId = 70, .Type = type, .PreferredLevel = 9});
+    return preferredLevel->Color;
+  };
+  EXPECT_EQ(colourFor(MissionType::Event), Color::Parse("#fffaf0"));
+  EXPECT_EQ(colourFor(MissionType::Elite), Color::Parse("#fffaf0"));
+  EXPECT_EQ(colourFor(MissionType::Nomal), Color::Parse("#7a6038"));
 }
 
 // The same for the support players: after the offered member's page was left through the menu, coming back from the

@@ -35,6 +35,8 @@ TEST(OrganizationTeamFrameTest, TotalsIncludeTheProtagonistAndEmptySlotsShowNoth
   EXPECT_EQ(TextOf(node, "Member2/level"), "Lv.MAX");
   EXPECT_EQ(TextOf(node, "Member1/hitpoint"), "");
   EXPECT_FALSE(node->Find("Member1/level")->IsActive());
+  EXPECT_FALSE(node->Find("Member1/hitpoint")->IsActiveInHierarchy()) << "an empty slot names no values";
+  EXPECT_TRUE(node->Find("Member2/hitpoint")->IsActiveInHierarchy());
   EXPECT_EQ(node->Find("Member2")->GetComponent<OrganizationTeamMemberFrame>()->UserCharacterId(), 5);
 }
 

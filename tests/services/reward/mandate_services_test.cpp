@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/constants/game_string.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
 #include "data/master_repositories.h"
@@ -62,11 +63,11 @@ TEST_F(Mandates, TheBalloonTellsWhetherAnythingIsDoneOrUnderWay) {
     const char* balloon;
   } cases[] = {
       // Seen for the first time, hence New, which counts as nothing yet.
-      {{Order(1, Open)}, {}, GetMandateService::NothingMessage},
-      {{}, {}, GetMandateService::NothingMessage},
+      {{Order(1, Open)}, {}, GameString::MandateBalloonMessageAllCompletedAndAllRewardReceived},
+      {{}, {}, GameString::MandateBalloonMessageAllCompletedAndAllRewardReceived},
       // Both have been listed before, today: they are now in progress.
-      {{Order(1, Open)}, {Order(1, Open)}, GetMandateService::InProgressMessage},
-      {{Order(1, Open)}, {Order(2, Achieved)}, GetMandateService::CompletedMessage},
+      {{Order(1, Open)}, {Order(1, Open)}, GameString::MandateBalloonMessageNotAchievedAndNotReceivableReward},
+      {{Order(1, Open)}, {Order(2, Achieved)}, GameString::MandateBalloonMessageReceivableReward},
   };
   for (const auto& c : cases) {
     const auto payload = Fetch(Reply(c.regular, c.daily));

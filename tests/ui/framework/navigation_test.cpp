@@ -3,9 +3,12 @@
 #include <functional>
 
 #include "core/application/application_status.h"
+#include "core/constants/game_string.h"
 #include "data/wire/endpoints/character_dto.h"
 #include "domain/organization/change_organization.h"
 #include "domain/support/domain_fixtures.h"
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
 #include "engine/layout/binder.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +20,7 @@
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/framework/team_save.h"
 #include "ui/framework/ui_mask_manager.h"
+#include "ui/popups/confirm_popup.h"
 #include "ui/support/main_scene_fixture.h"
 #include "ui/transitions/transition_service.h"
 
@@ -37,12 +41,14 @@ class HomeScene : public StandardSubScene {};
 class MenuScene : public StandardSubScene {};
 class MemberScene : public StandardSubScene {};
 class OrganizationScene : public StandardSubScene {};
+class OrganizationRecommendScene : public StandardSubScene {};
 VANTLE_COMPONENT(BlankScreen)
 VANTLE_COMPONENT(TitleScene)
 VANTLE_COMPONENT(HomeScene)
 VANTLE_COMPONENT(MenuScene)
 VANTLE_COMPONENT(MemberScene)
 VANTLE_COMPONENT(OrganizationScene)
+VANTLE_COMPONENT(OrganizationRecommendScene)
 
 namespace {
 
@@ -52,9 +58,13 @@ struct NavigationTest : testing::Test {
   void SetUp() override {
     for (const char* page : {"TitleScene", "HomeScene", "MenuScene", "MemberScene", "OrganizationScene"}) {
       Layouts::Define(ReplaceAll(R"(<scene name="@" component="@"><button name="@Button" size="100"/>
-                                    <group component="BlankScreen"><group bind="content"/></group></scene>)",
+                                    <group component="BlankScreen"><group name="@Content" bind="content"/></group>
+                                    </scene>)",
                                  "@", page));
     }
+    Layouts::Define(
+        R"(<scene name="OrganizationRecommendScene" component="OrganizationRecommendScene" keepsPageBelow="true">
+                         <group component="BlankScreen"><group bind="content"/></group></scene>)");
     PlaceMainScene();
     HomeFooter::Instance()->Show();
   }
@@ -86,6 +96,30 @@ TEST_F(NavigationTest, ChangeHidesThePageAndAddOnlyMakesItDeaf) {
   EXPECT_TRUE(home->IsActive());
   Stage::Root().Find("MenuSceneButton")->SetActive(false);
   EXPECT_FALSE(HitTest({0, 0}).Pressed);
+}
+
+// A page added on top hides the one below; a window added on top leaves it in sight, though deaf to touches.
+TEST_F(NavigationTest, AWindowAddedOnTopLeavesThePageBelowInSight) {
+  const auto memberPage = [] { return Stage::Root().Find("MemberSceneContent"); };
+  for (const bool window : {false, true}) {
+    SCOPED_TRACE(window);
+    Visit<MemberScene>();
+    ASSERT_TRUE(memberPage()->IsActive());
+    if (window) {
+      pages.Add<OrganizationRecommendScene>();
+    } else {
+      pages.Add<MenuScene>();
+    }
+    RunSeconds(0.4f);
+    EXPECT_EQ(memberPage()->IsActive(), window);
+    Stage::Root().Find(window ? "OrganizationRecommendScene" : "MenuScene")->SetActive(false);
+    EXPECT_FALSE(HitTest(Vec2(0, 0)).Pressed);
+    Stage::Root().Find(window ? "OrganizationRecommendScene" : "MenuScene")->SetActive(true);
+    pages.Return();
+    RunSeconds(0.4f);
+    EXPECT_EQ(Current(), "MemberScene");
+    EXPECT_TRUE(memberPage()->IsActive());
+  }
 }
 
 TEST_F(NavigationTest, TheWaysBackFollowTheHistory) {
@@ -165,6 +199,32 @@ TEST_F(NavigationTest, TheFooterLeadsThroughPagesMenuAndReturnFunctions) {
   EXPECT_EQ(returns + Current(), "baMemberScene");
   TapNodeAndWait("ReturnButton");
   EXPECT_EQ(Current(), "HomeScene");
+}
+
+// The back key asks whether to quit; pressed on an open question, the quit question or another, it answers no.
+TEST_F(NavigationTest, EscapeAsksToQuitAndAnswersAnOpenQuestionNo) {
+  Visit<MemberScene>();
+  const auto question = ConfirmPopup::GetInstance();
+  const auto escape = [] {
+    Input::KeyDown(KeyCode::Back);
+    RunSeconds(0.4f);
+  };
+  escape();
+  ASSERT_TRUE(question->IsOpen());
+  EXPECT_THAT(VisibleTexts(), testing::Contains(testing::Field(
+                                  &VisibleText::Text, std::string(GameString::ApplicationQuitConfirmMessage))));
+  escape();
+  EXPECT_FALSE(question->IsOpen());
+
+  int noes = 0;
+  ConfirmPopup::Open(
+      "売却しますか？", [] { FAIL() << "answered yes"; }, [&noes] { ++noes; });
+  RunSeconds(0.4f);
+  escape();
+  EXPECT_EQ(noes, 1);
+  EXPECT_FALSE(question->IsOpen());
+  escape();
+  EXPECT_TRUE(question->IsOpen());
 }
 
 TEST_F(NavigationTest, ACloseDuringASlideIsRefusedAndHidesNothing) {

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "engine/layout/layouts.h"
+#include "engine/support/frames.h"
 #include "engine/widgets/image.h"
 
 namespace Vantle {
@@ -87,6 +88,23 @@ TEST_F(MemberGridTest, RecommendsMaterialsOfTheBaseAttributeFirstAndKeepsTheBase
   EXPECT_EQ(grid->AllListCount(), 2);
   EXPECT_EQ(grid->GetSelectUserCharacterIds(false), MemberIds{1});
   EXPECT_EQ(BadgeOf(1), "BaseBadge");
+}
+
+// The number stands beside the label, and the pick's frame behind it.
+TEST_F(MemberGridTest, APickedNewMemberShowsItsNewLabelWhole) {
+  Add().MemberInformation->IsNew = true;
+  Build(R"(count="4")");
+  Pick({1});
+  RunSeconds(0.1f);
+  const Ref<Node> card = grid->GetItem(1)->GetNode();
+  const Ref<Node> newLabel = card->Find("labelNew");
+  const Ref<Node> number = card->Find("Pick1")->Find("Badge");
+  ASSERT_TRUE(newLabel && number);
+  ASSERT_TRUE(newLabel->IsActiveInHierarchy());
+  EXPECT_TRUE(newLabel->WorldRect().Intersection(number->WorldRect()).IsEmpty())
+      << "NEW at " << newLabel->WorldRect().x << "+" << newLabel->WorldRect().width << ", number at "
+      << number->WorldRect().x;
+  EXPECT_LT(card->Find("Pick1")->SiblingIndex(), card->Find("memberLabel")->SiblingIndex());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/flow/checkpoint/confirm_resume_in_game_service.h"
 
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "core/constants/game_string.h"
 #include "domain/player/player.h"
 #include "ui/popups/alert_popup.h"
 #include "ui/popups/confirm_popup.h"
@@ -18,8 +19,7 @@ void ConfirmResumeInGameService::Start() {
     Discard();
   } else {
     AlertPopup::GetInstance()->IsCallbackAfterClose = true;
-    AlertPopup::Open("ゲームデータが更新されたため中断データの続きを遊ぶことができません。",
-                     {shared_from_this(), &ConfirmResumeInGameService::Discard});
+    AlertPopup::Open(GameString::DeleteInGameResume, {shared_from_this(), &ConfirmResumeInGameService::Discard});
   }
 }
 
@@ -30,15 +30,13 @@ ConfirmResumeInGameService::Result ConfirmResumeInGameService::Classify(bool ser
 }
 
 void ConfirmResumeInGameService::AskToResume() {
-  ConfirmPopup::Open("中断データがあります。\n中断データから再開しますか？",
-                     {shared_from_this(), &ConfirmResumeInGameService::Resume},
+  ConfirmPopup::Open(GameString::ConfirmInGameResume, {shared_from_this(), &ConfirmResumeInGameService::Resume},
                      {shared_from_this(), &ConfirmResumeInGameService::AskToDiscard});
 }
 
 void ConfirmResumeInGameService::AskToDiscard() {
   ConfirmPopup::GetInstance()->IsYesCallbackAfterClose = true;
-  ConfirmPopup::Open("中断データは消えてしまいますがよろしいですか？\n(消費された行動力はもどってきません)",
-                     {shared_from_this(), &ConfirmResumeInGameService::Discard},
+  ConfirmPopup::Open(GameString::LastConfirmInGameResume, {shared_from_this(), &ConfirmResumeInGameService::Discard},
                      {shared_from_this(), &ConfirmResumeInGameService::AskToResume});
 }
 

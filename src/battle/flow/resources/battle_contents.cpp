@@ -64,4 +64,10 @@ void FieldObjectIds::AddGimmicksSetBy(const SkillInformationBase& skill) {
   }
 }
 
+FieldObjectIds FieldObjectsOfCurrentBattle() {
+  FieldObjectIds ids(WaveInformationRepository().All());
+  for (const auto& skill : SkillsOfCurrentBattle()) ids.AddGimmicksSetBy(*skill);
+  return ids;
+}
+
 }  // namespace Vantle

@@ -31,4 +31,7 @@ struct FieldObjectIds {
   std::vector<int> Items;
 };
 
+// What the waves place and what the skills of the battle may set.
+FieldObjectIds FieldObjectsOfCurrentBattle();
+
 }  // namespace Vantle

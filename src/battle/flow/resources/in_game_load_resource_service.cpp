@@ -108,8 +108,7 @@ void InGameLoadResourceService::QueueMember(const InGameTeamMemberData& member) 
 }
 
 void InGameLoadResourceService::QueueFieldObjects() {
-  FieldObjectIds ids(WaveInformationRepository().All());
-  for (const auto& skill : SkillsOfCurrentBattle()) ids.AddGimmicksSetBy(*skill);
+  const FieldObjectIds ids = FieldObjectsOfCurrentBattle();
 
   for (const int id : ids.Gimmicks) {
     const auto row = FindResourceRow<MasterGimmickRepository>(id, "MasterGimmickDto");

@@ -45,13 +45,16 @@ void MissionResourceServiceBase::EntryStory(int storyId) {
   for (const int id : JsonParam::Read(story->voiceJson)) entryAssetBundle(id / VoicesPerBundle);
 }
 
-void MissionResourceServiceBase::EntrySkill(const SkillInformationBase& skill) {
-  if (skill.StageEffectGroupId >= 1) {
-    for (const auto& effect : MasterSkillEffectRepository().FindByGroupId(skill.StageEffectGroupId)) {
-      entryAssetBundle(effect->assetbundleId);
-      EntrySoundId(effect->soundId);
-    }
+void MissionResourceServiceBase::EntryStageEffects(int effectGroupId) {
+  if (effectGroupId < 1) return;
+  for (const auto& effect : MasterSkillEffectRepository().FindByGroupId(effectGroupId)) {
+    entryAssetBundle(effect->assetbundleId);
+    EntrySoundId(effect->soundId);
   }
+}
+
+void MissionResourceServiceBase::EntrySkill(const SkillInformationBase& skill) {
+  EntryStageEffects(skill.StageEffectGroupId);
   FieldObjectIds setBySkill;
   setBySkill.AddGimmicksSetBy(skill);
   EntryFieldObjects(setBySkill);
@@ -108,6 +111,7 @@ void MissionResourceServiceBase::EntryFieldObjects(const FieldObjectIds& ids) {
     if (const auto row = FindResourceRow<MasterGimmickRepository>(id, "MasterGimmickDto")) {
       entryAssetBundle(row->assetbundleId);
       EntrySoundId(row->soundId);
+      EntryStageEffects(row->effectGroupId);
     }
   }
   for (const int id : ids.Barricades) {

@@ -26,6 +26,7 @@ class MissionResourceServiceBase : public LoadResourceServiceBase {
   void EntryItem(int itemId);
   void EntryStory(int storyId);
   void EntrySkill(const SkillInformationBase& skill);
+  void EntryStageEffects(int effectGroupId);
 };
 
 // For the selected area, team and support player. The waves are not known yet, so it takes every NPC, gimmick,

@@ -124,6 +124,9 @@ std::shared_ptr<InGameStartPayload> FinishSetup(bool resume) {
     InGameNavigationMessageRepository().Set(InGameNavigationMessageFactory().CreateList(member->CharacterId));
   }
   for (const auto& skill : SkillsOfCurrentBattle()) StoreStageEffects(skill->StageEffectGroupId);
+  for (const int gimmickId : FieldObjectsOfCurrentBattle().Gimmicks) {
+    if (const auto row = MasterGimmickRepository().Find(gimmickId)) StoreStageEffects(row->effectGroupId);
+  }
   return payload;
 }
 

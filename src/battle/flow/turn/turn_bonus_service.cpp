@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/whole_numbers.h"
 #include "battle/rules/current_battle.h"
 #include "core/catalogues/all_attribute.h"
 #include "core/constants/in_game_constant.h"
@@ -65,7 +66,7 @@ int TurnBonusService::GetMemberCount(Attribute attribute, const MemberList& memb
 int TurnBonusService::GetBonusPoint(int bonusPoint, Attribute attribute, const MemberList& members) const {
   const auto count = static_cast<std::size_t>(GetMemberCount(attribute, members));
   if (count >= TopRateByMemberCount.size()) return 0;
-  return static_cast<int>(static_cast<float>(bonusPoint) * TopRateByMemberCount[count]);
+  return TruncateToInt(static_cast<float>(bonusPoint) * TopRateByMemberCount[count]);
 }
 
 }  // namespace Vantle

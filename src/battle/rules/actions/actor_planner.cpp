@@ -1,7 +1,5 @@
 #include "battle/rules/actions/actor_planner.h"
 
-#include <optional>
-
 #include "base/log.h"
 #include "base/require.h"
 #include "battle/rules/actions/action_record.h"
@@ -40,32 +38,6 @@ bool AppendRecord(ActorActionList& actions, std::shared_ptr<ActorActionBase> rec
 
 }  // namespace
 
-// How an action pattern walks.
-struct CharacterActionsFactory::Pattern {
-  using CellChoice = MovementGeometry::Cell (*)(const CharacterPtr&, const CharacterPtr&,
-                                                const MovementGeometry::Cells&);
-
-  // None for the patterns that do nothing at all, not even face their target.
-  static std::optional<Pattern> Of(EnemyActionPatternType type) {
-    using namespace MovementGeometry;
-    switch (type) {
-      case EnemyActionPatternType::Come:
-        return Pattern{{GetComeMovePoint, GetAimMovePoint, GetLevorotationMovePoint}, true};
-      case EnemyActionPatternType::ComeAim:
-        return Pattern{{GetAimMovePoint, GetComeMovePoint, GetLevorotationMovePoint}, true};
-      case EnemyActionPatternType::Aim: return Pattern{{GetAimMovePoint}};
-      case EnemyActionPatternType::Away: return Pattern{{GetAwayMovePoint, GetAwayAimMovePoint}};
-      case EnemyActionPatternType::AwayAim: return Pattern{{GetAimMovePoint, GetAwayMovePoint}};
-      case EnemyActionPatternType::Wait: return Pattern();
-      default: return std::nullopt;
-    }
-  }
-
-  // A step goes to the first cell that one of these offers.
-  std::vector<CellChoice> Choices;
-  bool StopsWhenAdjacent = false;
-};
-
 std::shared_ptr<ActorActions> CharacterActionsFactory::Create(const CharacterPtr& actor) {
   ActorActionList actions{StatusCountDown(NotNull(actor))};
   AppendRecord(actions, LaunchFloorGimmick(actor));
@@ -84,49 +56,113 @@ void CharacterActionsFactory::Act(const CharacterPtr& actor, ActorActionList& ac
   if (AppendRecord(actions, Sleep(actor))) return;
   if (actor->IsTracking) return;  // It has moved with the player.
 
-  if (const auto pattern = Pattern::Of(actor->ActionPattern)) FollowPattern(actor, *pattern, actions);
+  ActorActionList patternActions;
+  switch (actor->ActionPattern) {
+    case EnemyActionPatternType::Come: patternActions = CreateComeActions(actor); break;
+    case EnemyActionPatternType::ComeAim: patternActions = CreateComeAimActions(actor); break;
+    case EnemyActionPatternType::Aim: patternActions = CreateAimActions(actor); break;
+    case EnemyActionPatternType::Away: patternActions = CreateAwayActions(actor); break;
+    case EnemyActionPatternType::AwayAim: patternActions = CreateAwayAimActions(actor); break;
+    case EnemyActionPatternType::Wait: patternActions = CreateWaitActions(actor); break;
+    default: break;  // Following and joining make no actions of their own.
+  }
+  actions.insert(actions.end(), patternActions.begin(), patternActions.end());
   RemoveDeadCharacters(*puzzleField, DamagedTargets);
+}
+
+ActorActionList CharacterActionsFactory::CreateComeActions(const CharacterPtr& actor) {
+  return CreatePatternActions(actor, &CharacterActionsFactory::ComeMove, true);
+}
+
+ActorActionList CharacterActionsFactory::CreateComeAimActions(const CharacterPtr& actor) {
+  return CreatePatternActions(actor, &CharacterActionsFactory::ComeAimMove, true);
+}
+
+ActorActionList CharacterActionsFactory::CreateAimActions(const CharacterPtr& actor) {
+  return CreatePatternActions(actor, &CharacterActionsFactory::AimMove, false);
+}
+
+ActorActionList CharacterActionsFactory::CreateAwayActions(const CharacterPtr& actor) {
+  return CreatePatternActions(actor, &CharacterActionsFactory::AwayMove, false);
+}
+
+ActorActionList CharacterActionsFactory::CreateAwayAimActions(const CharacterPtr& actor) {
+  return CreatePatternActions(actor, &CharacterActionsFactory::AwayAimMove, false);
+}
+
+ActorActionList CharacterActionsFactory::CreateWaitActions(const CharacterPtr& actor) {
+  return CreatePatternActions(actor, nullptr, false);
 }
 
 // The actor uses its skill as soon as it reaches anyone, and that ends its walk. Paralysis does not
 // keep it from setting out: it only breaks the walk off on a floor gimmick.
-void CharacterActionsFactory::FollowPattern(const CharacterPtr& actor, const Pattern& pattern,
-                                            ActorActionList& actions) {
+ActorActionList CharacterActionsFactory::CreatePatternActions(const CharacterPtr& actor, StepMove step,
+                                                              bool stopsWhenAdjacent) {
+  ActorActionList actions;
   CharacterPtr target = FaceTarget(actor);
-  if (AppendRecord(actions, UseSkill(actor))) return;
+  if (AppendRecord(actions, UseSkill(actor))) return actions;
 
-  const int walkCount = pattern.Choices.empty() ? 0 : actor->WalkCount;
-  for (int step = 0; step < walkCount; ++step) {
-    if (pattern.StopsWhenAdjacent && MovementGeometry::IsAdjacent(actor, target)) break;
-    if (!TakeStep(actor, pattern, actions)) break;
-    if (AppendRecord(actions, LaunchFloorGimmick(actor)) && IsBreakOffMove(actor)) return;
-
-    target = FaceTarget(actor);
-    if (AppendRecord(actions, UseSkill(actor))) return;
-  }
-  actions.push_back(Perform<EnemyCharacterTurnAround, NonPlayerCharacterTurnAround>(actor, actor->Direction));
-}
-
-bool CharacterActionsFactory::TakeStep(const CharacterPtr& actor, const Pattern& pattern,
-                                       ActorActionList& actions) const {
-  const auto validPoints =
-      PuzzleFieldEmptyPointSpecification().GetEmptyPoints(actor, puzzleField, actor->CreateMovableAreas());
-  if (validPoints.empty()) return false;
-
-  const CharacterPtr target = GetTargetCharacter(actor);
-  for (const Pattern::CellChoice choose : pattern.Choices) {
-    const MovementGeometry::Cell cell = choose(actor, target, validPoints);
-    if (!cell) continue;
-
-    auto move = Perform<EnemyCharacterMove, NonPlayerCharacterMove>(actor, *cell);
-    if (const auto last = std::dynamic_pointer_cast<ActorMove>(actions.back())) {
-      last->AddMovePoint(*cell);
+  const int walkCount = step ? actor->WalkCount : 0;
+  for (int i = 0; i < walkCount; ++i) {
+    if (stopsWhenAdjacent && MovementGeometry::IsAdjacent(actor, target)) break;
+    auto move = (this->*step)(actor);
+    if (!move) break;
+    // Steps one after another make one move along a path.
+    if (const auto last = std::dynamic_pointer_cast<ActorMove>(GetLastAction(actions))) {
+      last->AddMovePoint(actor->Position);
     } else {
       actions.push_back(std::move(move));
     }
-    return true;
+    if (AppendRecord(actions, LaunchFloorGimmick(actor)) && IsBreakOffMove(actor)) return actions;
+
+    target = FaceTarget(actor);
+    if (AppendRecord(actions, UseSkill(actor))) return actions;
   }
-  return false;
+  actions.push_back(Perform<EnemyCharacterTurnAround, NonPlayerCharacterTurnAround>(actor, actor->Direction));
+  return actions;
+}
+
+std::shared_ptr<ActorMove> CharacterActionsFactory::ComeMove(const CharacterPtr& actor) const {
+  using namespace MovementGeometry;
+  return Move(actor, {GetComeMovePoint, GetAimMovePoint, GetLevorotationMovePoint});
+}
+
+std::shared_ptr<ActorMove> CharacterActionsFactory::ComeAimMove(const CharacterPtr& actor) const {
+  using namespace MovementGeometry;
+  return Move(actor, {GetAimMovePoint, GetComeMovePoint, GetLevorotationMovePoint});
+}
+
+std::shared_ptr<ActorMove> CharacterActionsFactory::AimMove(const CharacterPtr& actor) const {
+  return Move(actor, {MovementGeometry::GetAimMovePoint});
+}
+
+std::shared_ptr<ActorMove> CharacterActionsFactory::AwayMove(const CharacterPtr& actor) const {
+  using namespace MovementGeometry;
+  return Move(actor, {GetAwayMovePoint, GetAwayAimMovePoint});
+}
+
+std::shared_ptr<ActorMove> CharacterActionsFactory::AwayAimMove(const CharacterPtr& actor) const {
+  using namespace MovementGeometry;
+  return Move(actor, {GetAimMovePoint, GetAwayMovePoint});
+}
+
+std::shared_ptr<ActorMove> CharacterActionsFactory::Move(const CharacterPtr& actor,
+                                                         std::initializer_list<CellChoice> choices) const {
+  const auto validPoints =
+      PuzzleFieldEmptyPointSpecification().GetEmptyPoints(actor, puzzleField, actor->CreateMovableAreas());
+  if (validPoints.empty()) return nullptr;
+
+  const CharacterPtr target = GetTargetCharacter(actor);
+  for (const CellChoice choose : choices) {
+    if (const MovementGeometry::Cell cell = choose(actor, target, validPoints)) {
+      return Perform<EnemyCharacterMove, NonPlayerCharacterMove>(actor, *cell);
+    }
+  }
+  return nullptr;
+}
+
+std::shared_ptr<ActorActionBase> CharacterActionsFactory::GetLastAction(const ActorActionList& actions) {
+  return actions.empty() ? nullptr : actions.back();
 }
 
 CharacterPtr CharacterActionsFactory::FaceTarget(const CharacterPtr& actor) const {

@@ -2,11 +2,13 @@
 // each actor plans on what the ones before it left. A planner serves a single Create.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "battle/rules/actions/actor_records.h"
+#include "battle/rules/actions/movement_geometry.h"
 #include "battle/rules/battle_types.h"
 #include "core/board/puzzle_board_rect.h"
 
@@ -34,6 +36,25 @@ class CharacterActionsFactory {
   std::shared_ptr<ActorActionBase> Burn(const CharacterPtr& actor) const;
   std::shared_ptr<ActorActionBase> StatusRelease(const CharacterPtr& actor);
 
+  // The records of one action pattern: the skill as soon as it reaches anyone, else the walk, then a turn to face
+  // the target.
+  ActorActionList CreateComeActions(const CharacterPtr& actor);
+  ActorActionList CreateComeAimActions(const CharacterPtr& actor);
+  ActorActionList CreateAimActions(const CharacterPtr& actor);
+  ActorActionList CreateAwayActions(const CharacterPtr& actor);
+  ActorActionList CreateAwayAimActions(const CharacterPtr& actor);
+  ActorActionList CreateWaitActions(const CharacterPtr& actor);
+
+  // One step of a pattern's walk, to the first cell that its choices offer; null where there is none.
+  std::shared_ptr<ActorMove> ComeMove(const CharacterPtr& actor) const;
+  std::shared_ptr<ActorMove> ComeAimMove(const CharacterPtr& actor) const;
+  std::shared_ptr<ActorMove> AimMove(const CharacterPtr& actor) const;
+  std::shared_ptr<ActorMove> AwayMove(const CharacterPtr& actor) const;
+  std::shared_ptr<ActorMove> AwayAimMove(const CharacterPtr& actor) const;
+
+  // Null for an empty list.
+  static std::shared_ptr<ActorActionBase> GetLastAction(const ActorActionList& actions);
+
   // Not part of any turn. The attack strikes the allies in the enemy's own range and removes the NPCs it kills.
   std::shared_ptr<ActorActionBase> Paralysis(const CharacterPtr& actor) const;
   std::shared_ptr<ActorAttack> Attack(const CharacterPtr& enemy) const;
@@ -53,11 +74,14 @@ class CharacterActionsFactory {
   FieldPtr puzzleField;
 
  private:
-  struct Pattern;
+  using StepMove = std::shared_ptr<ActorMove> (CharacterActionsFactory::*)(const CharacterPtr&) const;
+  using CellChoice = MovementGeometry::Cell (*)(const CharacterPtr&, const CharacterPtr&,
+                                                const MovementGeometry::Cells&);
 
   void Act(const CharacterPtr& actor, ActorActionList& actions);
-  void FollowPattern(const CharacterPtr& actor, const Pattern& pattern, ActorActionList& actions);
-  bool TakeStep(const CharacterPtr& actor, const Pattern& pattern, ActorActionList& actions) const;
+  // What the six patterns share. Without a step the actor only faces its target, unless its skill reaches.
+  ActorActionList CreatePatternActions(const CharacterPtr& actor, StepMove step, bool stopsWhenAdjacent);
+  std::shared_ptr<ActorMove> Move(const CharacterPtr& actor, std::initializer_list<CellChoice> choices) const;
   CharacterPtr FaceTarget(const CharacterPtr& actor) const;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/whole_numbers.h"
 #include "battle/rules/actions/action_record.h"
 #include "battle/rules/characters/damage_factors.h"
 #include "battle/rules/characters/damage_formulas.h"
@@ -54,7 +55,7 @@ void RollEvasion(Hit& hit, const InGameCharacterData& target, Attribute attribut
   if (hit.Miss) hit.Damage = 0;
 }
 
-int ScaleDamage(int damage, float factor) { return std::max(0, static_cast<int>(static_cast<float>(damage) * factor)); }
+int ScaleDamage(int damage, float factor) { return std::max(0, TruncateToInt(static_cast<float>(damage) * factor)); }
 
 bool DrawGuardedLots(float raito, const InGameCharacterData& target, PassiveSkillEffectType guardType) {
   if (!MathUtil::DrawLots(raito)) return false;

@@ -1,5 +1,6 @@
 #include "battle/rules/actions/player_attack_records.h"
 
+#include "base/whole_numbers.h"
 #include "battle/rules/actions/hit.h"
 #include "battle/rules/characters/damage_formulas.h"
 #include "battle/rules/characters/in_game_character_data.h"
@@ -17,7 +18,7 @@ int CooperationDamage(const std::vector<Striker>& strikers, const InGameCharacte
   int total = 0;
   for (const Striker& striker : strikers) total += striker.Swing(target, striker.AttributeAgainst(target), 1, 1).Damage;
   const float mean = static_cast<float>(total) / static_cast<float>(strikers.size());
-  return static_cast<int>(mean * InGameConstant::COOPERATION_ATTACK_DAMAGE_RATE);
+  return TruncateToInt(mean * InGameConstant::COOPERATION_ATTACK_DAMAGE_RATE);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "battle/rules/characters/damage_factors.h"
 
+#include "base/whole_numbers.h"
 #include "core/constants/correction_values.h"
 #include "core/random/math_util.h"
 #include "domain/characteristic/player_characteristic.h"
@@ -58,7 +59,7 @@ float DamageRandomCorrectionValueSpecification::DecideValue() const {
 }
 
 bool EvasionSpecification::Calculate(float evasionPercent, float evasionBuff) const {
-  return MathUtil::Random(0, RateDrawRange) <= static_cast<int>(evasionPercent * evasionBuff * 100.0f);
+  return MathUtil::Random(0, RateDrawRange) <= TruncateToInt(evasionPercent * evasionBuff * 100.0f);
 }
 
 }  // namespace Vantle

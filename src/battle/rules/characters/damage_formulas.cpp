@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/require.h"
+#include "base/whole_numbers.h"
 #include "battle/rules/characters/damage_factors.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "core/constants/in_game_constant.h"
@@ -85,11 +86,11 @@ int StatusAilmentDamageSpecification::Calculate(const CharacterPtr& character, f
 }
 
 int StatusAilmentRecoverySpecification::Calculate(const CharacterPtr& character, float percent) const {
-  return static_cast<int>(SpreadShareOfMaximum(character, percent));
+  return TruncateToInt(SpreadShareOfMaximum(character, percent));
 }
 
 int TurnPenaltyDamageSpecification::Calculate(int hitpoint, int maxHitpoint) const {
-  const int penalty = static_cast<int>(static_cast<float>(maxHitpoint) * 0.1f);
+  const int penalty = TruncateToInt(static_cast<float>(maxHitpoint) * 0.1f);
   return std::max(0, std::min(penalty, hitpoint - 1));
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/require.h"
 #include "base/static_store.h"
+#include "base/whole_numbers.h"
 #include "battle/rules/characters/passive_skill_effect_specification.h"
 
 namespace Vantle {
@@ -34,10 +35,10 @@ std::shared_ptr<CharacterChargeSkillInformation> InGameTeamMemberData::GetCharge
 
 void InGameTeamMemberData::SetPassiveBuff(const PassiveSkillList& passiveSkills) {
   const PassiveSkillEffectSpecification passives;
-  AttackPower = static_cast<int>(static_cast<float>(AttackPower) *
-                                 passives.GetAttackBuffValue(Attribute, CharacteristicType, passiveSkills));
-  Defence = static_cast<int>(static_cast<float>(Defence) *
-                             passives.GetDeffenceBuffValue(Attribute, CharacteristicType, passiveSkills));
+  AttackPower = TruncateToInt(static_cast<float>(AttackPower) *
+                              passives.GetAttackBuffValue(Attribute, CharacteristicType, passiveSkills));
+  Defence = TruncateToInt(static_cast<float>(Defence) *
+                          passives.GetDeffenceBuffValue(Attribute, CharacteristicType, passiveSkills));
 }
 
 MemberList InGameEntryTeam::GetAll() const {

@@ -4,6 +4,8 @@
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/rules/gimmicks/gimmick_effects.h"
 #include "battle/rules/gimmicks/gimmick_records.h"
+#include "battle/rules/skills/stage_effect_catalogue.h"
+#include "battle/view/effects/skill_stage_effect_renderer.h"
 #include "battle/view/field/field_object_boards.h"
 #include "battle/view/field/range_frames.h"
 #include "battle/view/renderers/battle_views.h"
@@ -46,12 +48,29 @@ class GimmickLaunchStartRenderer final : public GimmickActionRendererBase {
   }
 };
 
-// A gimmick is announced by its own launch animation alone.
+// The steps of the gimmick's group, played from the gimmick's cell as a skill's are from its user; a gimmick whose
+// row names no group passes at once.
 class GimmickLaunchStageEffectRenderer final : public GimmickActionRendererBase {
  public:
+  void Bind(Binder& bind) override {
+    GimmickActionRendererBase::Bind(bind);
+    BIND_PEERS(effectRenderer);
+  }
+
   std::string_view ActionName() const override { return GimmickLaunchStageEffect::RecordName; }
 
-  void Render(const ActionPtr& /*action*/) override { OnComplete(); }
+  void Render(const ActionPtr& action) override {
+    const auto& record = static_cast<const GimmickLaunchStageEffect&>(*action);
+    StageEffectList steps = InGameSkillStageEffectRepository().FindByGroupId(record.SkillEffectGroupId);
+    if (steps.empty()) return OnComplete();
+    const auto payload = std::make_shared<SkillStageEffectPayload>(
+        nullptr, record.Gimmick, record.ActivePosition, 0, 0, std::move(steps), record.Targets, record.TargetGimmicks);
+    OnNext(effectRenderer->OnCompleteHandler, Completion());
+    effectRenderer->Render(payload);
+  }
+
+ private:
+  Ref<SkillStageEffectPayloadRenderer> effectRenderer;
 };
 
 class GimmickLaunchEndRenderer final : public GimmickActionRendererBase {

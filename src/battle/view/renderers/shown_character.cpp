@@ -100,7 +100,8 @@ void ShownCharacter::Attack(Vec3 target, const Handler<>& then) const {
   View->OnAttackCompleteHandler = then;
   View->SetDirection(target);
   View->PlayAttackAnimation();
-  InGameSound::PlaySe(*InGameSound::SE_PLAYER_ATTACK);
+  // The swing belongs to the protagonist's job and sex; enemies and NPCs strike without it.
+  if (Character->IsPlayer()) InGameSound::PlaySe(*InGameSound::SE_PLAYER_ATTACK);
 }
 
 void ShownCharacter::Walk(const std::vector<PuzzleBoardPoint>& path, const Handler<>& then) const {

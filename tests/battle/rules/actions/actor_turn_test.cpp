@@ -82,6 +82,24 @@ TEST_F(ActorTurn, EachPatternWalksInItsOwnManner) {
   EXPECT_EQ(Play(enemy, Pattern::Follow, 3)->Actions.size(), 2u);
 }
 
+TEST_F(ActorTurn, AStepAndAPatternPlanCanEachBeMadeAlone) {
+  EnemyCharacterActionsFactory planner(player, field);
+  const auto enemy = AddEnemy({2, 4});
+  const auto step = planner.ComeMove(enemy);
+  ASSERT_TRUE(step);
+  EXPECT_EQ(step->Path, (Cells{{2, 4}, {2, 5}}));
+  EXPECT_EQ(enemy->Position, PuzzleBoardPoint(2, 5));
+
+  // A pattern's list holds its own records only: no count-down, no ticks.
+  enemy->SetPosition(PuzzleBoardPoint(2, 4));
+  enemy->WalkCount = 3;
+  const ActorActionList plan = planner.CreateComeActions(enemy);
+  ASSERT_EQ(NamesOf(plan), (Names{"EnemyCharacterMove", "EnemyCharacterTurnAround"}));
+  EXPECT_EQ(As<EnemyCharacterMove>(plan[0]).Path, (Cells{{2, 4}, {2, 5}, {2, 6}, {3, 6}}));
+  EXPECT_EQ(CharacterActionsFactory::GetLastAction(plan), plan.back());
+  EXPECT_EQ(CharacterActionsFactory::GetLastAction({}), nullptr);
+}
+
 TEST_F(ActorTurn, ABlockedEnemyStepsToTheSideFromWhichItCanGoOn) {
   const auto enemy = AddEnemy({4, 4});
   AddBarricade({4, 5});

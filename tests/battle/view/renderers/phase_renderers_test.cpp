@@ -3,7 +3,10 @@
 
 #include <set>
 
+#include "assets/sound/sound_manager.h"
+#include "assets/support/asset_fixtures.h"
 #include "battle/flow/resources/in_game_resource_container.h"
+#include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/start/in_game_start_payload.h"
 #include "battle/flow/support/auto_player.h"
 #include "battle/flow/support/random_battle.h"
@@ -13,10 +16,13 @@
 #include "battle/flow/turn/turn_services.h"
 #include "battle/rules/board/board_services.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
+#include "battle/rules/gimmicks/gimmick_records.h"
 #include "battle/rules/skills/ailment_effects.h"
 #include "battle/rules/skills/hitpoint_effects.h"
+#include "battle/rules/skills/stage_effect_catalogue.h"
 #include "battle/view/battle_conductor.h"
 #include "battle/view/effects/member_attack_ball.h"
+#include "battle/view/effects/skill_stage_effect_views.h"
 #include "battle/view/field/character_board_view.h"
 #include "battle/view/field/field.h"
 #include "battle/view/field/field_object_boards.h"
@@ -35,8 +41,12 @@
 #include "battle/view/renderers/shown_character.h"
 #include "battle/view/renderers/turn_act_payload_renderer.h"
 #include "battle/view/support/recording_screen.h"
+#include "core/anim/effect_animation_controller.h"
+#include "data/wire/master_records.h"
+#include "engine/audio/audio.h"
 #include "engine/layout/binder.h"
 #include "engine/layout/layouts.h"
+#include "engine/layout/template.h"
 #include "engine/support/frames.h"
 #include "support/log_expectations.h"
 
@@ -308,6 +318,70 @@ TEST_F(PhaseRenderers, GimmicksWithoutASquareStillLaunchAndDisappear) {
   }
   EXPECT_TRUE(CurrentBattle().Field->GetAllGimmick().empty());
   EXPECT_EQ(screen->Calls, std::vector<std::string>(4, "after gimmicks"));
+}
+
+// The swing that the loader picks is the protagonist's; enemies and NPCs strike in silence.
+TEST_F(PhaseRenderers, OnlyTheProtagonistsAttackPlaysTheSwing) {
+  Sortie().Wave({4, 5}).Enemy(Sortie::Brawler, {1, 1}).Npc({5, 5}).Start();
+  ShowBattle();
+  PlaceAssetManagers();
+  const auto sounds = SoundManager::GetInstance();
+  *InGameSound::SE_PLAYER_ATTACK = "100001";
+  sounds->AddInGameSE("100001", AudioClip::Decode("100001", SilentWav()));
+  const CurrentBattle battle;
+  const std::pair<CharacterPtr, bool> attackers[] = {{battle.Field->Enemies.front(), false},
+                                                     {battle.Field->NonPlayerCharacters.front(), false},
+                                                     {battle.Player, true}};
+  for (const auto& [attacker, heard] : attackers) {
+    SCOPED_TRACE(CharacterTypeName(*attacker));
+    ShownCharacter(attacker).Attack({}, [] {});
+    EXPECT_EQ(sounds->IsPlayingSe("100001"), heard);
+    sounds->StopSe(false);
+    RunSeconds(2);
+  }
+}
+
+// A gimmick's launch shows the steps of the group that its row names over its targets; without a group it passes.
+TEST_F(PhaseRenderers, AGimmickLaunchPlaysTheStageEffectOfItsGroup) {
+  Sortie().Wave({7, 9}).Enemy(Sortie::Berserker, {6, 8}).Gimmick(Sortie::Turret, {3, 1}).Start();
+  ShowBattle();
+  Layouts::Define(R"xml(
+    <template name="HalfSecond" component="EffectAnimationController">
+      <clips><clip name="Play" length="0.5"><event call="OnEffectFinish"/></clip></clips>
+    </template>)xml");
+  TargetSkillStageEffectContainer::Instance()->AddEffect("7", Template::Named("HalfSecond"));
+  constexpr int Group = 9;
+  InGameSkillStageEffectRepository().Set(std::make_shared<InGameSkillStageEffectData>(
+      MasterSkillEffectDto{.id = 90, .effectGroupId = Group, .effectCategoryId = 5, .assetbundleId = 7}, std::nullopt));
+  const CurrentBattle battle;
+  const CharacterPtr enemy = battle.Field->Enemies.front();
+  const auto playing = [&] {
+    std::vector<Vec3> places;
+    for (const auto& effect : screen->GetNode()->GetComponentsInChildren<EffectAnimationController>()) {
+      const Ref<Node> node = effect->GetNode();
+      if (node->IsActive() && node->Name.starts_with("HalfSecond")) places.push_back(node->WorldPosition());
+    }
+    return places;
+  };
+  const auto renderer = GetActionRender(screen->GetNode()->GetComponentsInChildren<GimmickActionRendererBase>(),
+                                        GimmickLaunchStageEffect::RecordName);
+  ASSERT_TRUE(renderer);
+  int completions = 0;
+  renderer->OnCompleteHandler = [&completions] { ++completions; };
+
+  for (const int group : {0, Group}) {
+    SCOPED_TRACE(group);
+    completions = 0;
+    renderer->Render(std::make_shared<GimmickLaunchStageEffect>(battle.Field->BuildingGimmicks.front(), group,
+                                                                CharacterList{enemy}, GimmickList()));
+    RunSeconds(0.2f);
+    EXPECT_EQ(completions, group == 0 ? 1 : 0);
+    EXPECT_EQ(playing(), group == 0 ? std::vector<Vec3>{}
+                                    : std::vector{Views().characterBoard->GetCharacter(enemy)->GetPosition()});
+    RunSeconds(0.5f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(playing().empty());
+  }
 }
 
 // The protagonist goes down only with the failure telop; a fall asked of it must not wait for a figure that never

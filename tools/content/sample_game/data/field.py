@@ -1,7 +1,7 @@
 """Gimmicks, barricades and the items that lie on the board."""
 
 from ..vocabulary import TARGETS
-from . import effects
+from . import effects, staging
 from .ranges import RANGES
 
 SETTINGS = {"floor": 1, "building": 2, "wall": 3}
@@ -87,5 +87,6 @@ def _add_gimmick(game, row):
         subEffectId=parsed[1].kind.id if parsed[1:] else 0,
         assetbundleId=game.bundle("gimmick", row["id"], row),
         soundId=row.choice("sound", game.sounds)["id"],
+        effectGroupId=staging.gimmick_group(game, row),
         **effects.value_fields(parsed, "effect{}Value", "subEffect{}Value")
     )

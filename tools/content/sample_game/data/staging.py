@@ -31,12 +31,24 @@ _RIPPLE_SECONDS = 0.07
 
 def group_for(game, row, user, effect):
     """The id of the group for a skill of `user` whose main effect is `effect`; equal groups are shared."""
-    steps = tuple(_steps(row, user, effect))
-    key = (steps, user.suit)
+    return _group(game, row, tuple(_steps(row, user, effect)), user.suit)
+
+
+def gimmick_group(game, row):
+    """The group of a gimmick whose row names a `stage` effect, played in white on the gimmick itself; else 0."""
+    if "stage" not in row:
+        return 0
+    template = row["stage"]
+    row.require(template in TEMPLATES, f"unknown stage effect '{template}'")
+    return _group(game, row, ((_CENTRE, 0, template, None),), None)
+
+
+def _group(game, row, steps, suit):
+    key = (steps, suit)
     if key not in game.stage_groups:
         game.stage_groups[key] = len(game.stage_groups) + 1
         for step in steps:
-            _add_step(game, row, game.stage_groups[key], user.suit, *step)
+            _add_step(game, row, game.stage_groups[key], suit, *step)
     return game.stage_groups[key]
 
 

@@ -11,7 +11,12 @@ VANTLE_COMPONENT(AcquiredItemsView)
 
 void AcquiredItemsView::Bind(Binder& bind) {
   Component::Bind(bind);
-  BIND_FIELDS(eItemTexts, eCharacterTexts, eMoneyText);
+  BIND_FIELDS(eItemLabel, eCharacterLabel, eItemTexts, eCharacterTexts, eMoneyText);
+}
+
+void AcquiredItemsView::ShowLabels() {
+  eItemLabel->Text = GameString::InGameMenuItemLabel;
+  eCharacterLabel->Text = GameString::InGameMenuCharacterLabel;
 }
 
 void AcquiredItemsView::ShowCount(const std::vector<Ref<Label>>& texts, int rarityIndex, int count) {

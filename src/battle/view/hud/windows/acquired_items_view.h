@@ -12,15 +12,19 @@ class AcquiredItemsView : public Component {
   // From the header's running totals, or from those worked out afresh.
   template <class Totals>
   void Render(const Totals& totals) {
+    ShowLabels();
     for (int i = 0; i < std::ssize(eItemTexts); ++i) ShowCount(eItemTexts, i, totals.GetItemAmount(i));
     for (int i = 0; i < std::ssize(eCharacterTexts); ++i) ShowCount(eCharacterTexts, i, totals.GetCharacterAmount(i));
     ShowMoney(totals.GetMoneyAmount());
   }
 
  private:
+  void ShowLabels();
   static void ShowCount(const std::vector<Ref<Label>>& texts, int rarityIndex, int count);
   void ShowMoney(int amount);
 
+  Ref<Label> eItemLabel;
+  Ref<Label> eCharacterLabel;
   std::vector<Ref<Label>> eItemTexts;  // By rarity index.
   std::vector<Ref<Label>> eCharacterTexts;
   Ref<Label> eMoneyText;

@@ -49,8 +49,8 @@ VANTLE_COMPONENT(InGameContinueWindow)
 
 void InGameContinueWindow::Bind(Binder& bind) {
   InGameWindowBase::Bind(bind);
-  BIND_FIELDS(eBackGround, eModalScreen, eNext, eCharacterImage, eCharacterMessage, eRewardGroup, eDialogGroup,
-              eDialogLabel, eDialogMessage);
+  BIND_FIELDS(eBackGround, eModalScreen, eNext, eCharacterImage, eCharacterMessage, eRewardGroup, eContinueMessage,
+              eDialogGroup, eDialogLabel, eDialogMessage);
   BIND_PEERS(acquiredItems, eContinueBonusEffect, eGameOverEffect, fieldPlayerCharacter, eInGameFooter,
              eHitpointGauges);
   BIND_ACTIONS(OnYesButtonClick, OnNoButtonClick, OnScreenTap);
@@ -79,9 +79,10 @@ void InGameContinueWindow::Display() {
   battle.Create();
   acquiredItems->Render(battle);
   eBackGround->Color = BackgroundColor;
+  eContinueMessage->Text = GameString::InGameRetryWarning;
   eNext->SetActive(false);
   eCharacterImage->SetActive(true);
-  eCharacterMessage->Text = "諦めないで";
+  eCharacterMessage->Text = GameString::InGameMissionFaildMessage;
   InGameSound::PlaySe(InGameSound::SE_CONFIRM_CONTINUE_VOICE);
   eModalScreen->SetActive(false);
   eModalScreen->Color = Color::White.WithAlpha(0);
@@ -96,17 +97,17 @@ void InGameContinueWindow::SetText() {
   switch (mStatus) {
     case Status::FirstConfirm:
       eRewardGroup->SetActive(true);
-      eDialogLabel->Text = "コンティニュー";
+      eDialogLabel->Text = GameString::InGameRetryConfirmLabel;
       eDialogMessage->Text = Format(GameString::InGameRetryConfirmMessage, mNeedChargePoint, OwnedDiamonds());
       break;
     case Status::LastConfirm:
       eRewardGroup->SetActive(false);
-      eDialogLabel->Text = "本当にあきらめますか？";
-      eDialogMessage->Text = "コンティニューせずにホーム画面に戻ります。よろしいですか？";
+      eDialogLabel->Text = GameString::InGameRetryLastConfirmLabel;
+      eDialogMessage->Text = GameString::InGameRetryLastConfirmMessage;
       break;
     case Status::ShopConfirm:  // Also straight after a pending continue, without the first question.
-      eDialogLabel->Text = "コンティニュー";
-      eDialogMessage->Text = "ダイヤの所持数が不足しています。\nダイヤを購入しますか？";
+      eDialogLabel->Text = GameString::InGameRetryConfirmLabel;
+      eDialogMessage->Text = GameString::InGameLackChargePointMessage;
       break;
     default: return;
   }
@@ -151,7 +152,7 @@ void InGameContinueWindow::onGetContinueComplete() {
   eDialogGroup->SetActive(false);
   eRewardGroup->SetActive(false);
   InGameSound::PlaySe(InGameSound::SE_CONTINUE_VOICE);
-  eCharacterMessage->Text = "任務、続行ね";
+  eCharacterMessage->Text = GameString::InGameContinueMessage;
   revival = StartRoutine(PlayRevival());
 }
 

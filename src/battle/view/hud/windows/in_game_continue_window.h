@@ -56,6 +56,7 @@ class InGameContinueWindow : public InGameWindowBase {
   Ref<Node> eCharacterImage;
   Ref<Label> eCharacterMessage;
   Ref<Node> eRewardGroup;
+  Ref<Label> eContinueMessage;
   Ref<AcquiredItemsView> acquiredItems;
   Ref<Node> eDialogGroup;
   Ref<Label> eDialogLabel;

@@ -22,7 +22,7 @@ VANTLE_COMPONENT(InGameMenuWindow)
 void InGameMenuWindow::Bind(Binder& bind) {
   InGameWindowBase::Bind(bind);
   BIND_PEERS(eInGameHeader, eCBallTimerBoard, acquiredItems);
-  BIND_FIELDS(eAreaName, eEvaluationTexts, eMenuButtonGroup, eRetireButtonGroup);
+  BIND_FIELDS(eAreaName, eEvaluationLabel, eEvaluationTexts, eMenuButtonGroup, eRetireButtonGroup);
   BIND_ACTIONS(OnRetireButtonClick, OnOptionButtonClick, OnCloseButtonClick, OnYesButtonClick, OnNoButtonClick);
 }
 
@@ -49,6 +49,7 @@ void InGameMenuWindow::Display() {
   eAreaName->Text = battle.AreaName;
   acquiredItems->Render(*eInGameHeader);
   const auto& goals = battle.EvaluationNames;
+  eEvaluationLabel->Text = GameString::InGameMenuEvaluationLabel;
   for (std::size_t i = 0; i < eEvaluationTexts.size(); ++i) {
     eEvaluationTexts[i]->Text = i < goals.size() ? Format(GameString::InGameMenuEvaluation, goals[i]) : "";
   }

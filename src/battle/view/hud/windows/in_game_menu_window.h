@@ -32,6 +32,7 @@ class InGameMenuWindow : public InGameWindowBase {
   Ref<CBallTimerBoard> eCBallTimerBoard;
   Ref<Label> eAreaName;
   Ref<AcquiredItemsView> acquiredItems;
+  Ref<Label> eEvaluationLabel;
   std::vector<Ref<Label>> eEvaluationTexts;
   Ref<Node> eMenuButtonGroup;
   Ref<Node> eRetireButtonGroup;

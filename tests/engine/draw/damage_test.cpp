@@ -1,0 +1,183 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "engine/draw/damage.h"
+#include "engine/draw/offscreen_target.h"
+#include "engine/draw/renderer.h"
+#include "engine/layout/layouts.h"
+#include "engine/support/frames.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/painter.h"
+
+namespace Vantle {
+namespace {
+
+TEST(DamageRegion, HoldsEveryPixelAddedInAFewRectangles) {
+  constexpr int Side = 64;
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> at(0, Side - 1);
+  for (int round = 0; round < 50; ++round) {
+    DamageRegion region;
+    std::vector<bool> added(Side * Side);
+    for (int i = 0; i < 30; ++i) {
+      const int x = at(random);
+      const int y = at(random);
+      const PixelRect rect{x, y, std::min(at(random) % 9 + 1, Side - x), std::min(at(random) % 9 + 1, Side - y)};
+      region.Add(rect);
+      for (int py = rect.y; py < rect.Bottom(); ++py) {
+        for (int px = rect.x; px < rect.Right(); ++px) added[py * Side + px] = true;
+      }
+    }
+    ASSERT_LE(region.Rects().size(), DamageRegion::MostRects);
+    for (int p = 0; p < Side * Side; ++p) {
+      if (!added[p]) continue;
+      const PixelRect pixel{p % Side, p / Side, 1, 1};
+      ASSERT_TRUE(region.Intersects(pixel)) << "round " << round << " pixel " << pixel.x << "," << pixel.y;
+    }
+  }
+
+  DamageRegion region;
+  region.Add({0, 0, 10, 10});
+  region.Add({2, 2, 3, 3});
+  region.Add({10, 0, 5, 10});
+  region.Add({40, 40, 2, 2});
+  region.Add({});
+  EXPECT_EQ(region.Rects(), (std::vector<PixelRect>{{0, 0, 15, 10}, {40, 40, 2, 2}}));
+}
+
+// A page with what moves on real ones: an opaque background under a full box, a stretched panel, a list clipped by its
+// frame, turned, fading, filling and additive pictures, and text.
+constexpr const char* Page = R"(<group>
+  <box color="#203040"/>
+  <image src="bg_title"/>
+  <image name="Panel" src="panel" size="430 300" y="200"/>
+  <clip name="List" size="500 260" y="-220">
+    <column name="Rows" anchor="top" y="40" width="480" gap="6">
+      <image src="row" height="70"/><image src="row" height="70"/><image src="row" height="70"/>
+      <image src="row" height="70"/><image src="row" height="70"/>
+    </column>
+  </clip>
+  <image name="Dial" src="panel_card" size="160" pos="-200 420"/>
+  <image name="Glow" src="fx_glow" size="180" pos="180 420" blend="add"/>
+  <image name="Gauge" src="gauge_trail" size="300 30" y="-480" fill="0.5"/>
+  <text name="Label" text="残り 10" y="520" outline="3"/>
+  <box name="Mover" size="57.5 41.25" color="#f0c" pos="-300 -40"/>
+  <text text="大" size="230" pos="-150 -150"/>
+  <clip size="300 60" pos="150 -20"><image src="tag_teal" size="500 90"/></clip>
+  <clip size="300 120" pos="150 160"><image src="panel" size="280 200" y="-30"/></clip>
+  <box name="Sweeper" size="3 200" color="#fff" pos="-10 -20"/>
+  <box name="Wiper" size="200 3" color="#fff" pos="150 230"/>
+  <box name="Passer" size="9 300" color="#0f0" pos="140 420"/>
+  <image name="Crosser" src="fx_glow" size="90 70" pos="-330 -150"/>
+</group>)";
+
+// A software renderer's output, as the window has it.
+struct Canvas {
+  explicit Canvas(bool exactSizes) : Painter(Software.get(), Pixels.get(), exactSizes) {}
+
+  void Draw(const DrawList& list) {
+    Painter.Draw(list, Viewport::Letterbox(Pixels->w, Pixels->h));
+    SDL_RenderFlush(Software.get());
+  }
+  bool HasSamePixels(const Canvas& other) const {
+    return std::memcmp(Pixels->pixels, other.Pixels->pixels, static_cast<size_t>(Pixels->pitch) * Pixels->h) == 0;
+  }
+
+  Surface Pixels = CreateSurface(540, 960);
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Software{SDL_CreateSoftwareRenderer(Pixels.get()),
+                                                                         SDL_DestroyRenderer};
+  Renderer Painter;
+};
+
+class DamageReplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    page = Layouts::Build(Page);
+    RunFrames(1);
+  }
+  void TearDown() override { page->DestroyNow(); }
+
+  Ref<Node> page;
+  OffscreenTarget partial{540, 960};
+};
+
+// With exact sizes, as for screenshots, and with pictures borrowed from nearby sizes while they grow, as in the window.
+// The two canvases get the same lists, and so pick the same textures.
+TEST_F(DamageReplay, ComposesTheSamePictureAsAWholeFrame) {
+  for (const bool exactSizes : {true, false}) {
+    Canvas changes(exactSizes);
+    Canvas whole(exactSizes);
+    const auto expectSame = [&](const std::string& step) {
+      const DrawList list = BuildDrawList();
+      changes.Draw(list);
+      whole.Painter.Invalidate();
+      whole.Draw(list);
+      EXPECT_TRUE(changes.HasSamePixels(whole)) << step << (exactSizes ? ", exact sizes" : ", nearby sizes");
+    };
+    expectSame("first");
+    const Ref<Node> mover = page->Find("Mover");
+    const Ref<Node> rows = page->Find("List/Rows");
+    const Ref<Node> dial = page->Find("Dial");
+    const Ref<Node> panel = page->Find("Panel");
+    const Ref<Image> gauge = page->Find("Gauge")->GetComponent<Image>();
+    const Ref<Label> label = page->Find("Label")->GetComponent<Label>();
+    for (int frame = 1; frame <= 40; ++frame) {
+      const auto step = static_cast<float>(frame);
+      mover->AnchoredPosition += {13.3f, 7.1f};
+      if (frame < 15) rows->AnchoredPosition.y += 9.7f;
+      page->Find("Crosser")->AnchoredPosition.x += 17.9f;
+      page->Find("Sweeper")->AnchoredPosition.x += 4.3f;
+      page->Find("Wiper")->AnchoredPosition.y -= 3.9f;
+      dial->EulerAngles.z = step * 7.3f;
+      panel->SetSize({430 + step * 3.6f, 300 - step * 1.3f});
+      gauge->FillAmount = 0.5f + step / 100;
+      // The glow stops growing, keeps a borrowed size for a few frames, and is passed by.
+      page->Find("Glow")->Scale = Vec3{1, 1, 1} * (1 + std::min(step, 20.0f) / 50);
+      if (frame > 20) page->Find("Passer")->AnchoredPosition.x += 6.1f;
+      if (frame % 7 == 0) label->Text = "残り " + std::to_string(10 - frame / 7);
+      dial->SetActive(frame < 25);
+      RunFrames(1);
+      expectSame("frame " + std::to_string(frame));
+    }
+    page->DestroyNow();
+    SetUp();
+  }
+}
+
+TEST_F(DamageReplay, DrawsNothingForAnUnchangedFrameAndTwoRectanglesForAMovedPicture) {
+  partial.Draw(BuildDrawList());
+  const int64_t screen = int64_t{partial.Width()} * partial.Height();
+  // Neither the box under the background nor the clearing under both is drawn.
+  EXPECT_LT(partial.FilledPixels(), screen * 2);
+
+  partial.Draw(BuildDrawList());
+  EXPECT_TRUE(partial.Damage().IsEmpty());
+  EXPECT_EQ(partial.FilledPixels(), 0);
+
+  // A move of less than half a pixel changes no pixel.
+  const Ref<Node> mover = page->Find("Mover");
+  mover->AnchoredPosition.x -= 0.2f;
+  partial.Draw(BuildDrawList());
+  EXPECT_TRUE(partial.Damage().IsEmpty());
+
+  mover->AnchoredPosition.x += 200;
+  partial.Draw(BuildDrawList());
+  const std::vector<PixelRect>& rects = partial.Damage().Rects();
+  ASSERT_EQ(rects.size(), 2u);
+  // 57.5 by 41.25 units at three quarters of a pixel each.
+  for (const PixelRect& rect : rects) {
+    EXPECT_NEAR(rect.width, 43, 1);
+    EXPECT_NEAR(rect.height, 31, 1);
+  }
+  EXPECT_NEAR(std::abs(rects[1].x - rects[0].x), 150, 1);
+  EXPECT_EQ(rects[1].y, rects[0].y);
+}
+
+}  // namespace
+}  // namespace Vantle
