@@ -207,16 +207,20 @@ const std::vector<Road>& Roads() {
        ToHome,
        {"stamina"},
        {}},
+      // Full points are not offered a recovery, so a battle given up at once spends some first.
       {"StaminaRecovery",
        "/item/saveStaminaFullRecovery",
        "veteran",
-       ToHome,
+       "include steps/to_home.play\nsortie 1\nturn\ntap MenuButton\ntap RetireButton\ntap YesButton\n"
+       "scene HomeScene\ntap \"閉じる\"",
        "tap MenuButton\ntap ShopTile\ntap RecoveryTile\nready \"はい\"",
        "tap \"はい\"",
        "see \"行動力を回復しました\"",
        ToHome,
        {"diamonds", "stamina"},
-       {}},
+       {},
+       "include steps/to_home.play\ntap MenuButton\ntap ShopTile\ntap RecoveryTile\nready \"はい\"\ntap \"はい\"",
+       ToHome},
   };
   return roads;
 }
