@@ -39,19 +39,8 @@ Ref<ActionPointRecoveryPopup> ActionPointRecoveryPopup::Open(Mode mode) {
   auto popup = GetInstance();
   popup->mode = mode;
   popup->SetMessageText();
-  if (popup->IsFullWithoutNeed()) {
-    AlertPopup::Open(GameString::ActionPointRecoveryMaxMessage);
-    return popup;
-  }
   popup->Show();
   return popup;
-}
-
-// Offered from the header or the shop, diamonds would buy points that the player has already. A sortie that needs
-// more than the maximum may still ask for them.
-bool ActionPointRecoveryPopup::IsFullWithoutNeed() const {
-  const ActionPoint now = saleItemPayload->Player->ActionPoint.Clone();
-  return mode == Mode::Nomal && now.Value >= now.Max;
 }
 
 void ActionPointRecoveryPopup::SetMessageText() {
@@ -68,7 +57,7 @@ void ActionPointRecoveryPopup::OnYesButtonClick() {
   OnEnter1();
   Hide();
   const ActionPoint& actionPoint = saleItemPayload->Player->ActionPoint;
-  if (actionPoint.Value > actionPoint.Max || IsFullWithoutNeed()) {
+  if (actionPoint.Value > actionPoint.Max) {
     AlertPopup::Open(GameString::ActionPointRecoveryMaxMessage);
   } else if (saleItemPayload->Status == SaleItemStatus::LackMoney) {
     LackChargePointPopup::Open(GameString::ActionPointRecoveryLackChargeMoneyMessage,

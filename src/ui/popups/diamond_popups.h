@@ -28,7 +28,6 @@ class ActionPointRecoveryPopup : public PopupBase<ActionPointRecoveryPopup> {
 
  private:
   void SetMessageText();
-  bool IsFullWithoutNeed() const;
   void OnChargePointPurchase() { Hide(); }
   void OnRecoverComplete(const std::shared_ptr<RecoverActionPointResultPayload>& result);
 
