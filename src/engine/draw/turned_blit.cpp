@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Vantle {
@@ -14,19 +15,26 @@ Uint32& PixelAt(const SDL_Surface& surface, int x, int y) {
 
 float ChannelOf(Uint32 pixel, int shift) { return static_cast<float>(pixel >> shift & 0xff); }
 
-// Premultiplied: the colours run to 255 and the alpha to 1.
+// Premultiplied: the colours run to 255 and the alpha to 1. Clear where the four texels are.
 Color SampleAround(const SDL_Surface& picture, Vec2 point) {
   const int left = static_cast<int>(std::floor(point.x - 0.5f));
   const int top = static_cast<int>(std::floor(point.y - 0.5f));
+  std::array<Uint32, 4> texels{};
+  Uint32 alphas = 0;
+  for (int i = 0; i < 4; ++i) {
+    texels[i] = PixelAt(picture, std::clamp(left + i % 2, 0, picture.w - 1), std::clamp(top + i / 2, 0, picture.h - 1));
+    alphas |= texels[i] >> 24;
+  }
+  if (alphas == 0) return Color::Clear;
   Color sum = Color::Clear;
-  for (int y = top; y <= top + 1; ++y) {
-    for (int x = left; x <= left + 1; ++x) {
-      const Uint32 texel = PixelAt(picture, std::clamp(x, 0, picture.w - 1), std::clamp(y, 0, picture.h - 1));
-      const float weight = (1 - std::abs(point.x - 0.5f - static_cast<float>(x))) *
-                           (1 - std::abs(point.y - 0.5f - static_cast<float>(y))) * ChannelOf(texel, 24) / 255;
-      sum = {sum.r + ChannelOf(texel, 16) * weight, sum.g + ChannelOf(texel, 8) * weight,
-             sum.b + ChannelOf(texel, 0) * weight, sum.a + weight};
-    }
+  for (int i = 0; i < 4; ++i) {
+    const int x = left + i % 2;
+    const int y = top + i / 2;
+    const Uint32 texel = texels[i];
+    const float weight = (1 - std::abs(point.x - 0.5f - static_cast<float>(x))) *
+                         (1 - std::abs(point.y - 0.5f - static_cast<float>(y))) * ChannelOf(texel, 24) / 255;
+    sum = {sum.r + ChannelOf(texel, 16) * weight, sum.g + ChannelOf(texel, 8) * weight,
+           sum.b + ChannelOf(texel, 0) * weight, sum.a + weight};
   }
   return sum;
 }
@@ -48,6 +56,8 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target) const {
       const Vec2 unit = toUnit->Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
       if (unit.x < 0 || unit.x >= 1 || unit.y < 0 || unit.y >= 1) continue;
       const Color sample = SampleAround(picture, Source.Min() + Source.Size() * unit);
+      // Nothing to add: the pixel would come out as it is.
+      if (sample.a <= 0) continue;
       const float kept = Blend == BlendMode::Additive ? 1 : 1 - sample.a * opacity;
       Uint32& pixel = PixelAt(target, x, y);
       const auto mix = [&](int shift, float color, float tint) {
