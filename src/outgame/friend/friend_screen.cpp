@@ -253,6 +253,11 @@ void FriendScreen::DisplayList(FriendListViewBase& list) {
   list.SetCanvasGroupAlpha(0);
   ShowCurrentTab();
   list.FadeIn();
+  Display();
+}
+
+// The title and the footer, the first time a list is shown.
+void FriendScreen::Display() {
   if (std::exchange(isInitialized, true)) return;
   ShowSubHeaer();
   ShowFooter();

@@ -135,6 +135,7 @@ class FriendScreen : public ScreenBase {
   // Hides all but the current tab's part of the page.
   void ShowCurrentTab();
   void DisplayList(FriendListViewBase& list);
+  void Display();
 
   void OnClickSearchButton();
   void OnClickUpdateButton();
