@@ -41,6 +41,20 @@ TEST(ActionPointTest, CarriesThePartOfAnIntervalOverToTheNextQuery) {
   EXPECT_EQ(GetPlayerService().Get()->Player->ActionPoint.Value, 46);
 }
 
+// The tutorial's result sets full points of long ago to 20: they come back one by one from then on.
+TEST(ActionPointTest, PointsSpentWhenFullComeBackFromTheMomentTheyWereSpent) {
+  Clock::Freeze(NowSeconds * 1000);
+  ActionPoint points(30, 30, NowSeconds - 86'400);
+  points.SetCurrentActionPoint(20);
+  points.UpdateElapsedTimeRecovery();
+  EXPECT_EQ(points.Value, 20);
+  EXPECT_EQ(points.RecoveryNextRemainingTime(), 180);
+  Clock::Advance(200'000);
+  points.UpdateElapsedTimeRecovery();
+  EXPECT_EQ(points.Value, 21);
+  EXPECT_EQ(points.RecoveryNextRemainingTime(), 160);
+}
+
 TEST(PlayerTest, BoundsMoneyAndActionPointsAndKeepsTheSupportFixed) {
   Player player{.ActionPoint = {50, 980, 0}, .Money = 99'999'995};
   player.AddMoney(INT_MAX);

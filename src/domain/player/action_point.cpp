@@ -14,10 +14,16 @@ ActionPoint::ActionPoint(int max, int value, std::int64_t lastRecoveryTime) : Ma
 void ActionPoint::UpdateElapsedTimeRecovery() {
   constexpr int interval = GameConstant::STAMINA_RECOVERY_INTERVAL_SECOND;
   recoveryNextRemainingTime = 0;
-  if (Value >= Max) return;
+  const std::int64_t now = TimeUtility::NowUnitxTime();
+  // Full points hold no recovery under way: the clock stays at now, as the server keeps it, so that points spent
+  // later come back from the moment they were spent and not all at once.
+  if (Value >= Max) {
+    recoveredLastTime = now;
+    return;
+  }
 
   // Negative while the device's clock is behind the server's.
-  const std::int64_t elapsed = TimeUtility::NowUnitxTime() - recoveredLastTime;
+  const std::int64_t elapsed = now - recoveredLastTime;
   const std::int64_t points = std::clamp<std::int64_t>(elapsed / interval, 0, std::int64_t{Max} - Value);
   Value = static_cast<int>(Value + points);
   // By whole intervals only, so that the part of an interval already run carries over.
