@@ -134,7 +134,7 @@ TEST_F(Transport, AnUndecodableMasterDownloadLogsOneBlockWithTheReasonAndAStackT
   }
   ASSERT_EQ(blocks.size(), 1U);
   const std::string& block = blocks.front();
-  const std::string head = banner + "the zlib stream is damaged\n";
+  const std::string head = banner + "the zlib stream is damaged or too long\n";
   const std::string foot = "\n" + banner;
   ASSERT_GT(block.size(), head.size() + foot.size()) << block;
   EXPECT_EQ(block.substr(0, head.size()), head) << block;
