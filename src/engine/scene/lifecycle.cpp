@@ -39,6 +39,7 @@ Node& Lifecycle::ParentOrStage(const Ref<Node>& parent) { return parent.Life().I
 Ref<Node> Lifecycle::Adopt(Node& parent, std::unique_ptr<Node> child) {
   Node& node = *parent.children.emplace_back(std::move(child));
   node.parent = &parent;
+  parent.ChildrenChanged();
   if (parent.onStage) {
     std::vector<Component*> entered;
     EnterStage(node, entered);
@@ -163,6 +164,7 @@ void Lifecycle::Destroy(Node& node) {
   const auto place = siblings.begin() + node.SiblingIndex();
   queues->remains.push_back(std::move(*place));
   siblings.erase(place);
+  node.parent->ChildrenChanged();
   node.parent = nullptr;
 }
 

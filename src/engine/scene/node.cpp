@@ -84,7 +84,19 @@ Affine Node::WorldTransform() const { return parent ? parent->WorldTransform() *
 void Node::SetSortingLayer(std::string_view name) { SortingLayer = Layouts::SortingLayerRank(name); }
 
 void Node::SetActive(bool value) {
-  if (std::exchange(active, value) != value) Lifecycle::RefreshActivity(*this);
+  if (std::exchange(active, value) == value) return;
+  if (parent) parent->ChildrenChanged();
+  Lifecycle::RefreshActivity(*this);
+}
+
+const std::vector<Node*>& Node::ActiveChildNodes() const {
+  if (activeChildrenListed) return activeChildren;
+  activeChildren.clear();
+  for (const auto& child : children) {
+    if (child->active) activeChildren.push_back(child.get());
+  }
+  activeChildrenListed = true;
+  return activeChildren;
 }
 
 void Node::SetParent(const Ref<Node>& newParent, Keep keep) {
@@ -100,6 +112,8 @@ void Node::SetParent(const Ref<Node>& newParent, Keep keep) {
   const auto place = parent->children.begin() + SiblingIndex();
   target.children.push_back(std::move(*place));
   parent->children.erase(place);
+  parent->ChildrenChanged();
+  target.ChildrenChanged();
   const Node* oldParent = std::exchange(parent, &target);
 
   if (keep == Keep::World) {
@@ -143,6 +157,7 @@ int Node::SiblingIndex() const {
 
 void Node::SetSiblingIndex(int index) {
   if (!parent) return;
+  parent->ChildrenChanged();
   const auto from = parent->children.begin() + SiblingIndex();
   const auto to = parent->children.begin() + std::clamp(index, 0, parent->ChildCount() - 1);
   if (from < to) {

@@ -106,12 +106,15 @@ class Node final : public Tracked {
   // For walks that change nothing, such as drawing: no copy is made.
   const std::vector<std::unique_ptr<Node>>& ChildNodes() const { return children; }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  // The children whose own flag is on, in order; listed again only after a child comes, goes, moves or is toggled.
+  const std::vector<Node*>& ActiveChildNodes() const;
 
  private:
   friend class Lifecycle;
 
   Node();
   Rect ParentRect() const;
+  void ChildrenChanged() { activeChildrenListed = false; }
   Vec2 AnchorPoint() const;
   Component& Attach(std::unique_ptr<Component> (*create)());
   template <class T>
@@ -122,6 +125,8 @@ class Node final : public Tracked {
   Node* parent = nullptr;
   std::vector<std::unique_ptr<Node>> children;
   std::vector<std::unique_ptr<Component>> components;
+  mutable std::vector<Node*> activeChildren;
+  mutable bool activeChildrenListed = false;
   bool active = true;
   bool activeInHierarchy = false;
   bool onStage = false;  // False in a template and in a tree that is still being built: no hook runs there.

@@ -37,9 +37,7 @@ class TreeWalk {
       state.Source = component->IsEnabled() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
       if (state.Source != nullptr && (!onlyTouchable || state.Source->RaycastTarget)) Found.push_back(state);
     }
-    for (const auto& child : node.ChildNodes()) {
-      if (child->IsActive()) Visit(*child, state);
-    }
+    for (const Node* child : node.ActiveChildNodes()) Visit(*child, state);
   }
 
   std::vector<PlacedGraphic> Found;

@@ -115,5 +115,33 @@ TEST(Drawing, GivesAnEqualListUntilSomethingChanges) {
   EXPECT_FALSE(BuildDrawList() == still);
 }
 
+// The list of a node's active children is kept between frames, and must follow every change to them.
+TEST(Drawing, FollowsChildrenThatAreToggledMovedAddedOrDestroyed) {
+  const auto square = [](const char* fill) {
+    return Sprite::Decode(
+        fill, std::string("<svg width='10' height='10'><rect width='10' height='10' fill='") + fill + "'/></svg>");
+  };
+  const Ref<Node> parent = Node::Create("Parent");
+  const Ref<Node> hidden = Node::Create("Hidden");
+  hidden->SetActive(false);
+  const Ref<Node> red = ShowSprite(square("#f00"), {100, 100}, parent)->GetNode();
+  const Ref<Node> blue = ShowSprite(square("#00f"), {100, 100}, parent)->GetNode();
+  EXPECT_EQ(ColorsAt({{0, 0}}), "b");
+  blue->SetActive(false);
+  EXPECT_EQ(ColorsAt({{0, 0}}), "r");
+  blue->SetActive(true);
+  EXPECT_EQ(ColorsAt({{0, 0}}), "b");
+  blue->SetSiblingIndex(0);
+  EXPECT_EQ(ColorsAt({{0, 0}}), "r");
+  red->SetParent(hidden);
+  EXPECT_EQ(ColorsAt({{0, 0}}), "b");
+  blue->DestroyNow();
+  EXPECT_EQ(ColorsAt({{0, 0}}), "-");
+  red->SetParent(parent);
+  EXPECT_EQ(ColorsAt({{0, 0}}), "r");
+  ShowSprite(square("#00f"), {100, 100}, parent);
+  EXPECT_EQ(ColorsAt({{0, 0}}), "b");
+}
+
 }  // namespace
 }  // namespace Vantle
