@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "base/static_store.h"
 #include "engine/layout/binder.h"
@@ -28,7 +29,7 @@ void ParticleSystem::Bind(Binder& bind) {
   Graphic::Bind(bind);
   bind.Field("src", Sprite);
   bind.Choice("blend", Blend, {"normal", "add"});
-  BIND_OPTIONAL(autoplay, burst, rate, duration, life, speed, direction, spread, gravity, spin, grow, trail);
+  BIND_OPTIONAL(autoplay, burst, rate, duration, life, speed, direction, spread, gravity, spin, grow, trail, updates);
 }
 
 void ParticleSystem::OnEnable() {
@@ -42,29 +43,28 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Play() {
   emitting = rate > 0;
-  elapsed = owed = 0;
+  elapsed = owed = pending = 0;
   Emit(burst);
 }
 
 void ParticleSystem::OnUpdate() {
-  const float delta = Time::Delta();
-  for (Particle& particle : particles) {
-    particle.Age += delta;
-    particle.Velocity.y -= gravity * delta;
-    particle.Position += particle.Velocity * delta;
-    particle.Angle += spin * delta;
+  pending += Time::Delta();
+  if (updates > 0 && pending * updates < 1 - Time::Tolerance) return;
+  const float delta = std::exchange(pending, 0.0f);
+  for (Particle& particle : particles) Age(particle, delta);
+  if (emitting) {
+    owed += rate * delta;
+    Emit(static_cast<int>(owed), updates > 0 ? delta : 0);
+    owed -= std::floor(owed);
+    elapsed += delta;
+    if (duration > 0 && elapsed >= duration) Stop();
   }
+  // After the births: one born and spent within a long update never shows.
   std::erase_if(particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
-  if (!emitting) return;
-
-  owed += rate * delta;
-  Emit(static_cast<int>(owed));
-  owed -= std::floor(owed);
-  elapsed += delta;
-  if (duration > 0 && elapsed >= duration) Stop();
 }
 
-void ParticleSystem::Emit(int count) {
+// Particles born over a longer update are spread over it, as if each had been born in its own frame.
+void ParticleSystem::Emit(int count, float over) {
   const Rect area = GetNode()->LocalRect();
   for (int i = 0; i < count && particles.size() < MostParticles; ++i) {
     Particle& particle = particles.emplace_back();
@@ -75,7 +75,15 @@ void ParticleSystem::Emit(int count) {
     particle.Velocity = Affine::From({}, heading, {1, 1}).xAxis * Between(speed.x, speed.y);
     particle.Angle = spin == 0 ? 0 : Between(0, 360);
     particle.Life = std::max(Between(life.x, life.y), 0.01f);
+    if (over > 0) Age(particle, Between(0, over));
   }
+}
+
+void ParticleSystem::Age(Particle& particle, float seconds) const {
+  particle.Age += seconds;
+  particle.Velocity.y -= gravity * seconds;
+  particle.Position += particle.Velocity * seconds;
+  particle.Angle += spin * seconds;
 }
 
 void ParticleSystem::Draw(const PlacedGraphic& placed, DrawList& list) {

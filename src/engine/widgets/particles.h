@@ -35,7 +35,8 @@ class ParticleSystem : public Graphic {
   };
 
   void OnUpdate() override;
-  void Emit(int count);
+  void Emit(int count, float over = 0);
+  void Age(Particle& particle, float seconds) const;
 
   bool autoplay = true;
   int burst = 0;
@@ -49,11 +50,15 @@ class ParticleSystem : public Graphic {
   float spin = 0;
   Vec2 grow{32, 8};    // The width at birth and at death.
   bool trail = false;  // Particles stay behind when the node moves.
+  // Moves the particles only so many times a second, each time by all the time since; 0 for every frame. Lives, speeds
+  // and the emission a second stay as they are.
+  float updates = 0;
 
   std::vector<Particle> particles;
   bool emitting = false;
   float elapsed = 0;
   float owed = 0;
+  float pending = 0;  // Time not yet passed on to the particles.
 };
 
 }  // namespace Vantle
