@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
-#include <utility>
 
 #include "base/static_store.h"
 #include "engine/layout/binder.h"
@@ -43,28 +42,35 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Play() {
   emitting = rate > 0;
-  elapsed = owed = pending = 0;
+  elapsed = owed = sinceShown = 0;
   Emit(burst);
+  shown = particles;
 }
 
 void ParticleSystem::OnUpdate() {
-  pending += Time::Delta();
-  if (updates > 0 && pending * updates < 1 - Time::Tolerance) return;
-  const float delta = std::exchange(pending, 0.0f);
-  for (Particle& particle : particles) Age(particle, delta);
+  const float delta = Time::Delta();
+  for (Particle& particle : particles) {
+    particle.Age += delta;
+    particle.Velocity.y -= gravity * delta;
+    particle.Position += particle.Velocity * delta;
+    particle.Angle += spin * delta;
+  }
+  std::erase_if(particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
   if (emitting) {
     owed += rate * delta;
-    Emit(static_cast<int>(owed), updates > 0 ? delta : 0);
+    Emit(static_cast<int>(owed));
     owed -= std::floor(owed);
     elapsed += delta;
     if (duration > 0 && elapsed >= duration) Stop();
   }
-  // After the births: one born and spent within a long update never shows.
-  std::erase_if(particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
+  sinceShown += delta;
+  if (updates > 0 && sinceShown * updates >= 1 - Time::Tolerance) {
+    shown = particles;
+    sinceShown = 0;
+  }
 }
 
-// Particles born over a longer update are spread over it, as if each had been born in its own frame.
-void ParticleSystem::Emit(int count, float over) {
+void ParticleSystem::Emit(int count) {
   const Rect area = GetNode()->LocalRect();
   for (int i = 0; i < count && particles.size() < MostParticles; ++i) {
     Particle& particle = particles.emplace_back();
@@ -75,21 +81,13 @@ void ParticleSystem::Emit(int count, float over) {
     particle.Velocity = Affine::From({}, heading, {1, 1}).xAxis * Between(speed.x, speed.y);
     particle.Angle = spin == 0 ? 0 : Between(0, 360);
     particle.Life = std::max(Between(life.x, life.y), 0.01f);
-    if (over > 0) Age(particle, Between(0, over));
   }
-}
-
-void ParticleSystem::Age(Particle& particle, float seconds) const {
-  particle.Age += seconds;
-  particle.Velocity.y -= gravity * seconds;
-  particle.Position += particle.Velocity * seconds;
-  particle.Angle += spin * seconds;
 }
 
 void ParticleSystem::Draw(const PlacedGraphic& placed, DrawList& list) {
   if (!Sprite) return;
   const Vec2 half = Vec2{1, Sprite->Height() / Sprite->Width()} / 2;
-  for (const Particle& particle : particles) {
+  for (const Particle& particle : updates > 0 ? shown : particles) {
     const float progress = particle.Age / particle.Life;
     const float width = Lerp(grow.x, grow.y, progress);
     const Affine own = Affine::From(particle.Position, particle.Angle, {width, width});
