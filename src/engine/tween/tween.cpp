@@ -43,6 +43,11 @@ Tween Tween::SetLoops(int count) const {
   return *this;
 }
 
+Tween Tween::SetRate(float perSecond) const {
+  SetIfAlive(state, &TweenState::Rate, perSecond > 0 ? perSecond : 0);
+  return *this;
+}
+
 Tween Tween::UseRealTime() const {
   SetIfAlive(state, &TweenState::RealTime, true);
   return *this;

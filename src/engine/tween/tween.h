@@ -35,6 +35,9 @@ class Tween {
   Tween SetDelay(float seconds) const;
   Tween SetLoops(int count) const;  // -1: without end.
   Tween UseRealTime() const;
+  // Shows the tween only so many times a second of its own time, at whole multiples of the interval; it still ends on
+  // time. Slow ambient motion then leaves the frames between alone.
+  Tween SetRate(float perSecond) const;
   Tween OnStart(Handler<void()> callback) const;
   Tween OnUpdate(Handler<void()> callback) const;
   Tween OnComplete(Handler<void()> callback) const;

@@ -32,7 +32,12 @@ void TweenState::AdvanceAll() {
   for (const auto& tween : tweens) {
     if (tween->InSequence || tween->Paused || tween->launchFrame == Time::Frame()) continue;
     tween->elapsed += tween->RealTime ? Time::RealDelta() : Time::Delta();
-    tween->AdvanceTo(tween->elapsed);
+    double time = tween->elapsed;
+    if (tween->Rate > 0 && time < tween->TotalLength()) {
+      time = std::floor(time * tween->Rate + Time::Tolerance) / tween->Rate;
+      if (time == std::exchange(tween->shown, time)) continue;
+    }
+    tween->AdvanceTo(time);
   }
   std::erase_if(*runningTweens, [](const auto& tween) { return tween->InSequence || tween->IsOver(); });
 }

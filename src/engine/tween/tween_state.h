@@ -30,6 +30,7 @@ class TweenState {
   Ease Curve = Ease::OutQuad;
   float Delay = 0;
   int Loops = 1;
+  float Rate = 0;  // Times a second it is shown; 0 for every frame.
   bool RealTime = false;
   bool Paused = false;
   bool Killed = false;
@@ -54,6 +55,7 @@ class TweenState {
   LifeToken owner;
   std::int64_t launchFrame = 0;
   double elapsed = 0;
+  double shown = -1;  // The last time shown, at a rate.
   int loopsDone = 0;
   bool hasStartValues = false;
   bool started = false;

@@ -28,7 +28,7 @@ void ParticleSystem::Bind(Binder& bind) {
   Graphic::Bind(bind);
   bind.Field("src", Sprite);
   bind.Choice("blend", Blend, {"normal", "add"});
-  BIND_OPTIONAL(autoplay, burst, rate, duration, life, speed, direction, spread, gravity, spin, grow, trail);
+  BIND_OPTIONAL(autoplay, burst, rate, duration, life, speed, direction, spread, gravity, spin, grow, trail, updates);
 }
 
 void ParticleSystem::OnEnable() {
@@ -42,8 +42,9 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Play() {
   emitting = rate > 0;
-  elapsed = owed = 0;
+  elapsed = owed = sinceShown = 0;
   Emit(burst);
+  shown = particles;
 }
 
 void ParticleSystem::OnUpdate() {
@@ -55,13 +56,18 @@ void ParticleSystem::OnUpdate() {
     particle.Angle += spin * delta;
   }
   std::erase_if(particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
-  if (!emitting) return;
-
-  owed += rate * delta;
-  Emit(static_cast<int>(owed));
-  owed -= std::floor(owed);
-  elapsed += delta;
-  if (duration > 0 && elapsed >= duration) Stop();
+  if (emitting) {
+    owed += rate * delta;
+    Emit(static_cast<int>(owed));
+    owed -= std::floor(owed);
+    elapsed += delta;
+    if (duration > 0 && elapsed >= duration) Stop();
+  }
+  sinceShown += delta;
+  if (updates > 0 && sinceShown * updates >= 1 - Time::Tolerance) {
+    shown = particles;
+    sinceShown = 0;
+  }
 }
 
 void ParticleSystem::Emit(int count) {
@@ -81,7 +87,7 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Draw(const PlacedGraphic& placed, DrawList& list) {
   if (!Sprite) return;
   const Vec2 half = Vec2{1, Sprite->Height() / Sprite->Width()} / 2;
-  for (const Particle& particle : particles) {
+  for (const Particle& particle : updates > 0 ? shown : particles) {
     const float progress = particle.Age / particle.Life;
     const float width = Lerp(grow.x, grow.y, progress);
     const Affine own = Affine::From(particle.Position, particle.Angle, {width, width});

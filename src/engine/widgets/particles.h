@@ -18,7 +18,10 @@ class ParticleSystem : public Graphic {
   void Play();
   // Ends the emission; what is in the air lives on.
   void Stop() { emitting = false; }
-  void Clear() { particles.clear(); }
+  void Clear() {
+    particles.clear();
+    shown.clear();
+  }
   bool IsPlaying() const { return emitting || !particles.empty(); }
 
  protected:
@@ -49,8 +52,13 @@ class ParticleSystem : public Graphic {
   float spin = 0;
   Vec2 grow{32, 8};    // The width at birth and at death.
   bool trail = false;  // Particles stay behind when the node moves.
+  // Shows the particles where they are only so many times a second; 0 for every frame. They live, move and are born
+  // in between as ever, so that lives, speeds and the emission a second stay as they are.
+  float updates = 0;
 
   std::vector<Particle> particles;
+  std::vector<Particle> shown;  // As last shown, at a rate.
+  float sinceShown = 0;
   bool emitting = false;
   float elapsed = 0;
   float owed = 0;

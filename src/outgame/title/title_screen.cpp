@@ -67,7 +67,8 @@ void PushStart::Bind(Binder& bind) {
 void PushStart::Show() {
   SetActive(true);
   blink.Kill();
-  blink = TweenUtility::Blink(label, -1);
+  // Twelve times a second, like the sparkles beside it: the frames in between draw nothing new.
+  blink = TweenUtility::Blink(label, -1).SetRate(12);
 }
 
 void TitleScreen::Bind(Binder& bind) {

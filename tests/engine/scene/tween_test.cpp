@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "engine/scene/probe.h"
 #include "engine/support/frames.h"
 
@@ -93,6 +95,20 @@ TEST_F(TweenTest, AnEndlessLoopNeverCompletes) {
   spin.Complete();
   EXPECT_FLOAT_EQ(node->EulerAngles.z, -180);
   EXPECT_TRUE(spin && empty);
+}
+
+TEST_F(TweenTest, AtARateItMovesInWholeIntervalsAndStillEndsOnTime) {
+  owner->Animate(node).MoveLocalX(100, 1).SetEase(Ease::Linear).SetRate(4).OnComplete(Mark("done"));
+  std::vector<float> seen;
+  for (int frame = 0; frame < 59; ++frame) {
+    Stage::Step(1.0f / 60);
+    if (seen.empty() || seen.back() != node->LocalPosition().x) seen.push_back(node->LocalPosition().x);
+  }
+  EXPECT_THAT(seen, testing::ElementsAre(0, 25, 50, 75));
+  EXPECT_EQ(trace, "");
+  Stage::Step(1.0f / 60);
+  EXPECT_EQ(node->LocalPosition().x, 100);
+  EXPECT_EQ(trace, "done");
 }
 
 TEST_F(TweenTest, APathReportsEveryWaypointAndKeepsStraightSegmentsExact) {

@@ -2,9 +2,11 @@
 
 #include "engine/input/hit_test.h"
 #include "engine/layout/layouts.h"
+#include "engine/scene/stage.h"
 #include "engine/support/frames.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout_group.h"
+#include "engine/widgets/painter.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_field.h"
@@ -102,6 +104,32 @@ TEST(Slider, FollowsThePointerInWholeSteps) {
   Input::PointerDown({115, 0});
   Input::PointerUp({340, 0});
   EXPECT_EQ(values, (std::vector<float>{8, 9, 10}));
+}
+
+// Moved a few times a second, an emitter keeps its timing: as many particles in the air on average as every frame.
+TEST(ParticleSystem, MovesOnlyAtItsRateWithTheSameParticlesInTheAir) {
+  const auto inTheAir = [](const std::string& updates, int& changes) {
+    const Ref<Node> emitter =
+        Layouts::Build(R"(<particles src="fx_glow" rate="10" life="0.3 0.3" speed="40 40" )" + updates + "/>");
+    double total = 0;
+    DrawList last;
+    changes = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+      Stage::Step(1.0f / 60);
+      DrawList list = BuildDrawList();
+      total += static_cast<double>(list.size());
+      changes += list == last ? 0 : 1;
+      last = std::move(list);
+    }
+    emitter->DestroyNow();
+    return total / (20 * 60);
+  };
+  int everyFrame = 0;
+  int stepped = 0;
+  EXPECT_NEAR(inTheAir("", everyFrame), 3, 0.2);
+  EXPECT_NEAR(inTheAir(R"(updates="4")", stepped), 3, 0.2);
+  EXPECT_GT(everyFrame, 1000);
+  EXPECT_LE(stepped, 20 * 4 + 1);
 }
 
 TEST(TextField, EditsWithinItsLimit) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float WindowFrameSeconds = 1.0f / 60;
 
-TEST(TitleArtworkTest, ItsMotionFillsUnderThreeQuartersOfTheScreenAFrame) {
+TEST(TitleArtworkTest, ItsMotionFillsUnderHalfTheScreenAFrame) {
   const auto artwork = Layouts::Build("<TitleArtwork/>");
   OffscreenTarget target;
   const double screen = double{ScreenSize.x} * ScreenSize.y;
@@ -31,10 +31,10 @@ TEST(TitleArtworkTest, ItsMotionFillsUnderThreeQuartersOfTheScreenAFrame) {
   }
   double total = 0;
   for (const double share : shares) total += share;
-  EXPECT_LT(total / static_cast<double>(shares.size()), 0.75);
-  // Most frames redraw only the small things: sparkles, glows and glints.
+  EXPECT_LT(total / static_cast<double>(shares.size()), 0.5);
+  // Everything moves at a few steps a second, sparkles and glows too, so that most frames redraw next to nothing.
   std::ranges::nth_element(shares, shares.begin() + static_cast<long>(shares.size() / 2));
-  EXPECT_LT(shares[shares.size() / 2], 0.5);
+  EXPECT_LT(shares[shares.size() / 2], 0.05);
   artwork->DestroyNow();
 }
 
