@@ -10,11 +10,13 @@
 #include "engine/platform/directories.h"
 #include "engine/scene/stage.h"
 #include "engine/window/frame_loop.h"
+#include "engine/window/renderer_probe.h"
 #include "engine/window/window.h"
 
 // A failure before the window opens, in an option's own handling say, is told like one after.
 int main(int argc, char** argv) try {
   using namespace Vantle;
+  if (argc == 2 && argv[1] == ProbeRendererOption) RunRendererProbe();
   std::string scene = Game::FirstScene;
   CLI::App options("Vantle, a puzzle role-playing game. ./run starts it together with its server.", "vantle");
   options.add_option_function<std::string>("--home", Directories::SetHome,

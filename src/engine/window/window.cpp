@@ -4,8 +4,6 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -17,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/painter.h"
+#include "engine/window/renderer_probe.h"
 
 namespace Vantle {
 namespace {
@@ -28,7 +27,6 @@ constexpr int SmallestHeight = 400;
 
 StaticStore<std::optional<Window::Resolution>> resolutionLimit;
 
-// Mesa's, and the like, name themselves so in their renderer string.
 bool IsSoftwareRasteriser(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
@@ -37,11 +35,13 @@ bool IsSoftwareRasteriser(SDL_Renderer* renderer) {
   using GetString = const GLubyte*(APIENTRY*)(GLenum);
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const auto* name = getString != nullptr ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
-  if (name == nullptr) return false;
-  std::string lower(name);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "software", "swiftshader"},
-                             [&](const char* word) { return lower.find(word) != std::string::npos; });
+  return name != nullptr && NamesSoftwareRasteriser(name);
+}
+
+// A renderer chosen by hand is SDL's to pick, and is asked about in the game itself.
+std::optional<RendererProbe> StartProbe() {
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return std::nullopt;
+  return RendererProbe::OfThisProgram();
 }
 
 template <class T>
@@ -104,7 +104,7 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 struct Window::State {
-  explicit State(const std::string& title) : Handle(OpenWindow(title), SDL_DestroyWindow) { OpenOutput(); }
+  explicit State(const std::string& title) : Handle(OpenWindow(title), SDL_DestroyWindow) {}
 
   // Events are in the window's units, which are not pixels on a dense display.
   Viewport EventViewport() const {
@@ -167,10 +167,16 @@ struct Window::State {
   }
 
   // Where GL rasterises in software, SDL's software renderer on the window's own surface costs less, and sends only
-  // the changed rectangles to the display.
+  // the changed rectangles to the display. The probe, started with the window, answers while the game loads; where it
+  // says software, GL is never loaded here, and where it cannot tell, GL is asked here.
   void OpenOutput() {
-    Painter.reset();
-    Canvas.reset();
+    const ProbeAnswer answer = Probe ? Probe->Answer() : ProbeAnswer::Unknown;
+    Probe.reset();
+    if (answer == ProbeAnswer::Software) {
+      DrawsOnSurface = true;
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      return OpenSurfaceOutput();
+    }
     Output.reset(Opened(SDL_CreateRenderer(Handle.get(), -1, 0)));
     DrawsOnSurface = IsSoftwareRasteriser(Output.get());
     if (DrawsOnSurface) {
@@ -206,6 +212,7 @@ struct Window::State {
   }
 
   void Show(const DrawList& list) {
+    if (!Painter) OpenOutput();
     if (DrawsOnSurface && !SurfaceFitsWindow()) {
       OpenSurfaceOutput();
       IsStale = true;
@@ -264,6 +271,7 @@ struct Window::State {
     SDL_RenderPresent(Output.get());
   }
 
+  std::optional<RendererProbe> Probe = StartProbe();
   VideoSubsystem Video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> Handle;
   std::optional<Resolution> Limit;
