@@ -44,7 +44,7 @@ class TestClient {
                               .AuthTimestamp = "1",
                               .AuthToken = login.sessionKey};
     const std::string signature = ApiSignature::Create(header, body, Origin + (ApiSignature::ApiRoot + path), secret);
-    return api->Handle(path, ApiSignature::FormatAuthorization(header, signature), body).value();
+    return api->Handle(path, ApiSignature::FormatAuthorization(header, signature), body, address).value();
   }
 
   template <class Request>
@@ -63,6 +63,7 @@ class TestClient {
   std::string secret = ApiCredentials::AuthSecretKey();
   std::string uuId;
   LoginResponseDto login;
+  std::string address = "127.0.0.1";
 
  private:
   int nonce = 0;
