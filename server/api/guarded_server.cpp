@@ -99,10 +99,16 @@ class ConnectionStream final : public httplib::Stream {
   void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
   socket_t socket() const override { return fd; }
 
+  // Whether a request ran past its deadline or its size; the connection then ends after the refusal.
+  bool Overrun() const { return overrun; }
+
  private:
   bool Fill() {
     const size_t allowed = MostHeadBytes + limits.mostRequestBytes;
-    if (received >= allowed || !Await(POLLIN, Remaining())) return false;
+    if (received >= allowed || !Await(POLLIN, Remaining())) {
+      overrun = true;
+      return false;
+    }
     const ssize_t count = recv(fd, buffer, std::min(sizeof buffer, allowed - received), 0);
     if (count <= 0) return false;
     begin = 0;
@@ -147,6 +153,7 @@ class ConnectionStream final : public httplib::Stream {
   char buffer[4096];
   size_t begin = 0, end = 0;
   size_t received = 0;
+  bool overrun = false;
   Steady::time_point deadline = Steady::now();
 };
 
@@ -162,7 +169,7 @@ bool GuardedServer::process_and_close_socket(socket_t socket) {
     ConnectionStream stream(socket, limits);
     for (size_t left = MostRequestsPerConnection; left > 0 && is_running() && stream.AwaitRequest(); --left) {
       bool closed = false;
-      if (!process_request(stream, left == 1, closed, nullptr) || closed) break;
+      if (!process_request(stream, left == 1, closed, nullptr) || closed || stream.Overrun()) break;
     }
   }
   ::shutdown(socket, SHUT_RDWR);
