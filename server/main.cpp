@@ -28,6 +28,12 @@ int main(int argc, char** argv) try {
   options.add_option("--clock-offset", clockOffset, "Runs the server's clock so many seconds from the machine's");
   options.add_flag("--test-controls", settings.testControls, "Let tests move the clock and spoil replies");
   options.add_flag("--debug-endpoints", settings.debugEndpoints, "Serve the endpoints of the development tools");
+  options.add_option("--new-accounts", settings.tries.newAccounts, "New accounts that one address may make at once")
+      ->check(CLI::PositiveNumber);
+  options
+      .add_option("--take-over-tries", settings.tries.failedTakeOvers,
+                  "Failed take-overs that an address or a key may have before it must wait")
+      ->check(CLI::PositiveNumber);
   if (const auto exitCode = ReadCommandLine(options, argc, argv)) return *exitCode;
   settings.newAccountKind = Server::AccountKindsByName().at(account);
 

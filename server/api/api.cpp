@@ -61,7 +61,10 @@ Api::Api(const Settings& settings)
     : game(GameData::Load(settings.contentFolder)),
       newAccountKind(settings.newAccountKind),
       store(settings.dataFolder),
-      dice(settings.seed.value_or(std::hash<std::string>()(NewKey()))) {
+      dice(settings.seed.value_or(std::hash<std::string>()(NewKey()))),
+      allowances{{settings.tries.newAccounts, settings.tries.newAccountTime},
+                 {settings.tries.failedTakeOvers, settings.tries.lockOut / settings.tries.failedTakeOvers},
+                 {settings.tries.failedTakeOvers, settings.tries.lockOut / settings.tries.failedTakeOvers}} {
   for (const auto add :
        {AddCharacterEndpoints, AddEquipmentEndpoints, AddFriendEndpoints, AddGachaEndpoints, AddItemEndpoints,
         AddLoginEndpoints, AddMissionEndpoints, AddPlayerEndpoints, AddRewardEndpoints}) {
@@ -71,12 +74,12 @@ Api::Api(const Settings& settings)
 }
 
 std::optional<std::string> Api::Handle(const std::string& path, const std::string& authorization,
-                                       const std::string& body) {
+                                       const std::string& body, const std::string& address) {
   const Route* route = routes.Find(path);
   if (!route) return std::nullopt;
   int code = ResultCode::FAILED;
   try {
-    return Apply(*route, path, authorization, body);
+    return Apply(*route, path, authorization, body, address);
   } catch (const Refusal& refusal) {
     code = refusal.Code;
   } catch (const std::exception& error) {
@@ -92,17 +95,31 @@ std::string Api::Refuse(const std::string& path, int code) const {
 }
 
 std::string Api::Apply(const Route& route, const std::string& path, const std::string& authorization,
-                       const std::string& body) {
+                       const std::string& body, const std::string& address) {
   const std::string fixedKey = ApiCredentials::AuthSecretKey();
   const std::string secret =
       route.access == Access::FixedKey ? fixedKey : ApiSignature::DeriveSecret(fixedKey, store.SecretKey());
   const ApiHeaderDto header = VerifySignature(authorization, Origin + (ApiSignature::ApiRoot + path), body, secret);
+  std::optional<PreparedHash> prepared;
+  for (;;) {
+    Call call{game, store, dice, newAccountKind, DateTime::Now(), allowances, address, prepared};
+    try {
+      return ApplyLocked(route, path, header, body, call);
+    } catch (const HashNeeded& needed) {
+      // The slow hash holds no lock, and the request runs again from the start.
+      Require(!prepared, "a second password hash in one request");
+      prepared = {needed.password, needed.salt, Crypto::ToHex(Crypto::HashPassword(needed.password, needed.salt))};
+    }
+  }
+}
+
+std::string Api::ApplyLocked(const Route& route, const std::string& path, const ApiHeaderDto& header,
+                             const std::string& body, Call& call) {
   const RequestIdentity identity = IdentityOf(path, header.AuthNonce, body);
   const bool isRemembered = route.access == Access::Session || route.access == Access::SessionRetriedAnew;
 
   const std::lock_guard lock(mutex);
   Transaction transaction = store.Begin();
-  Call call{game, store, dice, newAccountKind, DateTime::Now()};
   if (isRemembered || route.access == Access::SessionSecret) {
     std::optional<Account> caller = store.OwnerOf(KeyKind::Session, header.AuthToken);
     RefuseUnless(caller.has_value(), ResultCode::SESSION_EXPIRATION);
@@ -114,10 +131,15 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
     if (!earlier && route.access == Access::SessionRetriedAnew)
       earlier = store.ReplyToLastIfSame(call.account.id, identity);
     if (earlier) return *earlier;
+    // Applied in this session, but too long ago for its reply to be kept: a copy, and never applied twice.
+    RefuseUnless(!store.WasApplied(call.account.id, identity));
   }
 
   const std::string reply = route.run(call, body);
-  const bool changed = call.account.id != 0 && store.Save(call.account);
+  // The latest moment alone is no change worth a write.
+  Account unmoved = call.account;
+  unmoved.latestTime = call.latestBefore;
+  const bool changed = call.account.id != 0 && store.Differs(unmoved) && store.Save(call.account);
   if (changed && isRemembered) store.RememberReply(call.account.id, identity, reply);
   transaction.Commit();
   return reply;
@@ -127,7 +149,7 @@ std::string Api::DescribeHoldings() {
   const std::lock_guard lock(mutex);
   const std::vector<int> newest = store.NewestAccountIds(1);
   if (newest.empty()) return "";
-  Call call{game, store, dice, newAccountKind, DateTime::Now()};
+  Call call{game, store, dice, newAccountKind, DateTime::Now(), allowances};
   call.account = Deref(store.Load(newest.front()), "the newest account");
   RecoverStamina(call);  // Only in this copy.
   std::string text;

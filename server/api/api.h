@@ -3,6 +3,8 @@
 
 #include <mutex>
 
+#include "data/wire/api_signature.h"
+#include "server/api/limits.h"
 #include "server/api/routes.h"
 
 namespace Vantle::Server {
@@ -14,14 +16,18 @@ struct Settings {
   std::optional<uint64_t> seed;  // For drops and draws; never for keys.
   bool testControls = false;
   bool debugEndpoints = false;  // Serves the endpoints of the development tools.
+  ConnectionLimits connections;
+  TryLimits tries;
 };
 
 class Api {
  public:
   explicit Api(const Settings& settings);
 
-  // The reply's body, or nothing for a path that is no endpoint. `path` is what follows "/api/v1". Any thread.
-  std::optional<std::string> Handle(const std::string& path, const std::string& authorization, const std::string& body);
+  // The reply's body, or nothing for a path that is no endpoint. `path` is what follows "/api/v1", and `address` is
+  // the caller's. Any thread.
+  std::optional<std::string> Handle(const std::string& path, const std::string& authorization, const std::string& body,
+                                    const std::string& address);
   // The body with which that endpoint refuses.
   std::string Refuse(const std::string& path, int code) const;
 
@@ -32,7 +38,10 @@ class Api {
 
  private:
   std::string Apply(const Route& route, const std::string& path, const std::string& authorization,
-                    const std::string& body);
+                    const std::string& body, const std::string& address);
+  // Runs the request in one transaction under the lock.
+  std::string ApplyLocked(const Route& route, const std::string& path, const ApiHeaderDto& header,
+                          const std::string& body, Call& call);
 
   const GameData game;
   const AccountKind newAccountKind;
@@ -40,6 +49,7 @@ class Api {
   std::mutex mutex;
   Store store;
   uint64_t dice;
+  Allowances allowances;
 };
 
 }  // namespace Vantle::Server

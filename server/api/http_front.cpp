@@ -1,11 +1,10 @@
 #include "server/api/http_front.h"
 
-#include <httplib.h>
-
 #include "base/files.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "data/wire/api_signature.h"
+#include "server/api/guarded_server.h"
 
 namespace Vantle::Server {
 namespace {
@@ -13,16 +12,14 @@ namespace {
 constexpr const char* Loopback = "127.0.0.1";
 constexpr const char* DomainFile =
     "1.3.0:vantle.test,\nlocal2:vantle.test,\ndevelopment:vantle.test,\nstable:vantle.test\n";
-constexpr size_t MostRequestBytes = 1 << 20;
 constexpr std::chrono::seconds HangTime{15};  // Longer than the client waits.
 
 class HttpFront {
  public:
-  explicit HttpFront(const Settings& settings) : api(settings), contentFolder(settings.contentFolder) {
+  explicit HttpFront(const Settings& settings)
+      : server(settings.connections), api(settings), contentFolder(settings.contentFolder) {
     using httplib::Request, httplib::Response;
-    server.set_payload_max_length(MostRequestBytes);
     server.set_tcp_nodelay(true);
-    server.new_task_queue = [] { return new httplib::ThreadPool(16); };
     server.Get("/domain.txt",
                Spoilable([](const Request&, Response& out) { out.set_content(DomainFile, "text/plain"); }));
     server.Get("/(bundles|images|pages)/([^/]+)",
@@ -36,7 +33,7 @@ class HttpFront {
       });
   }
 
-  httplib::Server server;
+  GuardedServer server;
 
  private:
   struct Fault {
@@ -45,7 +42,8 @@ class HttpFront {
   };
 
   void Answer(const httplib::Request& request, httplib::Response& response) {
-    const auto reply = api.Handle(request.matches[1], request.get_header_value("Authorization"), request.body);
+    const auto reply =
+        api.Handle(request.matches[1], request.get_header_value("Authorization"), request.body, request.remote_addr);
     reply ? response.set_content(*reply, "application/json") : void(response.status = 404);
   }
 

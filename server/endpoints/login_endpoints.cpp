@@ -30,6 +30,7 @@ void GameConfig(Call& call, const GameConfigRequestDto& request, GameConfigRespo
 }
 
 void CreateUniqueKey(Call& call, const CreateUniqueKeyRequestDto&, CreateUniqueKeyResponseDto& reply) {
+  RefuseUnless(call.allowances.newAccounts.Use(call.address, call.now.UnixMilliseconds()), ResultCode::FAILED);
   CreateAccount(call);
   reply.uuId = NewKey();
   call.store.AddKey(KeyKind::Device, reply.uuId, call.account.id);
@@ -91,15 +92,15 @@ void Login(Call& call, const LoginRequestDto& request, LoginResponseDto& reply) 
   std::optional<Account> owner = call.store.OwnerOf(KeyKind::Device, request.uuId);
   RefuseUnless(owner.has_value(), ResultCode::SESSION_INVALID);
   Account& account = call.account = std::move(*owner);
-  account.lastPlayed = call.now.UnixSeconds();
   TurnCalendar(call);
+  reply.serverTime = call.now.ToString();
+  account.lastPlayed = call.now.UnixSeconds();
   RecoverStamina(call);
   GreetFirstLoginOfDay(call, reply);
   reply.userFriendPointMessageDto = CollectSupportPoints(account);
 
   reply.sessionKey = NewKey();
-  call.store.RemoveKeys(KeyKind::Session, account.id);
-  call.store.AddKey(KeyKind::Session, reply.sessionKey, account.id);
+  call.store.StartSession(account.id, reply.sessionKey);
 
   reply.userDto = UserRecord(account);
   reply.userInformationDto = OwnProfile(account);

@@ -101,10 +101,6 @@ void GetDefaultMember(Call& call, const UserDefaultRequestDto&, UserDefaultRespo
   reply.userCharacterDtoList = Named(FindById(call.account.userCharacterDtoList, call.account.supportUserCharacterId));
 }
 
-std::string PasswordHash(const Account& account, const std::string& password) {
-  return Crypto::ToHex(Crypto::HashPassword(password, account.passwordSalt));
-}
-
 void GenerateBackupKey(Call& call, const GenerateBackupKeyRequestDto& request, GenerateBackupKeyResponseDto& reply) {
   constexpr int WithPassword = 1, InCloud = 2;
   Account& account = call.account;
@@ -119,15 +115,27 @@ void GenerateBackupKey(Call& call, const GenerateBackupKeyRequestDto& request, G
     account.backupKey = NewKey(12);
     call.store.AddKey(KeyKind::Backup, account.backupKey, account.id);
   }
-  account.passwordSalt = NewKey();
-  account.passwordHash = PasswordHash(account, *request.password);
+  account.passwordSalt = call.NewSalt();
+  account.passwordHash = call.HashPassword(*request.password, account.passwordSalt);
   reply.backupKey = account.backupKey;
 }
 
+// A caller or a key with too many failed take-overs is refused, without a look at the key, until time allows again.
 void GetBackupUser(Call& call, const GetBackupUserRequestDto& request, GetBackupUserResponseDto& reply) {
+  Allowances& allowances = call.allowances;
+  const int64_t now = call.now.UnixMilliseconds();
+  RefuseUnless(allowances.takeOvers.Allows(call.address, now) && allowances.takeOverKeys.Allows(request.backupKey, now),
+               ResultCode::BACKUPKEY_AUTH_FAILED);
+  const auto refuseUnless = [&](bool condition, int code) {
+    if (condition) return;
+    allowances.takeOvers.Use(call.address, now);
+    allowances.takeOverKeys.Use(request.backupKey, now);
+    throw Refusal{code};
+  };
   const auto owner = call.store.OwnerOf(request.password ? KeyKind::Backup : KeyKind::Cloud, request.backupKey);
-  RefuseUnless(owner.has_value(), ResultCode::INVALID_KEY);
-  RefuseUnless(!request.password || Crypto::SecretsEqual(PasswordHash(*owner, *request.password), owner->passwordHash),
+  refuseUnless(owner.has_value(), ResultCode::INVALID_KEY);
+  refuseUnless(!request.password ||
+                   Crypto::SecretsEqual(call.HashPassword(*request.password, owner->passwordSalt), owner->passwordHash),
                ResultCode::BACKUPKEY_AUTH_FAILED);
   reply.uuId = NewKey();
   call.store.AddKey(KeyKind::Device, reply.uuId, owner->id);

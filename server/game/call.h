@@ -1,6 +1,7 @@
 // What one request works on: the caller's account, the game, the other accounts, the time and the dice.
 #pragma once
 
+#include "server/game/allowance.h"
 #include "server/store/store.h"
 
 namespace Vantle::Server {
@@ -8,17 +9,38 @@ namespace Vantle::Server {
 // The state in which new accounts start; see prepared_accounts.h.
 enum class AccountKind { New, Ready, Unlocking, Veteran, Poor, Crowded, Awakener };
 
+// A password's hash, made outside the store's lock.
+struct PreparedHash {
+  std::string password;
+  std::string salt;
+  std::string hash;
+};
+
+// Thrown for a hash that is not prepared: the request is run again once it is.
+struct HashNeeded {
+  std::string password;
+  std::string salt;
+};
+
 struct Call {
   // From 0 to count - 1.
   int Roll(int count);
   int NewRowId() { return account.nextRowId++; }
+  // The password's hash with the salt, in hexadecimal. The first time, this throws HashNeeded.
+  std::string HashPassword(const std::string& password, const std::string& salt) const;
+  // A new salt, or the one that the prepared hash was made with.
+  std::string NewSalt() const;
 
   const GameData& game;
   Store& store;
   uint64_t& dice;
   AccountKind newAccountKind;
   DateTime now;
-  Account account;  // Saved if the request succeeds. Its id is 0 until the caller is known.
+  Allowances& allowances;
+  std::string address;  // The caller's.
+  std::optional<PreparedHash> prepared;
+  int64_t latestBefore = 0;  // The account's latest moment before this call moved it.
+  Account account;           // Saved if the request succeeds. Its id is 0 until the caller is known.
 };
 
 }  // namespace Vantle::Server

@@ -15,8 +15,12 @@ int MaxStamina(const Call& call) { return call.game.Level(call.account.level).ma
 }  // namespace
 
 void TurnCalendar(Call& call) {
+  Account& account = call.account;
+  call.latestBefore = account.latestTime;
+  call.now = std::max(call.now, DateTime::FromUnixMilliseconds(account.latestTime));
+  account.latestTime = call.now.UnixMilliseconds();
   const std::string date = call.now.ToString("yyyy-MM-dd");
-  if (call.account.today.date != date) call.account.today = {.date = date};
+  if (account.today.date != date) account.today = {.date = date};
 }
 
 void RecoverStamina(Call& call) {

@@ -13,7 +13,8 @@ constexpr int NotAchieved = 1, Achieved = 2;        // Of an area's evaluation.
 constexpr int Unlocked = 1, Announced = 2;          // Of a function.
 }  // namespace Status
 
-// Drops the day's counts once the day is over.
+// Holds the call at the latest moment that the account has seen, so that a clock put back stands still and one put
+// forward again earns nothing twice, and drops the day's counts once the day is over.
 void TurnCalendar(Call& call);
 
 // Gives back the points that time has earned.

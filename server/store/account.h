@@ -38,6 +38,9 @@ struct Account : Holdings {
   int nextRowId = 1000;  // Above the ids of the content's holdings.
   std::string created;
   int64_t lastPlayed = 0;
+  // The latest moment that a request of this account has seen, in Unix milliseconds: a clock that goes back stands
+  // still here. It is stored with the next change that it brings.
+  int64_t latestTime = 0;
 
   std::string name;
   std::string comment;
@@ -82,7 +85,7 @@ struct Account : Holdings {
                         staminaTime, partySetNumber, supportFixed, serviceKey, tutorial, unlocks, missions, areas,
                         areaClears, battle, book, gachaHistory, presents, presentHistory, mandates, today,
                         loginBonusSteps, dailyBonusDayIds, friendIds, receivedRequestIds, sentRequestIds, supportNews,
-                        backupKey, passwordSalt, passwordHash)
+                        backupKey, passwordSalt, passwordHash, latestTime)
 };
 
 }  // namespace Vantle::Server

@@ -13,8 +13,28 @@ Database::Database(const std::string& path) : connection(nullptr, sqlite3_close)
   connection.reset(opened);
   Require(status == SQLITE_OK, Format("cannot open {0}: {1}", path, sqlite3_errstr(status)));
   sqlite3_busy_timeout(opened, 5000);
+  CheckWhole(path);
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = FULL");
+}
+
+// A damaged file is left exactly as it is: not even the closing checkpoint may write to it.
+void Database::CheckWhole(const std::string& path) {
+  sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  std::string finding;
+  try {
+    const std::vector<std::string> problems = Run("PRAGMA integrity_check");
+    if (problems != std::vector<std::string>{"ok"}) finding = problems.empty() ? "no answer" : problems.front();
+  } catch (const InvariantError&) {
+    finding = sqlite3_errmsg(connection.get());  // The statement's own words, without the statement.
+  }
+  if (!finding.empty()) {
+    throw DamagedDatabase(Format(
+        "{0} is damaged ({1}). It is left as it is: put back a saved copy of it, or move it elsewhere to start with "
+        "no accounts.",
+        path, finding));
+  }
+  sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 std::vector<std::string> Database::Run(const char* sql, std::initializer_list<std::string> parameters) {

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,22 @@ struct sqlite3;
 
 namespace Vantle::Server {
 
+// A file that fails its check on opening.
+struct DamagedDatabase : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class Database {
  public:
+  // Refuses a damaged file with DamagedDatabase.
   explicit Database(const std::string& path);
 
   // Runs one statement and answers the first column of its rows. Column affinity turns bound text into numbers.
   std::vector<std::string> Run(const char* sql, std::initializer_list<std::string> parameters = {});
 
  private:
+  void CheckWhole(const std::string& path);
+
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 

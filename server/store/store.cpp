@@ -35,6 +35,8 @@ Store::Store(const std::string& folder) : database(DatabasePath(folder)) {
   database.Run(
       "CREATE TABLE IF NOT EXISTS replies (id INTEGER PRIMARY KEY, account INTEGER, exact TEXT, content TEXT, "
       "reply TEXT)");
+  database.Run(
+      "CREATE TABLE IF NOT EXISTS applied (account INTEGER, exact TEXT, PRIMARY KEY (account, exact)) WITHOUT ROWID");
   database.Run("INSERT OR IGNORE INTO settings VALUES ('secretKey', ?)", {NewKey()});
   secretKey = database.Run("SELECT value FROM settings WHERE name = 'secretKey'").at(0);
   transaction.Commit();
@@ -59,6 +61,11 @@ bool Store::Save(const Account& account) {
               .empty();
 }
 
+bool Store::Differs(const Account& account) {
+  return First(database.Run("SELECT document != ? FROM accounts WHERE id = ?", {ToJson(account), ToText(account.id)}))
+             .value_or("1") == "1";
+}
+
 std::vector<int> Store::NewestAccountIds(int most) {
   std::vector<int> ids;
   for (const std::string& id : database.Run("SELECT id FROM accounts ORDER BY id DESC LIMIT ?", {ToText(most)})) {
@@ -71,11 +78,20 @@ void Store::AddKey(KeyKind kind, const std::string& key, int accountId) {
   database.Run("INSERT INTO keys VALUES (?, ?, ?)", {ToText(kind), HashOf(key), ToText(accountId)});
 }
 
+void Store::StartSession(int accountId, const std::string& key) {
+  RemoveKeys(KeyKind::Session, accountId);
+  database.Run("DELETE FROM applied WHERE account = ?", {ToText(accountId)});
+  AddKey(KeyKind::Session, key, accountId);
+}
+
 void Store::RemoveKeys(KeyKind kind, int accountId) {
   database.Run("DELETE FROM keys WHERE kind = ? AND account = ?", {ToText(kind), ToText(accountId)});
 }
 
-void Store::RemoveAllKeys(KeyKind kind) { database.Run("DELETE FROM keys WHERE kind = ?", {ToText(kind)}); }
+void Store::RemoveAllKeys(KeyKind kind) {
+  database.Run("DELETE FROM keys WHERE kind = ?", {ToText(kind)});
+  if (kind == KeyKind::Session) database.Run("DELETE FROM applied");
+}
 
 std::optional<Account> Store::OwnerOf(KeyKind kind, const std::string& key) {
   const auto id =
@@ -86,6 +102,7 @@ std::optional<Account> Store::OwnerOf(KeyKind kind, const std::string& key) {
 void Store::RememberReply(int accountId, const RequestIdentity& request, const std::string& reply) {
   database.Run("INSERT INTO replies (account, exact, content, reply) VALUES (?, ?, ?, ?)",
                {ToText(accountId), request.Exact, request.Content, reply});
+  database.Run("INSERT OR IGNORE INTO applied VALUES (?, ?)", {ToText(accountId), request.Exact});
   database.Run(
       "DELETE FROM replies WHERE account = ?1 AND id NOT IN "
       "(SELECT id FROM replies WHERE account = ?1 ORDER BY id DESC LIMIT ?2)",
@@ -95,6 +112,11 @@ void Store::RememberReply(int accountId, const RequestIdentity& request, const s
 std::optional<std::string> Store::ReplyToExactRepeat(int accountId, const RequestIdentity& request) {
   return First(
       database.Run("SELECT reply FROM replies WHERE account = ? AND exact = ?", {ToText(accountId), request.Exact}));
+}
+
+bool Store::WasApplied(int accountId, const RequestIdentity& request) {
+  return !database.Run("SELECT 1 FROM applied WHERE account = ? AND exact = ?", {ToText(accountId), request.Exact})
+              .empty();
 }
 
 std::optional<std::string> Store::ReplyToLastIfSame(int accountId, const RequestIdentity& request) {

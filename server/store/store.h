@@ -30,14 +30,19 @@ class Store {
   std::optional<Account> Load(int id);
   // Whether the stored account differed.
   bool Save(const Account& account);
+  bool Differs(const Account& account);
   std::vector<int> NewestAccountIds(int most);
 
   void AddKey(KeyKind kind, const std::string& key, int accountId);
+  // Ends the account's session, with the memory of the requests applied in it, and opens one under the key.
+  void StartSession(int accountId, const std::string& key);
   void RemoveKeys(KeyKind kind, int accountId);
   void RemoveAllKeys(KeyKind kind);
   std::optional<Account> OwnerOf(KeyKind kind, const std::string& key);
 
+  // The reply is kept while it is among the account's newest; that the request was applied, for the whole session.
   void RememberReply(int accountId, const RequestIdentity& request, const std::string& reply);
+  bool WasApplied(int accountId, const RequestIdentity& request);
   std::optional<std::string> ReplyToExactRepeat(int accountId, const RequestIdentity& request);
   // The last remembered reply, if its request had the same path and body.
   std::optional<std::string> ReplyToLastIfSame(int accountId, const RequestIdentity& request);

@@ -267,5 +267,87 @@ TEST_F(ApiTest, ATakeOverNeedsThePasswordOrACloudKey) {
   }
 }
 
+// A copy of a signed write, sent again however much later in the session, is never applied a second time.
+TEST_F(ApiTest, ACapturedRequestIsAppliedOnce) {
+  TestClient client = Join(AccountKind::Veteran);
+  const auto diamonds = [&] {
+    const std::string holdings = api->DescribeHoldings();
+    const size_t at = holdings.find("diamonds ");
+    return holdings.substr(at, holdings.find('\n', at) - at);
+  };
+  const MasterGachaDto& gacha = *FindBy(game.gachas, &MasterGachaDto::itemId, ItemId::Diamonds);
+  const std::string path = SaveGachaRequestDto::Path, body = ToJson(SaveGachaRequestDto{{}, gacha.id, 1});
+  const std::string authorization = client.Authorization(path, body);
+  const auto replay = [&] { return FromJson<SaveGachaResponseDto>(*api->Handle(path, authorization, body, "")); };
+  const SaveGachaResponseDto first = replay();
+  ASSERT_EQ(first.resultCode, 0);
+  const std::string afterFirst = diamonds();
+
+  EXPECT_EQ(ToJson(replay()), ToJson(first));  // Soon after, as a retry: the same reply.
+  for (int write = 0; write < 40; ++write) client.Ok(SaveProfileRequestDto{{}, "ルミナ", Format("{0}", write)});
+  EXPECT_EQ(replay().resultCode, ResultCode::ILLEGAL_REQUEST_PARAMETER);
+  EXPECT_EQ(diamonds(), afterFirst);
+  EXPECT_EQ(client.Send(SaveGachaRequestDto{{}, gacha.id, 1}).resultCode, 0);  // A new request is a new draw.
+  EXPECT_NE(diamonds(), afterFirst);
+}
+
+// An account lives at the latest moment it has seen: a clock put back stands still, and put forward again it earns
+// no day's bonus and no action point a second time.
+TEST_F(ApiTest, AClockPutBackStandsStillForTheAccount) {
+  constexpr int64_t ThreeDays = 3 * 24 * 3600 * 1000;
+  Clock::SetUtcOffset(9 * 3600);
+  Clock::Freeze(1'798'513'200'000);  // 29 December, noon.
+  TestClient client = Join(AccountKind::Ready);
+  const int atStart = client.login.userMailTotalCount;
+  Clock::Advance(ThreeDays);  // 1 January.
+  const int presents = client.LogIn().userMailTotalCount;
+  EXPECT_GT(presents, atStart);
+  for (int turn = 0; turn < 3; ++turn) {
+    Clock::Advance(-ThreeDays);
+    EXPECT_TRUE(client.LogIn().userLoginDailyBonusDayDtoList.empty());
+    Clock::Advance(ThreeDays);
+    EXPECT_TRUE(client.LogIn().userLoginDailyBonusDayDtoList.empty());
+  }
+  EXPECT_EQ(client.LogIn().userMailTotalCount, presents);
+
+  Clock::Advance(-ThreeDays);
+  const int full = client.LogIn().userDto->stamina;
+  client.Ok(FirstArea());
+  Clock::Advance(ThreeDays);
+  EXPECT_EQ(client.LogIn().userDto->stamina, full - FindById(game.areas, 1)->stamina);
+  Clock::Restore();
+}
+
+TEST_F(ApiTest, FloodsAndGuessersMustWait) {
+  using std::chrono::seconds;
+  Settings settings = TestSettings(AccountKind::Ready);
+  settings.tries = {.newAccounts = 3, .newAccountTime = seconds(60), .failedTakeOvers = 3, .lockOut = seconds(300)};
+  api = std::make_unique<Api>(settings);
+  TestClient owner(*api), guesser(*api), third(*api);
+  const auto codeOf = [](TestClient& client, const std::string& address, const auto& request) {
+    client.address = address;
+    return client.Send(request).resultCode;
+  };
+  EXPECT_EQ(codeOf(third, "127.0.0.1", CreateUniqueKeyRequestDto{}), ResultCode::FAILED);
+  EXPECT_EQ(codeOf(third, "10.0.0.2", CreateUniqueKeyRequestDto{}), 0);
+  Clock::Advance(60'000);
+  EXPECT_EQ(codeOf(third, "127.0.0.1", CreateUniqueKeyRequestDto{}), 0);
+
+  const std::string password = "clockwork-owl";
+  const std::string key = owner.Ok(GenerateBackupKeyRequestDto{{}, 1, password}).backupKey;
+  const GetBackupUserRequestDto wrong{{}, 1, key, "wrong"}, right{{}, 1, key, password};
+  for (int guess = 0; guess < 3; ++guess)
+    EXPECT_EQ(codeOf(guesser, "10.0.0.3", wrong), ResultCode::BACKUPKEY_AUTH_FAILED);
+  // The key is locked, from any address, and so is the guesser's address, for any key.
+  EXPECT_EQ(codeOf(guesser, "10.0.0.3", right), ResultCode::BACKUPKEY_AUTH_FAILED);
+  EXPECT_EQ(codeOf(guesser, "10.0.0.4", right), ResultCode::BACKUPKEY_AUTH_FAILED);
+  for (int guess = 0; guess < 3; ++guess)
+    EXPECT_EQ(codeOf(guesser, "10.0.0.5", GetBackupUserRequestDto{{}, 1, NewKey()}), ResultCode::INVALID_KEY);
+  EXPECT_EQ(codeOf(guesser, "10.0.0.5", GetBackupUserRequestDto{{}, 1, NewKey()}), ResultCode::BACKUPKEY_AUTH_FAILED);
+
+  Clock::Advance(100'000);  // A third of the lock-out gives back one try.
+  EXPECT_EQ(codeOf(guesser, "10.0.0.4", right), 0);
+}
+
 }  // namespace
 }  // namespace Vantle::Server

@@ -19,10 +19,10 @@ TEST(DebugEndpoints, AreNoEndpointsUnlessTheServerWasStartedForThem) {
   Api api(DebugSettings(false));
   for (const char* path : {SetDebugAreaMoveRequestDto::Path, SendDebugPresentBoxRequestDto::Path,
                            TestPresentBoxRequestDto::Path, GetToolMasterRequestDto::Path}) {
-    EXPECT_FALSE(api.Handle(path, "", "{}").has_value()) << path;
+    EXPECT_FALSE(api.Handle(path, "", "{}", "127.0.0.1").has_value()) << path;
   }
   // The game's own endpoints are still there.
-  EXPECT_TRUE(api.Handle(GetMyOrdersRequestDto::Path, "", "{}").has_value());
+  EXPECT_TRUE(api.Handle(GetMyOrdersRequestDto::Path, "", "{}", "127.0.0.1").has_value());
 }
 
 class DebugEndpointsTest : public testing::Test {
@@ -33,7 +33,8 @@ class DebugEndpointsTest : public testing::Test {
 };
 
 TEST_F(DebugEndpointsTest, NeedASession) {
-  const auto reply = FromJson<CommonResponseDto>(api.Handle(TestPresentBoxRequestDto::Path, "", "{}").value());
+  const auto reply =
+      FromJson<CommonResponseDto>(api.Handle(TestPresentBoxRequestDto::Path, "", "{}", "127.0.0.1").value());
   EXPECT_NE(reply.resultCode, 0);
   EXPECT_EQ(client.Ok(TestPresentBoxRequestDto{}).resultCode, 0);
 }

@@ -1,36 +1,147 @@
 #include "server/api/http_front.h"
 
 #include <httplib.h>
+#include <poll.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
+#include <thread>
 
 #include "server/test_client.h"
 
 namespace Vantle::Server {
 namespace {
 
-TEST(HttpFront, ServesOnlyWhatItIsMeantTo) {
-  int channel[2];
-  ASSERT_EQ(pipe(channel), 0);
-  const pid_t server = fork();
-  if (server == 0) {
-    Serve(TestSettings(AccountKind::New), 0, [&](int port) { EXPECT_GT(write(channel[1], &port, sizeof port), 0); });
-    _exit(1);
-  }
-  close(channel[1]);
-  int port = 0;
-  ASSERT_GT(read(channel[0], &port, sizeof port), 0);
+using Steady = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
-  httplib::Client client("127.0.0.1", port);
+// The server in a process of its own on a loopback port, killed at the end.
+class Served {
+ public:
+  explicit Served(const Settings& settings) {
+    int channel[2];
+    Require(pipe(channel) == 0, "no pipe");
+    process = fork();
+    if (process == 0) {
+      Serve(settings, 0, [&](int bound) { EXPECT_GT(write(channel[1], &bound, sizeof bound), 0); });
+      _exit(1);
+    }
+    close(channel[1]);
+    Require(read(channel[0], &port, sizeof port) == sizeof port, "the server did not start");
+    close(channel[0]);
+  }
+  ~Served() {
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+  }
+
+  // A connected socket that gives up sending after a few seconds.
+  int Connect() const {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    Require(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
+    const timeval most{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &most, sizeof most);
+    return socket;
+  }
+
+  // The most memory that the server has held so far, in megabytes.
+  int PeakMegabytes() const {
+    std::ifstream status(Format("/proc/{0}/status", process));
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmHWM:")) return std::stoi(line.substr(6)) / 1024;
+    }
+    return -1;
+  }
+
+  bool Answers() const {
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(2);
+    client.set_read_timeout(2);
+    const auto reply = client.Get("/domain.txt");
+    return reply && reply->status == 200;
+  }
+
+  pid_t process = -1;
+  int port = 0;
+};
+
+bool SendAll(int socket, const std::string& bytes) {
+  return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
+
+TEST(HttpFront, ServesOnlyWhatItIsMeantTo) {
+  const Served served(TestSettings(AccountKind::New));
+  httplib::Client client("127.0.0.1", served.port);
   client.set_url_encode(false);
   EXPECT_EQ(client.Get("/pages/terms.html")->status, 200);
   for (const char* path : {"/server.json", "/pages/..", "/pages/../server.json", "/pages/%2e%2e%2fserver.json"}) {
     EXPECT_EQ(client.Get(path)->status, 404) << path;
   }
   EXPECT_EQ(client.Post("/control", "expire", "text/plain")->status, 404);
-  kill(server, SIGKILL);
-  waitpid(server, nullptr, 0);
+}
+
+// A body in chunks is held to the same most size as one with a length, before it is held whole.
+TEST(HttpFront, ABodyTooLargeIsRefusedHoweverItIsSent) {
+  const Served served(TestSettings(AccountKind::New));
+  ASSERT_TRUE(served.Answers());
+  const int before = served.PeakMegabytes();
+  const int socket = served.Connect();
+  bool sentAll = SendAll(socket,
+                         "POST /api/v1/user/login HTTP/1.1\r\nHost: vantle.test\r\n"
+                         "Transfer-Encoding: chunked\r\nContent-Type: application/json\r\n\r\n");
+  const std::string chunk = "100000\r\n" + std::string(1 << 20, ' ') + "\r\n";
+  for (int count = 0; count < 64 && sentAll; ++count) sentAll = SendAll(socket, chunk);
+  if (sentAll) SendAll(socket, "0\r\n\r\n");
+  char answer[64] = "";
+  recv(socket, answer, sizeof answer - 1, 0);
+  close(socket);
+
+  EXPECT_TRUE(!sentAll || std::string(answer).starts_with("HTTP/1.1 4")) << answer;
+  EXPECT_LT(served.PeakMegabytes() - before, 16) << "from " << before << " MB";
+  EXPECT_TRUE(served.Answers());
+}
+
+// Connections that send their request a line at a time, slower than any client, are cut at the deadline, and
+// ordinary requests are answered all the while.
+TEST(HttpFront, SlowConnectionsHoldNoOneUp) {
+  Settings settings = TestSettings(AccountKind::New);
+  settings.connections.requestDeadline = 1500ms;
+  const Served served(settings);
+  std::vector<int> slow;
+  for (int count = 0; count < 64; ++count) {
+    slow.push_back(served.Connect());
+    SendAll(slow.back(), "GET /domain.txt HTTP/1.1\r\nHost: vantle.test\r\n");
+  }
+  const Steady::time_point start = Steady::now();
+  std::jthread trickle([&](std::stop_token stop) {
+    for (int line = 0; line < 20 && !stop.stop_requested(); ++line) {
+      std::this_thread::sleep_for(200ms);
+      for (const int connection : slow) SendAll(connection, "X-Slow: 1\r\n");
+    }
+  });
+
+  for (int request = 0; request < 5; ++request) EXPECT_TRUE(served.Answers()) << request;
+  // Each slow connection is answered and closed once its deadline has passed.
+  std::vector<pollfd> watched;
+  for (const int connection : slow) watched.push_back({connection, POLLIN, 0});
+  int cut = 0;
+  while (cut < std::ssize(slow) && Steady::now() - start < 4s) {
+    poll(watched.data(), watched.size(), 100);
+    for (pollfd& connection : watched) {
+      char bytes[512];
+      if (!connection.revents || recv(connection.fd, bytes, sizeof bytes, MSG_DONTWAIT) > 0) continue;
+      connection.fd = -1;  // Closed by the server; poll passes it over now.
+      ++cut;
+    }
+  }
+  EXPECT_EQ(cut, std::ssize(slow));
+  EXPECT_GT(Steady::now() - start, 1s);
+  trickle.request_stop();
+  trickle.join();
+  for (const int connection : slow) close(connection);
 }
 
 }  // namespace

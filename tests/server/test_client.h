@@ -38,13 +38,18 @@ class TestClient {
     return ToJson(state);
   }
 
-  std::string Post(const std::string& path, const std::string& body, bool asRetry = false) {
+  // The header of a signed request, with the next nonce or, as a retry, the last one.
+  std::string Authorization(const std::string& path, const std::string& body, bool asRetry = false) {
     const ApiHeaderDto header{.AppId = ApiCredentials::AppId(),
                               .AuthNonce = ToText(asRetry ? nonce : ++nonce),
                               .AuthTimestamp = "1",
                               .AuthToken = login.sessionKey};
-    const std::string signature = ApiSignature::Create(header, body, Origin + (ApiSignature::ApiRoot + path), secret);
-    return api->Handle(path, ApiSignature::FormatAuthorization(header, signature), body).value();
+    return ApiSignature::FormatAuthorization(
+        header, ApiSignature::Create(header, body, Origin + (ApiSignature::ApiRoot + path), secret));
+  }
+
+  std::string Post(const std::string& path, const std::string& body, bool asRetry = false) {
+    return api->Handle(path, Authorization(path, body, asRetry), body, address).value();
   }
 
   template <class Request>
@@ -63,6 +68,7 @@ class TestClient {
   std::string secret = ApiCredentials::AuthSecretKey();
   std::string uuId;
   LoginResponseDto login;
+  std::string address = "127.0.0.1";
 
  private:
   int nonce = 0;

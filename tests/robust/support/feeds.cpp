@@ -360,7 +360,7 @@ class SigningClient {
   }
 
   std::optional<std::string> Post(const std::string& path, const std::string& body) {
-    return api.Handle(path, Authorization(path, body), body);
+    return api.Handle(path, Authorization(path, body), body, "127.0.0.1");
   }
 
   Server::Api api;
@@ -633,7 +633,7 @@ FormatFeed ServerRequestFeed(bool isSigned) {
     feed.feed = [server, answer](const std::string& text) {
       const auto [path, rest] = FirstLine(text);
       const auto [authorization, body] = FirstLine(rest);
-      return answer(path, server->api.Handle(path, authorization, body));
+      return answer(path, server->api.Handle(path, authorization, body, "127.0.0.1"));
     };
   }
   return feed;

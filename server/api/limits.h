@@ -1,0 +1,26 @@
+// What the server allows a client before it refuses: the sizes and times of requests, and how often a caller may
+// try what a guesser or a flood would try. Each has a default that a developer's own games and the tests live with.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace Vantle::Server {
+
+struct ConnectionLimits {
+  std::chrono::milliseconds requestDeadline{10'000};  // From a request's first byte to its last.
+  std::chrono::milliseconds idleTime{5'000};          // Before a connection's next request, or its first.
+  size_t mostRequestBytes = 1 << 20;                  // Of a request's body; its head may add a little.
+  int mostConnections = 256;                          // Served at once; the others wait to be accepted.
+};
+
+struct TryLimits {
+  // New accounts an address may make at once, and how soon it may make each further one.
+  int newAccounts = 100;
+  std::chrono::seconds newAccountTime{36};
+  // Failed take-overs that an address, or a take-over key, may have before it is locked out for the lock-out.
+  int failedTakeOvers = 10;
+  std::chrono::seconds lockOut{15 * 60};
+};
+
+}  // namespace Vantle::Server
