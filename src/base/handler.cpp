@@ -14,9 +14,9 @@ TargetList::Targets TargetList::LiveTargets() const {
   return live;
 }
 
-void TargetList::Adopt(Target* target) {
+void TargetList::Adopt(std::unique_ptr<Target> target) {
   Targets next = LiveTargets();
-  next.emplace_back(target);
+  next.emplace_back(std::move(target));
   targets = std::make_shared<const Targets>(std::move(next));
 }
 

@@ -42,7 +42,7 @@ class TargetList {
  public:
   using Targets = std::vector<std::shared_ptr<Target>>;
 
-  void Adopt(Target* target);
+  void Adopt(std::unique_ptr<Target> target);
   void Append(const TargetList& other);
   void RemoveLast(const Key& key);
   void RemoveOwner(const void* object);
@@ -106,7 +106,7 @@ class Handler<R(Args...)> {
   template <class F>
   requires(!std::is_same_v<F, Handler> && !std::is_member_pointer_v<F> && std::is_invocable_r_v<R, F&, Args...>)
       Handler(F function) {
-    list.Adopt(new Function<F>(std::move(function)));
+    list.Adopt(std::make_unique<Function<F>>(std::move(function)));
   }
 
   // `owner` is a pointer, a Ref or a shared_ptr; `function` is a method of it or a lambda.
@@ -122,15 +122,17 @@ class Handler<R(Args...)> {
     auto* object = HandlerDetail::ObjectOf(owner);
     if (!object) return;
     const HandlerDetail::Key key = HandlerDetail::KeyOf(object, function);
-    Callable* target = nullptr;
+    std::unique_ptr<Callable> target;
     if constexpr (std::is_member_function_pointer_v<F>) {
       target = Wrap([object, function](Args... args) { return (object->*function)(std::forward<Args>(args)...); });
     } else {
       target = Wrap(std::move(function));
     }
     target->key = key;
-    list.Adopt(target);
+    // Holding may throw, as shared_from_this does for an object that no shared_ptr owns yet: the target is listed
+    // only once its owner is held, so that it never runs unguarded.
     HandlerDetail::Hold(*target, owner);
+    list.Adopt(std::move(target));
   }
 
   // Removes the latest addition of this method of this object.
@@ -179,8 +181,8 @@ class Handler<R(Args...)> {
   };
 
   template <class F>
-  static Callable* Wrap(F function) {
-    return new Function<F>(std::move(function));
+  static std::unique_ptr<Callable> Wrap(F function) {
+    return std::make_unique<Function<F>>(std::move(function));
   }
 
   HandlerDetail::TargetList list;

@@ -26,10 +26,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Downloads = AssetBundleDownloadManager;
 
-// Answers every path on a loopback port with its own name, or with a picture if it ends in ".svg".
+// What the server below answers for a name that ends in ".zip": a bundle that holds the name.
+std::string Served(const std::string& name) { return BundleBytes({{"data/name.txt", name}}); }
+
+// Answers every path on a loopback port: with a bundle if it ends in ".zip", a picture if it ends in ".svg", else with
+// its own name.
 class FileServer {
  public:
-  enum class Answer { Whole, NotFound, CutShort, Stalled };
+  enum class Answer { Whole, NotFound, CutShort, Stalled, Damaged };
 
   FileServer() {
     server.new_task_queue = [] { return new httplib::ThreadPool(24); };
@@ -83,7 +87,11 @@ class FileServer {
       return;
     }
     response.status = answers[name] == Answer::NotFound ? 404 : 200;
-    response.set_content(name.ends_with(".svg") ? SquareSvg(std::stoi(name)) : name, "application/octet-stream");
+    if (answers[name] == Answer::Damaged) return response.set_content(std::string(300, '\0'), "application/zip");
+    const std::string bytes = name.ends_with(".svg")   ? SquareSvg(std::stoi(name))
+                              : name.ends_with(".zip") ? Served(name)
+                                                       : name;
+    response.set_content(bytes, "application/octet-stream");
   }
 
   httplib::Server server;
@@ -173,7 +181,7 @@ TEST_F(DownloadTest, FetchesTenAtATimeBehindTheMaskAndTheBar) {
   ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
   EXPECT_FALSE(ui->isMasked || ui->isBarShown);
   EXPECT_EQ(CachedFiles().size(), 25u);
-  EXPECT_EQ(Files::Read(Downloads::GetFilePath("file25")), "25.zip");
+  EXPECT_EQ(Files::Read(Downloads::GetFilePath("file25")), Served("25.zip"));
 }
 
 TEST_F(DownloadTest, FetchesOnlyWhatIsMissingOrOfAnotherVersion) {
@@ -193,6 +201,30 @@ TEST_F(DownloadTest, FetchesOnlyWhatIsMissingOrOfAnotherVersion) {
   StartLoginLoad();
   ASSERT_TRUE(RunUntil([&] { return completions == 3; }));
   EXPECT_EQ(server.Requests().size(), 4u);
+}
+
+// A cached file that does not open, as one cut short or zeroed by a failing disk, is not used as it is: it is set
+// aside, its version forgotten, and the check downloads it again as it would a missing one.
+TEST_F(DownloadTest, ACachedFileThatDoesNotOpenCountsAsMissing) {
+  const std::string kept = BundleBytes({{"data/empty.txt", ""}});
+  for (int id = 1; id <= 3; ++id) AddCachedBundle(id);
+  Files::Write(Downloads::GetFilePath("file1"), std::string(kept.size(), '\0'));
+  Files::Write(Downloads::GetFilePath("file2"), kept.substr(0, kept.size() / 2));
+
+  StartLoginLoad();
+  EXPECT_EQ(Downloads::GetAssetBundleVersion(1), 0);
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+  EXPECT_EQ(ui->barsPlayed, 1);
+  EXPECT_THAT(server.Requests(), testing::UnorderedElementsAre("1.zip", "2.zip"));
+  EXPECT_EQ(Files::Read(Downloads::GetFilePath("file1")), Served("1.zip"));
+  EXPECT_EQ(Files::Read(Downloads::GetFilePath("file1.damaged")), std::string(kept.size(), '\0'));
+  EXPECT_EQ(Downloads::GetAssetBundleVersion(1), 1);
+
+  server.ForgetRequests();
+  StartLoginLoad();
+  EXPECT_EQ(completions, 2);
+  EXPECT_THAT(server.Requests(), IsEmpty());
+  EXPECT_THAT(LoggedMessages(), testing::Contains(testing::HasSubstr("is damaged")).Times(2));
 }
 
 TEST_F(DownloadTest, AStartAfterAKillFinishesTheRest) {
@@ -218,7 +250,7 @@ TEST_F(DownloadTest, AFailedDownloadIsNeverABundleAndCanBeRetried) {
   server.Set("1.zip", FileServer::Answer::Stalled);
   server.Set("2.zip", FileServer::Answer::NotFound);
   StartLoginLoad();
-  for (const auto nextAnswer : {FileServer::Answer::CutShort, FileServer::Answer::Whole}) {
+  for (const auto nextAnswer : {FileServer::Answer::CutShort, FileServer::Answer::Damaged, FileServer::Answer::Whole}) {
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui->retry); }));
     EXPECT_EQ(ui->retryMessage, GameString::AssetBundleDownloadFailedMessage);
     EXPECT_FALSE(ui->isMasked || ui->isBarShown);

@@ -62,6 +62,26 @@ TEST_F(LoaderTest, EveryFailureCallsBackWithNothing) {
   EXPECT_EQ(widths, std::vector<int>(12, 0));
 }
 
+// A picture that cannot be read from its bundle shows as none this once. The file is set aside and its version
+// forgotten, so that the next check downloads it again; it is told of once, whichever loader comes next.
+TEST_F(LoaderTest, ABundleFoundDamagedIsSetAsideAndItsVersionForgotten) {
+  AddPlate(7);
+  const std::string path = AssetBundleDownloadManager::GetFilePath("file7");
+  std::string bytes = *Files::Read(path);
+  const size_t data = 30 + std::string("sprite/file7_list_icon.svg").size();  // After the entry's own header.
+  bytes[data + 2] = static_cast<char>(~bytes[data + 2]);
+  Files::Write(path, bytes);
+
+  AreaImagePlateAssetBundle().LoadIconSync(7, Note());
+  AreaImagePlateAssetBundle().LoadIconAsync(7, Note());
+  RunSeconds(1);
+  EXPECT_THAT(widths, ElementsAre(0, 0));
+  EXPECT_FALSE(AssetBundleDownloadManager::ExistFile("file7"));
+  EXPECT_EQ(Files::Read(AssetBundleDownloadManager::GetDamagedFilePath("file7")), bytes);
+  EXPECT_EQ(AssetBundleDownloadManager::GetAssetBundleVersion(7), 0);
+  EXPECT_THAT(LoggedMessages(), testing::Contains(testing::HasSubstr("file7 is damaged")).Times(1));
+}
+
 TEST_F(LoaderTest, AsynchronousLoadsQueueUpAndSurviveAFailingHandler) {
   ExpectLoggedError("broken view");
   for (const int id : {1, 2, 3}) AddPlate(id);

@@ -55,6 +55,15 @@ TEST(Handler, HoldsAComponentWeaklyAndAServiceStrongly) {
   EXPECT_FALSE(strong());
 }
 
+// A service that no shared_ptr owns cannot be held; the handler then stays as it was rather than keep it unguarded.
+TEST(Handler, AddsNothingWhenItsOwnerCannotBeHeld) {
+  Service unowned;
+  Handler<bool()> handler;
+  EXPECT_THROW(handler.Add(&unowned, &Service::Answer), std::bad_weak_ptr);
+  EXPECT_FALSE(handler);
+  EXPECT_FALSE(handler());
+}
+
 TEST(Handler, CallsASnapshotEvenIfDestroyedMeanwhile) {
   auto handler = std::make_unique<Handler<>>();
   int calls = 0;

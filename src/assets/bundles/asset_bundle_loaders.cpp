@@ -19,11 +19,26 @@ constexpr int RequestsPerFrame = 16;
 VANTLE_COMPONENT(AssetBundleSyncLoader)
 VANTLE_COMPONENT(AssetBundleAsyncLoader)
 
-void AssetBundleLoaderBase::UnloadCurrentAssetBundle() { SetCurrent(nullptr, 0); }
+void AssetBundleLoaderBase::UnloadCurrentAssetBundle() {
+  currentAssetBundle = nullptr;
+  currentAssetBundleId = 0;
+  currentFileName.clear();
+}
 
-void AssetBundleLoaderBase::SetCurrent(std::shared_ptr<AssetBundle> bundle, int id) {
-  currentAssetBundleId = bundle ? id : 0;
-  currentAssetBundle = std::move(bundle);
+void AssetBundleLoaderBase::OpenCurrent(const std::string& fileName, int id) {
+  currentAssetBundle = AssetBundleDownloadManager::OpenCachedFile(fileName);
+  currentAssetBundleId = currentAssetBundle ? id : 0;
+  currentFileName = currentAssetBundle ? fileName : "";
+}
+
+AssetPtr AssetBundleLoaderBase::LoadFromCurrent(const std::string& assetName) {
+  if (!currentAssetBundle) return nullptr;
+  AssetPtr asset = currentAssetBundle->Load(assetName);
+  if (!currentAssetBundle->Damage().empty()) {
+    AssetBundleDownloadManager::SetAsideDamagedFile(currentFileName, currentAssetBundle->Damage());
+    UnloadCurrentAssetBundle();
+  }
+  return asset;
 }
 
 void AssetBundleSyncLoader::LoadAssetBundle(int id) {
@@ -31,14 +46,12 @@ void AssetBundleSyncLoader::LoadAssetBundle(int id) {
   UnloadCurrentAssetBundle();
   const auto row = MasterAssetbundleRepository().Find(id);
   if (!row) return;
-  LoadAssetBundle(row->fileName);
-  SetCurrent(currentAssetBundle, id);
+  OpenCurrent(row->fileName, id);
 }
 
 void AssetBundleSyncLoader::LoadAssetBundle(const std::string& fileName) {
   UnloadCurrentAssetBundle();
-  if (!AssetBundleDownloadManager::ExistFile(fileName)) return;
-  SetCurrent(AssetBundle::Open(AssetBundleDownloadManager::GetFilePath(fileName)), OpenedByFileName);
+  OpenCurrent(fileName, OpenedByFileName);
 }
 
 void AssetBundleSyncLoader::LoadAsset(int id, const std::string& assetName) {
@@ -48,13 +61,11 @@ void AssetBundleSyncLoader::LoadAsset(int id, const std::string& assetName) {
 
 void AssetBundleSyncLoader::LoadSprite(int id, const std::string& assetName) {
   LoadAssetBundle(id);
-  OnLoadCompleteHandler.CallOnce(AssetAs<Sprite>(Read(assetName)));
+  OnLoadCompleteHandler.CallOnce(AssetAs<Sprite>(LoadFromCurrent(assetName)));
 }
 
-void AssetBundleSyncLoader::LoadAsset(const std::string& assetName) { OnLoadCompleteHandler.CallOnce(Read(assetName)); }
-
-AssetPtr AssetBundleSyncLoader::Read(const std::string& assetName) const {
-  return currentAssetBundle ? currentAssetBundle->Load(assetName) : nullptr;
+void AssetBundleSyncLoader::LoadAsset(const std::string& assetName) {
+  OnLoadCompleteHandler.CallOnce(LoadFromCurrent(assetName));
 }
 
 // The bundle is opened, and the asset read, within the frame that serves the request: ServeRequests spreads the
@@ -63,8 +74,7 @@ Routine AssetBundleAsyncLoader::LoadAssetBundle(int id) {
   if (IsOpen(id)) co_return;
   UnloadCurrentAssetBundle();
   const auto row = MasterAssetbundleRepository().Find(id);
-  if (!row || !AssetBundleDownloadManager::ExistFile(row->fileName)) co_return;
-  SetCurrent(AssetBundle::Open(AssetBundleDownloadManager::GetFilePath(row->fileName)), id);
+  if (row) OpenCurrent(row->fileName, id);
 }
 
 void AssetBundleAsyncLoader::Enqueue(int id, const std::string& assetName, bool spriteOnly) {
@@ -87,7 +97,7 @@ Routine AssetBundleAsyncLoader::ServeRequests() {
 
 Routine AssetBundleAsyncLoader::LoadAssetCoroutine(Request request) {
   co_await LoadAssetBundle(request.id);
-  AssetPtr asset = currentAssetBundle ? currentAssetBundle->Load(request.assetName) : nullptr;
+  AssetPtr asset = LoadFromCurrent(request.assetName);
   if (request.spriteOnly) asset = AssetAs<Sprite>(asset);
   RunGuarded([&] { request.handler(asset); });
 }

@@ -25,10 +25,14 @@ class AssetBundleLoaderBase {
 
  protected:
   bool IsOpen(int id) const { return currentAssetBundle && currentAssetBundleId == id; }
-  void SetCurrent(std::shared_ptr<AssetBundle> bundle, int id);
+  // Opens the cached file as the current bundle; a damaged one is set aside and leaves none open.
+  void OpenCurrent(const std::string& fileName, int id);
+  // The asset of that name from the current bundle, or null. A bundle found damaged meanwhile is closed and set aside.
+  AssetPtr LoadFromCurrent(const std::string& assetName);
 
   std::shared_ptr<AssetBundle> currentAssetBundle;
   int currentAssetBundleId = 0;
+  std::string currentFileName;
 };
 
 // Calls back before the load returns.
@@ -42,9 +46,6 @@ class AssetBundleSyncLoader : public MonoSingletonBase<AssetBundleSyncLoader>, p
   void LoadSprite(int id, const std::string& assetName);
   // From the bundle that is open.
   void LoadAsset(const std::string& assetName);
-
- private:
-  AssetPtr Read(const std::string& assetName) const;
 };
 
 // Calls back in a later frame. Requests are served in turn, a few in each frame, each with the handler that was set

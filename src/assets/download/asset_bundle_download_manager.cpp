@@ -12,6 +12,7 @@
 #include "engine/layout/binder.h"
 #include "engine/platform/directories.h"
 #include "engine/platform/preferences.h"
+#include "engine/resources/asset_bundle.h"
 #include "engine/scene/time.h"
 
 namespace Vantle {
@@ -69,7 +70,9 @@ Routine AssetBundleDownloadManager::CheckAndDownload(std::vector<int> ids) {
 
 void AssetBundleDownloadManager::ReserveIfOutdated(int id) {
   const auto row = MasterAssetbundleRepository().Find(id);
-  if (!row || (ExistFile(row->fileName) && GetAssetBundleVersion(id) == row->version)) return;
+  if (!row) return;
+  // A file of the right version that does not open is set aside here, and so downloaded like a missing one.
+  if (ExistFile(row->fileName) && GetAssetBundleVersion(id) == row->version && OpenCachedFile(row->fileName)) return;
   reserveList.push_back({id, row->fileName, row->version, GetURL(*row)});
 }
 
@@ -136,6 +139,28 @@ bool AssetBundleDownloadManager::ExistFile(const std::string& fileName) {
 
 void AssetBundleDownloadManager::CacheClear() {
   for (const auto& fileName : Files::List(GetDirectoryPath())) Files::Remove(GetFilePath(fileName));
+}
+
+std::shared_ptr<AssetBundle> AssetBundleDownloadManager::OpenCachedFile(const std::string& fileName) {
+  if (!ExistFile(fileName)) return nullptr;
+  auto bundle = AssetBundle::Open(GetFilePath(fileName));
+  if (!bundle) SetAsideDamagedFile(fileName, "it is not a bundle");
+  return bundle;
+}
+
+void AssetBundleDownloadManager::SetAsideDamagedFile(const std::string& fileName, const std::string& reason) {
+  if (!ExistFile(fileName)) return;  // Already set aside, by another loader that found the same damage.
+  try {
+    Files::Rename(GetFilePath(fileName), GetDamagedFilePath(fileName));
+  } catch (const FileError& error) {
+    Log::Warning("A damaged cached file cannot be set aside: {0}", error.what());
+    Files::Remove(GetFilePath(fileName));
+  }
+  for (const auto& row : MasterAssetbundleRepository().GetAll()) {
+    if (row->fileName == fileName) Preferences::DeleteKey(Format(ASSETBUNDLE_VERSION_KEY, row->id));
+  }
+  Log::Warning("The cached file {0} is damaged ({1}); it was moved to {2} and will be downloaded again", fileName,
+               reason, GetDamagedFilePath(fileName));
 }
 
 int AssetBundleDownloadManager::GetAssetBundleVersion(int id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace Vantle {
 
+class AssetBundle;
 struct MasterAssetbundleDto;
 
 // Keeps one copy of each bundle in the cache folder, and downloads those that are missing or of another version than
@@ -44,6 +46,13 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   static std::string GetFilePath(const std::string& fileName) { return GetFilePath(GetDirectoryPath(), fileName); }
   static bool ExistFile(const std::string& fileName);
   static void CacheClear();
+  // Opens a cached bundle; null when it is missing or cannot be opened, and then it is set aside.
+  static std::shared_ptr<AssetBundle> OpenCachedFile(const std::string& fileName);
+  // A cached file that cannot be opened or read counts as missing: it is moved out of the way, and its saved version
+  // forgotten, so that the next check downloads it again. Each such file is told of once, in the log.
+  static void SetAsideDamagedFile(const std::string& fileName, const std::string& reason);
+  // Where the last damaged copy of a file is kept.
+  static std::string GetDamagedFilePath(const std::string& fileName) { return GetFilePath(fileName) + ".damaged"; }
 
   static int GetAssetBundleVersion(int id);
   static void SaveAssetBundleVersion(int id, int version);

@@ -4,6 +4,7 @@
 #include "assets/web/web_download.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "engine/resources/asset_bundle.h"
 
 namespace Vantle {
 
@@ -44,6 +45,11 @@ bool AssetBundleDownloader::SaveFile() const {
   const std::string path = AssetBundleDownloadManager::GetFilePath(param.FileName);
   try {
     if (!Files::IsSafeName(param.FileName)) throw FileError("not a plain file name");
+    // A damaged download kept would be used as it is, with blank pictures and silence, until the file was deleted.
+    if (const auto damage = AssetBundle::FindDamage(www->Bytes())) {
+      Log::Error("DownloadError:{0} is damaged ({1})", param.URL, *damage);
+      return false;
+    }
     Files::Write(path, www->Bytes());
     // Only now: a file without its version is merely downloaded again.
     AssetBundleDownloadManager::SaveAssetBundleVersion(param.Id, param.Version);

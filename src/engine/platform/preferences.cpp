@@ -45,4 +45,8 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
 
 void Preferences::SetInt(const std::string& key, int value) { SetString(key, ToText(value)); }
 
+void Preferences::DeleteKey(const std::string& key) {
+  if (preferences->values.erase(key) != 0) preferences->Save();
+}
+
 }  // namespace Vantle

@@ -12,6 +12,8 @@ struct Preferences {
 
   static void SetString(const std::string& key, const std::string& value);
   static void SetInt(const std::string& key, int value);
+  // A key that is not there reads as its fallback again.
+  static void DeleteKey(const std::string& key);
 };
 
 }  // namespace Vantle

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/format.h"
 #include "base/log.h"
 #include "engine/resources/asset_types.h"
 #include "engine/resources/resources.h"
@@ -29,7 +30,42 @@ std::shared_ptr<PendingLoad<T>> LoadNextFrame(std::function<T()> load) {
   return pending;
 }
 
+// In pieces, because the size that a damaged file states cannot be trusted. Each piece is checked against the entry's
+// checksum as it comes.
+std::string ReadEntry(zip* archive, std::uint64_t index) {
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0), zip_fclose);
+  Require(file != nullptr, "it cannot be opened");
+  std::string bytes;
+  std::array<char, 1 << 16> piece;
+  while (const zip_int64_t count = zip_fread(file.get(), piece.data(), piece.size())) {
+    Require(count > 0, "it is damaged");
+    Require(bytes.size() < MaxBundleEntryBytes, "it is too large");
+    bytes.append(piece.data(), static_cast<size_t>(count));
+  }
+  return bytes;
+}
+
 }  // namespace
+
+std::optional<std::string> AssetBundle::FindDamage(std::string_view bytes) {
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, nullptr) : nullptr;
+  if (!archive) {
+    if (source) zip_source_free(source);
+    return "it is not a bundle";
+  }
+  const std::unique_ptr<zip, void (*)(zip*)> opened(archive, zip_discard);
+  const auto count = static_cast<std::uint64_t>(zip_get_num_entries(archive, 0));
+  for (std::uint64_t index = 0; index < count; ++index) {
+    try {
+      ReadEntry(archive, index);
+    } catch (const InvariantError& error) {
+      const char* name = zip_get_name(archive, index, 0);
+      return Format("its entry {0} cannot be read: {1}", name ? name : "without a name", error.what());
+    }
+  }
+  return std::nullopt;
+}
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path) {
   zip* archive = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
@@ -54,20 +90,6 @@ AssetBundle::AssetBundle(zip* archive) : archive(archive) {
 
 AssetBundle::~AssetBundle() { zip_discard(archive); }
 
-// In pieces, because the size that a damaged file states cannot be trusted.
-std::string AssetBundle::Read(const Entry& entry) const {
-  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
-  Require(file != nullptr, "it cannot be opened");
-  std::string bytes;
-  std::array<char, 1 << 16> piece;
-  while (const zip_int64_t count = zip_fread(file.get(), piece.data(), piece.size())) {
-    Require(count > 0, "it is damaged");
-    Require(bytes.size() < MaxBundleEntryBytes, "it is too large");
-    bytes.append(piece.data(), static_cast<size_t>(count));
-  }
-  return bytes;
-}
-
 AssetPtr AssetBundle::Load(std::string_view name) {
   const auto entry = entries.find(WithoutFragment(name));
   if (entry == entries.end()) return nullptr;
@@ -75,6 +97,14 @@ AssetPtr AssetBundle::Load(std::string_view name) {
   const auto [slot, isNew] = loaded.emplace(name, nullptr);
   if (!isNew) return slot->second;
 
+  std::string bytes;
+  try {
+    bytes = ReadEntry(archive, entry->second.index);
+  } catch (const InvariantError& error) {
+    // Whoever opened the file answers for it, and tells of it once.
+    if (damage.empty()) damage = Format("{0} cannot be read: {1}", name, error.what());
+    return nullptr;
+  }
   try {
     const auto& types = AssetType::All();
     const auto type =
@@ -82,7 +112,7 @@ AssetPtr AssetBundle::Load(std::string_view name) {
     Require(type != types.end(), "its type is unknown");
     AssetFile file = AssetFileNamed(name);
     file.Extension = entry->second.extension;
-    file.Bytes = Read(entry->second);
+    file.Bytes = std::move(bytes);
     file.Source = this;
     slot->second = type->DecodeOrLog(file);
   } catch (const InvariantError& error) {

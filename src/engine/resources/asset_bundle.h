@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ class AssetBundle : public AssetSource, public std::enable_shared_from_this<Asse
  public:
   // Null when the file is missing or is not a zip file.
   static std::shared_ptr<AssetBundle> Open(const std::string& path);
+  // What is wrong with bytes meant to be a bundle, each entry read whole; nothing when they are sound.
+  static std::optional<std::string> FindDamage(std::string_view bytes);
   static std::shared_ptr<PendingLoad<std::shared_ptr<AssetBundle>>> OpenAsync(std::string path);
 
   explicit AssetBundle(zip* archive);
@@ -41,6 +44,8 @@ class AssetBundle : public AssetSource, public std::enable_shared_from_this<Asse
   }
   std::shared_ptr<PendingLoad<AssetPtr>> LoadAsync(std::string name);
   std::vector<std::string> AssetNames() const;
+  // Why an entry could not be read, once one could not: the file is damaged although it opened. Empty until then.
+  const std::string& Damage() const { return damage; }
 
   // What the bundle's templates see: its own assets, then the built-in ones.
   AssetPtr Find(std::string_view name) override;
@@ -52,9 +57,8 @@ class AssetBundle : public AssetSource, public std::enable_shared_from_this<Asse
     std::string extension;
   };
 
-  std::string Read(const Entry& entry) const;
-
   zip* archive;
+  std::string damage;
   std::map<std::string, Entry, std::less<>> entries;
   std::map<std::string, AssetPtr, std::less<>> loaded;
 };

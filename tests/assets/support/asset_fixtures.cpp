@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "engine/layout/template.h"
+#include "support/log_expectations.h"
 
 namespace Vantle {
 
@@ -16,14 +17,22 @@ MasterAssetbundleDto& AddBundleRow(int id) {
   return *MasterAssetbundleRepository().GetAll().back();
 }
 
-MasterAssetbundleDto& AddCachedBundle(int id, const BundleEntries& entries) {
-  auto& row = AddBundleRow(id);
-  Files::MakeDirectory(AssetBundleDownloadManager::GetDirectoryPath());
-  zip_t* archive = zip_open(AssetBundleDownloadManager::GetFilePath(row.fileName).c_str(), ZIP_CREATE, nullptr);
-  for (const auto& [path, bytes] : entries) {
-    zip_file_add(archive, path.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+std::string BundleBytes(const BundleEntries& entries) {
+  const std::string path = TestDirectory() + "/bundle-bytes.zip";
+  Files::Remove(path);
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
+  for (const auto& [entryPath, bytes] : entries) {
+    zip_file_add(archive, entryPath.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
   }
   zip_close(archive);
+  std::string bytes = Files::Read(path).value_or("");
+  Files::Remove(path);
+  return bytes;
+}
+
+MasterAssetbundleDto& AddCachedBundle(int id, const BundleEntries& entries) {
+  auto& row = AddBundleRow(id);
+  Files::Write(AssetBundleDownloadManager::GetFilePath(row.fileName), BundleBytes(entries));
   AssetBundleDownloadManager::SaveAssetBundleVersion(id, row.version);
   return row;
 }

@@ -11,6 +11,9 @@ namespace Vantle {
 // From an entry's path, such as "sprite/icon.svg", to its bytes.
 using BundleEntries = std::map<std::string, std::string>;
 
+// The bytes of a bundle file that holds these entries.
+std::string BundleBytes(const BundleEntries& entries);
+
 // Puts the main scene's asset managers on the stage.
 void PlaceAssetManagers();
 

@@ -50,13 +50,20 @@ TEST(AssetBundleTest, DamageGivesNothingInsteadOfWrongData) {
   std::string bytes = *Files::Read(path);
   bytes[bytes.find("once")] = 'x';
   Files::Write(path, bytes);
-  ExpectLoggedError("Cannot load the asset story");
   ExpectLoggedError("Cannot load the asset self");
-  EXPECT_FALSE(AssetBundle::Open(path)->Load("story"));
-  EXPECT_FALSE(AssetBundle::Open(path)->Load("self"));
+  const auto bundle = AssetBundle::Open(path);
+  EXPECT_FALSE(bundle->Load("self"));  // Whole, but naming itself.
+  EXPECT_EQ(bundle->Damage(), "");
+  EXPECT_FALSE(bundle->Load("story"));
+  EXPECT_THAT(bundle->Damage(), testing::HasSubstr("story cannot be read"));
+  EXPECT_THAT(AssetBundle::FindDamage(bytes).value_or(""), testing::HasSubstr("data/story.json cannot be read"));
 
-  Files::Write(path, bytes.substr(0, bytes.size() / 2));
-  EXPECT_FALSE(AssetBundle::Open(path));
+  for (const std::string& damaged : {bytes.substr(0, bytes.size() / 2), std::string(bytes.size(), '\0')}) {
+    Files::Write(path, damaged);
+    EXPECT_FALSE(AssetBundle::Open(path));
+    EXPECT_EQ(AssetBundle::FindDamage(damaged), "it is not a bundle");
+  }
+  EXPECT_EQ(AssetBundle::FindDamage(*Files::Read(WriteTestBundle({{"data/story.json", "once"}}))), std::nullopt);
 }
 
 TEST(ResourcesTest, APathCannotLeaveTheFolder) {

@@ -6,6 +6,7 @@
 
 #include "assets/download/asset_bundle_caching_manager.h"
 #include "assets/download/asset_bundle_download_manager.h"
+#include "assets/support/asset_fixtures.h"
 #include "base/codec/json.h"
 #include "base/files.h"
 #include "base/format.h"
@@ -160,14 +161,19 @@ class StandInLogin : public Login {
 
   static std::vector<std::string> CachedBundles() { return Files::List(Downloads::GetDirectoryPath()); }
 
-  // A login opens no bundle, so a mark in place of a file's bytes stays until that file is downloaded again.
+  // A login only opens the bundles that it checks, so a marked bundle in place of a file stays until that file is
+  // downloaded again.
   static void MarkCachedBundles() {
-    for (const std::string& name : CachedBundles()) Files::Write(Downloads::GetFilePath(name), "mark");
+    for (const std::string& name : CachedBundles()) Files::Write(Downloads::GetFilePath(name), Mark());
   }
   static std::vector<std::string> BundlesFetchedSinceTheMark() {
     std::vector<std::string> names = CachedBundles();
-    std::erase_if(names, [](const std::string& name) { return Files::Read(Downloads::GetFilePath(name)) == "mark"; });
+    std::erase_if(names, [](const std::string& name) { return Files::Read(Downloads::GetFilePath(name)) == Mark(); });
     return names;
+  }
+  static const std::string& Mark() {
+    static const std::string bytes = BundleBytes({{"data/mark.txt", "mark"}});
+    return bytes;
   }
 
   // The stores are filled within one frame, before the first bundle is asked for.

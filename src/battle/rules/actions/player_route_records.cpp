@@ -1,5 +1,6 @@
 #include "battle/rules/actions/player_route_records.h"
 
+#include "base/whole_numbers.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/rules/field/puzzle_field_item_data.h"
 #include "battle/rules/status/in_game_status.h"
@@ -46,7 +47,7 @@ void PlayerCharacterLaunchRecoveryItemByPower::Execute() {
 
 void PlayerCharacterLaunchCBall::Execute() {
   InGameStatus = InGameStatusRepository().Status();
-  Time = static_cast<int>(ItemStrength(CBall));
+  Time = TruncateToInt(ItemStrength(CBall));
   Deref(InGameStatus).SetCBallRemainingTime(static_cast<float>(Time));
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/rules/actions/player_attack_records.h"
 #include "battle/rules/actions/player_character_actions.h"
 #include "battle/rules/actions/player_route_records.h"
@@ -59,6 +61,17 @@ TEST_F(PlayerPlan, StepsShareAMoveRecordUntilSomethingHappens) {
   EXPECT_EQ(InGameStatusRepository().Status()->CBallRemainingTime, 12.0f);
   EXPECT_EQ(field->Items.size(), 1u);
   EXPECT_EQ(plan.ChargeCount, 4);
+}
+
+// A time that no int holds comes from a damaged row; it is refused rather than cast into a nonsense count.
+TEST_F(PlayerPlan, RefusesACBallTimeBeyondAnInt) {
+  for (const float strength : {std::nanf(""), 3e9f, -3e9f}) {
+    SCOPED_TRACE(strength);
+    InGameStatusRepository().Set(std::make_shared<InGameStatus>());
+    field->Items.clear();
+    AddItem(FieldItemEffectType::CBall, strength, {4, 7});
+    EXPECT_THROW(Walk({{4, 7}}), InvariantError);
+  }
 }
 
 TEST_F(PlayerPlan, ARescuedNpcFollowsOneCellBehind) {
