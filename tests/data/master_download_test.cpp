@@ -118,5 +118,44 @@ TEST(MasterDownload, ReplacesATableWholeButKeepsItWhenItsListIsEmpty) {
   EXPECT_EQ(MasterLoginBonusItemRepository().Count(), 1);
 }
 
+TEST(MasterDownload, AnErrorReplyNamesEveryRequiredTableInTheOrderOfStoring) {
+  AllowLoggedError("dtoList is null.");
+  SaveMasterData(GetMasterResponseDto{});
+  const std::vector<std::string> expected = {"MasterCharacterDto",
+                                             "MasterCharacterLevelDto",
+                                             "MasterPlayerSkillDto",
+                                             "MasterPlayerSkillLevelDto",
+                                             "MasterCharacterSkillDto",
+                                             "MasterCharacterSkillLevelDto",
+                                             "MasterPlayerChargeSkillDto",
+                                             "MasterCharacterChargeSkillDto",
+                                             "MasterAreaDto",
+                                             "MasterMissionDto",
+                                             "MasterItemDto",
+                                             "MasterEnemyDto",
+                                             "MasterEnemyLevelDto",
+                                             "MasterLevelDto",
+                                             "MasterGimmickDto",
+                                             "MasterOccupationDto",
+                                             "MasterOccupationChargeSkillGroupDto",
+                                             "MasterOccupationRankDto",
+                                             "MasterOccupationMaterialDto",
+                                             "MasterOccupationMaximumDto",
+                                             "MasterCharacterEvolveGroupDto",
+                                             "MasterCharacterEvolveMaterialDto",
+                                             "MasterShopDto",
+                                             "MasterOrderItemDto",
+                                             "MasterAreaEvaluationPointDto",
+                                             "MasterAreaEvaluationPointItemDto",
+                                             "MasterPaymentDto",
+                                             "MasterCharacterBookDto",
+                                             "MasterAreaBonusGroupDto"};
+  std::vector<std::string> logged;
+  for (const std::string& message : LoggedMessages()) {
+    if (message.ends_with(" dtoList is null.")) logged.push_back(message.substr(0, message.find(' ')));
+  }
+  EXPECT_EQ(logged, expected);
+}
+
 }  // namespace
 }  // namespace Vantle

@@ -6,6 +6,7 @@
 
 #include "data/wire/common_dto.h"
 #include "data/wire/master_records.h"
+#include "data/wire/master_tables.h"
 #include "data/wire/user_records.h"
 
 namespace Vantle {
@@ -48,75 +49,20 @@ struct TestPresentBoxRequestDto : CommonRequestDto {
   using Response = TestPresentBoxResponseDto;
 };
 
-// The master tables that the tools read, in plain JSON.
+// The master tables that the tools read, in plain JSON, and two that only this reply carries.
 struct GetToolMasterResponseDto : CommonResponseDto {
-  std::vector<MasterCharacterDto> masterCharacterDtoList;
-  std::vector<MasterCharacterLevelDto> masterCharacterLevelDtoList;
-  std::vector<MasterAreaDto> masterAreaDtoList;
-  std::vector<MasterMissionDto> masterMissionDtoList;
-  std::vector<MasterItemDto> masterItemDtoList;
-  std::vector<MasterEnemyDto> masterEnemyDtoList;
-  std::vector<MasterEnemyLevelDto> masterEnemyLevelDtoList;
-  std::vector<MasterLevelDto> masterLevelDtoList;
-  std::vector<MasterGimmickDto> masterGimmickDtoList;
-  std::vector<MasterCharacterSkillDto> masterCharacterSkillDtoList;
-  std::vector<MasterCharacterSkillLevelDto> masterCharacterSkillLevelDtoList;
-  std::vector<MasterOrderItemDto> masterOrderItemDtoList;
-  std::vector<MasterOccupationDto> masterOccupationDtoList;
-  std::vector<MasterOccupationRankDto> masterOccupationRankDtoList;
-  std::vector<MasterOccupationMaterialDto> masterOccupationMaterialDtoList;
-  std::vector<MasterOccupationMaximumDto> masterOccupationMaximumDtoList;
-  std::vector<MasterOccupationChargeSkillGroupDto> masterOccupationChargeSkillGroupDtoList;
-  std::vector<MasterPlayerChargeSkillDto> masterPlayerChargeSkillDtoList;
-  std::vector<MasterCharacterChargeSkillDto> masterCharacterChargeSkillDtoList;
-  std::vector<MasterEquipmentDto> masterEquipmentDtoList;
-  std::vector<MasterEquipmentLevelDto> masterEquipmentLevelDtoList;
-  std::vector<MasterEquipmentLevelupMaterialDto> masterEquipmentLevelupMaterialDtoList;
-  std::vector<MasterPlayerSkillDto> masterPlayerSkillDtoList;
-  std::vector<MasterPlayerSkillLevelDto> masterPlayerSkillLevelDtoList;
-  std::vector<MasterCharacterEvolveGroupDto> masterCharacterEvolveGroupDtoList;
-  std::vector<MasterCharacterMaterialDto> masterCharacterMaterialDtoList;
-  std::vector<MasterShopDto> masterShopDtoList;
-  std::vector<MasterAreaEvaluationPointDto> masterAreaEvaluationPointDtoList;
-  std::vector<MasterAreaEvaluationPointItemDto> masterAreaEvaluationPointItemDtoList;
-  std::vector<MasterCharacterBookDto> masterCharacterBookDtoList;
-  std::vector<MasterPaymentDto> masterPaymentDtoList;
-  std::vector<MasterLoginBonusInformationDto> masterLoginBonusInformationDtoList;
-  std::vector<MasterLoginBonusDetailDto> masterLoginBonusDetailDtoList;
-  std::vector<MasterLoginBonusItemDto> masterLoginBonusItemDtoList;
-  std::vector<MasterLoginDailyBonusInformationDto> masterLoginDailyBonusInformationDtoList;
-  std::vector<MasterLoginDailyBonusDayDto> masterLoginDailyBonusDayDtoList;
-  std::vector<MasterStoryDto> masterStoryDtoList;
-  std::vector<MasterRecipeDto> masterRecipeDtoList;
-  std::vector<MasterRecipeMaterialDto> masterRecipeMaterialDtoList;
-  std::vector<MasterItemDropAreaDto> masterItemDropAreaDtoList;
-  std::vector<MasterTutorialDto> masterTutorialDtoList;
-  std::vector<AreaItemDto> areaItemDtoList;
-  std::vector<AreaEnemyDto> areaEnemyDtoList;
-  std::vector<MasterFunctionLockDto> masterFunctionLockDtoList;
-  std::vector<MasterBannerDto> masterBannerDtoList;
-  std::vector<MasterBarricadeDto> masterBarricadeDtoList;
-  std::vector<MasterAssetbundleDto> masterAssetbundleDtoList;
-  std::vector<MasterFieldItemDto> masterFieldItemDtoList;
+  VANTLE_MASTER_TABLES(VANTLE_TOOL_LIST, VANTLE_NO_TABLE)
   std::vector<MasterEventMissionScheduleDto> masterEventMissionScheduleDtoList;
   std::vector<MasterAreaWaveEnemyItemDto> masterAreaWaveEnemyItemDtoList;
-  VANTLE_DERIVED_FIELDS(CommonResponseDto, masterCharacterDtoList, masterCharacterLevelDtoList, masterAreaDtoList,
-                        masterMissionDtoList, masterItemDtoList, masterEnemyDtoList, masterEnemyLevelDtoList,
-                        masterLevelDtoList, masterGimmickDtoList, masterCharacterSkillDtoList,
-                        masterCharacterSkillLevelDtoList, masterOrderItemDtoList, masterOccupationDtoList,
-                        masterOccupationRankDtoList, masterOccupationMaterialDtoList, masterOccupationMaximumDtoList,
-                        masterOccupationChargeSkillGroupDtoList, masterPlayerChargeSkillDtoList,
-                        masterCharacterChargeSkillDtoList, masterEquipmentDtoList, masterEquipmentLevelDtoList,
-                        masterEquipmentLevelupMaterialDtoList, masterPlayerSkillDtoList, masterPlayerSkillLevelDtoList,
-                        masterCharacterEvolveGroupDtoList, masterCharacterMaterialDtoList, masterShopDtoList,
-                        masterAreaEvaluationPointDtoList, masterAreaEvaluationPointItemDtoList,
-                        masterCharacterBookDtoList, masterPaymentDtoList, masterLoginBonusInformationDtoList,
-                        masterLoginBonusDetailDtoList, masterLoginBonusItemDtoList,
-                        masterLoginDailyBonusInformationDtoList, masterLoginDailyBonusDayDtoList, masterStoryDtoList,
-                        masterRecipeDtoList, masterRecipeMaterialDtoList, masterItemDropAreaDtoList,
-                        masterTutorialDtoList, areaItemDtoList, areaEnemyDtoList, masterFunctionLockDtoList,
-                        masterBannerDtoList, masterBarricadeDtoList, masterAssetbundleDtoList, masterFieldItemDtoList,
-                        masterEventMissionScheduleDtoList, masterAreaWaveEnemyItemDtoList)
+
+  template <class V>
+  void VisitFields(V& visitor) {
+    CommonResponseDto::VisitFields(visitor);
+    visitor(VANTLE_MASTER_TABLES(VANTLE_TOOL_NAME, VANTLE_NO_TABLE) "masterEventMissionScheduleDtoList, "
+                                                                   "masterAreaWaveEnemyItemDtoList",
+            VANTLE_MASTER_TABLES(VANTLE_TOOL_VALUE, VANTLE_NO_TABLE) masterEventMissionScheduleDtoList,
+            masterAreaWaveEnemyItemDtoList);
+  }
 };
 
 // Every master table as plain JSON, for tools that read them by hand.
