@@ -68,7 +68,7 @@ class ActiveSkillSelectScreen : public ScreenBase {
 // Asks whether to go back to the team or to the protagonist after a change made from the protagonist's page.
 class ActiveSkillChangeCompletePopup : public ReturnChoicePopup<ActiveSkillChangeCompletePopup> {
  public:
-  static constexpr const char* Message = GameString::ActiveSkillCompleteMessage;
+  static constexpr const char* const& Message = GameString::ActiveSkillCompleteMessage;
   static constexpr bool ButtonSound = false;
 
   void Bind(Binder& bind) override {

@@ -25,7 +25,7 @@ struct CharacteristicLock {
 };
 
 // Soldier is never locked. The notices come in this order.
-constexpr std::array CharacteristicLocks{
+const std::array CharacteristicLocks{
     CharacteristicLock{CharacteristicType::Sniper, FunctionIdConstant::FUNCTION_ID_RELEASE_OCCUPATION_SNIPER,
                        GameString::UnLockSniper},
     CharacteristicLock{CharacteristicType::Engineer, FunctionIdConstant::FUNCTION_ID_RELEASE_OCCUPATION_ENGINEER,

@@ -70,7 +70,7 @@ class EquipmentChangePopup : public PopupBase<EquipmentChangePopup> {
 
 class EquipmentChangeCompletePopup : public ReturnChoicePopup<EquipmentChangeCompletePopup> {
  public:
-  static constexpr const char* Message = GameString::EquipmentCompleteMessage;
+  static constexpr const char* const& Message = GameString::EquipmentCompleteMessage;
   static constexpr bool ButtonSound = true;
 
   void Bind(Binder& bind) override {

@@ -107,7 +107,7 @@ class CharacteristicChangePopup : public FeatureQuestionPopup<CharacteristicChan
 // Asks which page to go back to.
 class CharacteristicChangeCompletePopup : public ReturnChoicePopup<CharacteristicChangeCompletePopup> {
  public:
-  static constexpr const char* Message = GameString::CharacteristicChangeCompleteScreenChangeMessage;
+  static constexpr const char* const& Message = GameString::CharacteristicChangeCompleteScreenChangeMessage;
   static constexpr bool ButtonSound = true;
 
   void Bind(Binder& bind) override {

@@ -29,16 +29,16 @@ struct BoxKind;
 template <>
 struct BoxKind<MemberLimitExpandPopup> {
   using Service = ExpandMemberLimitService;
-  static constexpr const char* Question = GameString::MemberLimitExpandConfirmMessageFormat;
-  static constexpr const char* Expanded = GameString::MemberLimitExpandCompleteMessage;
+  static constexpr const char* const& Question = GameString::MemberLimitExpandConfirmMessageFormat;
+  static constexpr const char* const& Expanded = GameString::MemberLimitExpandCompleteMessage;
   static int Limit(const Player& player) { return player.MaxCharacterCount; }
 };
 
 template <>
 struct BoxKind<EquipmentLimitExpandPopup> {
   using Service = ExpandEquipmentLimitService;
-  static constexpr const char* Question = GameString::EquipmentLimitExpandConfirmMessageFormat;
-  static constexpr const char* Expanded = GameString::EquipmentLimitExpandCompleteMessage;
+  static constexpr const char* const& Question = GameString::EquipmentLimitExpandConfirmMessageFormat;
+  static constexpr const char* const& Expanded = GameString::EquipmentLimitExpandCompleteMessage;
   static int Limit(const Player& player) { return player.MaxEquipmentCount; }
 };
 
