@@ -20,8 +20,10 @@ constexpr char NormalArea[] = "normal", EliteArea[] = "elite", EventArea[] = "ev
 constexpr int EliteFunctionId = 9, EventFunctionId = 10;
 constexpr int BattleTutorialId = 2;
 
+// An event's first area is open to everyone for whom event missions are open.
 bool IsAreaOpen(const Call& call, int areaId) {
   const EventAreaDto* event = FindById(call.game.eventAreas, areaId);
+  if (event && !FindBy(call.account.unlocks, &UserFunctionUnlockDto::functionLockId, EventFunctionId)) return false;
   return FindBy(call.account.areas, &UserAreaDto::areaId, areaId) || (event && event->orderNum == 1);
 }
 

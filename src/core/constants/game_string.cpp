@@ -429,6 +429,10 @@ const char* const GameString::PlayerMakeInputNameText = "主人公の名前を�
 const char* const GameString::TutorialCharacterSelectTap = "キャラクタータップで詳細確認";
 const char* const GameString::TutorialCharacterSelectTapBack = "キャラクタータップで一覧に戻る";
 
+const char* const GameString::BackupKeyCopyNothingMessage =
+    "引き継ぎIDはまだありません\n引き継ぎパスワードを登録すると発行されます";
+const char* const GameString::BackupPasswordCopyNothingMessage = "引き継ぎパスワードはまだ登録されていません";
+
 const char* const StringTimeFormat::LastTimeDays = "{0}日";
 const char* const StringTimeFormat::LastTimeHours = "{0}時間";
 const char* const StringTimeFormat::LastTimeMinutes = "{0}分";

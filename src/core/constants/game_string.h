@@ -377,6 +377,10 @@ struct GameString {
   static const char* const PlayerMakeInputNameText;
   static const char* const TutorialCharacterSelectTap;
   static const char* const TutorialCharacterSelectTapBack;
+
+  // The backup page's copy buttons before there is anything to copy.
+  static const char* const BackupKeyCopyNothingMessage;
+  static const char* const BackupPasswordCopyNothingMessage;
 };
 
 // How long ago a player last played.

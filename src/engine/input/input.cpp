@@ -148,9 +148,29 @@ void Input::Tap(Vec2 position) {
 
 void Input::Wheel(Vec2 position, float notches) { Send(HitTest(position).Scrolled, &WheelHandler::OnWheel, notches); }
 
+namespace {
+
+// The back key closes what is on top: it taps the frontmost button that answers it and that a touch can reach now,
+// so a popup's close or no button comes before the page's back button, and nothing under a popup is reached.
+bool TapBackButton() {
+  for (const TouchTarget& target : TouchTargets()) {
+    for (const auto& component : target.Receiver->Components()) {
+      const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+      if (handler == nullptr || !component->IsEnabled() || !handler->AnswersBackKey()) continue;
+      Input::Tap(target.Point);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void Input::KeyDown(KeyCode key) {
   // While the player is typing, the back key only leaves the field.
   if (key == KeyCode::Back && Focus()) return SetFocus(nullptr);
+  // Only a back key that no button answered reaches the page, which may then ask whether to quit.
+  if (key == KeyCode::Back && TapBackButton()) return;
   inputState->KeyFrames[key] = Time::Frame() + 1;
   SendToFocus([key](TextReceiver& receiver) { receiver.OnKey(key); });
 }

@@ -25,6 +25,8 @@ class PointerHandler {
   virtual void OnPointerClick(const PointerEvent& /*event*/) {}
   virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
   virtual void OnPointerExit(const PointerEvent& /*event*/) {}
+  // Whether the back key may tap it: a close, no or back button that is enabled.
+  virtual bool AnswersBackKey() const { return false; }
 
  protected:
   ~PointerHandler() = default;

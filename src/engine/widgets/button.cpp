@@ -19,7 +19,7 @@ VANTLE_ELEMENT("toggle", Image, Toggle)
 void Button::Bind(Binder& bind) {
   Component::Bind(bind);
   BIND_OPTIONAL(image, caption, label, font, labelColor, labelOutline, labelPadding, icon, iconSize, iconPos, disabled,
-                tweenAnimation);
+                back, tweenAnimation);
   bind.Event("click", onClick);
 }
 

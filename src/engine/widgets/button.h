@@ -27,6 +27,7 @@ class Button : public Component, public PointerHandler {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
+  bool AnswersBackKey() const override { return back && !disabled; }
   virtual void OnClick() { onClick(); }
 
  protected:
@@ -49,6 +50,7 @@ class Button : public Component, public PointerHandler {
   float iconSize = 0;
   Vec2 iconPos;
   bool disabled = false;
+  bool back = false;  // Closes what it is on, or leaves the page: the back key taps it.
   bool tweenAnimation = true;
   bool isTouched = false;
   Tween tweener;

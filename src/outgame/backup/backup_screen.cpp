@@ -22,8 +22,10 @@ namespace {
 
 constexpr int PasswordBackupType = 1;
 
-void CopyAndTell(const std::string& text, const char* message) {
+// Before a password is registered there is no ID: the clipboard is left alone and the player is told why.
+void CopyAndTell(const std::string& text, const char* message, const char* emptyMessage) {
   SoundPlayManager::PlaySEClickEnter1Button();
+  if (text.empty()) return AlertPopup::Open(emptyMessage);
   ClipBoard::SetString(text);
   AlertPopup::Open(message);
 }
@@ -116,10 +118,13 @@ void BackupScreen::OnCreateBackupId(const GenerateBackupKeyResultPayload& payloa
   LocalStorage::SaveToFile(record);
 }
 
-void BackupScreen::OnBackupIDCopyButtonClick() { CopyAndTell(idText->Text, GameString::BackupKeyCopyMessage); }
+void BackupScreen::OnBackupIDCopyButtonClick() {
+  CopyAndTell(idText->Text, GameString::BackupKeyCopyMessage, GameString::BackupKeyCopyNothingMessage);
+}
 
 void BackupScreen::OnPasswordCopyButtonClick() {
-  CopyAndTell(passwordInputField->Text(), GameString::BackupPasswordCopyMessage);
+  CopyAndTell(passwordInputField->Text(), GameString::BackupPasswordCopyMessage,
+              GameString::BackupPasswordCopyNothingMessage);
 }
 
 void BackupScreen::OnBackupButtonClick() {

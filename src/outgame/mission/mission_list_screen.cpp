@@ -26,6 +26,26 @@ namespace {
 
 int MissionIdOf(const ListViewBase::Item& row) { return row->GetComponent<MissionListViewItemBase>()->MissionId; }
 
+// The function that opens a tab; none for the normal missions.
+std::optional<int> FunctionOf(MissionListScreen::TabIndex tab) {
+  switch (tab) {
+    case MissionListScreen::TabIndex::normalMission: return std::nullopt;
+    case MissionListScreen::TabIndex::eventMission: return FunctionIdConstant::FUNCTION_ID_EVENT_MISSION;
+    case MissionListScreen::TabIndex::eliteMission: return FunctionIdConstant::FUNCTION_ID_ELITE_MISSION;
+  }
+  return std::nullopt;
+}
+
+void ShowLock(int functionId, RadioButton& tab, Node& key, Label& level) {
+  if (const auto lock = MasterFunctionLockRepository().FindByFunctionId(functionId)) {
+    level.Text = Format(GameString::UnLockLevelLabel, lock->levelNumber);
+  }
+  const bool isLocked = !FunctionLockInformationRepository().Find(functionId);
+  tab.SetDisabled(isLocked);
+  key.SetActive(isLocked);
+  level.SetActive(isLocked);
+}
+
 void AnnounceMissionKindIfDue(int functionId, const std::string& caption) {
   const auto unlock = FunctionLockInformationRepository().Find(functionId);
   if (!unlock || unlock->Status != GameConstant::FUNCTION_LOCK_STATUS_ACTIVE) return;
@@ -42,7 +62,7 @@ void MissionListScreen::Bind(Binder& bind) {
   ScreenBase::Bind(bind);
   BIND_FIELDS(tabGroup, missionList, eventMissionList, eliteMissionList, missionListPayloadRenderer,
               eventMissionListPayloadRenderer, eliteMissionListPayloadRenderer, tutorialMissionList, UseKey,
-              ReleaseLevel, EliteTab, LockKey, EventScheduleButton);
+              ReleaseLevel, EliteTab, LockKey, EventReleaseLevel, EventTab, EventLockKey, EventScheduleButton);
   BIND_ACTIONS(OnEventScheduleButtonClick);
 }
 
@@ -65,7 +85,7 @@ void MissionListScreen::Show() {
   UIMaskManager::GetInstance()->UIFrontMask->ShowClear();  // Until the rows have slid in.
   ScreenBase::Show();
   BackgroundImage::Instance()->SetBackgroundImage(BackgroundImage::State::Mission);
-  ShowEliteLock();
+  ShowLocks();
   Display();
 }
 
@@ -74,15 +94,14 @@ void MissionListScreen::OnFront() {
   Show();
 }
 
-void MissionListScreen::ShowEliteLock() {
-  constexpr int Elite = FunctionIdConstant::FUNCTION_ID_ELITE_MISSION;
-  if (const auto lock = MasterFunctionLockRepository().FindByFunctionId(Elite)) {
-    ReleaseLevel->Text = Format(GameString::UnLockLevelLabel, lock->levelNumber);
-  }
-  const bool isLocked = !FunctionLockInformationRepository().Find(Elite);
-  EliteTab->SetDisabled(isLocked);
-  LockKey->SetActive(isLocked);
-  ReleaseLevel->SetActive(isLocked);
+void MissionListScreen::ShowLocks() {
+  ShowLock(FunctionIdConstant::FUNCTION_ID_ELITE_MISSION, *EliteTab, *LockKey, *ReleaseLevel);
+  ShowLock(FunctionIdConstant::FUNCTION_ID_EVENT_MISSION, *EventTab, *EventLockKey, *EventReleaseLevel);
+}
+
+bool MissionListScreen::IsLocked(TabIndex tab) {
+  const std::optional<int> functionId = FunctionOf(tab);
+  return functionId && !FunctionLockInformationRepository().Find(*functionId);
 }
 
 void MissionListScreen::Display() {
@@ -92,7 +111,10 @@ void MissionListScreen::Display() {
   } else {
     missionListPayloadRenderer->Render(*GetMissionListService().Get());
   }
-  const auto tab = static_cast<int>(GetArgments<MissionListScreenArguments>().DisplayTabIndex);
+  // A banner or a result may point at a tab that is still locked: the server would refuse what it lists.
+  auto shown = GetArgments<MissionListScreenArguments>().DisplayTabIndex;
+  if (IsLocked(shown)) shown = TabIndex::normalMission;
+  const auto tab = static_cast<int>(shown);
   tabGroup->Select(tab);
   OnTabSelect(tab);
   ShowPage();

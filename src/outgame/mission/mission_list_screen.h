@@ -26,7 +26,9 @@ class MissionListScreen : public SortieScreenBase {
   void OnEventScheduleButtonClick();
 
  private:
-  void ShowEliteLock();
+  // Elite and event missions each open with a function; a locked tab is grey and says at which level it opens.
+  void ShowLocks();
+  static bool IsLocked(TabIndex tab);
   void Display();
 
   void OnTabSelect(int index);
@@ -51,9 +53,9 @@ class MissionListScreen : public SortieScreenBase {
   Ref<EventMissionListPayloadRenderer> eventMissionListPayloadRenderer;
   Ref<EliteMissionListPayloadRenderer> eliteMissionListPayloadRenderer;
   Ref<TutorialMissionList> tutorialMissionList;
-  Ref<Label> UseKey, ReleaseLevel;
-  Ref<RadioButton> EliteTab;
-  Ref<Node> LockKey, EventScheduleButton;
+  Ref<Label> UseKey, ReleaseLevel, EventReleaseLevel;
+  Ref<RadioButton> EliteTab, EventTab;
+  Ref<Node> LockKey, EventLockKey, EventScheduleButton;
   std::shared_ptr<EventMissionListPayload> eventMissionListPayload;
 };
 

@@ -1,5 +1,6 @@
 #include "outgame/title/take_over.h"
 
+#include "base/static_store.h"
 #include "core/constants/game_string.h"
 #include "domain/backup/backup_payloads.h"
 #include "engine/layout/binder.h"
@@ -10,6 +11,22 @@
 #include "ui/widgets/image_button.h"
 
 namespace Vantle {
+
+namespace {
+
+// What the player last sent, for a form that the title page has built again since: a refusal of the password sends
+// the player back to the title, and the fields must not have to be typed anew. Held in memory only.
+struct TypedCredentials {
+  std::string BackupKey;
+  std::string BackupPassword;
+};
+StaticStore<TypedCredentials> typed;
+
+void FillIfEmpty(TextField& field, const std::string& text) {
+  if (field.Text().empty() && !text.empty()) field.SetText(text);
+}
+
+}  // namespace
 
 VANTLE_COMPONENT(BackupKeyInputPopup)
 VANTLE_COMPONENT(TakeOverResultPayloadRenderer)
@@ -24,6 +41,8 @@ void BackupKeyInputPopup::Open(Handler<void()> yes, Handler<void()> no) {
   const auto popup = GetInstance();
   if (yes) popup->OnYesButtonClickHandler = std::move(yes);
   if (no) popup->OnNoButtonClickHandler = std::move(no);
+  FillIfEmpty(*popup->backupKey, typed->BackupKey);
+  FillIfEmpty(*popup->backupPassword, typed->BackupPassword);
   popup->Show();
 }
 
@@ -34,6 +53,7 @@ void BackupKeyInputPopup::OnYesButtonClick() {
   OnEnter1();
   if (backupKey->Text().empty()) return AlertPopup::Open(GameString::BackupKeyInvalidKeyMessage);
   if (backupPassword->Text().empty()) return AlertPopup::Open(GameString::BackupKeyInvalidPasswordMessage);
+  *typed = {backupKey->Text(), backupPassword->Text()};
   CloseWith(OnYesButtonClickHandler);
 }
 
@@ -56,6 +76,7 @@ void TakeOverService::TakeOver(const std::string& backupKey, const std::string& 
 }
 
 void TakeOverService::OnCompleteSetBackupUser(bool success) {
+  if (success) *typed = {};
   OnCompleteHandler.CallOnce(TakeOverResultPayload{
       success, success ? GameString::TakeOverSuccessMessage : GameString::BackupKeyInvalidKeyMessage});
 }

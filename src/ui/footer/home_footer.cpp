@@ -8,6 +8,7 @@
 #include "domain/friend/friend_information.h"
 #include "domain/presentbox/present_information.h"
 #include "domain/reward/mandate_information.h"
+#include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/layout/binder.h"
 #include "services/member/get_character_over_count_service.h"
@@ -196,14 +197,14 @@ void HomeFooter::OnGachaButtonClick() {
 }
 
 void HomeFooter::OnUpdate() {
+  // The key reaches here only when no close, no or back button answered it (Input::KeyDown). Quitting is offered only
+  // while the bar itself can be touched, so never over something that is open without such a button.
   if (!Input::WasKeyPressed(KeyCode::Back)) return;
-  // A question that is open, the quit question among them, is answered no rather than asked again.
-  if (const auto question = ConfirmPopup::GetInstance(); question && question->IsOpen()) {
-    return question->OnNoButtonClick();
-  }
-  if (const auto question = GenericPopup::GetInstance(); question && question->IsOpen()) {
-    return question->OnClickNoButton();
-  }
+  const auto targets = TouchTargets();
+  const bool isBarReachable = std::any_of(targets.begin(), targets.end(), [this](const TouchTarget& target) {
+    return target.Receiver == missionLargeButton->GetNode();
+  });
+  if (!isBarReachable) return;
   ClickEnter1();
   InfomationPopup::GetInstance()->Close();
   ConfirmPopup::Open(GameString::ApplicationQuitConfirmMessage, [] { Stage::Quit(); });

@@ -202,13 +202,17 @@ TEST_F(NavigationTest, TheFooterLeadsThroughPagesMenuAndReturnFunctions) {
 }
 
 // The back key asks whether to quit; pressed on an open question, the quit question or another, it answers no.
-TEST_F(NavigationTest, EscapeAsksToQuitAndAnswersAnOpenQuestionNo) {
-  Visit<MemberScene>();
+TEST_F(NavigationTest, EscapeClosesWhatIsOnTopThenGoesBackAndAsksToQuitOnlyAtHome) {
+  Visit<HomeScene, MemberScene>();
   const auto question = ConfirmPopup::GetInstance();
   const auto escape = [] {
     Input::KeyDown(KeyCode::Back);
-    RunSeconds(0.4f);
+    RunSeconds(0.6f);
   };
+  escape();
+  EXPECT_FALSE(question->IsOpen());
+  EXPECT_EQ(Current(), "HomeScene");
+
   escape();
   ASSERT_TRUE(question->IsOpen());
   EXPECT_THAT(VisibleTexts(), testing::Contains(testing::Field(
@@ -223,8 +227,7 @@ TEST_F(NavigationTest, EscapeAsksToQuitAndAnswersAnOpenQuestionNo) {
   escape();
   EXPECT_EQ(noes, 1);
   EXPECT_FALSE(question->IsOpen());
-  escape();
-  EXPECT_TRUE(question->IsOpen());
+  EXPECT_EQ(Current(), "HomeScene");
 }
 
 TEST_F(NavigationTest, ACloseDuringASlideIsRefusedAndHidesNothing) {
