@@ -104,7 +104,10 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
   for (;;) {
     Call call{game, store, dice, newAccountKind, DateTime::Now(), allowances, address, prepared};
     try {
-      return ApplyLocked(route, path, header, body, call);
+      bool wrote = false;
+      std::string reply = ApplyLocked(route, path, header, body, call, wrote);
+      if (wrote) store.SyncLog();  // Before the reply, but after the lock: a slow disk holds up no one else.
+      return reply;
     } catch (const HashNeeded& needed) {
       // The slow hash holds no lock, and the request runs again from the start.
       Require(!prepared, "a second password hash in one request");
@@ -114,7 +117,7 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
 }
 
 std::string Api::ApplyLocked(const Route& route, const std::string& path, const ApiHeaderDto& header,
-                             const std::string& body, Call& call) {
+                             const std::string& body, Call& call, bool& wrote) {
   const RequestIdentity identity = IdentityOf(path, header.AuthNonce, body);
   const bool isRemembered = route.access == Access::Session || route.access == Access::SessionRetriedAnew;
 
@@ -141,7 +144,7 @@ std::string Api::ApplyLocked(const Route& route, const std::string& path, const 
   unmoved.latestTime = call.latestBefore;
   const bool changed = call.account.id != 0 && store.Differs(unmoved) && store.Save(call.account);
   if (changed && isRemembered) store.RememberReply(call.account.id, identity, reply);
-  transaction.Commit();
+  wrote = transaction.Commit();
   return reply;
 }
 

@@ -1,10 +1,9 @@
 // The game's API without its HTTP: checks a request's signature and session, and applies it in one transaction.
 #pragma once
 
-#include <mutex>
-
 #include "data/wire/api_signature.h"
 #include "server/api/limits.h"
+#include "server/api/queue_lock.h"
 #include "server/api/routes.h"
 
 namespace Vantle::Server {
@@ -39,14 +38,14 @@ class Api {
  private:
   std::string Apply(const Route& route, const std::string& path, const std::string& authorization,
                     const std::string& body, const std::string& address);
-  // Runs the request in one transaction under the lock.
+  // Runs the request in one transaction under the lock; `wrote` tells whether it changed what is stored.
   std::string ApplyLocked(const Route& route, const std::string& path, const ApiHeaderDto& header,
-                          const std::string& body, Call& call);
+                          const std::string& body, Call& call, bool& wrote);
 
   const GameData game;
   const AccountKind newAccountKind;
   Routes routes;
-  std::mutex mutex;
+  QueueLock mutex;
   Store store;
   uint64_t dice;
   Allowances allowances;

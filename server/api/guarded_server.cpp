@@ -21,6 +21,9 @@ constexpr size_t MostHeadBytes = 64 << 10;  // The request line and the headers.
 constexpr milliseconds WriteTime{10'000};   // For each part of a reply that the other end does not take.
 constexpr size_t MostRequestsPerConnection = 1000;
 
+// Whether the request that this thread reads ran past the most size, so that its refusal can say so.
+thread_local bool requestTooLarge = false;
+
 // Starts a thread for a connection whenever none is idle, up to a most; beyond that, connections wait their turn.
 class GrowingPool final : public httplib::TaskQueue {
  public:
@@ -77,6 +80,7 @@ class ConnectionStream final : public httplib::Stream {
     if (begin == end && !Await(POLLIN, limits.idleTime)) return false;
     deadline = Steady::now() + limits.requestDeadline;
     received = end - begin;
+    requestTooLarge = false;
     return true;
   }
 
@@ -107,6 +111,7 @@ class ConnectionStream final : public httplib::Stream {
     const size_t allowed = MostHeadBytes + limits.mostRequestBytes;
     if (received >= allowed || !Await(POLLIN, Remaining())) {
       overrun = true;
+      requestTooLarge = received >= allowed;
       return false;
     }
     const ssize_t count = recv(fd, buffer, std::min(sizeof buffer, allowed - received), 0);
@@ -162,6 +167,11 @@ class ConnectionStream final : public httplib::Stream {
 GuardedServer::GuardedServer(const ConnectionLimits& limits) : limits(limits) {
   set_payload_max_length(limits.mostRequestBytes);
   new_task_queue = [most = limits.mostConnections] { return new GrowingPool(most); };
+  // A body in chunks is refused as one with a length would be.
+  set_error_handler(HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+    if (requestTooLarge) response.status = 413;
+    return HandlerResponse::Unhandled;
+  }));
 }
 
 bool GuardedServer::process_and_close_socket(socket_t socket) {

@@ -1,6 +1,8 @@
 #include "server/store/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "base/log.h"
 #include "base/require.h"
@@ -15,7 +17,18 @@ Database::Database(const std::string& path) : connection(nullptr, sqlite3_close)
   sqlite3_busy_timeout(opened, 5000);
   CheckWhole(path);
   Run("PRAGMA journal_mode = WAL");
-  Run("PRAGMA synchronous = FULL");
+  logFile = open((path + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+  Run(logFile >= 0 ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
+}
+
+Database::~Database() {
+  if (logFile >= 0) close(logFile);
+}
+
+int64_t Database::Changes() const { return sqlite3_total_changes64(connection.get()); }
+
+void Database::SyncLog() const {
+  if (logFile >= 0) Require(fdatasync(logFile) == 0, "cannot write the accounts' log to the disk");
 }
 
 // A damaged file is left exactly as it is: not even the closing checkpoint may write to it.
@@ -57,7 +70,9 @@ std::vector<std::string> Database::Run(const char* sql, std::initializer_list<st
   return column;
 }
 
-Transaction::Transaction(Database& database) : open(&database) { database.Run("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& database) : open(&database), changesBefore(database.Changes()) {
+  database.Run("BEGIN IMMEDIATE");
+}
 
 Transaction::~Transaction() {
   try {
@@ -67,9 +82,11 @@ Transaction::~Transaction() {
   }
 }
 
-void Transaction::Commit() {
+bool Transaction::Commit() {
   open->Run("COMMIT");
+  const bool changed = open->Changes() != changesBefore;
   open = nullptr;
+  return changed;
 }
 
 }  // namespace Vantle::Server

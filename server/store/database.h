@@ -20,14 +20,22 @@ class Database {
  public:
   // Refuses a damaged file with DamagedDatabase.
   explicit Database(const std::string& path);
+  Database(const Database&) = delete;
+  ~Database();
 
   // Runs one statement and answers the first column of its rows. Column affinity turns bound text into numbers.
   std::vector<std::string> Run(const char* sql, std::initializer_list<std::string> parameters = {});
+  // Rows changed since the file was opened.
+  int64_t Changes() const;
+  // Commits reach the log and are safe from a crash of this program at once, and from a crash of the machine once
+  // this has written the log through to the disk. Any thread: a caller need not hold up others while the disk works.
+  void SyncLog() const;
 
  private:
   void CheckWhole(const std::string& path);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+  int logFile = -1;  // Without it, each commit waits for the disk.
 };
 
 // Rolls back unless it is committed.
@@ -37,10 +45,12 @@ class Transaction {
   Transaction(const Transaction&) = delete;
   ~Transaction();
 
-  void Commit();
+  // Whether it changed any row.
+  bool Commit();
 
  private:
   Database* open;
+  int64_t changesBefore;
 };
 
 }  // namespace Vantle::Server

@@ -22,6 +22,7 @@ class Store {
   explicit Store(const std::string& folder);
 
   Transaction Begin() { return Transaction(database); }
+  void SyncLog() { database.SyncLog(); }
 
   // The server's half of the signing secret, made on the first start.
   const std::string& SecretKey() const { return secretKey; }

@@ -99,7 +99,7 @@ TEST(HttpFront, ABodyTooLargeIsRefusedHoweverItIsSent) {
   recv(socket, answer, sizeof answer - 1, 0);
   close(socket);
 
-  EXPECT_TRUE(!sentAll || std::string(answer).starts_with("HTTP/1.1 4")) << answer;
+  EXPECT_TRUE(!sentAll || std::string(answer).starts_with("HTTP/1.1 413")) << answer;
   EXPECT_LT(served.PeakMegabytes() - before, 16) << "from " << before << " MB";
   EXPECT_TRUE(served.Answers());
 }
