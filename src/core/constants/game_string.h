@@ -121,6 +121,22 @@ struct GameString {
       "データのダウンロードに失敗しました。\n電波の良い所で再度お試しください";
   static constexpr const char* ApplicationQuitConfirmMessage = "アプリケーションを終了します。\n本当によろしいですか？";
 
+  // When the device, not the network, fails the game, or the server refuses what it was sent.
+  static constexpr const char* StorageFullMessage =
+      "端末の空き容量が足りないため\nデータを保存できませんでした。\n空き容量を確保してから再度お試しください";
+  static constexpr const char* AssetBundleStorageFullMessage =
+      "端末の空き容量が足りないため\nデータをダウンロードできませんでした。\n空き容量を確保してから再度お試しください";
+  static constexpr const char* StorageUnwritableMessage =
+      "端末にデータを書き込めませんでした。\n保存先を確認してから再度お試しください";
+  static constexpr const char* ClientFailureBackToTitleMessage = "エラーが発生しました。\nタイトル画面に戻ります";
+  static constexpr const char* UnreadableReplyBackToTitleMessage =
+      "受け取ったデータを読み込めませんでした。\nタイトル画面に戻ります";
+  static constexpr const char* RequestRefusedBackToTitleMessage =
+      "この操作は受け付けられませんでした。\nタイトル画面に戻ります";
+  static constexpr const char* SignatureRefusedBackToTitleMessage = "認証に失敗しました。\nタイトル画面に戻ります";
+  static constexpr const char* TutorialAlreadyCompleteBackToTitleMessage =
+      "チュートリアルはすでに完了しています。\nタイトル画面に戻ります";
+
   // Answers to the server's result codes.
   static constexpr const char* ResultCodeMaxAmountErrorMessage = "アイテムの所持数が上限に達しているため受け取れません";
   static constexpr const char* ResultCodeGameMoneyMaxAmountErrorMessage =
