@@ -29,6 +29,7 @@ int main(int argc, char** argv) try {
 
   std::signal(SIGPIPE, SIG_IGN);
   Log::SetEnabled(BuildSettings::IsDevelopment);
+  Log::SetFile(Directories::State() + "/vantle.log");
   Window window("Vantle");
   AudioDevice::Open();
   Game::Start(scene);

@@ -5,19 +5,36 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
 #include "base/format.h"
 
+namespace Vantle {
+
+bool FileError::IsFull() const { return Code == ENOSPC || Code == EDQUOT; }
+
+bool FileError::IsUnwritable() const { return Code == EROFS || Code == EACCES || Code == EPERM; }
+
+}  // namespace Vantle
+
 namespace Vantle::Files {
 namespace {
 
 namespace fs = std::filesystem;
 
+std::atomic<int> writeFault = 0;
+
 [[noreturn]] void FailWith(std::string_view action, const std::string& path, int error = errno) {
-  throw FileError(Format("cannot {0} {1}: {2}", action, path, std::strerror(error)));
+  throw FileError(Format("cannot {0} {1}: {2}", action, path, std::strerror(error)), error);
+}
+
+// A full device still lets a file be created, renamed or removed, and refuses its bytes; a read-only one refuses all.
+void CheckFault(std::string_view action, const std::string& path, bool needsRoom) {
+  const int fault = writeFault;
+  if (fault != 0 && (needsRoom || fault != ENOSPC)) FailWith(action, path, fault);
 }
 
 struct Descriptor {
@@ -30,8 +47,10 @@ struct Descriptor {
 };
 
 void WriteSynced(const std::string& path, std::string_view bytes) {
+  CheckFault("create", path, false);
   const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
   if (file.number < 0) FailWith("create", path);
+  CheckFault("write", path, !bytes.empty());
   while (!bytes.empty()) {
     const ssize_t written = write(file.number, bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) FailWith("write", path);
@@ -84,10 +103,12 @@ void Write(const std::string& path, std::string_view bytes) {
 }
 
 void Rename(const std::string& from, const std::string& to) {
+  CheckFault("replace", to, false);
   if (rename(from.c_str(), to.c_str()) != 0) FailWith("replace", to);
 }
 
 void Remove(const std::string& path) {
+  if (Exists(path)) CheckFault("remove", path, false);
   std::error_code error;
   fs::remove_all(path, error);
   if (error) FailWith("remove", path, error.value());
@@ -97,6 +118,7 @@ void MakeDirectory(const std::string& path) {
   fs::path reached;
   for (const fs::path& step : fs::path(path)) {
     reached /= step;
+    if (!Exists(reached)) CheckFault("make", reached, true);
     if (!Exists(reached) && mkdir(reached.c_str(), 0700) != 0 && errno != EEXIST) FailWith("make", reached);
   }
 }
@@ -112,6 +134,8 @@ std::vector<std::string> List(const std::string& directory) { return ListWith<fs
 std::vector<std::string> ListRecursive(const std::string& directory) {
   return ListWith<fs::recursive_directory_iterator>(directory);
 }
+
+int SetWriteFault(int code) { return writeFault.exchange(code); }
 
 bool IsSafeName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&

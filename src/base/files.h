@@ -11,7 +11,13 @@ namespace Vantle {
 
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileError(const std::string& text, int code = 0) : std::runtime_error(text), Code(code) {}
+
+  // Whether the device's storage refused the bytes, for want of room or of leave to write, rather than the file.
+  bool IsFull() const;
+  bool IsUnwritable() const;
+
+  const int Code;  // The errno that the system answered, or 0.
 };
 
 namespace Files {
@@ -35,6 +41,11 @@ std::vector<std::string> ListRecursive(const std::string& directory);
 
 // Whether a name from outside can be appended to a folder without leaving it.
 bool IsSafeName(std::string_view name);
+
+// Makes every later write, folder made, rename and removal fail with this errno (ENOSPC, EROFS), as a full or
+// read-only device would; 0 lifts it. Reads go on. For tests that fail the device under a running game. Answers the
+// fault set before.
+int SetWriteFault(int code);
 
 // The folder of the running program, and that of the data installed with it.
 std::string ProgramDirectory();

@@ -1,10 +1,14 @@
 #include "base/log.h"
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <atomic>
+#include <filesystem>
+#include <iostream>
 #include <mutex>
+#include <regex>
 
 namespace Vantle::Log {
 namespace {
@@ -14,13 +18,54 @@ std::atomic<Level> printLevel = Level::Info;
 std::recursive_mutex listenerMutex;
 Listener* currentListener = nullptr;
 
+constexpr spdlog::level::level_enum SpdlogLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+
 void Print(Level level, std::string_view text) {
   static spdlog::logger logger("vantle", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
-  constexpr spdlog::level::level_enum levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
-  logger.log(levels[static_cast<int>(level)], spdlog::string_view_t(text.data(), text.size()));
+  logger.log(SpdlogLevels[static_cast<int>(level)], spdlog::string_view_t(text.data(), text.size()));
+}
+
+std::mutex fileMutex;
+std::unique_ptr<spdlog::logger> fileLogger;
+
+void Keep(Level level, std::string_view text) {
+  if (level == Level::Info) return;
+  const std::lock_guard lock(fileMutex);
+  if (!fileLogger) return;
+  try {
+    fileLogger->log(SpdlogLevels[static_cast<int>(level)], Redacted(text));
+  } catch (const std::exception& error) {
+    std::cerr << "The log file is given up: " << error.what() << "\n";
+    fileLogger.reset();
+  }
 }
 
 }  // namespace
+
+void SetFile(const std::string& path, size_t mostBytes) {
+  const std::lock_guard lock(fileMutex);
+  fileLogger.reset();
+  if (path.empty()) return;
+  try {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    fileLogger = std::make_unique<spdlog::logger>(
+        "vantle-file", std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, mostBytes, 1));
+    fileLogger->flush_on(spdlog::level::warn);
+  } catch (const std::exception& error) {
+    std::cerr << "No log file at " << path << ": " << error.what() << "\n";
+    fileLogger.reset();
+  }
+}
+
+std::string Redacted(std::string_view text) {
+  static const std::regex named(
+      R"(((?:key|token|password|passwd|secret|signature|authorization|nonce|uuid)[A-Za-z_]*["']?\s*[:=]\s*["']?))"
+      R"((?:bearer\s+)?[^\s"',;&}]+)",
+      std::regex::icase);
+  static const std::regex longRun(R"([A-Za-z0-9+/_=-]{24,})");
+  const std::string masked = std::regex_replace(std::string(text), named, "$1***");
+  return std::regex_replace(masked, longRun, "***");
+}
 
 void SetEnabled(bool enabled) { isEnabled = enabled; }
 
@@ -33,6 +78,7 @@ Listener* SetListener(Listener* listener) {
 
 void Write(Level level, std::string_view text) {
   if (isEnabled && level >= printLevel) Print(level, text);
+  Keep(level, text);
   const std::lock_guard lock(listenerMutex);
   if (currentListener) currentListener->OnLog(level, text);
 }

@@ -1,3 +1,8 @@
+#include <cerrno>
+#include <functional>
+
+#include "base/files.h"
+#include "base/require.h"
 #include "base/text.h"
 #include "core/application/application_status.h"
 #include "domain/reward/mandate_information.h"
@@ -11,6 +16,7 @@
 #include "net/requests/player_requests.h"
 #include "net/requests/reward_requests.h"
 #include "net/support/network_fixture.h"
+#include "support/log_expectations.h"
 
 namespace Vantle {
 namespace {
@@ -56,7 +62,12 @@ class ErrorActions : public NetworkTest {
 
 TEST_F(ErrorActions, EveryCodeHasACommonAction) {
   ExpectActions<GetCharacterBookRequest>({
-      {{1, 14, 17, 19, 21, 22}, Popup::Title, "通信エラー", {ToTitle}},
+      {{1, 21}, Popup::Title, "通信エラー", {ToTitle}},
+      // What the server meant to refuse, or a reply that could not be read, does not blame the signal.
+      {{14}, Popup::Title, "受け付けられませんでした", {ToTitle}},
+      {{17}, Popup::Title, "チュートリアルはすでに完了", {ToTitle}},
+      {{19}, Popup::Title, "認証に失敗しました", {ToTitle}},
+      {{22}, Popup::Title, "読み込めませんでした", {ToTitle}},
       {{4}, Popup::Alert, "存在しないID", {}},
       {{5}, Popup::Alert, "無効なID", {}},
       {{6}, Popup::Alert, "アップデート", {ToStore}},
@@ -97,6 +108,44 @@ TEST_F(ErrorActions, RequestsAnswerTheirOwnCodesAndPassOnTheRest) {
   ExpectActions<SaveCharacterBoxExtensionRequest>({Accepted(43), Unknown({44})});
   ExpectActions<SavePlayerEquipmentBoxExtensionRequest>({Accepted(44), Unknown({43})});
   ExpectActions<AreaStartRequest>({Unknown({43})}, 1, 1, 1);
+}
+
+// A reply whose handler cannot finish is no longer swallowed: the device's storage is named and a retry sends the
+// request again, and any other failure leads to the title; nothing says the signal is to blame.
+TEST_F(ErrorActions, AReplyThatCannotBeTakenInIsToldAndCanBeRetried) {
+  struct Case {
+    std::function<void()> fail;
+    Popup Shown;
+    const char* Words;
+  };
+  const std::vector<Case> cases = {
+      {[] { throw FileError("cannot write x: No space left on device", ENOSPC); }, Popup::TitleOrRetry, "空き容量"},
+      {[] { throw FileError("cannot create x: Read-only file system", EROFS); }, Popup::TitleOrRetry, "書き込めません"},
+      {[] { Fail("a broken rule"); }, Popup::Title, "エラーが発生しました"},
+  };
+  for (const Case& failing : cases) {
+    SCOPED_TRACE(failing.Words);
+    ExpectLoggedError("Exception: ");
+    int calls = 0;
+    const auto request = std::make_shared<GetCharacterBookRequest>();
+    request->OnSuccessHandler = [&] {
+      if (++calls == 1) failing.fail();
+    };
+    request->Send();
+    FinishExchanges();
+    EXPECT_EQ(ui->Shown, failing.Shown);
+    EXPECT_TRUE(Contains(ui->Message, failing.Words)) << ui->Message;
+    EXPECT_FALSE(Contains(ui->Message, "電波")) << ui->Message;
+    if (failing.Shown == Popup::TitleOrRetry) {
+      ui->PressRight();
+      FinishExchanges();
+      EXPECT_EQ(calls, 2);
+    } else {
+      ui->PressLeft();
+      EXPECT_EQ(std::exchange(ui->Transitions, {}), std::vector{ToTitle});
+    }
+    ui->Close();
+  }
 }
 
 TEST_F(ErrorActions, ProtectingAMemberOffersARetryOnlyWhereOneCanHelp) {

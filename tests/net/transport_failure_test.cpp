@@ -6,6 +6,8 @@
 #include "base/codec/message_pack.h"
 #include "base/compression.h"
 #include "base/crypto.h"
+#include "base/files.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "data/master/item_repositories.h"
 #include "data/wire/master_codec.h"
@@ -13,6 +15,7 @@
 #include "net/requests/get_master_request.h"
 #include "net/requests/item_requests.h"
 #include "net/requests/login_requests.h"
+#include "net/requests/player_requests.h"
 #include "net/support/network_fixture.h"
 #include "net/transport/api_manager.h"
 #include "net/transport/net_util.h"
@@ -163,12 +166,14 @@ TEST_F(Transport, ADamagedMasterDownloadGivesCode22AndLeavesTheTables) {
       {"numbers for tables", WrapMessagePack("\xDC\x00\x43"s + std::string(67, '\x01'))},
       {"four billion rows", WrapMessagePack("\xDC\x00\x43\xDD\xFF\xFF\xFF\xFF"s)},
       {"four gigabytes of text", WrapMessagePack("\xDC\x00\x43\xDB\xFF\xFF\xFF\xFF"s)},
+      {"past the client's cap", Crypto::ToBase64(Deflate(std::string((size_t{16} << 20) + 1, 'A')))},
   };
   for (const auto& [what, body] : bodies) {
     server.Answer(GetMasterRequestDto::Path, {.Body = body});
     Make<GetMasterRequest>()->Send();
     FinishExchanges();
     EXPECT_EQ(ui->Code, ResultCode::JSON_PARSE_ERROR) << what;
+    EXPECT_FALSE(Contains(ui->Message, "電波")) << what << ": " << ui->Message;
     EXPECT_TRUE(MasterItemRepository().Find(1)) << what;
     ui->Close();
   }
@@ -178,6 +183,28 @@ TEST_F(Transport, ADamagedMasterDownloadGivesCode22AndLeavesTheTables) {
   FinishExchanges();
   EXPECT_EQ(successes, 1);
   EXPECT_TRUE(MasterItemRepository().Find(2));
+}
+
+// What a take-over sends, and what a server's error page may echo of it, stays out of the log file.
+TEST_F(Transport, NoKeyPasswordOrSignatureReachesTheLogFile) {
+  const std::string file = TestDirectory() + "/state/vantle.log";
+  Log::SetFile(file);
+  const std::string key = "QX7PLM2KAB", password = "owl123pass";
+  server.AnswerOnce(GetBackupUserRequestDto::Path,
+                    {.Body = R"({"backupKey":")" + key + R"(","password":")" + password + "\"}", .Status = 500});
+  Make<GetBackupUserRequest>()->Send(1, key, password);
+  FinishExchanges();
+  ui->Close();
+  ASSERT_EQ(server.Received().size(), 1U);
+  const std::string authorization = server.Received().front().Authorization;
+  Log::Warning("echoed: {0} Authorization: {1}", server.Received().front().Body, authorization);
+  Log::SetFile("");
+
+  const std::string kept = Files::Read(file).value_or("");
+  EXPECT_TRUE(Contains(kept, "status:500")) << kept;
+  for (const std::string& secret : {key, password, authorization.substr(authorization.size() - 24)}) {
+    EXPECT_FALSE(Contains(kept, secret)) << secret << " in " << kept;
+  }
 }
 
 }  // namespace

@@ -33,15 +33,22 @@ Holdings& NotedHoldings() {
 
 PILOT_COMMAND(StopServer, "stop-server") { pilot.StopServer(); }
 
-// holdings note | holdings changes FILE: notes what the account holds; writes what has changed since, one
-// `name difference` a line.
+// holdings note | holdings changes FILE | holdings shown: notes what the account holds; writes what has changed since,
+// one `name difference` a line; waits until the page shows the gold and diamonds that the server holds.
 PILOT_COMMAND(CompareHoldings, "holdings") {
   const std::string& action = command.At(0).Text;
   if (action == "note") {
     NotedHoldings() = AskHoldings(pilot);
     return;
   }
-  Require(action == "changes", "holdings takes `note` or `changes FILE`");
+  if (action == "shown") {
+    const Holdings now = AskHoldings(pilot);
+    for (const char* name : {"gold", "diamonds"}) {
+      pilot.Run({.Name = "see", .Words = {{.Text = ToText(now.at(name)), .Quoted = true}}, .Place = command.Place});
+    }
+    return;
+  }
+  Require(action == "changes", "holdings takes `note`, `shown` or `changes FILE`");
   const Holdings now = AskHoldings(pilot);
   Holdings changes;
   for (const auto& [name, amount] : now) changes[name] += amount;

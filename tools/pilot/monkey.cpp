@@ -1,9 +1,11 @@
 // monkey N: random gestures, repeatable for a seed, on whatever the screen offers, and a watch for a game that stops
 // answering them.
+#include <cerrno>
 #include <deque>
 #include <iostream>
 #include <set>
 
+#include "base/files.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "core/random/random_generator.h"
@@ -31,11 +33,13 @@ std::string PointText(Vec2 point) { return Format("{0:f0},{1:f0}", point.x, poin
 
 class Monkey {
  public:
-  Monkey(Pilot& pilot, uint64_t seed) : pilot(pilot), dice(seed) {}
+  Monkey(Pilot& pilot, uint64_t seed, bool failsStorage)
+      : pilot(pilot), dice(seed), storageDice(seed + 1), failsStorage(failsStorage) {}
 
   void Play(int gestures) {
     for (int count = 1; count <= gestures; ++count) {
       try {
+        if (failsStorage) TurnStorage();
         // Now and then a touch lands while a page is still coming, as an impatient player's does.
         if (dice.Next(8) == 0) {
           targets = TouchTargets();
@@ -61,6 +65,15 @@ class Monkey {
   }
 
  private:
+  // Now and then the disk fills, turns read-only or recovers. A dice of its own leaves the gestures as they were.
+  void TurnStorage() {
+    if (storageDice.Next(40) != 0) return;
+    static constexpr std::pair<const char*, int> states[] = {{"full", ENOSPC}, {"read-only", EROFS}, {"ok", 0}};
+    const auto& [name, fault] = states[static_cast<size_t>(storageDice.Next(3))];
+    Note(Format("storage {0}", name));
+    Files::SetWriteFault(fault);
+  }
+
   void AwaitTouchableScreen() {
     const auto isSettled = [&] { return !Scenes::IsLoading(); };
     Require(pilot.WaitUntil(isSettled, LoadingSeconds),
@@ -130,6 +143,8 @@ class Monkey {
 
   Pilot& pilot;
   RandomGenerator dice;
+  RandomGenerator storageDice;
+  const bool failsStorage;
   std::vector<TouchTarget> targets;
   std::deque<std::string> recent;
   std::set<std::string> seenScenes;
@@ -138,9 +153,15 @@ class Monkey {
 }  // namespace
 
 // The gestures follow the script's seed, so that a failure can be played again.
+// With `storage`, the device's storage fails and recovers at random, and is sound again at the end.
 PILOT_COMMAND(PlayMonkey, "monkey") {
   for (const char* text : ProvokedErrors) pilot.AllowError(text, false);
-  Monkey(pilot, pilot.Settings.Seed * 7919 + 1).Play(static_cast<int>(command.Number(0)));
+  const bool failsStorage = command.Words.size() > 1 && command.At(1).Text == "storage";
+  if (failsStorage) {
+    for (const char* text : {"No space left on device", "Read-only file system"}) pilot.AllowError(text, false);
+  }
+  Monkey(pilot, pilot.Settings.Seed * 7919 + 1, failsStorage).Play(static_cast<int>(command.Number(0)));
+  if (failsStorage) Files::SetWriteFault(0);
 }
 
 }  // namespace Vantle::Piloting

@@ -17,17 +17,21 @@
 #include "engine/layout/layouts.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/directories.h"
+#include "engine/routine/routine_run.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/painter.h"
 #include "engine/window/window.h"
 #include "pilot/server_process.h"
 #include "pilot/targets.h"
+#include "ui/framework/loading_animation_manager.h"
+#include "ui/popups/error_popup.h"
 
 namespace Vantle::Piloting {
 namespace {
 
 constexpr float StallSeconds = 60;
+constexpr float DeadRoutineSeconds = 10;
 // As the window's frame loop.
 constexpr int RealFramesPerSecond = 60;
 constexpr float LongestRealFrameSeconds = 0.25f;
@@ -45,6 +49,14 @@ Registry& TheRegistry() {
   static Registry registry;
   return registry;
 }
+
+// What the pilot writes itself is not failed by the `storage` command, which is meant for the game alone.
+struct PilotsOwnWrites {
+  PilotsOwnWrites() : fault(Files::SetWriteFault(0)) {}
+  PilotsOwnWrites(const PilotsOwnWrites&) = delete;
+  ~PilotsOwnWrites() { Files::SetWriteFault(fault); }
+  const int fault;
+};
 
 }  // namespace
 
@@ -74,6 +86,7 @@ Pilot::Pilot(Options options)
 }
 
 Pilot::~Pilot() {
+  Files::SetWriteFault(0);
   Game::Stop();
   Log::SetListener(nullptr);
   server.reset();
@@ -127,7 +140,13 @@ void Pilot::StartServer() {
 
 void Pilot::StartGame() {
   const bool isGivenHome = !Settings.Home.empty() && deviceName == "device";
-  Directories::SetHome(isGivenHome ? home : home + "/" + deviceName);
+  const std::string deviceHome = isGivenHome ? home : home + "/" + deviceName;
+  // The home is there before the game, as a disk mounted on it would be, even while `storage` fails every write.
+  {
+    const PilotsOwnWrites unfailed;
+    Files::MakeDirectory(deviceHome);
+  }
+  Directories::SetHome(deviceHome);
   MathUtil::Seed(Settings.Seed + starts);
   RandomGenerator::SeedFreshGenerators(Settings.Seed + starts++);
   for (const std::string& path : ExtraLayouts) Layouts::Define(Deref(Files::Read(path), path), path);
@@ -199,6 +218,7 @@ void Pilot::Step() {
   }
   for (const auto& check : FrameChecks) check();
   WatchForStall(hadOutsideWork);
+  WatchForDeadRoutines();
 }
 
 float Pilot::PaceRealFrame() {
@@ -218,6 +238,27 @@ void Pilot::WatchForStall(bool hadOutsideWork) {
   idleSeconds = hadOutsideWork || signs != lastSigns ? 0 : idleSeconds + FrameSeconds;
   lastSigns = std::move(signs);
   Require(idleSeconds < StallSeconds, "the game has stalled");
+}
+
+// A routine that died by an exception has been logged, but a script that expects the error would not see a page
+// that waits on it for ever: the busy indicator up and nothing said.
+void Pilot::WatchForDeadRoutines() {
+  routineFailuresSeen = std::min(routineFailuresSeen, RoutineRun::FailedCount());  // A restart resets the count.
+  if (RoutineRun::FailedCount() > routineFailuresSeen) {
+    routineFailuresSeen = RoutineRun::FailedCount();
+    secondsWaitingOnDeadRoutine = 0;
+    isAfterDeadRoutine = true;
+  }
+  if (!isAfterDeadRoutine) return;
+  const auto loading = LoadingAnimationManager::Instance();
+  const auto popup = ErrorPopup::GetInstance();
+  const bool isWaiting = loading && loading->Loading && !loading->Loading->IsFinish() && !(popup && popup->IsOpen());
+  if (!isWaiting) {
+    isAfterDeadRoutine = false;
+    return;
+  }
+  secondsWaitingOnDeadRoutine += FrameSeconds;
+  Require(secondsWaitingOnDeadRoutine < DeadRoutineSeconds, "the page waits for a routine that has died");
 }
 
 void Pilot::Wait(float seconds) {
@@ -257,6 +298,7 @@ void Pilot::Slide(Vec2 to) {
 }
 
 void Pilot::Shoot(const std::string& fileName, int width) const {
+  const PilotsOwnWrites unfailed;
   Files::MakeDirectory(Settings.ShotFolder);
   SaveScreenshot(fileName.starts_with('/') ? fileName : Settings.ShotFolder + "/" + fileName, width);
 }

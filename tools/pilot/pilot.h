@@ -96,6 +96,7 @@ class Pilot final : Log::Listener {
   void StartGame();
   bool AwaitOutsideWork() const;
   void WatchForStall(bool hadOutsideWork);
+  void WatchForDeadRoutines();
   // The frame's length, and a wait for its end on the wall clock.
   float PaceRealFrame();
   void Report(const std::string& place, const std::string& failure) const;
@@ -111,6 +112,9 @@ class Pilot final : Log::Listener {
   std::string firstError;
   std::string lastSigns;
   float idleSeconds = 0;
+  int routineFailuresSeen = 0;
+  bool isAfterDeadRoutine = false;
+  float secondsWaitingOnDeadRoutine = 0;
   bool realSpeed = false;
   std::chrono::steady_clock::time_point realFrameStart{};
 };

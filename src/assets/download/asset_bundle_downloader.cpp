@@ -14,6 +14,8 @@ std::string NameOf(AssetBundleDownloadResult result) {
     case AssetBundleDownloadResult::Failed: return "Failed";
     case AssetBundleDownloadResult::TimeOut: return "TimeOut";
     case AssetBundleDownloadResult::Stop: return "Stop";
+    case AssetBundleDownloadResult::StorageFull: return "StorageFull";
+    case AssetBundleDownloadResult::StorageUnwritable: return "StorageUnwritable";
   }
   return ToText(result);
 }
@@ -38,10 +40,10 @@ Routine AssetBundleDownloader::Download() {
 
   const std::string error = www->Error();
   if (!error.empty()) Log::Error("DownloadError:{0}", error);
-  Complete(error.empty() && SaveFile() ? Result::Sucess : Result::Failed);
+  Complete(error.empty() ? SaveFile() : Result::Failed);
 }
 
-bool AssetBundleDownloader::SaveFile() const {
+AssetBundleDownloader::Result AssetBundleDownloader::SaveFile() const {
   const std::string path = AssetBundleDownloadManager::GetFilePath(param.FileName);
   try {
     if (!Files::IsSafeName(param.FileName)) throw FileError("not a plain file name");
@@ -53,10 +55,11 @@ bool AssetBundleDownloader::SaveFile() const {
     Files::Write(path, www->Bytes());
     // Only now: a file without its version is merely downloaded again.
     AssetBundleDownloadManager::SaveAssetBundleVersion(param.Id, param.Version);
-    return true;
+    return Result::Sucess;
   } catch (const FileError& error) {
     Log::Error("SaveFile Failed:{0} FilePath:{1}", error.what(), path);
-    return false;
+    if (error.IsFull()) return Result::StorageFull;
+    return error.IsUnwritable() ? Result::StorageUnwritable : Result::Failed;
   }
 }
 

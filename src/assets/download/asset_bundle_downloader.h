@@ -9,7 +9,15 @@ namespace Vantle {
 
 class WebDownload;
 
-enum class AssetBundleDownloadResult : int { Sucess = 0, Failed = 1, TimeOut = 2, Stop = 3 };
+// The last two: the bundle came but the device's storage would not keep it, for want of room or of leave to write.
+enum class AssetBundleDownloadResult : int {
+  Sucess = 0,
+  Failed = 1,
+  TimeOut = 2,
+  Stop = 3,
+  StorageFull = 4,
+  StorageUnwritable = 5
+};
 
 std::string NameOf(AssetBundleDownloadResult result);
 
@@ -44,7 +52,7 @@ class AssetBundleDownloader : public Component {
 
  private:
   Routine Download();
-  bool SaveFile() const;
+  Result SaveFile() const;
   void TimeOut();
   void Dispose();
   void Complete(Result result);

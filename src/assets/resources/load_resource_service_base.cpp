@@ -49,6 +49,8 @@ void LoadResourceServiceBase::OnDownloadComplete(AssetBundleDownloadResult resul
     case AssetBundleDownloadResult::Sucess: RunGuarded([this] { OnComplete(); }); break;
     case AssetBundleDownloadResult::TimeOut: OfferRetry(GameString::AssetBundleDownloadTimeOutMessage); break;
     case AssetBundleDownloadResult::Failed: OfferRetry(GameString::AssetBundleDownloadFailedMessage); break;
+    case AssetBundleDownloadResult::StorageFull: OfferRetry(GameString::AssetBundleStorageFullMessage); break;
+    case AssetBundleDownloadResult::StorageUnwritable: OfferRetry(GameString::StorageUnwritableMessage); break;
     default: Log::Error("Not Found:{0}", NameOf(result));
   }
   LoadingUi::Current().HideAllMasks();

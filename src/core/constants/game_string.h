@@ -113,6 +113,22 @@ struct GameString {
   static const char* const AssetBundleDownloadTimeOutMessage;
   static const char* const ApplicationQuitConfirmMessage;
 
+  // When the device, not the network, fails the game, or the server refuses what it was sent.
+  static constexpr const char* StorageFullMessage =
+      "端末の空き容量が足りないため\nデータを保存できませんでした。\n空き容量を確保してから再度お試しください";
+  static constexpr const char* AssetBundleStorageFullMessage =
+      "端末の空き容量が足りないため\nデータをダウンロードできませんでした。\n空き容量を確保してから再度お試しください";
+  static constexpr const char* StorageUnwritableMessage =
+      "端末にデータを書き込めませんでした。\n保存先を確認してから再度お試しください";
+  static constexpr const char* ClientFailureBackToTitleMessage = "エラーが発生しました。\nタイトル画面に戻ります";
+  static constexpr const char* UnreadableReplyBackToTitleMessage =
+      "受け取ったデータを読み込めませんでした。\nタイトル画面に戻ります";
+  static constexpr const char* RequestRefusedBackToTitleMessage =
+      "この操作は受け付けられませんでした。\nタイトル画面に戻ります";
+  static constexpr const char* SignatureRefusedBackToTitleMessage = "認証に失敗しました。\nタイトル画面に戻ります";
+  static constexpr const char* TutorialAlreadyCompleteBackToTitleMessage =
+      "チュートリアルはすでに完了しています。\nタイトル画面に戻ります";
+
   // Answers to the server's result codes.
   static const char* const ResultCodeMaxAmountErrorMessage;
   static const char* const ResultCodeGameMoneyMaxAmountErrorMessage;

@@ -47,7 +47,10 @@ std::string LocalStorage::PreviousFileNameOf(std::string_view typeName) { return
 void LocalStorage::Write(std::string_view typeName, std::string_view bytes,
                          const Handler<bool(std::string_view)>& holdsRecord) {
   const std::string fileName = FileNameOf(typeName);
-  if (const auto current = BlobStore::Load(fileName)) {
+  const auto current = BlobStore::Load(fileName);
+  // A record that has not changed is not written again: a device that is full or read-only then still serves it.
+  if (current == bytes) return;
+  if (current) {
     std::string reason;
     if (HoldsRecord(holdsRecord, *current, reason)) {
       KeepDamagedPreviousCopy(PreviousFileNameOf(typeName), holdsRecord);

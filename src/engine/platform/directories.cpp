@@ -22,5 +22,6 @@ void Directories::SetHome(std::string folder) { homeFolder = std::move(folder); 
 std::string Directories::PersistentData() { return Locate("data", "XDG_DATA_HOME", ".local/share"); }
 std::string Directories::Configuration() { return Locate("config", "XDG_CONFIG_HOME", ".config"); }
 std::string Directories::TemporaryCache() { return Locate("cache", "XDG_CACHE_HOME", ".cache"); }
+std::string Directories::State() { return Locate("state", "XDG_STATE_HOME", ".local/state"); }
 
 }  // namespace Vantle

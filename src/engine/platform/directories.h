@@ -6,12 +6,14 @@
 namespace Vantle {
 
 struct Directories {
-  // Puts all three under one folder. Resetting the static stores leaves it as it is; empty returns to the XDG folders.
+  // Puts all four under one folder. Resetting the static stores leaves it as it is; empty returns to the XDG folders.
   static void SetHome(std::string folder);
 
   static std::string PersistentData();
   static std::string Configuration();
   static std::string TemporaryCache();
+  // Where the game keeps what it leaves behind for a report, such as its log.
+  static std::string State();
 };
 
 }  // namespace Vantle

@@ -11,6 +11,7 @@ namespace Vantle {
 namespace {
 
 StaticStore<std::vector<std::shared_ptr<RoutineRun>>> routineRuns;
+StaticStore<int> failedCount;
 
 }  // namespace
 
@@ -31,6 +32,8 @@ void RoutineRun::StopAllOf(const Component& owner) {
     if (run->owner == owner.Life()) run->Stop();
   }
 }
+
+int RoutineRun::FailedCount() { return *failedCount; }
 
 // Frames are freed only here, when none of them is executing.
 void RoutineRun::ResumeAll() {
@@ -58,7 +61,7 @@ void RoutineRun::Resume() {
       innermost = frame.promise().caller;
     } else {
       ended = true;
-      RunGuarded([this] { root.await_resume(); });
+      if (!RunGuarded([this] { root.await_resume(); })) ++*failedCount;
     }
   }
 }

@@ -15,6 +15,8 @@ class RoutineRun {
   static RoutineHandle Start(Routine routine, const Component& owner);
   static void StopAllOf(const Component& owner);
   static void ResumeAll();
+  // How many routines have ended by an exception since the last reset of the static stores.
+  static int FailedCount();
 
   bool IsRunning() const { return !ended && owner.IsAlive(); }
   void Stop() { ended = true; }

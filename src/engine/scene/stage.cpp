@@ -21,6 +21,20 @@ struct StageState {
 };
 
 StaticStore<StageState> stageState;
+StaticStore<std::function<void(const std::exception&)>> failureListener;
+
+// A failure inside the listener is not told again.
+void TellFailure(const std::exception& error) {
+  static thread_local bool isTelling = false;
+  if (!*failureListener || isTelling) return;
+  isTelling = true;
+  try {
+    (*failureListener)(error);
+  } catch (const std::exception& inner) {
+    Log::Error("Exception while telling a failure: {0}", inner.what());
+  }
+  isTelling = false;
+}
 
 }  // namespace
 
@@ -63,8 +77,11 @@ bool RunGuarded(const std::function<void()>& callback) {
     return true;
   } catch (const std::exception& error) {
     Log::Error("Exception: {0}", error.what());
+    TellFailure(error);
     return false;
   }
 }
+
+void SetFailureListener(std::function<void(const std::exception&)> listener) { *failureListener = std::move(listener); }
 
 }  // namespace Vantle

@@ -1,6 +1,7 @@
 // The running world: the root of the scene tree and the step that moves everything on by one frame.
 #pragma once
 
+#include <exception>
 #include <functional>
 
 #include "engine/scene/component.h"
@@ -36,6 +37,11 @@ class Stage {
 };
 
 // Runs a callback of the game and logs what it throws, so that one fault does not end the frame. False if it threw.
+// What it throws is also told to the failure listener, so that no one is left waiting for a callback that died.
 bool RunGuarded(const std::function<void()>& callback);
+
+// Hears each exception that RunGuarded stopped, once it is logged. Null for none. What the listener throws is only
+// logged.
+void SetFailureListener(std::function<void(const std::exception&)> listener);
 
 }  // namespace Vantle

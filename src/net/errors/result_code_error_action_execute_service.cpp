@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "core/application/application_status.h"
 #include "core/constants/game_string.h"
+#include "core/storage/storage_failure.h"
 #include "net/errors/error_ui.h"
 #include "net/transport/exchange_observer.h"
 
@@ -70,12 +71,16 @@ void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* respo
 
   const int code = responseDto->resultCode;
   switch (code) {
+    // Only a failure of the exchange itself speaks of the signal; what the server refused, or a reply that could not
+    // be read, does not.
     case ResultCode::FAILED:
+    case ResultCode::CONNECTION_ERROR: return OpenTitlePopup(code, GameString::ServerRequestErrorBackToTitleMessage);
+    case ResultCode::JSON_PARSE_ERROR: return OpenTitlePopup(code, GameString::UnreadableReplyBackToTitleMessage);
     case ResultCode::ILLEGAL_REQUEST_PARAMETER:
+      return OpenTitlePopup(code, GameString::RequestRefusedBackToTitleMessage);
     case ResultCode::TUTORIAL_ALREADY_COMPLETE:
-    case ResultCode::INCORRECT_SIGNATURE:
-    case ResultCode::CONNECTION_ERROR:
-    case ResultCode::JSON_PARSE_ERROR: return OpenTitlePopup(code, GameString::ServerRequestErrorBackToTitleMessage);
+      return OpenTitlePopup(code, GameString::TutorialAlreadyCompleteBackToTitleMessage);
+    case ResultCode::INCORRECT_SIGNATURE: return OpenTitlePopup(code, GameString::SignatureRefusedBackToTitleMessage);
     case ResultCode::USER_EXIST: return ui.OpenAlertPopup(GameString::IdErrorMessage, nullptr);
     case ResultCode::INVALID_KEY: return ui.OpenAlertPopup(GameString::BackupKeyInvalidKeyMessage, nullptr);
     case ResultCode::VERSION_DIFFERENCE_FORCE_UPDATE:
@@ -97,19 +102,40 @@ void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* respo
   }
 }
 
+void ResultCodeErrorActionExecuteService::ExecuteFailedSuccess(const std::exception& error,
+                                                               const Request& request) const {
+  if (const auto* fileError = dynamic_cast<const FileError*>(&error)) {
+    return OfferRetryOrTitle(ResultCode::SUCCESS, StorageFailureMessage(*fileError), request);
+  }
+  OpenTitlePopup(ResultCode::FAILED, GameString::ClientFailureBackToTitleMessage);
+}
+
 void ResultCodeErrorActionExecuteService::ShowTitleOrRetryErrorPopup(const CommonResponseDto& responseDto,
                                                                      const Request& request) const {
-  ErrorUi::Get().OpenTitleOrRetryErrorPopup(
-      responseDto.resultCode, GameString::ServerRequestErrorRetryMessage,
-      [responseDto, request] { ResultCodeErrorActionExecuteService().ShowTitleConfirmPopup(responseDto, request); },
-      {request, &ServerRequestBase::Retry});
+  OfferRetryOrTitle(responseDto.resultCode, GameString::ServerRequestErrorRetryMessage, request);
 }
 
 void ResultCodeErrorActionExecuteService::ShowTitleConfirmPopup(const CommonResponseDto& responseDto,
                                                                 const Request& request) const {
+  ConfirmTitle(responseDto.resultCode, GameString::ServerRequestErrorRetryMessage, request);
+}
+
+void ResultCodeErrorActionExecuteService::OfferRetryOrTitle(int resultCode, const std::string& message,
+                                                            const Request& request) const {
+  ErrorUi::Get().OpenTitleOrRetryErrorPopup(resultCode, message,
+                                            [resultCode, message, request] {
+                                              ResultCodeErrorActionExecuteService().ConfirmTitle(resultCode, message,
+                                                                                                 request);
+                                            },
+                                            {request, &ServerRequestBase::Retry});
+}
+
+// Answering no leads back to the same choice.
+void ResultCodeErrorActionExecuteService::ConfirmTitle(int resultCode, const std::string& message,
+                                                       const Request& request) const {
   ErrorUi::Get().OpenConfirmPopup(
-      GameString::ConfirmBackToTitleMessage, TransitionHandler(ToTitle), [responseDto, request] {
-        ResultCodeErrorActionExecuteService().ShowTitleOrRetryErrorPopup(responseDto, request);
+      GameString::ConfirmBackToTitleMessage, TransitionHandler(ToTitle), [resultCode, message, request] {
+        ResultCodeErrorActionExecuteService().OfferRetryOrTitle(resultCode, message, request);
       });
 }
 

@@ -1,7 +1,9 @@
 // Decides what the player sees when a request fails, and what the popup's buttons then do.
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "net/requests/server_request.h"
 
@@ -13,6 +15,10 @@ class ResultCodeErrorActionExecuteService {
 
   // The action for a code that the request itself has not dealt with. Always opens a popup.
   void Execute(const CommonResponseDto* responseDto, const Request& request) const;
+
+  // A reply that came but could not be taken in, because its success handler threw. The device's storage gets its own
+  // word and a retry, which sends the request again; anything else leads to the title.
+  void ExecuteFailedSuccess(const std::exception& error, const Request& request) const;
 
   void ShowTitleOrRetryErrorPopup(const CommonResponseDto& responseDto, const Request& request) const;
   void ShowTitleConfirmPopup(const CommonResponseDto& responseDto, const Request& request) const;
@@ -30,6 +36,10 @@ class ResultCodeErrorActionExecuteService {
   bool OnAreaStartRequest(ServerRequestBase& request) const;
   bool OnEliteAreaStartRequest(ServerRequestBase& request) const { return OnAreaStartRequest(request); }
   bool OnEventAreaStartRequest(ServerRequestBase& request) const { return OnAreaStartRequest(request); }
+
+ private:
+  void OfferRetryOrTitle(int resultCode, const std::string& message, const Request& request) const;
+  void ConfirmTitle(int resultCode, const std::string& message, const Request& request) const;
 };
 
 }  // namespace Vantle

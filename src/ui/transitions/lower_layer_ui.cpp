@@ -2,6 +2,10 @@
 
 #include "assets/loading_ui.h"
 #include "assets/sound/sound_play_manager.h"
+#include "core/constants/game_string.h"
+#include "core/storage/storage_failure.h"
+#include "data/wire/result_code.h"
+#include "engine/scene/stage.h"
 #include "net/errors/error_ui.h"
 #include "net/transport/exchange_observer.h"
 #include "services/login/login_observer.h"
@@ -99,6 +103,24 @@ class MainSceneLoadingUi : public LoadingUi {
   }
 };
 
+// A failure that nothing else answered. A device that refuses a write is named, and so is anything that breaks while
+// the busy indicator says the game is working, since the player would wait for it for ever; both lead back through
+// the title, which sets everything up again.
+void TellFailure(const std::exception& error) {
+  const auto* fileError = dynamic_cast<const FileError*>(&error);
+  const auto loading = LoadingAnimationManager::Instance();
+  const bool isWaiting = loading && loading->Loading && !loading->Loading->IsFinish();
+  if (!fileError && !isWaiting) return;
+  if (const auto popup = ErrorPopup::GetInstance(); !popup || popup->IsOpen()) return;
+  if (fileError) {
+    ErrorPopup::Open(ErrorPopup::ButtonType::Retry, ResultCode::SUCCESS, StorageFailureMessage(*fileError),
+                     &TransitionService::TransitionToTitle);
+  } else {
+    ErrorPopup::Open(ErrorPopup::ButtonType::Title, ResultCode::FAILED, GameString::ClientFailureBackToTitleMessage,
+                     &TransitionService::TransitionToTitle);
+  }
+}
+
 std::string CurrentScreenName() {
   const auto screen = ScreenManager::Instance()->Current;
   return screen ? screen->TypeName() : std::string();
@@ -112,6 +134,7 @@ void InstallLowerLayerUi() {
   LoginObserver::Install(std::make_shared<HeaderLoginObserver>());
   LoadingUi::Install(std::make_shared<MainSceneLoadingUi>());
   SoundPlayManager::SetCurrentScreenSource(&CurrentScreenName);
+  SetFailureListener(&TellFailure);
 }
 
 }  // namespace Vantle

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LogFile : public testing::Test {
+ protected:
+  ~LogFile() override { Log::SetFile(""); }
+
+  std::string Kept() const {
+    std::string text;
+    for (const std::string& name : {rotated, path}) text += Files::Read(name).value_or("");
+    return text;
+  }
+
+  const std::string path = TestDirectory() + "/state/vantle/vantle.log";
+  const std::string rotated = TestDirectory() + "/state/vantle/vantle.1.log";
+};
+
+TEST(LogRedaction, MasksWhatMightBeASecretAndKeepsTheRest) {
+  struct Case {
+    const char* text;
+    const char* secret;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {R"(body {"backupKey":"QX7PLM2K","password":"owl123"})", "owl123", "body"},
+      {R"(body {"backupKey":"QX7PLM2K","password":"owl123"})", "QX7PLM2K", "backupKey"},
+      {"Authorization: Bearer eyJhbGciOi.eyJzdWIiOi.c2lnbmF0dXJl", "eyJhbGciOi", "Authorization"},
+      {"sessionToken=a1b2c3d4&x=1", "a1b2c3d4", "x=1"},
+      {"signature:9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08 sent", "9f86d081", "sent"},
+      {"uuId 0b5e6a1c-3f1d-4e6b-9a6f-2f1c0d9e8b7a logged in", "0b5e6a1c-3f1d", "logged in"},
+      {"secret_key = hunter2", "hunter2", "secret_key"},
+  };
+  for (const Case& c : cases) {
+    const std::string masked = Log::Redacted(c.text);
+    EXPECT_FALSE(Contains(masked, c.secret)) << masked;
+    EXPECT_TRUE(Contains(masked, c.kept)) << masked;
+  }
+  EXPECT_EQ(Log::Redacted("cannot write /home/a/data/saves: No space left on device"),
+            "cannot write /home/a/data/saves: No space left on device");
+}
+
+TEST_F(LogFile, KeepsWarningsAndErrorsInTwoFilesOfAMegabyteAtMost) {
+  Log::SetFile(path);
+  AllowLoggedError("filler");
+  AllowLoggedError("the last word");
+  Log::Info("only on the console");
+  const std::string filler(1000, '.');
+  for (int i = 0; i < 1500; ++i) (i % 2 ? Log::Warning("filler {0}{1}", i, filler) : Log::Error("filler {0}", filler));
+  Log::Error("the last word, password=owl123");
+
+  const std::string kept = Kept();
+  EXPECT_TRUE(Contains(kept, "the last word, password=***"));
+  EXPECT_FALSE(Contains(kept, "owl123"));
+  EXPECT_FALSE(Contains(kept, "only on the console"));
+  EXPECT_TRUE(Contains(kept, "[warning]") && Contains(kept, "[error]"));
+  EXPECT_FALSE(fs::exists(TestDirectory() + "/state/vantle/vantle.2.log"));
+  for (const std::string& name : {path, rotated}) {
+    ASSERT_TRUE(fs::exists(name)) << name;
+    EXPECT_LE(fs::file_size(name), size_t{1} << 20) << name;
+  }
+}
+
+TEST_F(LogFile, AFileThatCannotBeWrittenIsGivenUpWithoutThrowing) {
+  Files::Write(TestDirectory() + "/plain", "a file, not a folder");
+  EXPECT_NO_THROW(Log::SetFile(TestDirectory() + "/plain/vantle.log"));
+  AllowLoggedError("still logged");
+  EXPECT_NO_THROW(Log::Error("still logged"));
+}
+
+}  // namespace
+}  // namespace Vantle
