@@ -29,7 +29,15 @@ int main(int argc, char** argv) try {
 
   std::signal(SIGPIPE, SIG_IGN);
   Log::SetEnabled(BuildSettings::IsDevelopment);
+  // Two games on one home would end each other's sessions and write over each other's files.
+  const bool isHomeOurs = Directories::TakeHome();
+  if (!isHomeOurs) std::cerr << "vantle: another copy of the game is using " << Directories::PersistentData() << "\n";
   Window window("Vantle");
+  if (!isHomeOurs) {
+    Game::ShowHomeInUse();
+    RunFrameLoop(window, Stage::Step);
+    return 1;
+  }
   AudioDevice::Open();
   Game::Start(scene);
   RunFrameLoop(window, Stage::Step);

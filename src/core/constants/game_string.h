@@ -432,6 +432,15 @@ struct GameString {
   static constexpr const char* PlayerMakeInputNameText = "主人公の名前を入力してください。\n（後からでも変更できます）";
   static constexpr const char* TutorialCharacterSelectTap = "キャラクタータップで詳細確認";
   static constexpr const char* TutorialCharacterSelectTapBack = "キャラクタータップで一覧に戻る";
+
+  // When the device's own files stand in the way: a second copy of the game, a user file that cannot be read.
+  static constexpr const char* HomeInUseMessage =
+      "Vantleはすでに起動しています。\n同じデータで二つ同時には遊べません。\n先に起動したほうをお使いください。";
+  static constexpr const char* UnreadableUserDataMessage =
+      "この端末のデータを読み込めませんでした。\nデータ引き継ぎを行いますか？";
+  static constexpr const char* StartWithNewDataMessage =
+      "新しいデータで始めますか？\n"
+      "<color=#e60000>引き継ぎIDとパスワードがないと、\nこれまでのデータには戻れません。</color>";
 };
 
 // How long ago a player last played.

@@ -12,6 +12,10 @@ struct Directories {
   static std::string PersistentData();
   static std::string Configuration();
   static std::string TemporaryCache();
+
+  // Keeps a home to one running game: false while another process holds it. Whoever takes it removes the files that
+  // killed writers left half written. The hold lasts as long as the process, and ends with it however it ends.
+  static bool TakeHome();
 };
 
 }  // namespace Vantle
