@@ -36,6 +36,7 @@ int main(int argc, char** argv) try {
   if (!isHomeOurs) {
     Game::ShowHomeInUse();
     RunFrameLoop(window, Stage::Step);
+    Game::Stop();
     return 1;
   }
   AudioDevice::Open();
