@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "ui/framework/team_save.h"
+#include "ui/main_scene/home_in_use_scene.h"
 
 namespace Vantle {
 
@@ -18,6 +19,8 @@ void Game::Start(const std::string& scene) {
   WireLayers();
   Scenes::LoadNow(scene);
 }
+
+void Game::ShowHomeInUse() { Scenes::LoadNow(HomeInUseScene::SceneName); }
 
 namespace {
 

@@ -13,6 +13,8 @@ struct Game {
 
   // From here on, each Stage::Step moves the game.
   static void Start(const std::string& scene = FirstScene);
+  // In place of Start, when another copy of the game holds this device's data: says so, and quits when told.
+  static void ShowHomeInUse();
   // The window is closing: sends what the open page keeps on the device, and waits a little for the exchanges in
   // flight.
   static void Finish();

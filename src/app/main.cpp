@@ -29,8 +29,19 @@ int main(int argc, char** argv) try {
 
   std::signal(SIGPIPE, SIG_IGN);
   Log::SetEnabled(BuildSettings::IsDevelopment);
-  Log::SetFile(Directories::State() + "/vantle.log");
+  // Two games on one home would end each other's sessions and write over each other's files, their log included.
+  const bool isHomeOurs = Directories::TakeHome();
+  if (isHomeOurs)
+    Log::SetFile(Directories::State() + "/vantle.log");
+  else
+    std::cerr << "vantle: another copy of the game is using " << Directories::PersistentData() << "\n";
   Window window("Vantle");
+  if (!isHomeOurs) {
+    Game::ShowHomeInUse();
+    RunFrameLoop(window, Stage::Step);
+    Game::Stop();
+    return 1;
+  }
   AudioDevice::Open();
   Game::Start(scene);
   RunFrameLoop(window, Stage::Step);

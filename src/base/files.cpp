@@ -1,12 +1,15 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -59,6 +62,12 @@ void WriteSynced(const std::string& path, std::string_view bytes) {
   if (fsync(file.number) != 0) FailWith("sync", path);
 }
 
+// Unique among the writers of this machine: two processes, or two threads of one, never share a file aside.
+std::string AsideName(const std::string& path) {
+  static std::atomic<unsigned> written = 0;
+  return Format("{0}.{1}-{2}{3}", path, getpid(), written++, TemporarySuffix);
+}
+
 template <class Iterator>
 std::vector<std::string> ListWith(const std::string& directory) {
   std::vector<std::string> names;
@@ -89,7 +98,7 @@ std::optional<std::string> Read(const std::string& path) {
 
 void Write(const std::string& path, std::string_view bytes) {
   const std::string directory = fs::absolute(path).parent_path();
-  const std::string aside = path + ".partial";
+  const std::string aside = AsideName(path);
   MakeDirectory(directory);
   try {
     WriteSynced(aside, bytes);
@@ -100,6 +109,21 @@ void Write(const std::string& path, std::string_view bytes) {
   }
   const Descriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.number >= 0) fsync(folder.number);
+}
+
+int RemoveTemporaries(const std::string& directory) {
+  int removed = 0;
+  for (const std::string& name : ListRecursive(directory)) {
+    if (!name.ends_with(TemporarySuffix)) continue;
+    // The writer's number is the one before the dash: a writer that still runs, the stand-in server beside the game
+    // say, keeps its file.
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - TemporarySuffix.size());
+    const size_t dot = stem.rfind('.');
+    const int writer = dot == std::string_view::npos ? 0 : std::atoi(std::string(stem.substr(dot + 1)).c_str());
+    if (writer > 0 && (kill(writer, 0) == 0 || errno == EPERM)) continue;
+    if (unlink((fs::path(directory) / name).c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 void Rename(const std::string& from, const std::string& to) {
@@ -151,3 +175,20 @@ std::string ProgramDirectory() {
 std::string ShareDirectory() { return fs::path(ProgramDirectory()).parent_path() / "share"; }
 
 }  // namespace Vantle::Files
+
+namespace Vantle {
+
+std::unique_ptr<FileLock> FileLock::TryTake(const std::string& path) {
+  Files::MakeDirectory(std::filesystem::absolute(path).parent_path());
+  const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (descriptor < 0) throw FileError(Format("cannot open {0}: {1}", path, std::strerror(errno)));
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return std::make_unique<FileLock>(descriptor);
+  const int error = errno;
+  close(descriptor);
+  if (error == EWOULDBLOCK) return nullptr;
+  throw FileError(Format("cannot lock {0}: {1}", path, std::strerror(error)));
+}
+
+FileLock::~FileLock() { close(descriptor); }
+
+}  // namespace Vantle

@@ -1,6 +1,7 @@
 // Files and folders. Paths are plain text; a failure other than "not there" throws a FileError.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,14 +21,33 @@ class FileError : public std::runtime_error {
   const int Code;  // The errno that the system answered, or 0.
 };
 
+// An advisory lock on a file, held while this object lives. The system drops it with the process however that ends,
+// so a lock left by a killed process does not count.
+class FileLock {
+ public:
+  // Nothing when another holder has it. The file is made if need be, and left behind.
+  static std::unique_ptr<FileLock> TryTake(const std::string& path);
+  explicit FileLock(int descriptor) : descriptor(descriptor) {}
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+ private:
+  const int descriptor;
+};
+
 namespace Files {
 
 bool Exists(const std::string& path);
 // Nothing when there is no such file.
 std::optional<std::string> Read(const std::string& path);
 // Writes aside, syncs and renames, so that a crash leaves the old file or the new one. The file and any folders
-// made for it are owner-only.
+// made for it are owner-only. The file aside has a name of this writer's own, ending in TemporarySuffix.
 void Write(const std::string& path, std::string_view bytes);
+inline constexpr std::string_view TemporarySuffix = ".partial";
+// Removes what writers that died left aside under a folder, and answers how many. The files of writers that still
+// run stay.
+int RemoveTemporaries(const std::string& directory);
 void Rename(const std::string& from, const std::string& to);
 // Removes a file, or a folder with all in it; nothing there is no error.
 void Remove(const std::string& path);

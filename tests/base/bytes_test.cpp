@@ -1,9 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "base/compression.h"
 #include "base/crypto.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
@@ -31,16 +39,80 @@ TEST(Compression, RefusesCutAndOversizedStreams) {
   EXPECT_FALSE(Inflate(stream, 100'000));
 }
 
-TEST(Files, AFailedWriteLeavesTheOldFile) {
-  const std::string path = TestDirectory() + "/saves/record";
+// A disk that takes no more than a few bytes more, as a full one does.
+struct FileSizeCap {
+  explicit FileSizeCap(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit cap{bytes, saved.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &cap);
+  }
+  ~FileSizeCap() { setrlimit(RLIMIT_FSIZE, &saved); }
+  rlimit saved{};
+};
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingAside) {
+  const std::string folder = TestDirectory() + "/saves";
+  const std::string path = folder + "/record";
   Files::Write(path, "old");
-  Files::MakeDirectory(path + ".partial");
-  EXPECT_THROW(Files::Write(path, "new"), FileError);
+  {
+    const FileSizeCap cap(8);
+    EXPECT_THROW(Files::Write(path, "new bytes beyond the cap"), FileError);
+  }
   EXPECT_EQ(Files::Read(path), "old");
+  EXPECT_EQ(Files::List(folder), std::vector<std::string>{"record"});
 
   struct stat status {};
   stat(path.c_str(), &status);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+// A writer that dies leaves its file aside under a name of its own, which no other writer touches and a sweep removes.
+// No process has the number 999999999.
+TEST(Files, WritersNeverShareAFileAside) {
+  const std::string folder = TestDirectory() + "/home";
+  const std::string path = folder + "/record";
+  const std::string othersAside = path + ".999999999-0" + std::string(Files::TemporarySuffix);
+  Files::Write(othersAside, "half");
+  Files::Write(path, "whole");
+  EXPECT_EQ(Files::Read(othersAside), "half");
+  EXPECT_EQ(Files::Read(path), "whole");
+  Files::Write(folder + "/deeper/other.999999999-1" + std::string(Files::TemporarySuffix), "half");
+  const std::string alive = Format("/live.{0}-0{1}", getpid(), Files::TemporarySuffix);
+  Files::Write(folder + alive, "being written");
+
+  EXPECT_EQ(Files::RemoveTemporaries(folder), 2);
+  EXPECT_EQ(Files::ListRecursive(folder), (std::vector<std::string>{alive.substr(1), "record"}));
+}
+
+TEST(FileLock, HasOneHolderAtATimeAndDiesWithItsProcess) {
+  const std::string path = TestDirectory() + "/home/lock";
+  {
+    const auto first = FileLock::TryTake(path);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(FileLock::TryTake(path));
+  }
+  EXPECT_TRUE(FileLock::TryTake(path));
+
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {  // Allocates nothing: another thread may have held the allocator at the fork.
+    const int file = open(path.c_str(), O_RDWR);
+    const char held = file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
+    (void)!write(ready[1], &held, 1);
+    pause();
+    _exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  ASSERT_EQ(held, 1);
+  EXPECT_FALSE(FileLock::TryTake(path));
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(FileLock::TryTake(path));
+  close(ready[0]);
+  close(ready[1]);
 }
 
 }  // namespace

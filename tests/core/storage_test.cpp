@@ -136,6 +136,20 @@ TEST(LocalStorage, AUserFileWithNoReadableCopyStaysAndGivesNothing) {
             DamagedBytes().size());
 }
 
+// A player who starts with new data leaves both damaged copies aside, never deleted, and the next load starts afresh.
+TEST(LocalStorage, SettingAsideKeepsTheDamagedBytesAndStartsAfresh) {
+  ExpectLoggedError("UserLocalData is unreadable");
+  BlobStore::Save(LocalStorage::GetFileName<UserLocalData>(), "\xc1 file");
+  BlobStore::Save(LocalStorage::GetPreviousFileName<UserLocalData>(), "\xc1 previous");
+  EXPECT_FALSE(LocalStorage::LoadFromFile<UserLocalData>());
+
+  LocalStorage::SetAsideFiles<UserLocalData>();
+  const auto fresh = LocalStorage::LoadFromFile<UserLocalData>();
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->uuId, "");
+  EXPECT_THAT(ContentsOfAllFiles(), testing::IsSupersetOf({"\xc1 file", "\xc1 previous"}));
+}
+
 // With the file gone, a damaged previous copy is still the account's only trace: no fresh record, which would log in
 // as a new account, and the save that replaces that copy later keeps its bytes aside.
 TEST(LocalStorage, AUserFileWhoseOnlyCopyIsDamagedIsNotTakenForAFirstLaunch) {

@@ -433,6 +433,30 @@ const char* const GameString::BackupKeyCopyNothingMessage =
     "引き継ぎIDはまだありません\n引き継ぎパスワードを登録すると発行されます";
 const char* const GameString::BackupPasswordCopyNothingMessage = "引き継ぎパスワードはまだ登録されていません";
 
+// When the device, not the network, fails the game, or the server refuses what it was sent; a second copy of the
+// game, a user file that cannot be read.
+const char* const GameString::StorageFullMessage =
+    "端末の空き容量が足りないため\nデータを保存できませんでした。\n空き容量を確保してから再度お試しください";
+const char* const GameString::AssetBundleStorageFullMessage =
+    "端末の空き容量が足りないため\nデータをダウンロードできませんでした。\n空き容量を確保してから再度お試しください";
+const char* const GameString::StorageUnwritableMessage =
+    "端末にデータを書き込めませんでした。\n保存先を確認してから再度お試しください";
+const char* const GameString::ClientFailureBackToTitleMessage = "エラーが発生しました。\nタイトル画面に戻ります";
+const char* const GameString::UnreadableReplyBackToTitleMessage =
+    "受け取ったデータを読み込めませんでした。\nタイトル画面に戻ります";
+const char* const GameString::RequestRefusedBackToTitleMessage =
+    "この操作は受け付けられませんでした。\nタイトル画面に戻ります";
+const char* const GameString::SignatureRefusedBackToTitleMessage = "認証に失敗しました。\nタイトル画面に戻ります";
+const char* const GameString::TutorialAlreadyCompleteBackToTitleMessage =
+    "チュートリアルはすでに完了しています。\nタイトル画面に戻ります";
+const char* const GameString::HomeInUseMessage =
+    "Vantleはすでに起動しています。\n同じデータで二つ同時には遊べません。\n先に起動したほうをお使いください。";
+const char* const GameString::UnreadableUserDataMessage =
+    "この端末のデータを読み込めませんでした。\nデータ引き継ぎを行いますか？";
+const char* const GameString::StartWithNewDataMessage =
+    "新しいデータで始めますか？\n"
+    "<color=#e60000>引き継ぎIDとパスワードがないと、\nこれまでのデータには戻れません。</color>";
+
 const char* const StringTimeFormat::LastTimeDays = "{0}日";
 const char* const StringTimeFormat::LastTimeHours = "{0}時間";
 const char* const StringTimeFormat::LastTimeMinutes = "{0}分";

@@ -114,20 +114,14 @@ struct GameString {
   static const char* const ApplicationQuitConfirmMessage;
 
   // When the device, not the network, fails the game, or the server refuses what it was sent.
-  static constexpr const char* StorageFullMessage =
-      "端末の空き容量が足りないため\nデータを保存できませんでした。\n空き容量を確保してから再度お試しください";
-  static constexpr const char* AssetBundleStorageFullMessage =
-      "端末の空き容量が足りないため\nデータをダウンロードできませんでした。\n空き容量を確保してから再度お試しください";
-  static constexpr const char* StorageUnwritableMessage =
-      "端末にデータを書き込めませんでした。\n保存先を確認してから再度お試しください";
-  static constexpr const char* ClientFailureBackToTitleMessage = "エラーが発生しました。\nタイトル画面に戻ります";
-  static constexpr const char* UnreadableReplyBackToTitleMessage =
-      "受け取ったデータを読み込めませんでした。\nタイトル画面に戻ります";
-  static constexpr const char* RequestRefusedBackToTitleMessage =
-      "この操作は受け付けられませんでした。\nタイトル画面に戻ります";
-  static constexpr const char* SignatureRefusedBackToTitleMessage = "認証に失敗しました。\nタイトル画面に戻ります";
-  static constexpr const char* TutorialAlreadyCompleteBackToTitleMessage =
-      "チュートリアルはすでに完了しています。\nタイトル画面に戻ります";
+  static const char* const StorageFullMessage;
+  static const char* const AssetBundleStorageFullMessage;
+  static const char* const StorageUnwritableMessage;
+  static const char* const ClientFailureBackToTitleMessage;
+  static const char* const UnreadableReplyBackToTitleMessage;
+  static const char* const RequestRefusedBackToTitleMessage;
+  static const char* const SignatureRefusedBackToTitleMessage;
+  static const char* const TutorialAlreadyCompleteBackToTitleMessage;
 
   // Answers to the server's result codes.
   static const char* const ResultCodeMaxAmountErrorMessage;
@@ -397,6 +391,11 @@ struct GameString {
   // The backup page's copy buttons before there is anything to copy.
   static const char* const BackupKeyCopyNothingMessage;
   static const char* const BackupPasswordCopyNothingMessage;
+
+  // When the device's own files stand in the way: a second copy of the game, a user file that cannot be read.
+  static const char* const HomeInUseMessage;
+  static const char* const UnreadableUserDataMessage;
+  static const char* const StartWithNewDataMessage;
 };
 
 // How long ago a player last played.

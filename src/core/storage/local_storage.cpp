@@ -97,6 +97,12 @@ LocalStorage::ReadResult LocalStorage::Read(std::string_view typeName, bool keep
 
 bool LocalStorage::Exists(std::string_view typeName) { return BlobStore::Exists(FileNameOf(typeName)); }
 
+void LocalStorage::SetAside(std::string_view typeName) {
+  for (const std::string& name : {FileNameOf(typeName), PreviousFileNameOf(typeName)}) {
+    if (BlobStore::Exists(name)) Log::Warning("The save file {0} was moved to {1}", name, BlobStore::SetAside(name));
+  }
+}
+
 void LocalStorage::Delete(std::string_view typeName) {
   BlobStore::Delete(FileNameOf(typeName));
   BlobStore::Delete(PreviousFileNameOf(typeName));

@@ -74,6 +74,12 @@ class LocalStorage {
     Delete(T::TypeName);
   }
 
+  // Moves the file and its previous copy out of the way, never deleting them: the next load starts afresh.
+  template <class T>
+  static void SetAsideFiles() {
+    SetAside(T::TypeName);
+  }
+
  private:
   enum class ReadResult { Loaded, Missing, Unreadable };
 
@@ -84,6 +90,7 @@ class LocalStorage {
   static ReadResult Read(std::string_view typeName, bool keepUnreadable, const Handler<bool(std::string_view)>& unpack);
   static bool Exists(std::string_view typeName);
   static void Delete(std::string_view typeName);
+  static void SetAside(std::string_view typeName);
 };
 
 }  // namespace Vantle

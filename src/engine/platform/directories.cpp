@@ -1,6 +1,10 @@
 #include "engine/platform/directories.h"
 
 #include <cstdlib>
+#include <memory>
+
+#include "base/files.h"
+#include "base/log.h"
 
 namespace Vantle {
 namespace {
@@ -23,5 +27,25 @@ std::string Directories::PersistentData() { return Locate("data", "XDG_DATA_HOME
 std::string Directories::Configuration() { return Locate("config", "XDG_CONFIG_HOME", ".config"); }
 std::string Directories::TemporaryCache() { return Locate("cache", "XDG_CACHE_HOME", ".cache"); }
 std::string Directories::State() { return Locate("state", "XDG_STATE_HOME", ".local/state"); }
+
+bool Directories::TakeHome() {
+  // Not a static store: a restart inside the process keeps the home.
+  static std::unique_ptr<FileLock> hold;
+  if (hold) return true;
+  try {
+    hold = FileLock::TryTake(PersistentData() + "/in-use.lock");
+  } catch (const FileError& error) {
+    // A home that cannot be written to cannot be shared either; the game then tells the player of its storage.
+    Log::Warning("The home cannot be kept to this copy of the game: {0}", error.what());
+    return true;
+  }
+  if (!hold) return false;
+  for (const std::string& folder : {PersistentData(), Configuration(), TemporaryCache()}) {
+    if (const int removed = Files::RemoveTemporaries(folder)) {
+      Log::Info("Removed {0} half-written files left in {1}", removed, folder);
+    }
+  }
+  return true;
+}
 
 }  // namespace Vantle

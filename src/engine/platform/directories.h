@@ -14,6 +14,10 @@ struct Directories {
   static std::string TemporaryCache();
   // Where the game keeps what it leaves behind for a report, such as its log.
   static std::string State();
+
+  // Keeps a home to one running game: false while another process holds it. Whoever takes it removes the files that
+  // killed writers left half written. The hold lasts as long as the process, and ends with it however it ends.
+  static bool TakeHome();
 };
 
 }  // namespace Vantle

@@ -154,8 +154,19 @@ void TitleScreen::OnTakeOverButtonClick() {
 
 // Without its key the account cannot log in, and a new one would hide it; a take-over can still bring it back.
 void TitleScreen::OfferTakeOver() {
-  ConfirmPopup::Open("この端末のデータを読み込めませんでした。\nデータ引き継ぎを行いますか？",
-                     {this, &TitleScreen::OnTakeOverButtonClick});
+  ConfirmPopup::Open(GameString::UnreadableUserDataMessage, {this, &TitleScreen::OnTakeOverButtonClick},
+                     {this, &TitleScreen::OfferNewData});
+}
+
+// A player without a take-over key has no other way on. Saying no again leaves the title as it was.
+void TitleScreen::OfferNewData() {
+  ConfirmPopup::Open(GameString::StartWithNewDataMessage, {this, &TitleScreen::StartWithNewData});
+}
+
+// The damaged bytes are kept aside, never deleted: support may still find the old key in them.
+void TitleScreen::StartWithNewData() {
+  LocalStorage::SetAsideFiles<UserLocalData>();
+  OnScreenClick();
 }
 
 void TitleScreen::OnTakeOverAgree() { BackupKeyInputPopup::Open({this, &TitleScreen::OnTakeOverYesButtonClick}); }

@@ -58,6 +58,8 @@ class TitleScreen : public ScreenBase {
   void OnDownloadInGameAssetBundleComplete();
 
   void OfferTakeOver();
+  void OfferNewData();
+  void StartWithNewData();
   void OnTakeOverAgree();
   void OnTakeOverYesButtonClick();
   void OnTakeOver(const TakeOverResultPayload& payload);

@@ -47,7 +47,7 @@ void GameStartService::Start() {
 
 bool InquireService::CheckUserLocalData() {
   const auto user = LocalStorage::LoadFromFile<UserLocalData>();
-  return user && !user->uuId.empty();
+  return !user || !user->uuId.empty();
 }
 
 void InquireService::GetDomain() {

@@ -36,7 +36,8 @@ class GameStartService : public std::enable_shared_from_this<GameStartService> {
 // Builds the address of the support desk's page for this device, without logging in.
 class InquireService : public std::enable_shared_from_this<InquireService> {
  public:
-  // Only a device that has logged in before has anything to be identified by.
+  // Only a device that has logged in before has anything to be identified by. One whose user file is damaged has,
+  // and its player needs the desk most.
   static bool IsShow() { return CheckUserLocalData(); }
 
   // Puts each value into the "%s" of one "&"-separated piece. Nothing unless there are as many pieces as values.
