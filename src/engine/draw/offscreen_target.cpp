@@ -29,6 +29,8 @@ void OffscreenTarget::Draw(const DrawList& list) {
   SDL_RenderFlush(state->Software.get());
 }
 
+void OffscreenTarget::Compare(const DrawList& list) { state->Painter.Compare(list, state->View); }
+
 void OffscreenTarget::Invalidate() { state->Painter.Invalidate(); }
 const DamageRegion& OffscreenTarget::Damage() const { return state->Painter.Damage(); }
 int64_t OffscreenTarget::FilledPixels() const { return state->Painter.FilledPixels(); }

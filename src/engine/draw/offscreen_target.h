@@ -18,6 +18,8 @@ class OffscreenTarget {
 
   // Draws again only what changed since the last list.
   void Draw(const DrawList& list);
+  // Finds what Draw would draw again, and draws nothing; the pixels are then of no use.
+  void Compare(const DrawList& list);
   // The next Draw covers every pixel.
   void Invalidate();
   // Where the last Draw drew, and how many pixels it filled, overdraw counted.

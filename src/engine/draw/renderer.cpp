@@ -154,6 +154,17 @@ void Renderer::Clear() {
 }
 
 bool Renderer::Draw(const DrawList& list, const Viewport& view) {
+  FindDamage(list, view);
+  Paint();
+  return EndFrame();
+}
+
+void Renderer::Compare(const DrawList& list, const Viewport& view) {
+  FindDamage(list, view);
+  EndFrame();
+}
+
+void Renderer::FindDamage(const DrawList& list, const Viewport& view) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(target, &width, &height);
@@ -161,11 +172,12 @@ bool Renderer::Draw(const DrawList& list, const Viewport& view) {
   if (view != viewport || whole != output) isInvalid = true;
   viewport = view;
   output = whole;
-
   Plan(list);
   LeaveOutCovered();
   FindDamage();
-  Paint();
+}
+
+bool Renderer::EndFrame() {
   std::swap(planned, shown);
   const bool canSharpen = textures.EndFrame();
   if (textures.HasEvicted()) isInvalid = true;

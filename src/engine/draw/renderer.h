@@ -45,6 +45,8 @@ class Renderer {
 
   // Returns whether drawing the same list again would be sharper.
   bool Draw(const DrawList& list, const Viewport& view);
+  // Finds the damage as Draw does, but draws nothing: for telling whether the picture would change.
+  void Compare(const DrawList& list, const Viewport& view);
   // The next Draw covers the whole output, as after it was lost or resized.
   void Invalidate() { isInvalid = true; }
   // Where the last Draw drew: empty when nothing changed.
@@ -64,7 +66,10 @@ class Renderer {
     void Clear();
   };
 
+  // Plans the list's pieces and finds what changed.
+  void FindDamage(const DrawList& list, const Viewport& view);
   void Plan(const DrawList& list);
+  bool EndFrame();
   void LeaveOutCovered();
   void FindDamage();
   void ReachAroundScaledPieces();

@@ -100,8 +100,9 @@ std::vector<PlacedGraphic> PlaceGraphics(GraphicSet set) {
   return std::move(walk.Found);
 }
 
-DrawList BuildDrawList() {
-  const std::vector<PlacedGraphic> graphics = PlaceGraphics(GraphicSet::All);
+DrawList BuildDrawList(bool (*leaveOut)(const Graphic& graphic)) {
+  std::vector<PlacedGraphic> graphics = PlaceGraphics(GraphicSet::All);
+  if (leaveOut) std::erase_if(graphics, [&](const PlacedGraphic& placed) { return leaveOut(*placed.Source); });
   DrawList list;
   list.reserve(graphics.size());
   for (auto begin = graphics.begin(); begin != graphics.end();) {

@@ -28,7 +28,8 @@ enum class GraphicSet { All, Touchable };
 // The enabled graphics of the active nodes, back to front.
 std::vector<PlacedGraphic> PlaceGraphics(GraphicSet set);
 
-DrawList BuildDrawList();
+// Without the graphics for which `leaveOut` is true, when it is given.
+DrawList BuildDrawList(bool (*leaveOut)(const Graphic& graphic) = nullptr);
 
 // Draws the stage as it is, with no display, `width` pixels across when that is given and smaller than the stage.
 // Throws when the file cannot be written.
