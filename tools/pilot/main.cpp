@@ -21,6 +21,8 @@ int main(int argc, char** argv) try {
   options.add_option("--date", settings.Date,
                      "With its own server, start both clocks at this local time (\"\" for the machine's)");
   options.add_flag("--window", settings.ShowWindow, "Show the play in a window");
+  options.add_flag("--check-frames", settings.CheckFrames,
+                   "Show the play in a window and fail on a frame drawn by changes that differs from it drawn whole");
   options.add_flag("--verbose", verbose, "Print the whole log of a development build");
   if (const auto exitCode = ReadCommandLine(options, argc, argv)) return *exitCode;
 
