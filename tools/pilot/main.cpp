@@ -3,10 +3,13 @@
 #include <iostream>
 
 #include "base/command_line.h"
+#include "engine/window/renderer_probe.h"
 #include "pilot/pilot.h"
 
 int main(int argc, char** argv) try {
   using namespace Vantle;
+  // The window asks a copy of this program which renderer GL would give, as the game's window does.
+  if (argc == 2 && argv[1] == ProbeRendererOption) RunRendererProbe();
   Piloting::Options settings;
   std::string script;
   bool verbose = false;
