@@ -7,6 +7,18 @@
 #include "base/log.h"
 #include "measures.h"
 
+namespace {
+
+void PrintSorties(const Vantle::Bench::SortieFigures& sorties) {
+  using Vantle::Format;
+  std::cout << Format("sortie_to_board_ms {0:f1}\n", sorties.RepeatedMilliseconds)
+            << Format("first_sortie_to_board_ms {0:f1}\n", sorties.FirstMilliseconds)
+            << Format("sortie_to_first_move_ms {0:f1}\n", sorties.RepeatedFirstMoveMilliseconds)
+            << Format("first_sortie_to_first_move_ms {0:f1}\n", sorties.FirstMoveMilliseconds);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace Vantle;
   std::signal(SIGPIPE, SIG_IGN);
@@ -16,8 +28,10 @@ int main(int argc, char** argv) {
     // The sorties alone, a quick measurement while the way to the board is being worked on.
     if (argc > 1 && std::string_view(argv[1]) == "sortie") {
       const Bench::SortieFigures sorties = Bench::MeasureSorties();
-      std::cout << Format("sortie_to_board_ms {0:f1}\n", sorties.RepeatedMilliseconds)
-                << Format("first_sortie_to_board_ms {0:f1}\n", sorties.FirstMilliseconds);
+      // The steps of the last sortie go to the error stream, so that the figures stay one a line.
+      for (const auto& [step, milliseconds] : sorties.Steps)
+        std::cerr << Format("{0:f0} ms  {1}\n", milliseconds, step);
+      PrintSorties(sorties);
       return 0;
     }
     const double masterRatio = Bench::MasterDecodeRatio();
@@ -30,9 +44,8 @@ int main(int argc, char** argv) {
               << Format("master_decode_ratio {0:f3}\n", masterRatio)
               << Format("headless_time_ratio {0:f4}\n", play.HeadlessTimeRatio)
               << Format("memory_growth_percent {0:f2}\n", play.MemoryGrowthPercent)
-              << Format("rest_fill_ratio {0:f3}\n", play.RestFillRatio)
-              << Format("sortie_to_board_ms {0:f1}\n", sorties.RepeatedMilliseconds)
-              << Format("first_sortie_to_board_ms {0:f1}\n", sorties.FirstMilliseconds);
+              << Format("rest_fill_ratio {0:f3}\n", play.RestFillRatio);
+    PrintSorties(sorties);
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "vantle-bench: " << error.what() << "\n";

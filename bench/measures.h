@@ -36,9 +36,14 @@ PlayFigures MeasurePlay();
 struct SortieFigures {
   double FirstMilliseconds = 0;     // The first of a new device, which downloads the battle's bundles.
   double RepeatedMilliseconds = 0;  // The median of those that follow, into the same area.
+  // To the frame in which the board first takes a route.
+  double FirstMoveMilliseconds = 0;
+  double RepeatedFirstMoveMilliseconds = 0;
+  // Each step of the last sortie and when it came, in milliseconds after the lifted finger.
+  std::vector<std::pair<std::string, double>> Steps;
 };
 
-// Times sorties from the start button to the board, at real speed.
+// Times sorties from the start button to the board and to the first move, at real speed.
 SortieFigures MeasureSorties();
 
 }  // namespace Vantle::Bench

@@ -145,6 +145,9 @@ PILOT_COMMAND(Shot, "shot") {
   Require(width >= 0 && width <= ScreenSize.x, "a screenshot is at most as wide as the stage");
   pilot.Shoot(command.At(0).Text, static_cast<int>(width));
 }
+PILOT_COMMAND(ResizeWindow, "window-size") {
+  pilot.ResizeWindow(static_cast<int>(command.Number(0)), static_cast<int>(command.Number(1)));
+}
 PILOT_COMMAND(Dump, "dump") { std::cout << command.Place << "\n" << DescribeScreen() << std::flush; }
 PILOT_COMMAND(Restart, "restart") { pilot.Restart(); }
 PILOT_COMMAND(SwitchDevice, "device") { pilot.Restart(command.At(0).Text); }

@@ -3,10 +3,13 @@
 #include <iostream>
 
 #include "base/command_line.h"
+#include "engine/window/renderer_probe.h"
 #include "pilot/pilot.h"
 
 int main(int argc, char** argv) try {
   using namespace Vantle;
+  // The window asks a copy of this program which renderer GL would give, as the game's window does.
+  if (argc == 2 && argv[1] == ProbeRendererOption) RunRendererProbe();
   Piloting::Options settings;
   std::string script;
   bool verbose = false;
@@ -21,6 +24,8 @@ int main(int argc, char** argv) try {
   options.add_option("--date", settings.Date,
                      "With its own server, start both clocks at this local time (\"\" for the machine's)");
   options.add_flag("--window", settings.ShowWindow, "Show the play in a window");
+  options.add_flag("--check-frames", settings.CheckFrames,
+                   "Show the play in a window and fail on a frame drawn by changes that differs from it drawn whole");
   options.add_flag("--verbose", verbose, "Print the whole log of a development build");
   if (const auto exitCode = ReadCommandLine(options, argc, argv)) return *exitCode;
 

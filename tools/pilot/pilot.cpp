@@ -73,7 +73,8 @@ Pilot::Pilot(Options options)
     : Settings(std::move(options)),
       home(Settings.Home.empty() ? Files::MakeTemporaryDirectory() : Settings.Home),
       serverPort(Settings.ServerPort),
-      window(Settings.ShowWindow ? std::make_unique<Window>("Vantle pilot") : nullptr) {
+      window(Settings.ShowWindow || Settings.CheckFrames ? std::make_unique<Window>("Vantle pilot") : nullptr) {
+  Window::CheckFrames(Settings.CheckFrames);
   for (const char* text : RoutineErrors) AllowError(text, false);
   setenv("VANTLE_CLOUD_FOLDER", (home + "/cloud").c_str(), 1);  // One cloud for all the devices of a script.
   Log::SetListener(this);
@@ -214,7 +215,7 @@ void Pilot::Step() {
   if (window) {
     window->PumpEvents();
     window->Present();
-    std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds / 2));
+    if (!Settings.CheckFrames) std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds / 2));
   }
   for (const auto& check : FrameChecks) check();
   WatchForStall(hadOutsideWork);
@@ -295,6 +296,11 @@ void Pilot::Slide(Vec2 to) {
     Input::PointerMove(from + (to - from) * (static_cast<float>(frame) / Frames));
     Step();
   }
+}
+
+void Pilot::ResizeWindow(int width, int height) {
+  Require(window != nullptr, "there is no window");
+  window->Resize(width, height);
 }
 
 void Pilot::Shoot(const std::string& fileName, int width) const {

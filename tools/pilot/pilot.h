@@ -26,6 +26,9 @@ struct Options {
   std::string Account = "new";
   std::string FirstScene;
   bool ShowWindow = false;
+  // Shows the play in a window, as fast as it goes, and fails on a frame that drawing by changes left otherwise than
+  // the same frame drawn whole.
+  bool CheckFrames = false;
   // With a server of its own, the game's and the server's clocks start at this local moment, so that what depends on
   // the day comes out the same on any date. Empty for the machine's time.
   std::string Date = "2026-06-10 12:00:00";
@@ -59,6 +62,8 @@ class Pilot final : Log::Listener {
   void Slide(Vec2 to);
   // At the stage's size, or scaled down to `width` pixels across.
   void Shoot(const std::string& fileName, int width = 0) const;
+  // Only with a window.
+  void ResizeWindow(int width, int height);
 
   // As if killed and started again; with a name, on that other device, which starts empty.
   // `whileStopped` runs between the two launches.

@@ -153,6 +153,18 @@ void Renderer::Clear() {
   SDL_RenderClear(target);
 }
 
+void Renderer::RepaintWhole() {
+  const DamageRegion drawn = damage;
+  const int64_t filled = filledPixels;
+  std::swap(planned, shown);
+  damage.Clear();
+  damage.Add(output);
+  Paint();
+  std::swap(planned, shown);
+  damage = drawn;
+  filledPixels = filled;
+}
+
 bool Renderer::Draw(const DrawList& list, const Viewport& view) {
   FindDamage(list, view);
   Paint();

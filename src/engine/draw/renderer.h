@@ -55,6 +55,9 @@ class Renderer {
   int64_t FilledPixels() const { return filledPixels; }
   // Fills the whole output with the colour of the letterbox.
   void Clear();
+  // Paints the last frame again over the whole output with the same pictures, as a frame drawn whole would be, so
+  // that what drawing by changes left can be compared with it.
+  void RepaintWhole();
 
  private:
   struct Frame;

@@ -12,7 +12,9 @@
 namespace Vantle {
 namespace {
 
-constexpr int64_t PixelBudget = 48'000'000;
+// Four bytes a pixel: about 96 MB. Measured over thirty battles in the window, twice this let resident memory climb by
+// the whole of it; this much keeps every page's pictures of a battle and home at hand (docs/performance.md).
+constexpr int64_t PixelBudget = 24'000'000;
 constexpr int FramesUntilSettled = 6;
 // A stand-in may be stretched or shrunk by at most this factor.
 constexpr float StandInRange = 1.8f;
@@ -80,8 +82,8 @@ const RenderTexture& TextureCache::Get(const Sprite& sprite, const Request& requ
 }
 
 bool TextureCache::EndFrame() {
-  hasEvicted = pixelCount > PixelBudget;
-  if (hasEvicted) Trim();
+  // Over the budget with nothing to let go of, the window has no cause to draw the next frame whole.
+  hasEvicted = pixelCount > PixelBudget && Trim();
   ++frame;
   waitedBefore = std::exchange(waiting, {});
   return !waitedBefore.empty();
@@ -109,18 +111,21 @@ TextureCache::Entry& TextureCache::Create(const Sprite& sprite, const Key& key) 
   return entries.emplace(key, Entry{RenderTexture(renderer, *pixels)}).first->second;
 }
 
-void TextureCache::Trim() {
+bool TextureCache::Trim() {
   std::vector<std::pair<uint64_t, Key>> byAge;
   for (const auto& [key, entry] : entries) {
     if (entry.LastUsed != frame) byAge.emplace_back(entry.LastUsed, key);
   }
   std::sort(byAge.begin(), byAge.end());
+  bool hasLetGo = false;
   for (const auto& [lastUsed, key] : byAge) {
     if (pixelCount <= PixelBudget * 3 / 4) break;
     const RenderTexture& texture = entries.at(key).Texture;
     pixelCount -= int64_t{texture.Width} * texture.Height;
     entries.erase(key);
+    hasLetGo = true;
   }
+  return hasLetGo;
 }
 
 }  // namespace Vantle

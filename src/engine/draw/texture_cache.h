@@ -77,7 +77,8 @@ class TextureCache {
   static Key KeyOf(const Sprite& sprite, const Request& request);
   Entry* FindStandIn(const Key& key);
   Entry& Create(const Sprite& sprite, const Key& key);
-  void Trim();
+  // Returns whether it let go of any texture.
+  bool Trim();
 
   SDL_Renderer* renderer;
   std::map<Key, Entry> entries;

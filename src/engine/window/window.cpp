@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/format.h"
 #include "base/static_store.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/surface.h"
@@ -26,6 +27,31 @@ constexpr int SmallestWidth = 225;
 constexpr int SmallestHeight = 400;
 
 StaticStore<std::optional<Window::Resolution>> resolutionLimit;
+StaticStore<bool> checksFrames;
+
+// The colour bits of a pixel, without the unused or alpha ones.
+Uint32 ColourMask(const SDL_PixelFormat& format) { return format.Rmask | format.Gmask | format.Bmask; }
+
+// Where two surfaces of one size and format differ: the number of pixels and their bounds.
+struct Difference {
+  int64_t Pixels = 0;
+  PixelRect Bounds;
+};
+
+Difference Compare(const SDL_Surface& shown, const SDL_Surface& whole) {
+  const Uint32 mask = ColourMask(*shown.format);
+  Difference difference;
+  for (int y = 0; y < shown.h; ++y) {
+    const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown.pixels) + y * shown.pitch);
+    const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(whole.pixels) + y * whole.pitch);
+    for (int x = 0; x < shown.w; ++x) {
+      if (((a[x] ^ b[x]) & mask) == 0) continue;
+      ++difference.Pixels;
+      difference.Bounds = difference.Bounds.Bounds({x, y, 1, 1});
+    }
+  }
+  return difference;
+}
 
 bool IsSoftwareRasteriser(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -36,6 +62,13 @@ bool IsSoftwareRasteriser(SDL_Renderer* renderer) {
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const auto* name = getString != nullptr ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
   return name != nullptr && NamesSoftwareRasteriser(name);
+}
+
+// SDL's software renderer chosen by hand draws on the window's surface, which a renderer made first would have put
+// on a texture of another renderer.
+ProbeAnswer ChosenByHand() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver != nullptr && std::string_view(driver) == "software" ? ProbeAnswer::Software : ProbeAnswer::Unknown;
 }
 
 // A renderer chosen by hand is SDL's to pick, and is asked about in the game itself.
@@ -170,7 +203,7 @@ struct Window::State {
   // the changed rectangles to the display. The probe, started with the window, answers while the game loads; where it
   // says software, GL is never loaded here, and where it cannot tell, GL is asked here.
   void OpenOutput() {
-    const ProbeAnswer answer = Probe ? Probe->Answer() : ProbeAnswer::Unknown;
+    const ProbeAnswer answer = Probe ? Probe->Answer() : ChosenByHand();
     Probe.reset();
     if (answer == ProbeAnswer::Software) {
       DrawsOnSurface = true;
@@ -228,6 +261,7 @@ struct Window::State {
     CanSharpen = Painter->Draw(list, view);
     if (Painter->Damage().IsEmpty()) return;
     SDL_RenderFlush(Output.get());
+    if (*checksFrames) CompareWithWholeFrame();
     if (!Reduced) {
       std::vector<SDL_Rect> rects;
       for (const PixelRect& rect : Painter->Damage().Rects())
@@ -240,6 +274,21 @@ struct Window::State {
     SDL_Rect area{shown.X, shown.Y, shown.Width, shown.Height};
     SDL_SoftStretchLinear(Reduced.get(), nullptr, WindowSurface, &area);
     SDL_UpdateWindowSurface(Handle.get());
+  }
+
+  // What the window is about to show against the same frame drawn whole, which is left in its place.
+  void CompareWithWholeFrame() {
+    SDL_Surface* shown = Reduced ? Reduced.get() : WindowSurface;
+    const Surface drawn = AdoptSurface(Opened(SDL_DuplicateSurface(shown)));
+    Painter->RepaintWhole();
+    SDL_RenderFlush(Output.get());
+    const Difference difference = Compare(*drawn, *shown);
+    if (difference.Pixels == 0) return;
+    const PixelRect& at = difference.Bounds;
+    throw std::runtime_error(
+        Format("a frame drawn by changes differs from the same frame drawn whole in {0} pixels, "
+               "within {1}x{2} at {3},{4}",
+               difference.Pixels, at.width, at.height, at.x, at.y));
   }
 
   // A GL back buffer is not kept after it is shown, so the picture is kept in a texture and copied.
@@ -292,6 +341,8 @@ struct Window::State {
 
 void Window::LimitResolution(std::optional<Resolution> limit) { *resolutionLimit = limit; }
 
+void Window::CheckFrames(bool on) { *checksFrames = on; }
+
 Window::Window(const std::string& title) : state(std::make_unique<State>(title)) {
   SDL_SetWindowMinimumSize(state->Handle.get(), SmallestWidth, SmallestHeight);
 }
@@ -299,6 +350,8 @@ Window::Window(const std::string& title) : state(std::make_unique<State>(title))
 Window::~Window() = default;
 
 bool Window::IsMinimized() const { return state->IsMinimized; }
+
+void Window::Resize(int width, int height) { SDL_SetWindowSize(state->Handle.get(), width, height); }
 
 void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) state->Dispatch(event);

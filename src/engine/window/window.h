@@ -19,6 +19,9 @@ class Window {
 
   // Draws with at most so many pixels and stretches the picture, which is lighter on a slow machine.
   static void LimitResolution(std::optional<Resolution> limit);
+  // After every frame that it shows, draws the same frame whole and throws where the two differ: for tests of
+  // drawing by changes on the window's own path.
+  static void CheckFrames(bool on);
 
   // Throws when the window cannot be opened.
   explicit Window(const std::string& title);
@@ -29,6 +32,8 @@ class Window {
   // Shows the stage, unless it looks as it did or the window is minimised.
   void Present();
   bool IsMinimized() const;
+  // In the window's units, as if the player had dragged its edge.
+  void Resize(int width, int height);
 
  private:
   struct State;
