@@ -30,8 +30,12 @@ int main(int argc, char** argv) {
               << Format("master_decode_ratio {0:f3}\n", masterRatio)
               << Format("headless_time_ratio {0:f4}\n", play.HeadlessTimeRatio)
               << Format("memory_growth_percent {0:f2}\n", play.MemoryGrowthPercent)
-              << Format("rest_fill_ratio {0:f3}\n", play.RestFillRatio)
-              << Format("sortie_to_board_ms {0:f1}\n", sorties.RepeatedMilliseconds)
+              << Format("rest_fill_ratio {0:f3}\n", play.RestFillRatio);
+    for (const auto& page : play.PagesAtRest) {
+      std::cout << Format("rest_fill_ratio_{0} {1:f3}\nrest_frame_ms_{0} {2:f3}\n", page.Page, page.FillRatio,
+                          page.FrameMilliseconds);
+    }
+    std::cout << Format("sortie_to_board_ms {0:f1}\n", sorties.RepeatedMilliseconds)
               << Format("first_sortie_to_board_ms {0:f1}\n", sorties.FirstMilliseconds);
     return 0;
   } catch (const std::exception& error) {

@@ -11,6 +11,7 @@
 #include "engine/widgets/painter.h"
 #include "measures.h"
 #include "pilot/pilot.h"
+#include "pilot/rest.h"
 #include "script_lines.h"
 
 namespace Vantle::Bench {
@@ -132,6 +133,16 @@ void MeasureRest(PlayFigures& figures) {
   figures.RestFillRatio = Percentile(ratios, 0.5);
 }
 
+// Every page that the rest scripts reach, left alone, each script in a game of its own.
+void MeasurePagesAtRest(PlayFigures& figures) {
+  Piloting::RestFigures().clear();
+  for (const char* script : {"rest.play", "rest_new.play", "rest_hoarder.play"}) {
+    Pilot pilot({});
+    Play(pilot, Piloting::ReadScript(Files::ShareDirectory() + "/tests/play/" + script));
+  }
+  figures.PagesAtRest = Piloting::RestFigures();
+}
+
 }  // namespace
 
 double Percentile(std::vector<double> samples, double share) {
@@ -144,6 +155,7 @@ double Percentile(std::vector<double> samples, double share) {
 PlayFigures MeasurePlay() {
   PlayFigures figures;
   MeasureRest(figures);
+  MeasurePagesAtRest(figures);
   MeasureGrid(figures);
   MeasureBattles(figures);
   return figures;

@@ -6,7 +6,7 @@
 namespace Vantle::Server {
 
 // The state in which new accounts start; see prepared_accounts.h.
-enum class AccountKind { New, Ready, Unlocking, Veteran, Poor, Crowded, Awakener };
+enum class AccountKind { New, Ready, Unlocking, Veteran, Poor, Crowded, Awakener, Hoarder };
 
 struct Call {
   // From 0 to count - 1.
