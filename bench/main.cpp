@@ -7,6 +7,17 @@
 #include "base/log.h"
 #include "measures.h"
 
+namespace {
+
+void PrintPagesAtRest(const std::vector<Vantle::Piloting::RestFigure>& pages) {
+  for (const auto& page : pages) {
+    std::cout << Vantle::Format("rest_fill_ratio_{0} {1:f3}\nrest_frame_ms_{0} {2:f3}\n", page.Page, page.FillRatio,
+                                page.FrameMilliseconds);
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace Vantle;
   std::signal(SIGPIPE, SIG_IGN);
@@ -20,6 +31,10 @@ int main(int argc, char** argv) {
                 << Format("first_sortie_to_board_ms {0:f1}\n", sorties.FirstMilliseconds);
       return 0;
     }
+    if (argc > 1 && std::string_view(argv[1]) == "rest") {
+      PrintPagesAtRest(Bench::MeasurePagesAtRest());
+      return 0;
+    }
     const double masterRatio = Bench::MasterDecodeRatio();
     const double plannerWorst = Bench::PlannerWorstMilliseconds();
     const Bench::PlayFigures play = Bench::MeasurePlay();
@@ -31,10 +46,7 @@ int main(int argc, char** argv) {
               << Format("headless_time_ratio {0:f4}\n", play.HeadlessTimeRatio)
               << Format("memory_growth_percent {0:f2}\n", play.MemoryGrowthPercent)
               << Format("rest_fill_ratio {0:f3}\n", play.RestFillRatio);
-    for (const auto& page : play.PagesAtRest) {
-      std::cout << Format("rest_fill_ratio_{0} {1:f3}\nrest_frame_ms_{0} {2:f3}\n", page.Page, page.FillRatio,
-                          page.FrameMilliseconds);
-    }
+    PrintPagesAtRest(play.PagesAtRest);
     std::cout << Format("sortie_to_board_ms {0:f1}\n", sorties.RepeatedMilliseconds)
               << Format("first_sortie_to_board_ms {0:f1}\n", sorties.FirstMilliseconds);
     return 0;

@@ -33,6 +33,9 @@ struct PlayFigures {
   std::vector<Piloting::RestFigure> PagesAtRest;
 };
 
+// Every page that the rest scripts reach, left alone, each script in a game of its own.
+std::vector<Piloting::RestFigure> MeasurePagesAtRest();
+
 // Plays the game in the pilot: battles, the member grid, a hundred battles in a row, home and every page left alone.
 PlayFigures MeasurePlay();
 

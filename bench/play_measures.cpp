@@ -133,17 +133,17 @@ void MeasureRest(PlayFigures& figures) {
   figures.RestFillRatio = Percentile(ratios, 0.5);
 }
 
-// Every page that the rest scripts reach, left alone, each script in a game of its own.
-void MeasurePagesAtRest(PlayFigures& figures) {
+}  // namespace
+
+std::vector<Piloting::RestFigure> MeasurePagesAtRest() {
   Piloting::RestFigures().clear();
+  Piloting::PrintsRestFigures = false;
   for (const char* script : {"rest.play", "rest_new.play", "rest_hoarder.play"}) {
     Pilot pilot({});
     Play(pilot, Piloting::ReadScript(Files::ShareDirectory() + "/tests/play/" + script));
   }
-  figures.PagesAtRest = Piloting::RestFigures();
+  return Piloting::RestFigures();
 }
-
-}  // namespace
 
 double Percentile(std::vector<double> samples, double share) {
   Require(!samples.empty(), "no samples");
@@ -155,7 +155,7 @@ double Percentile(std::vector<double> samples, double share) {
 PlayFigures MeasurePlay() {
   PlayFigures figures;
   MeasureRest(figures);
-  MeasurePagesAtRest(figures);
+  figures.PagesAtRest = MeasurePagesAtRest();
   MeasureGrid(figures);
   MeasureBattles(figures);
   return figures;

@@ -14,5 +14,7 @@ struct RestFigure {
 
 // Every `rest` measured since the program started, in order.
 std::vector<RestFigure>& RestFigures();
+// Whether `rest` also prints its figures, as the pilot does; the benchmark prints them itself.
+inline bool PrintsRestFigures = true;
 
 }  // namespace Vantle::Piloting

@@ -50,8 +50,9 @@ PILOT_COMMAND(MeasureRest, "rest") {
   const double ratio = filled / frames / (double{ScreenSize.x} * ScreenSize.y);
   const double milliseconds = std::chrono::duration<double, std::milli>(work).count() / frames;
   RestFigures().push_back({.Page = page, .FillRatio = ratio, .FrameMilliseconds = milliseconds});
-  std::cout << Format("rest_fill_ratio_{0} {1:f3}\nrest_frame_ms_{0} {2:f3}\n", page, ratio, milliseconds)
-            << std::flush;
+  if (PrintsRestFigures)
+    std::cout << Format("rest_fill_ratio_{0} {1:f3}\nrest_frame_ms_{0} {2:f3}\n", page, ratio, milliseconds)
+              << std::flush;
   Require(ratio <= budget,
           Format("the page fills {0:f3} of the screen a frame left alone, over its budget of {1}", ratio, budget));
 }
