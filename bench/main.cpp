@@ -17,6 +17,13 @@ void PrintSorties(const Vantle::Bench::SortieFigures& sorties) {
             << Format("first_sortie_to_first_move_ms {0:f1}\n", sorties.FirstMoveMilliseconds);
 }
 
+void PrintPagesAtRest(const std::vector<Vantle::Piloting::RestFigure>& pages) {
+  for (const auto& page : pages) {
+    std::cout << Vantle::Format("rest_fill_ratio_{0} {1:f3}\nrest_frame_ms_{0} {2:f3}\n", page.Page, page.FillRatio,
+                                page.FrameMilliseconds);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,6 +41,10 @@ int main(int argc, char** argv) {
       PrintSorties(sorties);
       return 0;
     }
+    if (argc > 1 && std::string_view(argv[1]) == "rest") {
+      PrintPagesAtRest(Bench::MeasurePagesAtRest());
+      return 0;
+    }
     const double masterRatio = Bench::MasterDecodeRatio();
     const double plannerWorst = Bench::PlannerWorstMilliseconds();
     const Bench::PlayFigures play = Bench::MeasurePlay();
@@ -45,6 +56,7 @@ int main(int argc, char** argv) {
               << Format("headless_time_ratio {0:f4}\n", play.HeadlessTimeRatio)
               << Format("memory_growth_percent {0:f2}\n", play.MemoryGrowthPercent)
               << Format("rest_fill_ratio {0:f3}\n", play.RestFillRatio);
+    PrintPagesAtRest(play.PagesAtRest);
     PrintSorties(sorties);
     return 0;
   } catch (const std::exception& error) {

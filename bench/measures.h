@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pilot/rest.h"
+
 namespace Vantle::Bench {
 
 using Clock = std::chrono::steady_clock;
@@ -28,9 +30,13 @@ struct PlayFigures {
   double HeadlessTimeRatio = 0;
   double MemoryGrowthPercent = 0;
   double RestFillRatio = 0;
+  std::vector<Piloting::RestFigure> PagesAtRest;
 };
 
-// Plays the game in the pilot: battles, the member grid, a hundred battles in a row, and home left alone.
+// Every page that the rest scripts reach, left alone, each script in a game of its own.
+std::vector<Piloting::RestFigure> MeasurePagesAtRest();
+
+// Plays the game in the pilot: battles, the member grid, a hundred battles in a row, home and every page left alone.
 PlayFigures MeasurePlay();
 
 struct SortieFigures {

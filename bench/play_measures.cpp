@@ -11,6 +11,7 @@
 #include "engine/widgets/painter.h"
 #include "measures.h"
 #include "pilot/pilot.h"
+#include "pilot/rest.h"
 #include "script_lines.h"
 
 namespace Vantle::Bench {
@@ -134,6 +135,16 @@ void MeasureRest(PlayFigures& figures) {
 
 }  // namespace
 
+std::vector<Piloting::RestFigure> MeasurePagesAtRest() {
+  Piloting::RestFigures().clear();
+  Piloting::PrintsRestFigures = false;
+  for (const char* script : {"rest.play", "rest_new.play", "rest_hoarder.play"}) {
+    Pilot pilot({});
+    Play(pilot, Piloting::ReadScript(Files::ShareDirectory() + "/tests/play/" + script));
+  }
+  return Piloting::RestFigures();
+}
+
 double Percentile(std::vector<double> samples, double share) {
   Require(!samples.empty(), "no samples");
   std::ranges::sort(samples);
@@ -144,6 +155,7 @@ double Percentile(std::vector<double> samples, double share) {
 PlayFigures MeasurePlay() {
   PlayFigures figures;
   MeasureRest(figures);
+  figures.PagesAtRest = MeasurePagesAtRest();
   MeasureGrid(figures);
   MeasureBattles(figures);
   return figures;

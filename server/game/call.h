@@ -7,7 +7,7 @@
 namespace Vantle::Server {
 
 // The state in which new accounts start; see prepared_accounts.h.
-enum class AccountKind { New, Ready, Unlocking, Veteran, Poor, Crowded, Awakener };
+enum class AccountKind { New, Ready, Unlocking, Veteran, Poor, Crowded, Awakener, Hoarder };
 
 // A password's hash, made outside the store's lock.
 struct PreparedHash {

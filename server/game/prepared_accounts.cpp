@@ -10,6 +10,8 @@ namespace {
 
 constexpr int FirstMissionId = 1, FirstEliteMissionId = 20001;
 constexpr int LargestBox = 250;
+// Far past what play reaches, to show that a list costs by the rows it shows.
+constexpr int HoardedMembers = 2'000, HoardedPresents = 3'000;
 
 void RaiseToMaxLevel(Call& call, UserCharacterDto& member) {
   member.characterLevelNumber = call.game.Character(member.characterId).maxLevelNumber;
@@ -62,11 +64,21 @@ void Impoverish(Account& account) {
   account.userItemDtoList.clear();
 }
 
-void Crowd(Call& call) {
+void Crowd(Call& call, int count) {
   const auto& characters = call.game.master.masterCharacterDtoList;
   const auto& members = call.account.userCharacterDtoList;
-  call.account.maxCharacterBoxCount = LargestBox;
-  while (std::ssize(members) < LargestBox) AddMember(call, characters[members.size() % characters.size()].id);
+  call.account.maxCharacterBoxCount = count;
+  while (std::ssize(members) < count) AddMember(call, characters[members.size() % characters.size()].id);
+}
+
+void Hoard(Call& call) {
+  Crowd(call, HoardedMembers);
+  std::vector<int> items;
+  for (const MasterItemDto& item : call.game.master.masterItemDtoList) {
+    if (item.itemCategoryId > ItemCategory::Member) items.push_back(item.id);
+  }
+  for (int present = 0; present < HoardedPresents; ++present)
+    SendPresent(call, {items[static_cast<size_t>(present) % items.size()], 1}, "運営より", "日頃のご愛顧に感謝して");
 }
 
 // So that each of a member's roads can be taken once.
@@ -84,9 +96,9 @@ void AddSecondAwakeningCopies(Call& call) {
 
 const std::map<std::string, AccountKind>& AccountKindsByName() {
   static const std::map<std::string, AccountKind> kinds = {
-      {"new", AccountKind::New},          {"ready", AccountKind::Ready}, {"unlocking", AccountKind::Unlocking},
-      {"veteran", AccountKind::Veteran},  {"poor", AccountKind::Poor},   {"crowded", AccountKind::Crowded},
-      {"awakener", AccountKind::Awakener}};
+      {"new", AccountKind::New},           {"ready", AccountKind::Ready},    {"unlocking", AccountKind::Unlocking},
+      {"veteran", AccountKind::Veteran},   {"poor", AccountKind::Poor},      {"crowded", AccountKind::Crowded},
+      {"awakener", AccountKind::Awakener}, {"hoarder", AccountKind::Hoarder}};
   return kinds;
 }
 
@@ -109,7 +121,8 @@ void CreateAccount(Call& call) {
   FinishTutorial(call, call.game.tutorials.back().holdings.userCharacterDtoList.at(0).id);
   if (kind != AccountKind::Ready) MakeVeteran(call);
   if (kind == AccountKind::Poor) Impoverish(account);
-  if (kind == AccountKind::Crowded) Crowd(call);
+  if (kind == AccountKind::Crowded) Crowd(call, LargestBox);
+  if (kind == AccountKind::Hoarder) Hoard(call);
   if (kind == AccountKind::Awakener) AddSecondAwakeningCopies(call);
 }
 

@@ -6,6 +6,7 @@
 //   poor       a veteran without gold, diamonds, friend points, items or action points
 //   crowded    a veteran with 250 members
 //   awakener   a veteran with a second copy, ready to awaken, of each member that awakens in more than one way
+//   hoarder    a veteran with 2,000 members and 3,000 presents, far past what play reaches
 #pragma once
 
 #include <map>

@@ -51,7 +51,7 @@ Ref<Node> Lifecycle::Adopt(Node& parent, std::unique_ptr<Node> child) {
 
 void Lifecycle::EnterStage(Node& node, std::vector<Component*>& entered) {
   node.onStage = true;
-  node.activeInHierarchy = node.active && node.parent->activeInHierarchy;
+  node.activeInHierarchy = node.active && !node.resting && node.parent->activeInHierarchy;
   for (const auto& component : node.components) entered.push_back(component.get());
   for (const auto& child : node.children) EnterStage(*child, entered);
 }
@@ -81,7 +81,7 @@ void Lifecycle::RefreshActivity(Node& node) {
 }
 
 void Lifecycle::PropagateActivity(Node& node, std::vector<Component*>& affected) {
-  const bool active = node.onStage && node.active && (!node.parent || node.parent->activeInHierarchy);
+  const bool active = node.onStage && node.active && !node.resting && (!node.parent || node.parent->activeInHierarchy);
   if (active == node.activeInHierarchy) return;
   node.activeInHierarchy = active;
   for (const auto& component : node.components) affected.push_back(component.get());

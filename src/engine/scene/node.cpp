@@ -89,11 +89,17 @@ void Node::SetActive(bool value) {
   Lifecycle::RefreshActivity(*this);
 }
 
+void Node::SetResting(bool value) {
+  if (std::exchange(resting, value) == value) return;
+  if (parent) parent->ChildrenChanged();
+  Lifecycle::RefreshActivity(*this);
+}
+
 const std::vector<Node*>& Node::ActiveChildNodes() const {
   if (activeChildrenListed) return activeChildren;
   activeChildren.clear();
   for (const auto& child : children) {
-    if (child->active) activeChildren.push_back(child.get());
+    if (child->active && !child->resting) activeChildren.push_back(child.get());
   }
   activeChildrenListed = true;
   return activeChildren;

@@ -63,6 +63,10 @@ class Node final : public Tracked {
   bool IsActive() const { return active; }
   bool IsActiveInHierarchy() const { return activeInHierarchy; }
   void SetActive(bool value);
+  // A resting node keeps its own flag and its place in a layout, but it and its subtree are neither drawn, touched nor
+  // updated, as if inactive: a list rests the rows that lie far from what it shows.
+  bool IsResting() const { return resting; }
+  void SetResting(bool value);
 
   // The tree. A scene's root has the stage's root as its parent.
   Ref<Node> Parent() const { return parent; }
@@ -128,6 +132,7 @@ class Node final : public Tracked {
   mutable std::vector<Node*> activeChildren;
   mutable bool activeChildrenListed = false;
   bool active = true;
+  bool resting = false;
   bool activeInHierarchy = false;
   bool onStage = false;  // False in a template and in a tree that is still being built: no hook runs there.
   bool doomed = false;

@@ -8,6 +8,7 @@ namespace Vantle {
 void Graphic::Bind(Binder& bind) {
   Component::Bind(bind);
   bind.Optional("color", Color);
+  bind.Optional("holdBeneath", HoldBeneath);
   BIND_OPTIONAL(RaycastTarget, touch, touchMargin);
 }
 

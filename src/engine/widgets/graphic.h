@@ -18,6 +18,9 @@ class Graphic : public Component {
   // Takes touches within the node's rectangle, even when transparent. A layout turns it on with touch="true", or by
   // putting a pointer handler on the same node.
   bool RaycastTarget = false;
+  // A dim layer over the whole screen holds what is drawn beneath it still, made again only so many times a second
+  // (holdBeneath="5"), so that motion which barely shows through costs little. 0 for none.
+  float HoldBeneath = 0;
 
   void Bind(Binder& bind) override;
   // In the node's own space.

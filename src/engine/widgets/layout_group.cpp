@@ -59,6 +59,7 @@ void LayoutGroup::OnLateUpdate() {
 }
 
 void LayoutGroup::FitToContent(const Node& child) {
+  if (child.IsResting()) return;  // It keeps the size that it had.
   for (const auto& component : child.Components()) {
     if (auto* label = dynamic_cast<Label*>(component.get())) {
       label->Refresh();

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/model.h"
 
@@ -19,8 +20,19 @@ namespace {
 
 constexpr float InvisibleAlpha = 0.002f;
 constexpr int OutlineCopies = 8;
+// A dim layer this opaque or more hides enough to hold what is beneath it.
+constexpr float HoldingAlpha = 0.5f;
 
 StaticStore<OffscreenTarget> screenshotTarget;
+
+// What the frontmost dim layer holds beneath it, and the tick of its rate in which that was drawn.
+struct HeldBeneath {
+  const Graphic* Holder = nullptr;
+  std::int64_t Tick = 0;
+  DrawList Commands;
+};
+StaticStore<HeldBeneath> heldBeneath;
+StaticStore<HeldBeneath> heldBeneathLeftOut;
 
 class TreeWalk {
  public:
@@ -100,11 +112,9 @@ std::vector<PlacedGraphic> PlaceGraphics(GraphicSet set) {
   return std::move(walk.Found);
 }
 
-DrawList BuildDrawList(bool (*leaveOut)(const Graphic& graphic)) {
-  std::vector<PlacedGraphic> graphics = PlaceGraphics(GraphicSet::All);
-  if (leaveOut) std::erase_if(graphics, [&](const PlacedGraphic& placed) { return leaveOut(*placed.Source); });
-  DrawList list;
-  list.reserve(graphics.size());
+namespace {
+
+void DrawAll(std::span<const PlacedGraphic> graphics, DrawList& list) {
   for (auto begin = graphics.begin(); begin != graphics.end();) {
     const Model* model = begin->OutlinedBy;
     const auto end =
@@ -113,6 +123,40 @@ DrawList BuildDrawList(bool (*leaveOut)(const Graphic& graphic)) {
     DrawGraphics({begin, end}, list);
     begin = end;
   }
+}
+
+bool HoldsBeneath(const PlacedGraphic& placed) {
+  const Graphic& graphic = *placed.Source;
+  if (graphic.HoldBeneath <= 0 || placed.Tint.a * graphic.Color.a < HoldingAlpha) return false;
+  const Affine& transform = placed.Transform;
+  if (transform.xAxis.y != 0 || transform.yAxis.x != 0) return false;
+  const Rect area = transform.Bounds(graphic.GetNode()->LocalRect()).Intersection(placed.Clip);
+  return area.Contains(ScreenRect.Min()) && area.Contains(ScreenRect.Max());
+}
+
+}  // namespace
+
+DrawList BuildDrawList(bool (*leaveOut)(const Graphic& graphic)) {
+  std::vector<PlacedGraphic> graphics = PlaceGraphics(GraphicSet::All);
+  if (leaveOut) std::erase_if(graphics, [&](const PlacedGraphic& placed) { return leaveOut(*placed.Source); });
+  DrawList list;
+  list.reserve(graphics.size());
+  // A list that leaves graphics out keeps its own held commands, so that it never hands them to the screen's list.
+  HeldBeneath& held = leaveOut ? *heldBeneathLeftOut : *heldBeneath;
+  const auto holder = std::find_if(graphics.rbegin(), graphics.rend(), HoldsBeneath);
+  if (holder == graphics.rend()) {
+    held = {};
+    DrawAll(graphics, list);
+    return list;
+  }
+  const auto front = std::prev(holder.base());
+  const auto tick = static_cast<std::int64_t>(std::floor(Time::RealNow() * front->Source->HoldBeneath));
+  if (held.Holder != front->Source || held.Tick != tick) {
+    held = {.Holder = front->Source, .Tick = tick, .Commands = {}};
+    DrawAll({graphics.begin(), front}, held.Commands);
+  }
+  list = held.Commands;
+  DrawAll({front, graphics.end()}, list);
   return list;
 }
 

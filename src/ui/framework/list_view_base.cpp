@@ -14,6 +14,9 @@ namespace Vantle {
 namespace {
 
 constexpr float RowSlideInterval = 0.05f;
+// Rows farther than this many heights of the viewport from it rest: they keep their place in the column or grid, but
+// are neither drawn nor updated, so that a list left alone costs by the rows that it shows.
+constexpr float AwakeMargin = 1;
 
 ListViewBase::Item RowAt(const std::vector<ListViewBase::Item>& rows, int index) {
   return index >= 0 && index < std::ssize(rows) ? rows[static_cast<size_t>(index)] : nullptr;
@@ -161,6 +164,7 @@ void ListViewBase::SetCommonScrollRect() {
 }
 
 void ListViewBase::OnLateUpdate() {
+  RestFarRows();
   if (isFade || !scrollRect) return;
   const bool scrolls = content->Height() > ViewportHeight();
   if (!scrolls) ResetScrollPosition();
@@ -176,6 +180,21 @@ void ListViewBase::Show() {
 void ListViewBase::ArrangeRows() {
   const auto layout = content->GetComponent<LayoutGroup>();
   if (layout && layout->IsEnabled()) layout->Arrange();
+}
+
+// Arranged first, so that a row that the layout has just moved into view is drawn in this frame.
+void ListViewBase::RestFarRows() {
+  if (!scrollRect || !content || !content->GetComponent<LayoutGroup>()) return;
+  ArrangeRows();
+  const Rect shown = scrollRect->Viewport()->WorldRect();
+  const float low = shown.y - shown.height * AwakeMargin;
+  const float high = shown.Max().y + shown.height * AwakeMargin;
+  for (const Item& item : list) {
+    if (!item) continue;
+    Node& row = *item->GetNode();
+    const Rect rect = row.WorldRect();
+    row.SetResting(rect.Max().y < low || rect.y > high);
+  }
 }
 
 void ListViewBase::SetStartItemPosition() {

@@ -99,6 +99,7 @@ class ListViewBase : public Component {
   void OnPointerDown(const Item& item);
   void OnItemLongPress(const Item& item) { OnLongPressHandler(item); }
   void ArrangeRows();
+  void RestFarRows();
   float ViewportHeight() const;
   Routine SlideIn(Handler<void()> callback);
   void SlideOut(Ease ease, Handler<void()> ListViewBase::*handler);

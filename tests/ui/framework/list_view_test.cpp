@@ -3,6 +3,7 @@
 #include "assets/support/asset_fixtures.h"
 #include "engine/layout/binder.h"
 #include "engine/layout/layouts.h"
+#include "engine/widgets/painter.h"
 #include "ui/framework/list_view_base.h"
 #include "ui/framework/screen_probes.h"
 #include "ui/framework/ui_icon_base.h"
@@ -119,6 +120,29 @@ TEST_F(ListViewTest, OnlyIconsNearTheViewAreLoaded) {
   list->SetContentPositionY(1e6f);
   RunFrames(10);
   EXPECT_FALSE(IsIconLoaded(100));
+  EXPECT_EQ(list->GetChildAt(249)->GetNode()->GetComponentInChildren<UIIconBase>()->Image()->Sprite->Width(), 10);
+}
+
+// Far rows keep their places, but neither draw nor update, so that a long list left alone costs by what it shows.
+TEST_F(ListViewTest, RowsFarFromTheViewRestAndWakeWhenScrolledTo) {
+  const auto isResting = [this](int index) { return list->GetChildAt(index)->GetNode()->IsResting(); };
+  const auto drawnCount = [] { return PlaceGraphics(GraphicSet::All).size(); };
+  list->Render(20);
+  const size_t fewRows = drawnCount();
+  list->Render(250);
+  EXPECT_LE(drawnCount(), fewRows + 2);  // The scroll bar's handle may differ; each row draws two pictures.
+  EXPECT_FALSE(isResting(9));            // Within a view's height of the view.
+  EXPECT_TRUE(isResting(11));
+  EXPECT_TRUE(list->GetChildAt(11)->GetNode()->IsActive());
+
+  const float rowGap = RowCentre(0).y - RowCentre(1).y;
+  list->SetContentPositionY(1e6f);
+  RunFrames(10);
+  EXPECT_TRUE(isResting(0));
+  EXPECT_FALSE(isResting(249));
+  EXPECT_FLOAT_EQ(RowCentre(248).y - RowCentre(249).y, rowGap);
+  Input::Tap(RowCentre(249));
+  EXPECT_THAT(notes, ElementsAre("select 249"));
   EXPECT_EQ(list->GetChildAt(249)->GetNode()->GetComponentInChildren<UIIconBase>()->Image()->Sprite->Width(), 10);
 }
 
