@@ -50,7 +50,7 @@ AssetBundleDownloader::Result AssetBundleDownloader::SaveFile() const {
     // A damaged download kept would be used as it is, with blank pictures and silence, until the file was deleted.
     if (const auto damage = AssetBundle::FindDamage(www->Bytes())) {
       Log::Error("DownloadError:{0} is damaged ({1})", param.URL, *damage);
-      return false;
+      return Result::Failed;
     }
     Files::Write(path, www->Bytes());
     // Only now: a file without its version is merely downloaded again.
