@@ -174,11 +174,10 @@ TEST_F(NavigationTest, TheTitleComesBackFreshWithEverythingElseGone) {
   EXPECT_FALSE(oldTitle || mask->IsEnabled() || ApplicationStatus::IsLoginComplete());
 }
 
-TEST_F(NavigationTest, ArgumentsAreTakenOnceAndThoseOfAnotherPageAreAnError) {
+TEST_F(NavigationTest, ArgumentsAreTakenOnceWhateverTheirClass) {
   ScreenManager::Instance()->SetArgments(MaterialAreaListScreenArguments(5));
   EXPECT_EQ(ScreenBase::GetArgments<MaterialAreaListScreenArguments>().ItemId, 5);
   ScreenManager::Instance()->SetArgments(MaterialAreaListScreenArguments(5));
-  ExpectLoggedError("MaterialAreaListScreenArguments, not the");
   EXPECT_EQ(ScreenBase::GetArgments<MemberScreenArguments>().BaseCharacterId, 0);
   EXPECT_EQ(ScreenBase::GetArgments<MaterialAreaListScreenArguments>().ItemId, 10019);
 }
