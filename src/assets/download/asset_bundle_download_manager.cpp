@@ -153,11 +153,13 @@ std::shared_ptr<AssetBundle> AssetBundleDownloadManager::OpenCachedFile(const st
 // and the failure of that write is told as the storage's.
 void AssetBundleDownloadManager::SetAsideDamagedFile(const std::string& fileName, const std::string& reason) {
   if (!ExistFile(fileName)) return;  // Already set aside, by another loader that found the same damage.
+  std::string kept = GetDamagedFilePath(fileName);
   try {
-    Files::Rename(GetFilePath(fileName), GetDamagedFilePath(fileName));
+    Files::Rename(GetFilePath(fileName), kept);
   } catch (const FileError& error) {
     try {
       Files::Remove(GetFilePath(fileName));
+      kept = "nowhere";
     } catch (const FileError&) {
       Log::Warning("The cached file {0} is damaged ({1}) and cannot be set aside: {2}", fileName, reason, error.what());
       return;
@@ -172,7 +174,7 @@ void AssetBundleDownloadManager::SetAsideDamagedFile(const std::string& fileName
     Log::Warning("The version of {0} cannot be forgotten on the device: {1}", fileName, error.what());
   }
   Log::Warning("The cached file {0} is damaged ({1}); it was moved to {2} and will be downloaded again", fileName,
-               reason, GetDamagedFilePath(fileName));
+               reason, kept);
 }
 
 int AssetBundleDownloadManager::GetAssetBundleVersion(int id) {
