@@ -203,19 +203,22 @@ TEST_F(DownloadTest, FetchesOnlyWhatIsMissingOrOfAnotherVersion) {
   EXPECT_EQ(server.Requests().size(), 4u);
 }
 
-// A cached file that does not open, as one cut short or zeroed by a failing disk, is not used as it is: it is set
-// aside, its version forgotten, and the check downloads it again as it would a missing one.
+// A cached file that does not open, as one cut short, zeroed or renamed inside by a failing disk, is not used as it is:
+// it is set aside, its version forgotten, and the check downloads it again as it would a missing one.
 TEST_F(DownloadTest, ACachedFileThatDoesNotOpenCountsAsMissing) {
   const std::string kept = BundleBytes({{"data/empty.txt", ""}});
   for (int id = 1; id <= 3; ++id) AddCachedBundle(id);
   Files::Write(Downloads::GetFilePath("file1"), std::string(kept.size(), '\0'));
   Files::Write(Downloads::GetFilePath("file2"), kept.substr(0, kept.size() / 2));
+  std::string renamed = kept;
+  renamed[renamed.rfind("data/empty.txt")] = 'D';  // In the directory at the end, which the entry's header contradicts.
+  Files::Write(Downloads::GetFilePath("file3"), renamed);
 
   StartLoginLoad();
   EXPECT_EQ(Downloads::GetAssetBundleVersion(1), 0);
   ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
   EXPECT_EQ(ui->barsPlayed, 1);
-  EXPECT_THAT(server.Requests(), testing::UnorderedElementsAre("1.zip", "2.zip"));
+  EXPECT_THAT(server.Requests(), testing::UnorderedElementsAre("1.zip", "2.zip", "3.zip"));
   EXPECT_EQ(Files::Read(Downloads::GetFilePath("file1")), Served("1.zip"));
   EXPECT_EQ(Files::Read(Downloads::GetFilePath("file1.damaged")), std::string(kept.size(), '\0'));
   EXPECT_EQ(Downloads::GetAssetBundleVersion(1), 1);
@@ -224,7 +227,7 @@ TEST_F(DownloadTest, ACachedFileThatDoesNotOpenCountsAsMissing) {
   StartLoginLoad();
   EXPECT_EQ(completions, 2);
   EXPECT_THAT(server.Requests(), IsEmpty());
-  EXPECT_THAT(LoggedMessages(), testing::Contains(testing::HasSubstr("is damaged")).Times(2));
+  EXPECT_THAT(LoggedMessages(), testing::Contains(testing::HasSubstr("is damaged")).Times(3));
 }
 
 TEST_F(DownloadTest, AStartAfterAKillFinishesTheRest) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include "assets/bundles/asset_bundle_information.h"
 #include "assets/bundles/asset_bundle_loaders.h"
 #include "assets/bundles/typed_asset_bundles.h"
@@ -34,6 +36,16 @@ struct LoaderTest : testing::Test {
     MasterItemRepository().Add(item);
   }
 
+  // Damages the picture of a plate's bundle where only reading it finds out, and answers the bundle's bytes.
+  static std::string FlipAPictureByte(int id) {
+    const std::string path = AssetBundleDownloadManager::GetFilePath(Format("file{0}", id));
+    std::string bytes = *Files::Read(path);
+    const size_t data = 30 + Format("sprite/file{0}_list_icon.svg", id).size();  // After the entry's own header.
+    bytes[data + 2] = static_cast<char>(~bytes[data + 2]);
+    Files::Write(path, bytes);
+    return bytes;
+  }
+
   std::vector<int> widths;
 };
 
@@ -66,11 +78,7 @@ TEST_F(LoaderTest, EveryFailureCallsBackWithNothing) {
 // forgotten, so that the next check downloads it again; it is told of once, whichever loader comes next.
 TEST_F(LoaderTest, ABundleFoundDamagedIsSetAsideAndItsVersionForgotten) {
   AddPlate(7);
-  const std::string path = AssetBundleDownloadManager::GetFilePath("file7");
-  std::string bytes = *Files::Read(path);
-  const size_t data = 30 + std::string("sprite/file7_list_icon.svg").size();  // After the entry's own header.
-  bytes[data + 2] = static_cast<char>(~bytes[data + 2]);
-  Files::Write(path, bytes);
+  const std::string bytes = FlipAPictureByte(7);
 
   AreaImagePlateAssetBundle().LoadIconSync(7, Note());
   AreaImagePlateAssetBundle().LoadIconAsync(7, Note());
@@ -80,6 +88,30 @@ TEST_F(LoaderTest, ABundleFoundDamagedIsSetAsideAndItsVersionForgotten) {
   EXPECT_EQ(Files::Read(AssetBundleDownloadManager::GetDamagedFilePath("file7")), bytes);
   EXPECT_EQ(AssetBundleDownloadManager::GetAssetBundleVersion(7), 0);
   EXPECT_THAT(LoggedMessages(), testing::Contains(testing::HasSubstr("file7 is damaged")).Times(1));
+}
+
+// On a device that refuses every write the damaged files cannot be moved: each load still calls back with none, and
+// the files stay as they were for a later check to download over.
+TEST_F(LoaderTest, ADamagedBundleOnAReadOnlyDeviceStillCallsBack) {
+  AddPlate(5);
+  AddPlate(7);
+  Files::Write(AssetBundleDownloadManager::GetFilePath("file5"), "no zip file");
+  const std::string bytes = FlipAPictureByte(7);
+  RunFrames(1);  // The managers start, and save what they keep, while the device still takes writes.
+  struct ReadOnly {
+    ReadOnly() { Files::SetWriteFault(EROFS); }
+    ~ReadOnly() { Files::SetWriteFault(0); }
+  } readOnly;
+
+  for (const int id : {5, 7}) {
+    AreaImagePlateAssetBundle().LoadIconSync(id, Note());
+    AreaImagePlateAssetBundle().LoadIconAsync(id, Note());
+  }
+  RunSeconds(1);
+  EXPECT_THAT(widths, ElementsAre(0, 0, 0, 0));
+  EXPECT_EQ(Files::Read(AssetBundleDownloadManager::GetFilePath("file5")), "no zip file");
+  EXPECT_EQ(Files::Read(AssetBundleDownloadManager::GetFilePath("file7")), bytes);
+  EXPECT_THAT(LoggedMessages(), testing::Contains(testing::HasSubstr("cannot be set aside")));
 }
 
 TEST_F(LoaderTest, AsynchronousLoadsQueueUpAndSurviveAFailingHandler) {

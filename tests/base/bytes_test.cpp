@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -113,6 +114,22 @@ TEST(FileLock, HasOneHolderAtATimeAndDiesWithItsProcess) {
   EXPECT_TRUE(FileLock::TryTake(path));
   close(ready[0]);
   close(ready[1]);
+}
+
+// The game starts programs of its own, its renderer probe say. One that outlives a killed game must not keep the home
+// from the next one.
+TEST(FileLock, IsNotHeldByAProgramThatItsHolderStarts) {
+  const std::string path = TestDirectory() + "/home/lock";
+  auto held = FileLock::TryTake(path);
+  ASSERT_TRUE(held);
+  pid_t child = -1;
+  char sleep[] = "sleep", seconds[] = "30";
+  char* arguments[] = {sleep, seconds, nullptr};
+  ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, arguments, environ), 0);
+  held.reset();
+  EXPECT_TRUE(FileLock::TryTake(path));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
 }
 
 }  // namespace

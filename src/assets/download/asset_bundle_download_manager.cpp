@@ -148,19 +148,33 @@ std::shared_ptr<AssetBundle> AssetBundleDownloadManager::OpenCachedFile(const st
   return bundle;
 }
 
+// Never throws: a loader that finds the damage still owes its caller an answer, and a check its batch. A device that
+// refuses both the move and the removal leaves the file where it is; a check then downloads it over the damaged one,
+// and the failure of that write is told as the storage's.
 void AssetBundleDownloadManager::SetAsideDamagedFile(const std::string& fileName, const std::string& reason) {
   if (!ExistFile(fileName)) return;  // Already set aside, by another loader that found the same damage.
+  std::string kept = GetDamagedFilePath(fileName);
   try {
-    Files::Rename(GetFilePath(fileName), GetDamagedFilePath(fileName));
+    Files::Rename(GetFilePath(fileName), kept);
   } catch (const FileError& error) {
-    Log::Warning("A damaged cached file cannot be set aside: {0}", error.what());
-    Files::Remove(GetFilePath(fileName));
+    try {
+      Files::Remove(GetFilePath(fileName));
+      kept = "nowhere";
+    } catch (const FileError&) {
+      Log::Warning("The cached file {0} is damaged ({1}) and cannot be set aside: {2}", fileName, reason, error.what());
+      return;
+    }
   }
-  for (const auto& row : MasterAssetbundleRepository().GetAll()) {
-    if (row->fileName == fileName) Preferences::DeleteKey(Format(ASSETBUNDLE_VERSION_KEY, row->id));
+  try {
+    for (const auto& row : MasterAssetbundleRepository().GetAll()) {
+      if (row->fileName == fileName) Preferences::DeleteKey(Format(ASSETBUNDLE_VERSION_KEY, row->id));
+    }
+  } catch (const FileError& error) {
+    // Forgotten for this run all the same, and a missing file is downloaded whatever version was saved.
+    Log::Warning("The version of {0} cannot be forgotten on the device: {1}", fileName, error.what());
   }
   Log::Warning("The cached file {0} is damaged ({1}); it was moved to {2} and will be downloaded again", fileName,
-               reason, GetDamagedFilePath(fileName));
+               reason, kept);
 }
 
 int AssetBundleDownloadManager::GetAssetBundleVersion(int id) {

@@ -68,7 +68,9 @@ std::optional<std::string> AssetBundle::FindDamage(std::string_view bytes) {
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path) {
-  zip* archive = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+  // The directory at the end is checked against each entry's own header: a name spoilt there would otherwise hide its
+  // entry, and the file would pass for whole and never be replaced.
+  zip* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
   return archive ? std::make_shared<AssetBundle>(archive) : nullptr;
 }
 

@@ -25,7 +25,7 @@ struct PendingLoad {
 // The file is closed when the last pointer goes. Loaded assets outlive it.
 class AssetBundle : public AssetSource, public std::enable_shared_from_this<AssetBundle> {
  public:
-  // Null when the file is missing or is not a zip file.
+  // Null when the file is missing or is not a whole zip file.
   static std::shared_ptr<AssetBundle> Open(const std::string& path);
   // What is wrong with bytes meant to be a bundle, each entry read whole; nothing when they are sound.
   static std::optional<std::string> FindDamage(std::string_view bytes);

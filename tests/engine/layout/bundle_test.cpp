@@ -47,7 +47,8 @@ TEST(AssetBundleTest, AssetsLoadOverFramesAndOutliveTheFile) {
 TEST(AssetBundleTest, DamageGivesNothingInsteadOfWrongData) {
   const std::string path = WriteTestBundle(
       {{"data/story.json", "once upon a time"}, {"template/self.xml", R"(<template name="a" clips="self"/>)"}});
-  std::string bytes = *Files::Read(path);
+  const std::string whole = *Files::Read(path);
+  std::string bytes = whole;
   bytes[bytes.find("once")] = 'x';
   Files::Write(path, bytes);
   ExpectLoggedError("Cannot load the asset self");
@@ -58,7 +59,10 @@ TEST(AssetBundleTest, DamageGivesNothingInsteadOfWrongData) {
   EXPECT_THAT(bundle->Damage(), testing::HasSubstr("story cannot be read"));
   EXPECT_THAT(AssetBundle::FindDamage(bytes).value_or(""), testing::HasSubstr("data/story.json cannot be read"));
 
-  for (const std::string& damaged : {bytes.substr(0, bytes.size() / 2), std::string(bytes.size(), '\0')}) {
+  // A name spoilt in the directory at the end would hide its entry for good, the file seeming whole.
+  std::string renamed = whole;
+  renamed[renamed.rfind("data/story.json")] = 'D';
+  for (const std::string& damaged : {bytes.substr(0, bytes.size() / 2), std::string(bytes.size(), '\0'), renamed}) {
     Files::Write(path, damaged);
     EXPECT_FALSE(AssetBundle::Open(path));
     EXPECT_EQ(AssetBundle::FindDamage(damaged), "it is not a bundle");
