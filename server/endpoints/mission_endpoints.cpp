@@ -268,6 +268,10 @@ void ClearTutorial(Call& call, const SaveTutorialClearRequestDto& request, SaveT
   const int cleared = account.tutorial->tutorialId;
   if (cleared == BattleTutorialId) {
     const Area& area = Deref(FindById(call.game.areas, call.game.tutorialBattle.area.id), "the tutorial's area");
+    // The client counts the battle's action points off itself, as it sends no start: the account spends them too, or
+    // the next login would give them back. A lesson is never refused for want of them.
+    RecoverStamina(call);
+    account.stamina -= std::min(area.stamina, account.stamina);
     GrantSpoils(call, area, {}, false);
     AddExperience(call, area.experience);
   }

@@ -206,12 +206,13 @@ TEST_F(ApiTest, TimeBringsActionPointsAndOneLoginBonusADay) {
 TEST_F(ApiTest, FiveTutorialsEndWithTheChosenMember) {
   TestClient client = Join(AccountKind::New);
   UserCharacterDto chosen;
-  std::vector<int> gold;
+  std::vector<int> gold, stamina;
   int createdPiece = 0;
   for (int id = 1; id <= 5; ++id) {
     const LoginResponseDto login = client.LogIn();
     ASSERT_EQ(login.userTutorialDto.value().tutorialId, id);
     gold.push_back(login.userDto->gameMoney);
+    stamina.push_back(login.userDto->stamina);
     const auto start = client.Ok(SaveTutorialStartRequestDto{{}, id});
     if (id == 4) createdPiece = start.userEquipmentDtoList.back().id;
     if (id == 5) chosen = start.userCharacterDtoList.at(1);
@@ -226,6 +227,9 @@ TEST_F(ApiTest, FiveTutorialsEndWithTheChosenMember) {
   EXPECT_GT(gold[2], gold[1]);
   EXPECT_LT(gold[3], gold[2]);
   EXPECT_EQ(login.userDto->gameMoney, gold[3]);
+  // The battle costs the 10 action points that its card shows and that the client counts off: a login keeps them off.
+  EXPECT_EQ(stamina[2], stamina[1] - 10);
+  EXPECT_EQ(login.userDto->stamina, stamina[2]);
   EXPECT_EQ(Named(FindBy(login.userPlayerSetDtoList, &UserPlayerSetDto::setNumber, 1)).userEquipmentId, createdPiece);
 }
 

@@ -432,6 +432,7 @@ const char* const GameString::TutorialCharacterSelectTapBack = "キャラクタ�
 const char* const GameString::BackupKeyCopyNothingMessage =
     "引き継ぎIDはまだありません\n引き継ぎパスワードを登録すると発行されます";
 const char* const GameString::BackupPasswordCopyNothingMessage = "引き継ぎパスワードはまだ登録されていません";
+const char* const GameString::BackupPasswordCopyEmptyFieldMessage = "コピーする引き継ぎパスワードを入力してください";
 
 // When the device, not the network, fails the game, or the server refuses what it was sent; a second copy of the
 // game, a user file that cannot be read.

@@ -391,6 +391,7 @@ struct GameString {
   // The backup page's copy buttons before there is anything to copy.
   static const char* const BackupKeyCopyNothingMessage;
   static const char* const BackupPasswordCopyNothingMessage;
+  static const char* const BackupPasswordCopyEmptyFieldMessage;
 
   // When the device's own files stand in the way: a second copy of the game, a user file that cannot be read.
   static const char* const HomeInUseMessage;

@@ -169,6 +169,9 @@ bool TapBackButton() {
 void Input::KeyDown(KeyCode key) {
   // While the player is typing, the back key only leaves the field.
   if (key == KeyCode::Back && Focus()) return SetFocus(nullptr);
+  // A finger that is down would be lifted where it is by the tap, which would run a half-drawn route or drop a drag:
+  // the back key waits for it to come up.
+  if (key == KeyCode::Back && inputState->IsDown) return;
   // Only a back key that no button answered reaches the page, which may then ask whether to quit.
   if (key == KeyCode::Back && TapBackButton()) return;
   inputState->KeyFrames[key] = Time::Frame() + 1;

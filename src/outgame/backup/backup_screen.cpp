@@ -122,9 +122,11 @@ void BackupScreen::OnBackupIDCopyButtonClick() {
   CopyAndTell(idText->Text, GameString::BackupKeyCopyMessage, GameString::BackupKeyCopyNothingMessage);
 }
 
+// An empty field with a password registered was emptied by the player: it is not that there is none.
 void BackupScreen::OnPasswordCopyButtonClick() {
-  CopyAndTell(passwordInputField->Text(), GameString::BackupPasswordCopyMessage,
-              GameString::BackupPasswordCopyNothingMessage);
+  CopyAndTell(
+      passwordInputField->Text(), GameString::BackupPasswordCopyMessage,
+      hasPassword ? GameString::BackupPasswordCopyEmptyFieldMessage : GameString::BackupPasswordCopyNothingMessage);
 }
 
 void BackupScreen::OnBackupButtonClick() {

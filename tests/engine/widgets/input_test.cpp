@@ -17,18 +17,20 @@ StaticStore<std::string> heardEvents;
 // Writes down what it hears, and takes touches only within its radius.
 class PointerProbe : public Component, public PointerHandler, public HitFilter {
  public:
-  void Bind(Binder& bind) override { BIND_OPTIONAL(reach); }
+  void Bind(Binder& bind) override { BIND_OPTIONAL(reach, back); }
   void OnPointerDown(const PointerEvent&) override { Note("down"); }
   void OnPointerUp(const PointerEvent&) override { Note("up"); }
   void OnPointerClick(const PointerEvent&) override { Note("click"); }
   void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
   void OnPointerExit(const PointerEvent&) override { Note("exit"); }
   bool AcceptsPoint(Vec2 point) const override { return (point - GetNode()->WorldPosition().XY()).Length() < reach; }
+  bool AnswersBackKey() const override { return back; }
 
  private:
   void Note(const char* event) const { *heardEvents += GetNode()->Name + "." + event + " "; }
 
   float reach = 1000;
+  bool back = false;
 };
 
 VANTLE_COMPONENT(PointerProbe)
@@ -85,6 +87,41 @@ TEST(Input, ARowsDragGoesToItsScrollAndIsNoClick) {
   Input::PointerUp({0, 100});
   EXPECT_EQ(Heard(), "row.enter row.down row.exit row.up ");
   EXPECT_NEAR(list->Child(0)->AnchoredPosition.y, 100, 0.01);
+}
+
+// The back key taps the frontmost back button that a touch could reach: never one under a scrim, and none while a
+// finger is down. Only a key that no button took reaches the page.
+TEST(Input, TheBackKeyTapsTheFrontmostReachableBackButton) {
+  const Ref<Node> page = Layouts::Build(R"(<group>
+    <image name="pageBack" component="PointerProbe" back="true" size="100" x="-300"/>
+    <image name="pageOther" component="PointerProbe" size="100" x="300"/>
+    <group name="popup">
+      <box size="2000" touch="true"/>
+      <image name="popupYes" component="PointerProbe" size="100" x="100"/>
+      <image name="popupNo" component="PointerProbe" back="true" size="100" x="-100"/>
+    </group>
+  </group>)");
+  const auto press = [] {
+    Input::KeyDown(KeyCode::Back);
+    RunFrames(1);
+    return Input::WasKeyPressed(KeyCode::Back);
+  };
+  EXPECT_FALSE(press());
+  EXPECT_EQ(Heard(), "popupNo.enter popupNo.down popupNo.up popupNo.click popupNo.exit ");
+
+  // A popup without a back button keeps the key from the page under it, which may then answer it itself.
+  page->Find("popupNo")->SetActive(false);
+  EXPECT_TRUE(press());
+  EXPECT_EQ(Heard(), "");
+
+  page->Find("popup")->SetActive(false);
+  Input::PointerDown({300, 0});
+  EXPECT_FALSE(press());
+  EXPECT_EQ(Heard(), "pageOther.enter pageOther.down ");
+  Input::PointerUp({300, 0});
+  Heard();
+  EXPECT_FALSE(press());
+  EXPECT_EQ(Heard(), "pageBack.enter pageBack.down pageBack.up pageBack.click pageBack.exit ");
 }
 
 TEST(Input, AKeyCountsForOneFrame) {
