@@ -1,9 +1,10 @@
 // The game's API without its HTTP: checks a request's signature and session, and applies it in one transaction.
 #pragma once
 
+#include <mutex>
+
 #include "data/wire/api_signature.h"
 #include "server/api/limits.h"
-#include "server/api/queue_lock.h"
 #include "server/api/routes.h"
 
 namespace Vantle::Server {
@@ -45,7 +46,7 @@ class Api {
   const GameData game;
   const AccountKind newAccountKind;
   Routes routes;
-  QueueLock mutex;
+  std::mutex mutex;
   Store store;
   uint64_t dice;
   Allowances allowances;
