@@ -101,7 +101,8 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
       route.access == Access::FixedKey ? fixedKey : ApiSignature::DeriveSecret(fixedKey, store.SecretKey());
   const ApiHeaderDto header = VerifySignature(authorization, Origin + (ApiSignature::ApiRoot + path), body, secret);
   std::optional<PreparedHash> prepared;
-  for (;;) {
+  // Twice at most, unless a password or salt changes between the runs; then again with that one's hash.
+  for (int run = 1;; ++run) {
     Call call{game, store, dice, newAccountKind, DateTime::Now(), allowances, address, prepared};
     try {
       bool wrote = false;
@@ -110,7 +111,7 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
       return reply;
     } catch (const HashNeeded& needed) {
       // The slow hash holds no lock, and the request runs again from the start.
-      Require(!prepared, "a second password hash in one request");
+      Require(run < 3, "a password hash that each run asks anew");
       prepared = {needed.password, needed.salt, Crypto::ToHex(Crypto::HashPassword(needed.password, needed.salt))};
     }
   }
@@ -133,7 +134,10 @@ std::string Api::ApplyLocked(const Route& route, const std::string& path, const 
     std::optional<std::string> earlier = store.ReplyToExactRepeat(call.account.id, identity);
     if (!earlier && route.access == Access::SessionRetriedAnew)
       earlier = store.ReplyToLastIfSame(call.account.id, identity);
-    if (earlier) return *earlier;
+    if (earlier) {
+      wrote = true;  // Its write may still be on its way to the disk, in the thread that applied it.
+      return *earlier;
+    }
     // Applied in this session, but too long ago for its reply to be kept: a copy, and never applied twice.
     RefuseUnless(!store.WasApplied(call.account.id, identity));
   }

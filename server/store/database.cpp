@@ -17,6 +17,7 @@ Database::Database(const std::string& path) : connection(nullptr, sqlite3_close)
   sqlite3_busy_timeout(opened, 5000);
   CheckWhole(path);
   Run("PRAGMA journal_mode = WAL");
+  Run("PRAGMA schema_version");  // A first read makes the log, which a new file has not had yet.
   logFile = open((path + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
   Run(logFile >= 0 ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
 }
@@ -50,10 +51,17 @@ void Database::CheckWhole(const std::string& path) {
   sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
+void Database::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
 std::vector<std::string> Database::Run(const char* sql, std::initializer_list<std::string> parameters) {
-  sqlite3_stmt* statement = nullptr;
-  int status = sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr);
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+  std::unique_ptr<sqlite3_stmt, Finalize>& kept = statements[sql];
+  int status = SQLITE_OK;
+  if (!kept) {
+    sqlite3_stmt* prepared = nullptr;
+    status = sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr);
+    kept.reset(prepared);
+  }
+  sqlite3_stmt* statement = kept.get();
 
   std::vector<std::string> column;
   if (status == SQLITE_OK) {
@@ -66,7 +74,13 @@ std::vector<std::string> Database::Run(const char* sql, std::initializer_list<st
       column.emplace_back(text, text + sqlite3_column_bytes(statement, 0));
     }
   }
-  if (status != SQLITE_DONE) Fail(Format("{0}: {1}", sql, sqlite3_errmsg(connection.get())));
+  const std::string error = status == SQLITE_DONE ? "" : sqlite3_errmsg(connection.get());
+  if (statement) {
+    // Ready for the next run, and holding neither a lock nor the caller's values.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+  if (status != SQLITE_DONE) Fail(Format("{0}: {1}", sql, error));
   return column;
 }
 

@@ -5,9 +5,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Vantle::Server {
 
@@ -34,7 +36,13 @@ class Database {
  private:
   void CheckWhole(const std::string& path);
 
+  struct Finalize {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+  // Each text is prepared once and kept for its next run. Gone before the connection closes.
+  std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> statements;
   int logFile = -1;  // Without it, each commit waits for the disk.
 };
 

@@ -35,6 +35,8 @@ Store::Store(const std::string& folder) : database(DatabasePath(folder)) {
   database.Run(
       "CREATE TABLE IF NOT EXISTS replies (id INTEGER PRIMARY KEY, account INTEGER, exact TEXT, content TEXT, "
       "reply TEXT)");
+  // Each request looks up its account's few replies; without this it would read every account's.
+  database.Run("CREATE INDEX IF NOT EXISTS replies_of_account ON replies (account, exact)");
   database.Run(
       "CREATE TABLE IF NOT EXISTS applied (account INTEGER, exact TEXT, PRIMARY KEY (account, exact)) WITHOUT ROWID");
   database.Run("INSERT OR IGNORE INTO settings VALUES ('secretKey', ?)", {NewKey()});

@@ -290,6 +290,8 @@ TEST_F(ApiTest, ACapturedRequestIsAppliedOnce) {
   EXPECT_EQ(ToJson(replay()), ToJson(first));  // Soon after, as a retry: the same reply.
   for (int write = 0; write < 40; ++write) client.Ok(SaveProfileRequestDto{{}, "ルミナ", Format("{0}", write)});
   EXPECT_EQ(replay().resultCode, ResultCode::ILLEGAL_REQUEST_PARAMETER);
+  client.LogIn();  // A new session forgets what was applied, but the copy's session is gone with it.
+  EXPECT_EQ(replay().resultCode, ResultCode::SESSION_EXPIRATION);
   EXPECT_EQ(diamonds(), afterFirst);
   EXPECT_EQ(client.Send(SaveGachaRequestDto{{}, gacha.id, 1}).resultCode, 0);  // A new request is a new draw.
   EXPECT_NE(diamonds(), afterFirst);

@@ -8,6 +8,15 @@
 namespace Vantle::Server {
 namespace {
 
+// Commits wait for no disk inside the store's lock, from the first start on: the log is written through after it.
+TEST(Store, ANewFileHasItsLogWrittenThroughOutsideTheLock) {
+  const std::string path = TestDirectory() + "/accounts.sqlite";
+  Files::Write(path, "");
+  Database database(path);
+  EXPECT_EQ(database.Run("PRAGMA synchronous"), std::vector<std::string>{"1"});  // NORMAL, not FULL.
+  EXPECT_TRUE(Files::Exists(path + "-wal"));
+}
+
 // A file that fails its check is refused with its name and a way on, and not one byte of it is written.
 TEST(Store, ADamagedFileIsRefusedAndLeftAsItIs) {
   const std::vector<std::pair<const char*, std::function<void(std::string&)>>> damages = {
