@@ -32,9 +32,10 @@ int main(int argc, char** argv) {
   Log::SetEnabled(true);
   Log::SetPrintLevel(Log::Level::Warning);
   try {
-    // The sorties alone, a quick measurement while the way to the board is being worked on.
+    // The sorties alone, a quick measurement while the way to the board is being worked on; `sortie window` in a
+    // window.
     if (argc > 1 && std::string_view(argv[1]) == "sortie") {
-      const Bench::SortieFigures sorties = Bench::MeasureSorties();
+      const Bench::SortieFigures sorties = Bench::MeasureSorties(argc > 2 && std::string_view(argv[2]) == "window");
       // The steps of the last sortie go to the error stream, so that the figures stay one a line.
       for (const auto& [step, milliseconds] : sorties.Steps)
         std::cerr << Format("{0:f0} ms  {1}\n", milliseconds, step);

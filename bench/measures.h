@@ -49,7 +49,8 @@ struct SortieFigures {
   std::vector<std::pair<std::string, double>> Steps;
 };
 
-// Times sorties from the start button to the board and to the first move, at real speed.
-SortieFigures MeasureSorties();
+// Times sorties from the start button to the board and to the first move, at real speed; in a window, drawn as the
+// game draws them.
+SortieFigures MeasureSorties(bool inWindow = false);
 
 }  // namespace Vantle::Bench

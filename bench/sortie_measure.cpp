@@ -121,8 +121,10 @@ std::vector<Piloting::Command> Script(const std::string& name) {
 
 }  // namespace
 
-SortieFigures MeasureSorties() {
-  Pilot pilot({});
+SortieFigures MeasureSorties(bool inWindow) {
+  Piloting::Options options;
+  options.ShowWindow = inWindow;
+  Pilot pilot(options);
   PlayToHome(pilot, "veteran");
   Play(pilot, Script("to_sortie.play"));
   // Stories would stop auto-play between the sorties.

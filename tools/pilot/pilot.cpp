@@ -215,7 +215,9 @@ void Pilot::Step() {
   if (window) {
     window->PumpEvents();
     window->Present();
-    if (!Settings.CheckFrames) std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds / 2));
+    // At real speed the frames already keep to the wall clock.
+    if (!Settings.CheckFrames && !realSpeed)
+      std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds / 2));
   }
   for (const auto& check : FrameChecks) check();
   WatchForStall(hadOutsideWork);
