@@ -12,7 +12,7 @@
 namespace Vantle {
 namespace {
 
-// Four bytes a pixel: about 96 MB. Measured over thirty battles in the window, twice this let resident memory climb by
+// Four bytes a pixel: about 96 MB. Measured over sixteen battles in the window, twice this let resident memory climb by
 // the whole of it; this much keeps every page's pictures of a battle and home at hand (docs/performance.md).
 constexpr int64_t PixelBudget = 24'000'000;
 constexpr int FramesUntilSettled = 6;

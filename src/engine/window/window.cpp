@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -51,6 +52,16 @@ Difference Compare(const SDL_Surface& shown, const SDL_Surface& whole) {
     }
   }
   return difference;
+}
+
+// Copies a rectangle between two surfaces of one format, pixel for pixel.
+void CopyRect(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& rect) {
+  const int bytes = from.format->BytesPerPixel;
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    std::memcpy(static_cast<Uint8*>(to.pixels) + y * to.pitch + rect.x * bytes,
+                static_cast<const Uint8*>(from.pixels) + y * from.pitch + rect.x * bytes,
+                static_cast<size_t>(rect.w * bytes));
+  }
 }
 
 bool IsSoftwareRasteriser(SDL_Renderer* renderer) {
@@ -235,6 +246,13 @@ struct Window::State {
     Output.reset(Opened(SDL_CreateSoftwareRenderer(drawOn)));
     Painter = std::make_unique<Renderer>(Output.get(), drawOn, false);
     SurfaceIsLost = false;
+    // A new surface reaches the display only where rectangles are sent; until then it holds nothing of the game's.
+    Sent.reset();
+    if (*checksFrames && !Reduced) {
+      Sent = AdoptSurface(Opened(
+          SDL_CreateRGBSurfaceWithFormat(0, WindowSurface->w, WindowSurface->h, 32, WindowSurface->format->format)));
+      SDL_FillRect(Sent.get(), nullptr, SDL_MapRGB(Sent->format, 0xff, 0x00, 0xff));
+    }
   }
 
   bool SurfaceFitsWindow() const {
@@ -261,14 +279,15 @@ struct Window::State {
     CanSharpen = Painter->Draw(list, view);
     if (Painter->Damage().IsEmpty()) return;
     SDL_RenderFlush(Output.get());
-    if (*checksFrames) CompareWithWholeFrame();
     if (!Reduced) {
       std::vector<SDL_Rect> rects;
       for (const PixelRect& rect : Painter->Damage().Rects())
         rects.push_back({rect.x, rect.y, rect.width, rect.height});
+      if (*checksFrames) CompareWithWholeFrame(rects);
       SDL_UpdateWindowSurfaceRects(Handle.get(), rects.data(), static_cast<int>(rects.size()));
       return;
     }
+    if (*checksFrames) CompareWithWholeFrame({});
     const Viewport shown = Viewport::Letterbox(WindowSurface->w, WindowSurface->h);
     if (whole) SDL_FillRect(WindowSurface, nullptr, SDL_MapRGB(WindowSurface->format, 0x12, 0x0e, 0x30));
     SDL_Rect area{shown.X, shown.Y, shown.Width, shown.Height};
@@ -276,13 +295,21 @@ struct Window::State {
     SDL_UpdateWindowSurface(Handle.get());
   }
 
-  // What the window is about to show against the same frame drawn whole, which is left in its place.
-  void CompareWithWholeFrame() {
+  // What the window is about to show against the same frame drawn whole, which is left in its place. On the window's
+  // own surface that is what the display holds once the rectangles `sent` reach it, and nothing else of the surface;
+  // a reduced picture is sent whole.
+  void CompareWithWholeFrame(const std::vector<SDL_Rect>& sent) {
     SDL_Surface* shown = Reduced ? Reduced.get() : WindowSurface;
-    const Surface drawn = AdoptSurface(Opened(SDL_DuplicateSurface(shown)));
+    Surface copy;
+    if (!Reduced) {
+      for (const SDL_Rect& rect : sent) CopyRect(*WindowSurface, *Sent, rect);
+    } else {
+      copy = AdoptSurface(Opened(SDL_DuplicateSurface(shown)));
+    }
+    const SDL_Surface& drawn = Reduced ? *copy : *Sent;
     Painter->RepaintWhole();
     SDL_RenderFlush(Output.get());
-    const Difference difference = Compare(*drawn, *shown);
+    const Difference difference = Compare(drawn, *shown);
     if (difference.Pixels == 0) return;
     const PixelRect& at = difference.Bounds;
     throw std::runtime_error(
@@ -328,6 +355,7 @@ struct Window::State {
   SDL_Surface* WindowSurface = nullptr;
   bool SurfaceIsLost = false;
   Surface Reduced;
+  Surface Sent;  // When frames are checked: what the display holds of the window's surface.
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Output{nullptr, SDL_DestroyRenderer};
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> Canvas{nullptr, SDL_DestroyTexture};
   Resolution CanvasSize;
