@@ -11,8 +11,10 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 find_program(MOLD_PROGRAM mold)
+# mold 1.10 can end the read-only-after-relocation range in a page that no segment maps, and the loader then refuses the
+# program ("cannot apply additional memory protection after relocation"); segments on pages of their own avoid it.
 if(MOLD_PROGRAM)
-  add_link_options(-fuse-ld=mold)
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # A fused multiply-add rounds differently, and the server repeats the client's sums.

@@ -62,7 +62,8 @@ std::string Redacted(std::string_view text) {
       R"(((?:key|token|password|passwd|secret|signature|authorization|nonce|uuid)[A-Za-z_]*["']?\s*[:=]\s*["']?))"
       R"((?:bearer\s+)?[^\s"',;&}]+)",
       std::regex::icase);
-  static const std::regex longRun(R"([A-Za-z0-9+/_=-]{24,})");
+  // Not across a slash, so that a path keeps its folders.
+  static const std::regex longRun(R"([A-Za-z0-9+_=-]{20,})");
   const std::string masked = std::regex_replace(std::string(text), named, "$1***");
   return std::regex_replace(masked, longRun, "***");
 }

@@ -65,8 +65,13 @@ class Monkey {
   }
 
  private:
-  // Now and then the disk fills, turns read-only or recovers. A dice of its own leaves the gestures as they were.
+  // Now and then the disk fills, turns read-only or recovers, and now and then the game is killed and started again,
+  // so that logins and downloads meet the failing disk too. A dice of its own leaves the gestures as they were.
   void TurnStorage() {
+    if (storageDice.Next(250) == 0) {
+      Note("restart");
+      pilot.Restart();
+    }
     if (storageDice.Next(40) != 0) return;
     static constexpr std::pair<const char*, int> states[] = {{"full", ENOSPC}, {"read-only", EROFS}, {"ok", 0}};
     const auto& [name, fault] = states[static_cast<size_t>(storageDice.Next(3))];
