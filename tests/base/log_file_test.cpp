@@ -70,6 +70,9 @@ TEST_F(LogFile, KeepsWarningsAndErrorsInTwoFilesOfAMegabyteAtMost) {
     ASSERT_TRUE(fs::exists(name)) << name;
     EXPECT_LE(fs::file_size(name), size_t{1} << 20) << name;
   }
+  // Only the player reads it.
+  EXPECT_EQ(fs::status(fs::path(path).parent_path()).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(rotated).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
 TEST_F(LogFile, AFileThatCannotBeWrittenIsGivenUpWithoutThrowing) {
