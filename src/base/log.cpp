@@ -69,7 +69,7 @@ void SetFile(const std::string& path, size_t mostBytes) {
 
 std::string Redacted(std::string_view text) {
   static const std::regex named(
-      R"(((?:key|token|password|passwd|secret|signature|authorization|nonce|uuid)[A-Za-z_]*["']?\s*[:=]\s*["']?))"
+      R"(((?:key|token|pass|secret|sig|auth|nonce|uuid|session|cookie|credential)[A-Za-z_]*["']?\s*[:=]\s*["']?))"
       R"((?:bearer\s+)?[^\s"',;&}]+)",
       std::regex::icase);
   // Not across a slash, so that a path keeps its folders.
