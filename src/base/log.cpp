@@ -4,6 +4,9 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <iostream>
@@ -47,7 +50,14 @@ void SetFile(const std::string& path, size_t mostBytes) {
   fileLogger.reset();
   if (path.empty()) return;
   try {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    // The folder is the game's own and only its player reads it: a message may still hold what was not masked.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) {
+      fs::create_directories(folder);
+      fs::permissions(folder, fs::perms::owner_all);
+    }
+    if (const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); file >= 0) close(file);
     fileLogger = std::make_unique<spdlog::logger>(
         "vantle-file", std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, mostBytes, 1));
     fileLogger->flush_on(spdlog::level::warn);
@@ -59,7 +69,7 @@ void SetFile(const std::string& path, size_t mostBytes) {
 
 std::string Redacted(std::string_view text) {
   static const std::regex named(
-      R"(((?:key|token|password|passwd|secret|signature|authorization|nonce|uuid)[A-Za-z_]*["']?\s*[:=]\s*["']?))"
+      R"(((?:key|token|pass|secret|sig|auth|nonce|uuid|session|cookie|credential)[A-Za-z_]*["']?\s*[:=]\s*["']?))"
       R"((?:bearer\s+)?[^\s"',;&}]+)",
       std::regex::icase);
   // Not across a slash, so that a path keeps its folders.

@@ -40,6 +40,10 @@ TEST(LogRedaction, MasksWhatMightBeASecretAndKeepsTheRest) {
       {"signature:9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08 sent", "9f86d081", "sent"},
       {"uuId 0b5e6a1c-3f1d-4e6b-9a6f-2f1c0d9e8b7a logged in", "0b5e6a1c-3f1d", "logged in"},
       {"secret_key = hunter2", "hunter2", "secret_key"},
+      // A signed address, a session and a short password named only in part.
+      {"GET https://cdn.test/a.png?sig=a1b2c3&e=9 failed", "a1b2c3", "e=9 failed"},
+      {"sessionId=s3ss10n; path=/", "s3ss10n", "path=/"},
+      {"pass: hunter2", "hunter2", "pass"},
       {"cannot write /home/a/saves/1b043e2bd2c5ef5db19d3ee8cd8c7645.partial", "1b043e2bd2c5", "/home/a/saves/"},
   };
   for (const Case& c : cases) {
@@ -70,6 +74,9 @@ TEST_F(LogFile, KeepsWarningsAndErrorsInTwoFilesOfAMegabyteAtMost) {
     ASSERT_TRUE(fs::exists(name)) << name;
     EXPECT_LE(fs::file_size(name), size_t{1} << 20) << name;
   }
+  // Only the player reads it.
+  EXPECT_EQ(fs::status(fs::path(path).parent_path()).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(rotated).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
 TEST_F(LogFile, AFileThatCannotBeWrittenIsGivenUpWithoutThrowing) {

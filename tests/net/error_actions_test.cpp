@@ -62,9 +62,9 @@ class ErrorActions : public NetworkTest {
 
 TEST_F(ErrorActions, EveryCodeHasACommonAction) {
   ExpectActions<GetCharacterBookRequest>({
-      {{1, 21}, Popup::Title, "通信エラー", {ToTitle}},
-      // What the server meant to refuse, or a reply that could not be read, does not blame the signal.
-      {{14}, Popup::Title, "受け付けられませんでした", {ToTitle}},
+      // What the server meant to refuse, or a reply that could not be read, does not blame the signal, even under a
+      // code that the client also gives for a failed exchange.
+      {{1, 14, 21}, Popup::Title, "受け付けられませんでした", {ToTitle}},
       {{17}, Popup::Title, "チュートリアルはすでに完了", {ToTitle}},
       {{19}, Popup::Title, "認証に失敗しました", {ToTitle}},
       {{22}, Popup::Title, "読み込めませんでした", {ToTitle}},
@@ -149,13 +149,24 @@ TEST_F(ErrorActions, AReplyThatCannotBeTakenInIsToldAndCanBeRetried) {
 }
 
 TEST_F(ErrorActions, ProtectingAMemberOffersARetryOnlyWhereOneCanHelp) {
-  for (const int code : {1, 21, 22, 200, 201}) {
+  const auto expectRetry = [this](const ScriptedReply& reply) {
     successes = 0;
-    Refuse(Make<SaveFavoriteRequest>(), code, 7, true);
-    EXPECT_TRUE(Contains(ui->Message, "リトライしますか")) << code;
+    server.AnswerOnce(SaveFavoriteRequestDto::Path, reply);
+    Make<SaveFavoriteRequest>()->Send(7, true);
+    FinishExchanges();
+    EXPECT_TRUE(Contains(ui->Message, "リトライしますか")) << ui->Message;
     ui->PressLeft();
     FinishExchanges();
-    EXPECT_EQ(successes, 1) << code;
+    EXPECT_EQ(successes, 1);
+  };
+  for (const int code : {200, 201}) expectRetry(ScriptedReply::WithCode(code));
+  expectRetry({.Body = "{}", .Then = ScriptedReply::Fault::BrokenOff});
+  expectRetry({.Body = "<html>"});
+  // The same codes from the server are its refusal, which a retry would repeat.
+  for (const int code : {1, 21, 22}) {
+    Refuse(Make<SaveFavoriteRequest>(), code, 7, true);
+    EXPECT_EQ(ui->Shown, Popup::Title) << code;
+    ui->Close();
   }
 
   ApplicationStatus::SetLoginComplete();

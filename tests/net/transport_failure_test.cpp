@@ -30,10 +30,13 @@ class Transport : public NetworkTest {
  protected:
   static constexpr const char* Path = GetMoneyInformationRequestDto::Path;
 
-  void ExpectFailure(int resultCode, Popup popup) {
+  void ExpectFailure(int resultCode, Popup popup, const char* words = nullptr) {
     Make<GetMoneyInformationRequest>()->Send();
     FinishExchanges();
     EXPECT_EQ(ui->Code, resultCode);
+    if (words) {
+      EXPECT_TRUE(Contains(ui->Message, words)) << ui->Message;
+    }
     EXPECT_EQ(ui->Shown, popup);
     EXPECT_EQ(successes, 0);
     EXPECT_FALSE(ui->IsInputLocked);
@@ -43,24 +46,30 @@ class Transport : public NetworkTest {
 };
 
 TEST_F(Transport, EachBadReplyGivesItsCode) {
+  constexpr const char* Signal = "電波の良い所";
+  constexpr const char* Unreadable = "読み込めませんでした";
   const struct {
     ScriptedReply reply;
     int resultCode;
+    const char* words;
   } cases[] = {
-      {{.Body = R"({"resultCode":0})", .Status = 500}, ResultCode::FAILED},
-      {{.Body = R"({"resultCode":0})", .Status = 202}, ResultCode::FAILED},
-      {{.Body = R"({"resultCode":0})", .Then = ScriptedReply::Fault::BrokenOff}, ResultCode::CONNECTION_ERROR},
-      {{.Body = ""}, ResultCode::JSON_PARSE_ERROR},
-      {{.Body = "null"}, ResultCode::JSON_PARSE_ERROR},
-      {{.Body = "[]"}, ResultCode::JSON_PARSE_ERROR},
-      {{.Body = R"({"resultCode":0,"point":)"}, ResultCode::JSON_PARSE_ERROR},
-      {{.Body = R"({"resultCode":0,"point":{}})"}, ResultCode::JSON_PARSE_ERROR},
-      {{.Body = "<html>Sign in to this network</html>"}, ResultCode::JSON_PARSE_ERROR},
+      {{.Body = R"({"resultCode":0})", .Status = 500}, ResultCode::FAILED, Signal},
+      {{.Body = R"({"resultCode":0})", .Status = 202}, ResultCode::FAILED, Signal},
+      {{.Body = R"({"resultCode":0})", .Then = ScriptedReply::Fault::BrokenOff}, ResultCode::CONNECTION_ERROR, Signal},
+      // The same codes sent by the server are its refusal, not a bad signal.
+      {{.Body = R"({"resultCode":1})"}, ResultCode::FAILED, "受け付けられませんでした"},
+      {{.Body = R"({"resultCode":21})"}, ResultCode::CONNECTION_ERROR, "受け付けられませんでした"},
+      {{.Body = ""}, ResultCode::JSON_PARSE_ERROR, Unreadable},
+      {{.Body = "null"}, ResultCode::JSON_PARSE_ERROR, Unreadable},
+      {{.Body = "[]"}, ResultCode::JSON_PARSE_ERROR, Unreadable},
+      {{.Body = R"({"resultCode":0,"point":)"}, ResultCode::JSON_PARSE_ERROR, Unreadable},
+      {{.Body = R"({"resultCode":0,"point":{}})"}, ResultCode::JSON_PARSE_ERROR, Unreadable},
+      {{.Body = "<html>Sign in to this network</html>"}, ResultCode::JSON_PARSE_ERROR, Unreadable},
   };
   for (const auto& failure : cases) {
     SCOPED_TRACE(failure.reply.Body);
     server.Answer(Path, failure.reply);
-    ExpectFailure(failure.resultCode, Popup::Title);
+    ExpectFailure(failure.resultCode, Popup::Title, failure.words);
   }
 }
 

@@ -442,6 +442,10 @@ const char* const GameString::AssetBundleStorageFullMessage =
     "端末の空き容量が足りないため\nデータをダウンロードできませんでした。\n空き容量を確保してから再度お試しください";
 const char* const GameString::StorageUnwritableMessage =
     "端末にデータを書き込めませんでした。\n保存先を確認してから再度お試しください";
+const char* const GameString::CheckpointStorageFullMessage =
+    "端末の空き容量が足りないため\n中断データを保存できませんでした。\n空き容量を確保してから保存し直しますか？";
+const char* const GameString::CheckpointStorageUnwritableMessage =
+    "端末にデータを書き込めないため\n中断データを保存できませんでした。\n保存し直しますか？";
 const char* const GameString::ClientFailureBackToTitleMessage = "エラーが発生しました。\nタイトル画面に戻ります";
 const char* const GameString::UnreadableReplyBackToTitleMessage =
     "受け取ったデータを読み込めませんでした。\nタイトル画面に戻ります";

@@ -117,6 +117,9 @@ struct GameString {
   static const char* const StorageFullMessage;
   static const char* const AssetBundleStorageFullMessage;
   static const char* const StorageUnwritableMessage;
+  // The battle checkpoint could not be written; yes tries again, no plays on without it.
+  static const char* const CheckpointStorageFullMessage;
+  static const char* const CheckpointStorageUnwritableMessage;
   static const char* const ClientFailureBackToTitleMessage;
   static const char* const UnreadableReplyBackToTitleMessage;
   static const char* const RequestRefusedBackToTitleMessage;

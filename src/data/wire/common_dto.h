@@ -20,6 +20,9 @@ struct CommonResponseDto {
   int resultCode = 0;      // A ResultCode.
   std::string serverTime;  // Local date and time.
   std::string errorData;
+  // Whether the client made this record itself, for an exchange that brought no reply it could read. Never sent or
+  // read: a code that came from the server is the server's word, even where the client has a code of that number.
+  bool IsMadeByClient = false;
   VANTLE_FIELDS(resultCode, serverTime, errorData)
 };
 

@@ -27,11 +27,12 @@ class BaseClient {
   void _SendPost(std::string_view apiUrl, const std::string& requestData,
                  const Handler<void(const OriginalResponseDto&)>& callback);
 
-  // A reply that holds nothing but a result code.
+  // A reply that holds nothing but a result code, which the client gives for an exchange that failed.
   template <class Response>
   static std::shared_ptr<Response> ResponseWithCode(int resultCode) {
     auto response = std::make_shared<Response>();
     response->resultCode = resultCode;
+    response->IsMadeByClient = true;
     return response;
   }
 

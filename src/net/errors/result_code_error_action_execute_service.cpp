@@ -72,9 +72,11 @@ void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* respo
   const int code = responseDto->resultCode;
   switch (code) {
     // Only a failure of the exchange itself speaks of the signal; what the server refused, or a reply that could not
-    // be read, does not.
+    // be read, does not. The client gives 1 and 21 for an exchange that failed, and the server may send them too.
     case ResultCode::FAILED:
-    case ResultCode::CONNECTION_ERROR: return OpenTitlePopup(code, GameString::ServerRequestErrorBackToTitleMessage);
+    case ResultCode::CONNECTION_ERROR:
+      return OpenTitlePopup(code, responseDto->IsMadeByClient ? GameString::ServerRequestErrorBackToTitleMessage
+                                                              : GameString::RequestRefusedBackToTitleMessage);
     case ResultCode::JSON_PARSE_ERROR: return OpenTitlePopup(code, GameString::UnreadableReplyBackToTitleMessage);
     case ResultCode::ILLEGAL_REQUEST_PARAMETER:
       return OpenTitlePopup(code, GameString::RequestRefusedBackToTitleMessage);

@@ -11,10 +11,16 @@ namespace {
 
 constexpr int LeaderOrderNumber = 1;
 
-bool IsCommunicationError(int resultCode) {
-  return resultCode == ResultCode::FAILED || resultCode == ResultCode::CONNECTION_ERROR ||
-         resultCode == ResultCode::JSON_PARSE_ERROR || resultCode == ResultCode::REQUEST_CLIENT_TIME_OUT ||
-         resultCode == ResultCode::REQUEST_SERVER_TIME_OUT;
+// A 1, 21 or 22 that the server sent is its refusal, which a retry would only repeat.
+bool IsCommunicationError(const CommonResponseDto& responseDto) {
+  switch (responseDto.resultCode) {
+    case ResultCode::FAILED:
+    case ResultCode::CONNECTION_ERROR:
+    case ResultCode::JSON_PARSE_ERROR: return responseDto.IsMadeByClient;
+    case ResultCode::REQUEST_CLIENT_TIME_OUT:
+    case ResultCode::REQUEST_SERVER_TIME_OUT: return true;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -44,7 +50,7 @@ void SavePartyRequest::Send(const OrganizationInformation& organizationInformati
 
 // The alert has no way out but a retry, so it must not be shown for a refusal that a retry would only repeat.
 bool SaveFavoriteRequest::OnErrorResponse(const CommonResponseDto& responseDto) {
-  if (!IsCommunicationError(responseDto.resultCode)) return false;
+  if (!IsCommunicationError(responseDto)) return false;
   ErrorUi::Get().OpenAlertPopup(GameString::RequestRetryMessage, {this, &SaveFavoriteRequest::Retry});
   return true;
 }

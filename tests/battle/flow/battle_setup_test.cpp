@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "base/codec/json.h"
+#include "base/files.h"
 #include "base/static_store.h"
+#include "base/text.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/information/in_game_menu_information.h"
 #include "battle/flow/information/navigation_messages.h"
@@ -17,6 +20,7 @@
 #include "core/storage/local_storage.h"
 #include "data/master_repositories.h"
 #include "domain/player/player.h"
+#include "net/errors/error_ui.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
@@ -162,6 +166,45 @@ TEST(Checkpoint, IsNotWrittenInTheFirstBattleAndNotReadWithoutABattleInIt) {
 
   LocalStorage::SaveToFile(InGameSuspendData());
   EXPECT_EQ(InGameSuspendData::Load(), nullptr);
+}
+
+// A device that refuses the checkpoint is told to the player, who may write it again, as it was, while the battle runs.
+TEST(Checkpoint, ThatTheDeviceRefusesIsOfferedAgainAsItWasWhileItsBattleRuns) {
+  struct Asking : ErrorUi {
+    void OpenConfirmPopup(const std::string& message, Handler<> onYes, Handler<> onNo) override {
+      Message = message;
+      Yes = std::move(onYes);
+      EXPECT_FALSE(onNo);
+    }
+    std::string Message;
+    Handler<> Yes;
+  };
+  for (const bool isEnded : {false, true}) {
+    SCOPED_TRACE(isEnded ? "ended" : "running");
+    ResetStaticStores();
+    InGameSuspendData::Delete();
+    const auto ui = std::make_shared<Asking>();
+    ErrorUi::Install(ui);
+    AllowLoggedError("The battle checkpoint was not written");
+    Sortie sortie;
+    sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1});
+    Files::SetWriteFault(ENOSPC);
+    const auto payload = sortie.Start();
+    EXPECT_TRUE(Contains(ui->Message, "空き容量")) << ui->Message;
+    ASSERT_TRUE(ui->Yes);
+    payload->PlayerCharacter->Hitpoint.Subtract(100);
+    if (isEnded) InGameCompleteService().Complete();
+
+    Files::SetWriteFault(0);
+    std::exchange(ui->Yes, {})();
+    EXPECT_FALSE(ui->Yes);
+    const auto written = InGameSuspendData::Load();
+    ASSERT_EQ(written != nullptr, !isEnded);
+    if (written) {
+      EXPECT_EQ(written->PuzzleField->PlayerCharacter->Hitpoint.Value, 3400);
+    }
+  }
+  ErrorUi::Install(nullptr);
 }
 
 TEST(MenuInformation, CountsTheDropsOfDefeatedEnemiesByRarity) {

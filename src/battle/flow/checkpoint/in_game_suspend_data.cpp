@@ -1,18 +1,38 @@
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 
 #include <exception>
+#include <memory>
 
 #include "base/files.h"
 #include "base/log.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
+#include "core/constants/game_string.h"
 #include "core/storage/local_storage.h"
+#include "core/storage/message_pack_util.h"
 #include "domain/player/player.h"
+#include "net/errors/error_ui.h"
 
 namespace Vantle {
 namespace {
 
 constexpr int CheckpointVersion = 1;
+
+// The battle goes on whatever the device does: the player is only told that a restart would lose it, and may write
+// the same checkpoint again once the device has room, or play on without it. A battle that has ended since, or another
+// one, is not written over: the checkpoint is kept as it was when the wave began, and only while its battle runs.
+void Write(const std::shared_ptr<const InGameSuspendData>& data, const std::weak_ptr<const InGameStatus>& battle) {
+  if (battle.expired() || battle.lock() != InGameStatusRepository().Status()) return;
+  try {
+    LocalStorage::SaveToFile(*data);
+  } catch (const FileError& error) {
+    Log::Error("The battle checkpoint was not written: {0}", error.what());
+    const auto snapshot = MessagePackUtil::Unpack<InGameSuspendData>(MessagePackUtil::Pack(*data));
+    ErrorUi::Get().OpenConfirmPopup(
+        error.IsFull() ? GameString::CheckpointStorageFullMessage : GameString::CheckpointStorageUnwritableMessage,
+        [snapshot, battle] { Write(snapshot, battle); }, nullptr);
+  }
+}
 
 }  // namespace
 
@@ -57,14 +77,10 @@ void SuspendDataSaveService::Save() const {
     Log::Info("Tutorial Not End");
     return;
   }
-  InGameSuspendData data;
-  data.Initialize();
-  data.SetData();
-  try {
-    LocalStorage::SaveToFile(data);
-  } catch (const FileError& error) {
-    Log::Error("The battle checkpoint was not written: {0}", error.what());
-  }
+  auto data = std::make_shared<InGameSuspendData>();
+  data->Initialize();
+  data->SetData();
+  Write(data, data->InGameStatus);
 }
 
 }  // namespace Vantle
