@@ -231,5 +231,38 @@ TEST_F(IconCacheTest, GoesOnAfterAFailureAndShowsCharacterItemsByTheirSmallIcon)
   EXPECT_THAT(widths, ElementsAre(0, 20, 10));
 }
 
+// An icon whose bundle is not on the device is asked for every frame by the icons that show it: it is told of once, and
+// tried again only after a download, which may have brought it.
+TEST_F(IconCacheTest, AFailedIconIsToldOfOnceAndTriedAgainAfterADownload) {
+  const MasterAssetbundleDto& bundle = AddBundleRow(2);  // Not downloaded yet.
+  AddItem(300, 2);
+  const auto failures = [] {
+    return std::ranges::count_if(LoggedMessages(), [](const std::string& message) {
+      return message.find("Load Icon Failed Type:Item ID:300") != std::string::npos;
+    });
+  };
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_FALSE(icons->GetItemIcon(300));
+    RunFrames();
+  }
+  EXPECT_EQ(failures(), 1);
+  EXPECT_FALSE(icons->IsReserved(Type::Item, 300));
+
+  Files::Write(AssetBundleDownloadManager::GetFilePath(bundle.fileName),
+               BundleBytes({{"sprite/file2.svg", SquareSvg(30)}}));
+  AssetBundleDownloadManager::SaveAssetBundleVersion(2, bundle.version);
+  EXPECT_FALSE(icons->GetItemIcon(300));
+  RunFrames();
+  EXPECT_FALSE(icons->IsCached(Type::Item, 300)) << "no download has completed since it failed";
+  bool downloaded = false;
+  AssetBundleDownloadManager::GetInstance()->StartDownload({2}, [&](AssetBundleDownloadResult) { downloaded = true; });
+  ASSERT_TRUE(downloaded);
+  EXPECT_FALSE(icons->GetItemIcon(300));
+  RunFrames();
+  Note()(icons->GetItemIcon(300));
+  EXPECT_THAT(widths, ElementsAre(30));
+  EXPECT_EQ(failures(), 1);
+}
+
 }  // namespace
 }  // namespace Vantle

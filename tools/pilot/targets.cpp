@@ -8,7 +8,9 @@
 #include "engine/input/hit_test.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/painter.h"
 #include "engine/widgets/scroll_view.h"
 
@@ -31,9 +33,26 @@ void CollectNamed(Node& node, const std::vector<std::string>& path, size_t depth
   for (const auto& child : node.ChildNodes()) CollectNamed(*child, path, depth, found);
 }
 
+// A row that its list rests draws nothing, but a finger would scroll to its text all the same: it counts as clipped.
+void CollectResting(const Node& node, const std::string& text, std::vector<Match>& found) {
+  if (!node.IsActive()) return;
+  if (!node.IsResting()) {
+    for (const auto& child : node.ChildNodes()) CollectResting(*child, text, found);
+    return;
+  }
+  for (const Ref<Label>& label : node.GetComponentsInChildren<Label>()) {
+    const std::string shown = label->Style.Markup ? StripMarkup(label->Text) : label->Text;
+    const Ref<Node> owner = label->GetNode();
+    bool isShown = label->IsEnabled();
+    for (Ref<Node> at = owner; isShown && at.Get() != &node; at = at->Parent()) isShown = at->IsActive();
+    if (isShown && Contains(shown, text)) found.push_back({owner, owner->WorldRect().Center(), true, shown == text});
+  }
+}
+
 std::vector<Match> MatchesOf(const Word& name) {
   std::vector<Match> found;
   if (name.Quoted) {
+    CollectResting(Stage::Root(), name.Text, found);
     for (const VisibleText& text : VisibleTexts()) {
       if (!Contains(text.Text, name.Text)) continue;
       const bool isClipped = text.Bounds.IsEmpty();

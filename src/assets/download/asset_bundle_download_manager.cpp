@@ -5,6 +5,7 @@
 #include "assets/loading_ui.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/static_store.h"
 #include "core/application/application_setting.h"
 #include "core/application/os_type.h"
 #include "data/master_repositories.h"
@@ -19,6 +20,7 @@ namespace Vantle {
 namespace {
 
 constexpr int ChecksPerFrame = 10;
+StaticStore<int> completedDownloads;
 
 }  // namespace
 
@@ -116,7 +118,10 @@ void AssetBundleDownloadManager::AllDownloadComplete(Result result) {
   }
 }
 
+int AssetBundleDownloadManager::CompletedDownloads() { return *completedDownloads; }
+
 void AssetBundleDownloadManager::Complete(Result result) {
+  if (result == Result::Sucess) ++*completedDownloads;
   LoadingUi::Current().ForceStopLoadingAnimation();
   isBatchRunning = false;
   RunGuarded([&] { OnDownloadCompleteHandler.CallOnce(result); });

@@ -38,6 +38,8 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   // Calls back once; inside this call when fewer than ten ids are all current. One failure ends the whole batch, but
   // what was saved by then stays. While another batch runs, this one waits its turn.
   void StartDownload(std::vector<int> ids, const Callback& callback);
+  // How many batches have succeeded since the program started: what failed to load before may load now.
+  static int CompletedDownloads();
 
   // The cache folder.
   static std::string GetDirectoryPath();

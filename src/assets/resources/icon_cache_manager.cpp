@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/bundles/typed_asset_bundles.h"
+#include "assets/download/asset_bundle_download_manager.h"
 #include "base/log.h"
 #include "core/constants/game_constant.h"
 #include "data/master_repositories.h"
@@ -48,8 +49,24 @@ bool IconCacheManager::IsReserved(Type type, int id) const {
                      [=](const auto& entry) { return entry.Type == type && entry.Id == id; });
 }
 
+void IconCacheManager::Clear(Type type) {
+  cacheList.at(static_cast<size_t>(type)).clear();
+  std::erase_if(failed, [type](const auto& entry) { return entry.first == type; });
+}
+
+void IconCacheManager::ClearAll() {
+  cacheList = {};
+  failed.clear();
+}
+
+bool IconCacheManager::HasFailed(Type type, int id) {
+  const int downloads = AssetBundleDownloadManager::CompletedDownloads();
+  if (std::exchange(failedAtDownload, downloads) != downloads) failed.clear();
+  return failed.contains({type, id});
+}
+
 void IconCacheManager::AddReserve(Type type, int id, bool isHighPriority) {
-  if (IsCached(type, id)) return;
+  if (IsCached(type, id) || HasFailed(type, id)) return;
   if (reserveList.empty()) waitTime = LIMIT_WAITTIME;
   if (isHighPriority) {
     RemoveReserve(type, id);
@@ -108,7 +125,9 @@ SpritePtr IconCacheManager::LoadItemIcon(int id) {
 
 void IconCacheManager::OnLoadIconComplete(const IconCacheData& loaded) {
   if (!loaded.Icon) {
-    Log::Warning("Load Icon Failed Type:{0} ID:{1}", IconTypeName(loaded.Type), loaded.Id);
+    failed.emplace(loaded.Type, loaded.Id);
+    if (warned.emplace(loaded.Type, loaded.Id).second)
+      Log::Warning("Load Icon Failed Type:{0} ID:{1}", IconTypeName(loaded.Type), loaded.Id);
     return;
   }
   const auto kind = static_cast<size_t>(loaded.Type);

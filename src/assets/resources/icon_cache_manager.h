@@ -2,6 +2,8 @@
 
 #include <array>
 #include <deque>
+#include <set>
+#include <utility>
 
 #include "core/scene/mono_singleton_base.h"
 #include "engine/draw/sprite.h"
@@ -33,8 +35,12 @@ class IconCacheManager : public MonoSingletonBase<IconCacheManager> {
   void RemoveReserve(Type type, int id);
   void ClearReserve() { reserveList.clear(); }
 
-  void Clear(Type type) { cacheList.at(static_cast<size_t>(type)).clear(); }
-  void ClearAll() { cacheList = {}; }
+  void Clear(Type type);
+  void ClearAll();
+
+  // An icon that failed to load is told of once, in the log, and not asked for again until another download of bundles
+  // has completed, which may have brought it: meanwhile its icons show their empty picture.
+  bool HasFailed(Type type, int id);
 
  private:
   struct IconCacheData {
@@ -58,6 +64,9 @@ class IconCacheManager : public MonoSingletonBase<IconCacheManager> {
   std::array<std::deque<IconCacheData>, TypeCount> cacheList;  // By type, the most recently used first.
   std::deque<IconCacheData> reserveList;
   float waitTime = 0;
+  std::set<std::pair<Type, int>> failed;
+  std::set<std::pair<Type, int>> warned;
+  int failedAtDownload = 0;  // The count of completed downloads when `failed` was last emptied.
 };
 
 }  // namespace Vantle

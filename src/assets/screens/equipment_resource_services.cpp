@@ -2,8 +2,18 @@
 
 #include "domain/characteristic/characteristic_payloads.h"
 #include "domain/equipment/equipment_payloads.h"
+#include "domain/player/player_services.h"
 
 namespace Vantle {
+
+void PlayerSceneLoadResourceService::Load() {
+  EntryEquipmentIcon();
+  LoadLoaders();
+}
+
+void PlayerSceneLoadResourceService::EntryEquipmentIcon() {
+  if (playerDetailPayload && playerDetailPayload->Equipment) EntryItemIconOf(playerDetailPayload->Equipment->ItemId);
+}
 
 void EquipmentListSceneLoadResourceService::Load() {
   EntryEquipmentIcon();

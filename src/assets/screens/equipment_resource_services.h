@@ -12,6 +12,16 @@ struct EquipmentDetailPayload;
 struct EquipmentReinforcementConditionPayload;
 struct EquipmentSelectStartPayload;
 struct EquipmentStartPayload;
+struct PlayerDetailPayload;
+
+// The icon of the player's equipment on the player page, which a page seen before need not have fetched.
+class PlayerSceneLoadResourceService : public LoadResourceServiceBase {
+ public:
+  std::shared_ptr<PlayerDetailPayload> playerDetailPayload;
+
+  void Load();
+  void EntryEquipmentIcon();
+};
 
 class EquipmentListSceneLoadResourceService : public LoadResourceServiceBase {
  public:

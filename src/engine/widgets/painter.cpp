@@ -25,10 +25,12 @@ constexpr float HoldingAlpha = 0.5f;
 
 StaticStore<OffscreenTarget> screenshotTarget;
 
-// What the frontmost dim layer holds beneath it, and the tick of its rate in which that was drawn.
+// What the frontmost dim layer holds beneath it, the tick of its rate in which that was drawn, and the last frame that
+// used it. A layer destroyed meanwhile no longer matches, even when another takes its place in memory.
 struct HeldBeneath {
-  const Graphic* Holder = nullptr;
+  Ref<const Graphic> Holder;
   std::int64_t Tick = 0;
+  std::int64_t Frame = 0;
   DrawList Commands;
 };
 StaticStore<HeldBeneath> heldBeneath;
@@ -151,10 +153,15 @@ DrawList BuildDrawList(bool (*leaveOut)(const Graphic& graphic)) {
   }
   const auto front = std::prev(holder.base());
   const auto tick = static_cast<std::int64_t>(std::floor(Time::RealNow() * front->Source->HoldBeneath));
-  if (held.Holder != front->Source || held.Tick != tick) {
-    held = {.Holder = front->Source, .Tick = tick, .Commands = {}};
+  // Held only from frame to frame: after a frame that was not drawn (a minimised window, a pilot between two shots)
+  // the page beneath may have changed in any way, so it is drawn again.
+  const std::int64_t frame = Time::Frame();
+  const bool isHeld = held.Holder.Get() == front->Source && held.Tick == tick && frame - held.Frame <= 1;
+  if (!isHeld) {
+    held = {.Holder = front->Source, .Tick = tick, .Frame = frame, .Commands = {}};
     DrawAll({graphics.begin(), front}, held.Commands);
   }
+  held.Frame = frame;
   list = held.Commands;
   DrawAll({front, graphics.end()}, list);
   return list;

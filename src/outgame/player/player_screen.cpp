@@ -1,10 +1,12 @@
 #include "outgame/player/player_screen.h"
 
+#include "assets/screens/equipment_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
 #include "core/constants/game_string.h"
 #include "data/master_repositories.h"
 #include "domain/characteristic/player_characteristic.h"
 #include "domain/player/player.h"
+#include "domain/player/player_services.h"
 #include "engine/layout/binder.h"
 #include "services/player/get_player_detail_service.h"
 #include "ui/footer/home_footer.h"
@@ -39,12 +41,20 @@ void PlayerScreen::Show() {
   ShowFooter();
 }
 
+// At once when the equipment's icon is on the device already.
 void PlayerScreen::Relaod() {
-  constexpr int FallbackPlayerId = 1;
   const auto payload = GetPlayerDetailService().Get();
-  playerDetailPayloadRenderer->Render(*payload, tabContents);
-  characteristicType = payload->Characteristic->Type;
-  const auto row = MasterPlayerRepository().FindByJobAndSex(static_cast<int>(characteristicType), payload->Player->Sex);
+  const auto loader = std::make_shared<PlayerSceneLoadResourceService>();
+  loader->playerDetailPayload = payload;
+  loader->OnCompleteHander = {this, [this, payload] { Render(*payload); }};
+  loader->Load();
+}
+
+void PlayerScreen::Render(const PlayerDetailPayload& payload) {
+  constexpr int FallbackPlayerId = 1;
+  playerDetailPayloadRenderer->Render(payload, tabContents);
+  characteristicType = payload.Characteristic->Type;
+  const auto row = MasterPlayerRepository().FindByJobAndSex(static_cast<int>(characteristicType), payload.Player->Sex);
   masterPlayerId = row ? row->id : FallbackPlayerId;
   tabGroup->Select(0);
   DisplayTabContent();

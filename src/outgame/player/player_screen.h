@@ -35,6 +35,7 @@ class PlayerScreen : public ScreenBase {
   void OnEquipmentButtonClick();
 
  private:
+  void Render(const PlayerDetailPayload& payload);
   void OnTabSelect(int /*index*/) { DisplayTabContent(); }
   void DisplayTabContent();
   void Change2D();

@@ -150,6 +150,60 @@ TEST_F(DamageReplay, ComposesTheSamePictureAsAWholeFrame) {
   }
 }
 
+// A dim layer over the whole screen holds the page beneath it, drawn again five times a second, and only from frame to
+// frame: a new layer, or a frame that was not drawn, draws the page afresh. What is drawn by changes stays the whole.
+TEST_F(DamageReplay, ADimLayerHoldsThePageBeneathItAFewTimesASecond) {
+  const auto dim = [] { return Layouts::Build(R"(<box stretch="both" color="#000000c0" holdBeneath="5"/>)"); };
+  Ref<Node> scrim = dim();
+  const Ref<Node> mover = page->Find("Mover");
+  const auto nextFrame = [&] {
+    mover->AnchoredPosition.x += 10;
+    RunFrames(1);
+  };
+  Canvas changes(true);
+  Canvas whole(true);
+  nextFrame();
+  DrawList last = BuildDrawList();
+  changes.Draw(last);
+  // Whether the page beneath was drawn afresh in this frame.
+  const auto isRedrawn = [&] {
+    const DrawList list = BuildDrawList();
+    const bool redrawn = list != last;
+    changes.Draw(list);
+    whole.Painter.Invalidate();
+    whole.Draw(list);
+    EXPECT_TRUE(changes.HasSamePixels(whole));
+    last = list;
+    return redrawn;
+  };
+  int redrawn = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    nextFrame();
+    redrawn += isRedrawn() ? 1 : 0;
+  }
+  EXPECT_NEAR(redrawn, 5, 1);
+
+  // Each case starts just after the page was drawn, so that it lies within one tick of the rate.
+  const auto afterARedraw = [&] {
+    for (int frame = 0; frame < 30; ++frame) {
+      nextFrame();
+      if (isRedrawn()) return;
+    }
+    FAIL() << "the page beneath was never drawn again";
+  };
+  afterARedraw();
+  scrim->DestroyNow();
+  scrim = dim();
+  nextFrame();
+  EXPECT_TRUE(isRedrawn()) << "under a new layer";
+
+  afterARedraw();
+  nextFrame();
+  nextFrame();
+  EXPECT_TRUE(isRedrawn()) << "after a frame that was not drawn";
+  scrim->DestroyNow();
+}
+
 TEST_F(DamageReplay, DrawsNothingForAnUnchangedFrameAndTwoRectanglesForAMovedPicture) {
   partial.Draw(BuildDrawList());
   const int64_t screen = int64_t{partial.Width()} * partial.Height();
