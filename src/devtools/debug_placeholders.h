@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 
 namespace Vantle {
 

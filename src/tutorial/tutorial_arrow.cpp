@@ -1,6 +1,6 @@
 #include "tutorial/tutorial_arrow.h"
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/layout/binder.h"
 
 namespace Vantle {

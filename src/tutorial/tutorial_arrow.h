@@ -1,7 +1,7 @@
 // The bouncing arrow that points at the control to use next.
 #pragma once
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 
 namespace Vantle {
 

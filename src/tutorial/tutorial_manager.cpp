@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "base/require.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "data/wire/endpoints/tutorial_dto.h"
 #include "data/wire/result_code.h"
 #include "domain/tutorial/tutorial_script_data.h"

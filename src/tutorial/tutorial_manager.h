@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/handler.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "domain/tutorial/tutorial_script_data.h"
 #include "domain/tutorial/tutorial_state.h"
 #include "ui/framework/scene_names.h"

@@ -4,7 +4,7 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/text.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/widgets/label.h"

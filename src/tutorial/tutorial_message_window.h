@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/handler.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/widgets/image.h"
 
 namespace Vantle {

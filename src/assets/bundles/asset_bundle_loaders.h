@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/resources/asset.h"
 
 namespace Vantle {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 
 namespace Vantle {
 

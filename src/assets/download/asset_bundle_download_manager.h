@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/download/asset_bundle_downloader.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 
 namespace Vantle {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <deque>
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/draw/sprite.h"
 
 namespace Vantle {

@@ -7,7 +7,7 @@
 
 #include "assets/sound/sound_play_services.h"
 #include "core/constants/sound_constant.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "domain/option/option_setting_service.h"
 
 namespace Vantle {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "assets/web/web_download.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 
 namespace Vantle {
 

@@ -71,10 +71,9 @@ void InGameScreen::Bind(Binder& bind) {
 }
 
 const char* InGameScreen::NameOf(Status status) {
-  static constexpr std::array Names{
-      "None",           "Initialize",          "TurnStart",       "PlayerTurn",    "PlayerInputWait",
-      "PlayerInAction", "PlayerInActiveSkill", "NpcTurn",         "GimmickTurn",   "EnemyTurn",
-      "TurnEnd",        "WaveChange",          "CompleteMission", "FailedMission", "BossEffect"};
+#define VANTLE_STATUS_NAME(name) #name,
+  static constexpr std::array Names{VANTLE_BATTLE_STATUSES(VANTLE_STATUS_NAME)};
+#undef VANTLE_STATUS_NAME
   return Names.at(static_cast<std::size_t>(status));
 }
 

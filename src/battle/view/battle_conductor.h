@@ -12,23 +12,26 @@ namespace Vantle {
 // Any of the phase calls may start the next phase, and with it another renderer, before it returns.
 class BattleConductor : public ScreenBase {
  public:
-  enum class Status : int {
-    None = 0,
-    Initialize = 1,
-    TurnStart = 2,
-    PlayerTurn = 3,
-    PlayerInputWait = 4,
-    PlayerInAction = 5,
-    PlayerInActiveSkill = 6,
-    NpcTurn = 7,
-    GimmickTurn = 8,
-    EnemyTurn = 9,
-    TurnEnd = 10,
-    WaveChange = 11,
-    CompleteMission = 12,
-    FailedMission = 13,
-    BossEffect = 14,
-  };
+  // The phases, numbered from 0 in this order. The one list gives the enumeration and NameOf its names.
+#define VANTLE_BATTLE_STATUSES(X) \
+  X(None)                /* 0 */  \
+  X(Initialize)          /* 1 */  \
+  X(TurnStart)           /* 2 */  \
+  X(PlayerTurn)          /* 3 */  \
+  X(PlayerInputWait)     /* 4 */  \
+  X(PlayerInAction)      /* 5 */  \
+  X(PlayerInActiveSkill) /* 6 */  \
+  X(NpcTurn)             /* 7 */  \
+  X(GimmickTurn)         /* 8 */  \
+  X(EnemyTurn)           /* 9 */  \
+  X(TurnEnd)             /* 10 */ \
+  X(WaveChange)          /* 11 */ \
+  X(CompleteMission)     /* 12 */ \
+  X(FailedMission)       /* 13 */ \
+  X(BossEffect)          /* 14 */
+#define VANTLE_STATUS_VALUE(name) name,
+  enum class Status : int { VANTLE_BATTLE_STATUSES(VANTLE_STATUS_VALUE) };
+#undef VANTLE_STATUS_VALUE
 
   virtual Status GetStatus() const = 0;
 

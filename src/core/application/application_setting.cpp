@@ -9,7 +9,6 @@
 #include "core/application/build_settings.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "engine/platform/directories.h"
-#include "engine/scene/time.h"
 
 namespace Vantle {
 namespace {
@@ -22,7 +21,6 @@ StaticStore<std::optional<GameConfigResponseDto>> gameConfig;
 void ApplicationSetting::Initialize() {
   if (std::exchange(*initialilzed, true)) return;
   Log::SetEnabled(BuildSettings::IsDevelopment);
-  Time::SetTargetFrameRate(FRAME_RATE);
 }
 
 void ApplicationSetting::SetGameConfigResponse(const Vantle::GameConfigResponseDto& responseDto) {

@@ -4,8 +4,7 @@
 #include "base/format.h"
 #include "base/static_store.h"
 #include "data/master/player_repositories.h"
-#include "engine/platform/preferences.h"
-#include "engine/resources/resources.h"
+#include "domain/tutorial/tutorial_storage.h"
 
 namespace Vantle {
 namespace {
@@ -38,8 +37,8 @@ bool TutorialState::IsCurrentTutorial(int tutorialId) const {
 }
 
 void TutorialState::LoadScriptData(int scriptId) const {
-  const auto file = Resources::Load<TextAsset>(Format(FILE_PATH, scriptId));
-  SetScriptData(file ? FromJson<std::optional<TutorialScriptData>>(file->Text) : std::nullopt);
+  const auto text = TutorialStorage::Get().ScriptText(Format(FILE_PATH, scriptId));
+  SetScriptData(text ? FromJson<std::optional<TutorialScriptData>>(*text) : std::nullopt);
 }
 
 void TutorialState::SetScriptData(std::optional<TutorialScriptData> script) const {
@@ -53,9 +52,9 @@ void TutorialState::LoadAdditionScriptData(int scriptId) const {
 
 void TutorialState::ClearScriptData() const { tutorial->script.reset(); }
 
-int TutorialState::GetKeyValue(int key) const { return Preferences::GetInt(SeenKey(key)); }
+int TutorialState::GetKeyValue(int key) const { return TutorialStorage::Get().Mark(SeenKey(key)); }
 
-void TutorialState::SetKeyValue(int key, int value) const { Preferences::SetInt(SeenKey(key), value); }
+void TutorialState::SetKeyValue(int key, int value) const { TutorialStorage::Get().SetMark(SeenKey(key), value); }
 
 int TutorialState::CurrentStep() const { return tutorial->step; }
 

@@ -7,7 +7,7 @@
 
 #include "base/log.h"
 #include "base/require.h"
-#include "core/threads/thread_manager.h"
+#include "core/scene/thread_manager.h"
 #include "data/wire/master_codec.h"
 
 namespace Vantle {

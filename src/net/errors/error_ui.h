@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/handler.h"
-#include "net/installable.h"
+#include "base/installable.h"
 
 namespace Vantle {
 

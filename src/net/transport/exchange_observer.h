@@ -1,7 +1,7 @@
 // What the screen does while the client waits for the server.
 #pragma once
 
-#include "net/installable.h"
+#include "base/installable.h"
 
 namespace Vantle {
 

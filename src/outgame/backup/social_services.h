@@ -1,7 +1,7 @@
 // Linking the account to the games service: a take-over key is kept in the player's cloud, and read back elsewhere.
 #pragma once
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 
 namespace Vantle {
 

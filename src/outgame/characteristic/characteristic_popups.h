@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "domain/characteristic/characteristic_payloads.h"
 #include "ui/framework/popup_base.h"
 

@@ -4,7 +4,7 @@
 #include "assets/screens/equipment_resource_services.h"
 #include "base/log.h"
 #include "core/constants/game_string.h"
-#include "core/util/text_utility.h"
+#include "core/scene/text_utility.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"

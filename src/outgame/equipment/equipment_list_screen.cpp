@@ -6,7 +6,7 @@
 #include "core/constants/function_id_constant.h"
 #include "core/constants/game_constant.h"
 #include "core/constants/game_string.h"
-#include "core/util/text_utility.h"
+#include "core/scene/text_utility.h"
 #include "data/master_repositories.h"
 #include "domain/functionlock/function_lock_information.h"
 #include "domain/tutorial/tutorial_state.h"

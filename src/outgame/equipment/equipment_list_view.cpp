@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "core/constants/game_color.h"
 #include "core/constants/game_string.h"
-#include "core/util/text_utility.h"
+#include "core/scene/text_utility.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout_group.h"

@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "core/constants/game_constant.h"
 #include "core/constants/game_string.h"
-#include "core/util/text_utility.h"
+#include "core/scene/text_utility.h"
 #include "domain/organization/change_organization.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/graphic.h"

@@ -1,6 +1,6 @@
 #include "outgame/gacha/gacha_effect_manager.h"
 
-#include "core/util/scene_object_extensions.h"
+#include "core/scene/scene_object_extensions.h"
 #include "domain/member/member_information.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/image.h"

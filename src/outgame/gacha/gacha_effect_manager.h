@@ -1,7 +1,7 @@
 // Dresses the draw effect for the gacha that was drawn and for each member in turn.
 #pragma once
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "domain/gacha/gacha_payloads.h"
 #include "engine/draw/sprite.h"
 

@@ -4,7 +4,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
 #include "core/constants/game_string.h"
-#include "core/util/text_utility.h"
+#include "core/scene/text_utility.h"
 #include "domain/characteristic/player_characteristic.h"
 #include "domain/equipment/equipment_information.h"
 #include "domain/player/player_services.h"

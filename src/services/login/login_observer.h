@@ -1,7 +1,7 @@
 // What the screen does when a login has refilled the stores.
 #pragma once
 
-#include "net/installable.h"
+#include "base/installable.h"
 
 namespace Vantle {
 

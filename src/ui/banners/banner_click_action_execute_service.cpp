@@ -4,7 +4,7 @@
 #include "core/constants/ui_constant.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "data/wire/master_records.h"
-#include "engine/platform/desktop.h"
+#include "engine/window/desktop.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/popups/infomation_popup.h"

@@ -1,7 +1,7 @@
 // How every popup opens and closes. Its node stays active; only its content is shown and hidden.
 #pragma once
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/scene/canvas_group.h"
 
 namespace Vantle {

@@ -1,6 +1,6 @@
 #include "ui/framework/scene_loader.h"
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/scenes.h"
 

@@ -2,7 +2,7 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "core/anim/animator_utility.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/layout/binder.h"
 
 namespace Vantle {

@@ -1,7 +1,7 @@
 // The full-screen covers of the main scene, which block touches and hide changes of page.
 #pragma once
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/widgets/image.h"
 
 namespace Vantle {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/format.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/layout/binder.h"
 #include "engine/resources/resources.h"
 

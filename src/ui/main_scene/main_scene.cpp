@@ -7,6 +7,7 @@
 #include "core/application/application_status.h"
 #include "engine/input/input.h"
 #include "engine/layout/binder.h"
+#include "engine/scene/time.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/framework/ui_mask_manager.h"
@@ -33,6 +34,7 @@ Routine MainScene::StartUp() {
 
 void MainScene::Initialize() {
   ApplicationSetting::Initialize();
+  Time::SetTargetFrameRate(ApplicationSetting::FRAME_RATE);
   ScreenManager::Instance()->Initialize();
   HomeFooter::Instance()->Initialize();
   CommonHeader::GetInstance()->Hide();

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/handler.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "ui/framework/popup_base.h"
 
 namespace Vantle {

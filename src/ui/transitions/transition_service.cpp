@@ -4,7 +4,7 @@
 #include "core/application/os_type.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
-#include "engine/platform/desktop.h"
+#include "engine/window/desktop.h"
 #include "services/login/login_service.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/loading_animation_manager.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/tap_effect.h"
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/input/input.h"
 #include "engine/layout/binder.h"
 #include "engine/layout/template.h"

@@ -1,7 +1,7 @@
 // The small burst that answers every touch outside the battle.
 #pragma once
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/scene/component.h"
 
 namespace Vantle {

@@ -1,7 +1,7 @@
 // Two white flashes that cover a change of what is shown.
 #pragma once
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/image.h"
 

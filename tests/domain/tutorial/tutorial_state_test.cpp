@@ -2,27 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include "base/files.h"
+#include <map>
+
+#include "base/static_store.h"
 #include "data/master/player_repositories.h"
-#include "engine/resources/resources.h"
-#include "support/log_expectations.h"
+#include "domain/tutorial/tutorial_storage.h"
 
 namespace Vantle {
 namespace {
 
+// Scripts and marks in memory, which outlive a reset of the static stores as files would.
+struct StoredTutorial final : TutorialStorage {
+  std::optional<std::string> ScriptText(const std::string& path) override {
+    const auto script = scripts.find(path);
+    return script == scripts.end() ? std::nullopt : std::optional(script->second);
+  }
+  int Mark(const std::string& key) override { return marks[key]; }
+  void SetMark(const std::string& key, int value) override { marks[key] = value; }
+
+  std::map<std::string, std::string> scripts;
+  std::map<std::string, int> marks;
+};
+
 class Tutorial : public testing::Test {
  protected:
   Tutorial() {
-    Files::Write(TestDirectory() + "/Tutorial/tutorial000007_data.json", R"({"TutorialId": 7, "List": [
+    storage->scripts["Tutorial/tutorial000007_data"] = R"({"TutorialId": 7, "List": [
         {"Id": 1, "Step": 1, "Scene": "HomeScene", "Timing": 1, "Command": 3},
         {"Id": 2, "Step": 2, "Scene": "HomeScene", "Timing": 1, "Command": 5},
         {"Id": 3, "Step": 1, "Scene": "InGameScene", "Timing": 13, "Wave": 2, "Turn": 4},
         {"Id": 4, "Step": 8, "NextStep": 9, "Scene": "InGameScene", "Command": 15, "Wave": 2, "ValueList": [1, 2]},
-        {"Id": 5, "Step": 1, "Scene": "InGameScene", "Command": 15, "Wave": 2, "ValueList": [3]}]})");
-    Resources::SetRoot(TestDirectory());
+        {"Id": 5, "Step": 1, "Scene": "InGameScene", "Command": 15, "Wave": 2, "ValueList": [3]}]})";
+    TutorialStorage::Install(storage);
     MasterTutorialRepository().AddAll({{.id = 1, .scriptId = 7}, {.id = 2, .scriptId = 8}});
   }
-  ~Tutorial() override { Resources::SetRoot(builtInRoot); }
 
   static std::vector<int> Ids(const TutorialState::ScriptParams& entries) {
     std::vector<int> ids;
@@ -30,7 +43,7 @@ class Tutorial : public testing::Test {
     return ids;
   }
 
-  const std::string builtInRoot = Resources::Root();
+  const std::shared_ptr<StoredTutorial> storage = std::make_shared<StoredTutorial>();
   const TutorialState state{};
 };
 
@@ -65,6 +78,7 @@ TEST_F(Tutorial, AOneOffScriptLoadsOnlyUntilItIsMarkedAsSeen) {
   EXPECT_TRUE(state.GetAddBlocks(2, 0, false));
   state.SetKeyValue(7, 1);
   ResetStaticStores();
+  TutorialStorage::Install(storage);
   state.LoadAdditionScriptData(7);
   EXPECT_FALSE(state.GetAddBlocks(2, 0, false));
 }

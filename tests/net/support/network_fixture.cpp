@@ -1,6 +1,6 @@
 #include "net/support/network_fixture.h"
 
-#include "core/threads/thread_manager.h"
+#include "core/scene/thread_manager.h"
 #include "engine/scene/node.h"
 
 namespace Vantle {

@@ -11,7 +11,7 @@
 #include "base/format.h"
 #include "base/require.h"
 #include "core/application/build_settings.h"
-#include "core/threads/thread_manager.h"
+#include "core/scene/thread_manager.h"
 #include "data/wire/api_signature.h"
 #include "engine/http/http.h"
 #include "engine/scene/node.h"

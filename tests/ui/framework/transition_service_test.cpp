@@ -4,7 +4,7 @@
 
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
-#include "engine/platform/desktop.h"
+#include "engine/window/desktop.h"
 
 namespace Vantle {
 namespace {

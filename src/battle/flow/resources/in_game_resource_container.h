@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/log.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "engine/draw/sprite.h"
 
 namespace Vantle {

@@ -1,7 +1,7 @@
 // The root of everything that is drawn on the board. Its origin is the middle of the top-left cell.
 #pragma once
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 
 namespace Vantle {
 

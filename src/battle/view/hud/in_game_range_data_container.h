@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 #include "domain/shared/attack_range_type.h"
 
 namespace Vantle {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 
 namespace Vantle {
 

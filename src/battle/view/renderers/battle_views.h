@@ -6,7 +6,7 @@
 
 #include "battle/rules/battle_types.h"
 #include "battle/view/skill_renderers/skill_action_renderer_base.h"
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 
 namespace Vantle {
 

@@ -1,4 +1,4 @@
-#include "core/threads/thread_manager.h"
+#include "core/scene/thread_manager.h"
 
 #include <atomic>
 #include <chrono>

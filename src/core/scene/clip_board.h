@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/desktop.h"
+#include "engine/window/desktop.h"
 
 namespace Vantle {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop.h"
+#include "engine/window/desktop.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "core/util/scene_object_extensions.h"
+#include "core/scene/scene_object_extensions.h"
 
 #include "base/text.h"
 #include "engine/scene/component.h"

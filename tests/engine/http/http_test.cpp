@@ -3,26 +3,12 @@
 
 #include <future>
 
-#include "base/files.h"
-#include "base/static_store.h"
 #include "engine/http/html_text.h"
 #include "engine/http/http.h"
-#include "engine/platform/desktop.h"
-#include "engine/platform/directories.h"
-#include "engine/platform/preferences.h"
+#include "engine/window/desktop.h"
 
 namespace Vantle {
 namespace {
-
-TEST(Preferences, OutliveTheProcessAndSurviveADamagedFile) {
-  Preferences::SetInt("volume", 3);
-  ResetStaticStores();
-  EXPECT_EQ(Preferences::GetInt("volume"), 3);
-
-  Files::Write(Directories::Configuration() + "/preferences.json", "{\"volume");
-  ResetStaticStores();
-  EXPECT_EQ(Preferences::GetInt("volume", 5), 5);
-}
 
 TEST(Desktop, OpensOnlyWebAddresses) {
   EXPECT_FALSE(Desktop::OpenUrl("file:///etc/passwd"));

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/singletons/mono_singleton_base.h"
+#include "core/scene/mono_singleton_base.h"
 
 namespace Vantle {
 

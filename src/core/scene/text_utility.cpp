@@ -1,4 +1,4 @@
-#include "core/util/text_utility.h"
+#include "core/scene/text_utility.h"
 
 #include "base/format.h"
 #include "core/constants/game_color.h"

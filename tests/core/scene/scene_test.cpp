@@ -4,8 +4,8 @@
 #include <latch>
 #include <thread>
 
-#include "core/threads/thread_manager.h"
-#include "core/util/scene_object_extensions.h"
+#include "core/scene/scene_object_extensions.h"
+#include "core/scene/thread_manager.h"
 
 namespace Vantle {
 namespace {
