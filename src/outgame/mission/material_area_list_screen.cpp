@@ -80,7 +80,8 @@ void MaterialAreaListScreen::OnMissionAreaSelect(const ListViewBase::Item& row) 
   if (!area) return MaterialAreaPopup::Open(GameString::MissionAreaReleaseMessage);
 
   const AreaSelectResult result = SelectMissionAreaService().Select(area->AreaId)->Result;
-  ScreenManager::Instance()->SetArgments(MissionListScreenArguments(MissionTabOf(area->Type)));
+  // The mission list of the way back opens on the area's tab.
+  ScreenManager::Instance()->SetReturnArgments(MissionListScreenArguments(MissionTabOf(area->Type)));
   SelectMissionService().Select(area->MissionId);
   if (result == AreaSelectResult::LackActionPoint) {
     ActionPointRecoveryPopup::Open(ActionPointRecoveryPopup::Mode::LackActionPoint);

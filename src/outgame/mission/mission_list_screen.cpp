@@ -134,7 +134,8 @@ void MissionListScreen::OnTabSelect(int index) {
   const auto list = ListOf(tab);
   if (!list) return;
   list->Conceal();
-  ScreenManager::Instance()->SetArgments(MissionListScreenArguments(tab));  // So that the page reopens on this tab.
+  // So that the page reopens on this tab.
+  ScreenManager::Instance()->SetReturnArgments(MissionListScreenArguments(tab));
   switch (tab) {
     case TabIndex::normalMission: OnNomalTabSelect(); break;
     case TabIndex::eventMission: OnEventTabSelect(); break;

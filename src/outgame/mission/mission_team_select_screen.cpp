@@ -21,6 +21,8 @@
 #include "services/organization/select_organization_change_member_service.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/footer/home_footer.h"
+#include "ui/framework/screen_arguments.h"
+#include "ui/framework/screen_manager.h"
 #include "ui/framework/screen_transition.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/framework/team_save.h"
@@ -152,6 +154,8 @@ void MissionTeamSelectScreen::OnSelectMember(int slotNumber) {
 void MissionTeamSelectScreen::OnLongPressCharacter(int userCharacterId) {
   if (userCharacterId == 0) return SoundPlayManager::PlaySEClickEnter1Button();
   SetDetailCharacterService().Set(userCharacterId);
+  // The default mode, stated: what the mission list left pending for its return is not the detail page's.
+  ScreenManager::Instance()->SetArgments(CharacterDetailScreenArguments(CharacterDetailMode::Nomal));
   ChangeTo(SceneNameOf<CharacterDetailScene>);
 }
 

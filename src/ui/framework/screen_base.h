@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -37,9 +38,13 @@ class ScreenBase : public Component {
   void CallReturnFanction();
   void ClearReturnFunction() { returnFanctions.clear(); }
 
-  // Takes the pending arguments, whatever their class; a default record unless they are a T.
+  // Takes the pending arguments, whatever their class; a default record unless they are a T. Arguments of another
+  // class were meant for another page, which is logged as an error.
   template <class T>
   static T GetArgments() {
+    if (const auto& pending = ScreenManager::Instance()->Argments; pending && !dynamic_cast<const T*>(pending.get())) {
+      ReportOtherArguments(typeid(*pending), typeid(T));
+    }
     T arguments = ScreenManager::Instance()->PeekArgments<T>();
     ScreenManager::Instance()->SetArgments(nullptr);
     return arguments;
@@ -47,6 +52,8 @@ class ScreenBase : public Component {
 
  protected:
   Ref<Node> content;
+
+  static void ReportOtherArguments(const std::type_info& pending, const std::type_info& taken);
 
  private:
   std::vector<Handler<void()>> returnFanctions;

@@ -24,8 +24,23 @@ class ScreenManager {
   template <std::derived_from<ScreenArgumentsBase> T>
   void SetArgments(T value) {
     Argments = std::make_shared<T>(std::move(value));
+    forReturn = false;
   }
-  void SetArgments(std::nullptr_t) { Argments = nullptr; }
+  void SetArgments(std::nullptr_t) {
+    Argments = nullptr;
+    forReturn = false;
+  }
+
+  // Arguments that the page in front leaves for itself, to be shown with them when the player comes back to it. They
+  // live only as long as the way back: a page opened afresh, with the history cleared, must not take them as its own.
+  template <std::derived_from<ScreenArgumentsBase> T>
+  void SetReturnArgments(T value) {
+    SetArgments(std::move(value));
+    forReturn = true;
+  }
+  void DropReturnArgments() {
+    if (forReturn) SetArgments(nullptr);
+  }
 
   // The pending record if it is a T, else a default one. It stays pending.
   template <class T>
@@ -36,6 +51,9 @@ class ScreenManager {
 
   // Also chooses the music.
   void SetCurrentc(const Ref<ScreenBase>& screen);
+
+ private:
+  bool forReturn = false;
 };
 
 }  // namespace Vantle

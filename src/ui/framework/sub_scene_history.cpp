@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/singletons/singleton_base.h"
+#include "ui/framework/screen_manager.h"
 #include "ui/framework/sub_scene_base.h"
 
 namespace Vantle {
@@ -29,6 +30,11 @@ int SubSceneHistory::LastIndexOf(SceneType scene) const {
 
 void SubSceneHistory::CrearAt(int index) {
   if (index >= 0 && index < Count()) history.resize(static_cast<size_t>(index));
+}
+
+void SubSceneHistory::Clear() {
+  history.clear();
+  ScreenManager::Instance()->DropReturnArgments();
 }
 
 }  // namespace Vantle

@@ -38,7 +38,8 @@ class SubSceneHistory {
   // Both remove that entry and all after it.
   void CrearAt(int index);
   void CrearLastAt(int index) { CrearAt(Count() - 1 - index); }
-  void Clear() { history.clear(); }
+  // With the way back gone, so are the arguments that a page left for its return.
+  void Clear();
 
   const std::vector<std::string>& Names() const { return history; }
 

@@ -174,12 +174,34 @@ TEST_F(NavigationTest, TheTitleComesBackFreshWithEverythingElseGone) {
   EXPECT_FALSE(oldTitle || mask->IsEnabled() || ApplicationStatus::IsLoginComplete());
 }
 
-TEST_F(NavigationTest, ArgumentsAreTakenOnceWhateverTheirClass) {
+TEST_F(NavigationTest, ArgumentsAreTakenOnceAndThoseOfAnotherPageAreAnError) {
   ScreenManager::Instance()->SetArgments(MaterialAreaListScreenArguments(5));
   EXPECT_EQ(ScreenBase::GetArgments<MaterialAreaListScreenArguments>().ItemId, 5);
   ScreenManager::Instance()->SetArgments(MaterialAreaListScreenArguments(5));
+  ExpectLoggedError("MaterialAreaListScreenArguments, not the");
   EXPECT_EQ(ScreenBase::GetArgments<MemberScreenArguments>().BaseCharacterId, 0);
   EXPECT_EQ(ScreenBase::GetArgments<MaterialAreaListScreenArguments>().ItemId, 10019);
+}
+
+// A page may leave arguments for its own return (the mission list its tab): going on and back keeps them, a page
+// opened afresh must not take them, and what a page stores for the next one outlives the cleared history.
+TEST_F(NavigationTest, ArgumentsLeftForTheWayBackGoWithIt) {
+  auto& screens = *ScreenManager::Instance();
+  Visit<HomeScene, MemberScene>();
+  screens.SetReturnArgments(MaterialAreaListScreenArguments(5));
+  Visit<OrganizationScene>();
+  pages.Return();
+  RunFrames(2);
+  EXPECT_EQ(Current(), "MemberScene");
+  EXPECT_EQ(ScreenBase::GetArgments<MaterialAreaListScreenArguments>().ItemId, 5);
+
+  screens.SetReturnArgments(MaterialAreaListScreenArguments(5));
+  pages.StartOver<HomeScene>();
+  EXPECT_FALSE(screens.Argments);
+
+  screens.SetArgments(MaterialAreaListScreenArguments(6));
+  SubSceneHistory::Instance()->Clear();
+  EXPECT_EQ(ScreenBase::GetArgments<MaterialAreaListScreenArguments>().ItemId, 6);
 }
 
 TEST_F(NavigationTest, TheFooterLeadsThroughPagesMenuAndReturnFunctions) {
