@@ -187,8 +187,12 @@ void HomeFooter::OnMissionButtonClick() {
   ClickEnter1();
   const int overCount = GetCharacterOverCountService().Get();
   if (overCount >= 1) return FeaturePopups::Get().OpenMemberLimitOver(overCount);
-  ScreenManager::Instance()->SetArgments(MissionListScreenArguments(MissionListTabIndex::normalMission));
-  ChangeScene<MissionListScene>();
+  // The arguments go with the change only once the footer has taken it: a refused close loses the change, and the
+  // record would be left for whichever page opened next.
+  Close<MissionListScene>([] {
+    ScreenManager::Instance()->SetArgments(MissionListScreenArguments(MissionListTabIndex::normalMission));
+    SubSceneManager::Instance()->StartOver(std::string(SceneNameOf<MissionListScene>));
+  });
 }
 
 void HomeFooter::OnGachaButtonClick() {

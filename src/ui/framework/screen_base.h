@@ -39,10 +39,12 @@ class ScreenBase : public Component {
   void ClearReturnFunction() { returnFanctions.clear(); }
 
   // Takes the pending arguments, whatever their class; a default record unless they are a T. Arguments of another
-  // class were meant for another page, which is logged as an error.
+  // class were meant for another page, which is logged as an error, unless a page further back left them for its own
+  // return: a page opened on the way (the header's shop from a page reached through the footer) takes its defaults.
   template <class T>
   static T GetArgments() {
-    if (const auto& pending = ScreenManager::Instance()->Argments; pending && !dynamic_cast<const T*>(pending.get())) {
+    if (const auto& pending = ScreenManager::Instance()->Argments;
+        pending && !dynamic_cast<const T*>(pending.get()) && !ScreenManager::Instance()->IsForReturn()) {
       ReportOtherArguments(typeid(*pending), typeid(T));
     }
     T arguments = ScreenManager::Instance()->PeekArgments<T>();

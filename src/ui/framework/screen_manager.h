@@ -41,6 +41,7 @@ class ScreenManager {
   void DropReturnArgments() {
     if (forReturn) SetArgments(nullptr);
   }
+  bool IsForReturn() const { return forReturn; }
 
   // The pending record if it is a T, else a default one. It stays pending.
   template <class T>

@@ -202,6 +202,10 @@ TEST_F(NavigationTest, ArgumentsLeftForTheWayBackGoWithIt) {
   screens.SetArgments(MaterialAreaListScreenArguments(6));
   SubSceneHistory::Instance()->Clear();
   EXPECT_EQ(ScreenBase::GetArgments<MaterialAreaListScreenArguments>().ItemId, 6);
+
+  // A page opened on the way, with the history kept, takes its defaults, and that is no error.
+  screens.SetReturnArgments(MaterialAreaListScreenArguments(7));
+  EXPECT_EQ(ScreenBase::GetArgments<MissionListScreenArguments>().DisplayTabIndex, MissionListTabIndex::normalMission);
 }
 
 TEST_F(NavigationTest, TheFooterLeadsThroughPagesMenuAndReturnFunctions) {
