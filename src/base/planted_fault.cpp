@@ -1,0 +1,48 @@
+#include "base/planted_fault.h"
+
+#include <array>
+#include <atomic>
+
+namespace Vantle {
+namespace {
+
+constexpr std::array<std::string_view, 4> Names{"reply", "download", "battle", "routine"};
+
+// One flag a kind; a worker thread may check as the frame loop plants.
+std::array<std::atomic<bool>, Names.size()> planted{};
+
+std::atomic<bool>& FlagOf(FaultKind kind) { return planted[static_cast<size_t>(kind)]; }
+
+}  // namespace
+
+PlantedFault::PlantedFault(FaultKind kind) : std::runtime_error(PlantedFaults::TextOf(kind)), Kind(kind) {}
+
+namespace PlantedFaults {
+
+bool Parse(std::string_view name, FaultKind& kind) {
+  for (size_t i = 0; i < Names.size(); ++i) {
+    if (Names[i] != name) continue;
+    kind = static_cast<FaultKind>(i);
+    return true;
+  }
+  return false;
+}
+
+std::string_view NameOf(FaultKind kind) { return Names[static_cast<size_t>(kind)]; }
+
+std::string TextOf(FaultKind kind) { return "a fault planted in the next " + std::string(NameOf(kind)); }
+
+void Plant(FaultKind kind) { FlagOf(kind) = true; }
+
+bool IsPlanted(FaultKind kind) { return FlagOf(kind).load(); }
+
+void FireIfPlanted(FaultKind kind) {
+  if (FlagOf(kind).exchange(false)) throw PlantedFault(kind);
+}
+
+void Clear() {
+  for (auto& flag : planted) flag = false;
+}
+
+}  // namespace PlantedFaults
+}  // namespace Vantle

@@ -1,0 +1,42 @@
+// Faults planted on purpose, so that tests can see that every kind of callback that throws still leaves the player a
+// way on. A planted fault fires once, at the next place of its kind that checks for it; nothing is planted unless a
+// test plants it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Vantle {
+
+enum class FaultKind {
+  Reply,     // The next reply's handler throws.
+  Download,  // The next download's completion handler throws.
+  Battle,    // The next battle phase throws part-way, after it has changed something.
+  Routine,   // The next step of a running routine throws.
+};
+
+class PlantedFault : public std::runtime_error {
+ public:
+  explicit PlantedFault(FaultKind kind);
+  const FaultKind Kind;
+};
+
+namespace PlantedFaults {
+
+// The kind that a name gives (reply, download, battle, routine), or nothing.
+bool Parse(std::string_view name, FaultKind& kind);
+std::string_view NameOf(FaultKind kind);
+// The text that a planted fault of this kind carries, and so logs.
+std::string TextOf(FaultKind kind);
+
+void Plant(FaultKind kind);
+// Whether one of this kind is planted and not yet fired.
+bool IsPlanted(FaultKind kind);
+// Throws a PlantedFault when one of this kind is planted, and takes it out, so that it fires once.
+void FireIfPlanted(FaultKind kind);
+// Takes out every planted fault.
+void Clear();
+
+}  // namespace PlantedFaults
+}  // namespace Vantle
