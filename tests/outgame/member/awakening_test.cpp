@@ -80,6 +80,11 @@ TEST_F(AwakeningTest, TheStatusSaysWhatIsMissingFirst) {
        2,
        AwakeningConditionStatus::LackBaseCharacterLevel},
       {"too few copies", {Copy(11, SpriteCharacter)}, 5000, 3, AwakeningConditionStatus::LackMaterial},
+      {"a protected copy cannot go",
+       {Copy(11, SpriteCharacter), Copy(12, SpriteCharacter, true)},
+       5000,
+       3,
+       AwakeningConditionStatus::LackMaterial},
       {"gold short before materials", {Copy(11, SpriteCharacter)}, 2999, 2, AwakeningConditionStatus::LackMoney},
   };
   for (const Case& test : cases) {
