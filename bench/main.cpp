@@ -42,6 +42,15 @@ int main(int argc, char** argv) {
       PrintSorties(sorties);
       return 0;
     }
+    if (argc > 1 && std::string_view(argv[1]) == "scale") {
+      const Bench::ScaleFigures scale = Bench::MeasureScale();
+      std::cout << Format("login_ms_master_1x {0:f1}\n", scale.LoginMilliseconds)
+                << Format("login_ms_master_200x {0:f1}\n", scale.GrownLoginMilliseconds)
+                << Format("rest_frame_ms_presents_10 {0:f3}\n", scale.FewPresentsRestMilliseconds)
+                << Format("rest_frame_ms_presents_10000 {0:f3}\n", scale.ManyPresentsRestMilliseconds)
+                << Format("open_ms_presents_10000 {0:f1}\n", scale.ManyPresentsOpenMilliseconds);
+      return 0;
+    }
     if (argc > 1 && std::string_view(argv[1]) == "rest") {
       PrintPagesAtRest(Bench::MeasurePagesAtRest());
       return 0;

@@ -53,4 +53,18 @@ struct SortieFigures {
 // game draws them.
 SortieFigures MeasureSorties(bool inWindow = false);
 
+struct ScaleFigures {
+  // From the tap on the title to home, with the sample game's master and with the same grown many times over.
+  double LoginMilliseconds = 0;
+  double GrownLoginMilliseconds = 0;
+  // The game's work a frame in the present box left alone, with a few presents and with many thousands.
+  double FewPresentsRestMilliseconds = 0;
+  double ManyPresentsRestMilliseconds = 0;
+  // From the tap on the present box to its first row, with many thousands of presents.
+  double ManyPresentsOpenMilliseconds = 0;
+};
+
+// Logins and the present box as the master and the box grow.
+ScaleFigures MeasureScale();
+
 }  // namespace Vantle::Bench

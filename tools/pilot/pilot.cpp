@@ -131,9 +131,12 @@ void Pilot::Run(const Command& command) {
 
 void Pilot::StartServer() {
   if (Settings.ServerPort == 0) {
-    server = std::make_unique<ServerProcess>(std::vector<std::string>{
-        "--port", ToText(serverPort), "--data", home + "/server", "--account", Settings.Account, "--seed",
-        ToText(Settings.Seed), "--clock-offset", ToText(clockShiftSeconds), "--test-controls", "--debug-endpoints"});
+    std::vector<std::string> options{
+        "--port",         ToText(serverPort),        "--data",          home + "/server",
+        "--account",      Settings.Account,          "--seed",          ToText(Settings.Seed),
+        "--clock-offset", ToText(clockShiftSeconds), "--test-controls", "--debug-endpoints"};
+    if (!Settings.ContentFolder.empty()) options.insert(options.end(), {"--content", Settings.ContentFolder});
+    server = std::make_unique<ServerProcess>(std::move(options));
     serverPort = server->Port();
   }
   Game::UseLocalServer(serverPort);

@@ -24,6 +24,8 @@ struct Options {
   std::string ShotFolder = ".";
   int ServerPort = 0;  // 0 for a server of the pilot's own.
   std::string Account = "new";
+  // With a server of its own, the built sample game that it serves; empty for the one built with the game.
+  std::string ContentFolder;
   std::string FirstScene;
   bool ShowWindow = false;
   // Shows the play in a window, as fast as it goes, and fails on a frame that drawing by changes left otherwise than
