@@ -78,6 +78,8 @@ void GachaResultCharacterListViewItem::SetParameter(const GachaResultCharacterPa
 }
 
 void GachaResultCharacterListView::CreateChildren(const SharedList<GachaResultCharacterPayload>& members) {
+  // The grid takes the height of its rows of four. A row's height for every member, as if the grid had one column,
+  // would let a draw of ten scroll far past its last row.
   Clear();
   for (const auto& member : members) CreateChild(*member);
 }

@@ -85,6 +85,8 @@ void PickUpMember::Show(State state) {
   Requeue(icon1);
   Requeue(icon2);
   icon1->GetNode()->SetLocalPosition({0, 0});
+  // A single pick-up member has no one to change places with: it stays in view, and nothing scrolls it away to
+  // bring the same face back.
   if (characterIds.size() > 1) Schedule(&PickUpMember::Move1);
 }
 
@@ -118,6 +120,8 @@ void PickUpMember::Requeue(const Ref<PickUpMemberItem>& icon) {
   icon->SetParameter(NextCharacterId());
 }
 
+// Both icons are filled this way from the start, so a page with one pick-up member never reads a second entry that
+// it does not have, and a page with none shows no one.
 int PickUpMember::NextCharacterId() {
   if (characterIds.empty()) return 0;
   return characterIds[PickUpMemberNumber++ % characterIds.size()];

@@ -3,6 +3,8 @@
 #include "core/constants/game_color.h"
 #include "data/master_repositories.h"
 #include "engine/layout/binder.h"
+#include "engine/widgets/layout_group.h"
+#include "outgame/mission/grid_heights.h"
 
 namespace Vantle {
 
@@ -62,6 +64,8 @@ void MissionAreaDetailCharacterListView::CreateChilden(const SharedList<MissionA
     itemTable[character->id] = row;
     AddChild(row);
   }
+  HoldGridHeight(*content);
+  SetContentHeight(AreaDetailMemberGridHeight(ChildCount(), *content->GetComponent<GridLayout>()));
 }
 
 void MissionAreaDetailEnemyListViewItem::Bind(Binder& bind) {

@@ -5,6 +5,8 @@
 #include "base/log.h"
 #include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
+#include "engine/widgets/layout_group.h"
+#include "outgame/mission/grid_heights.h"
 
 namespace Vantle {
 
@@ -114,6 +116,8 @@ void MissionListView::CreateChildren(const SharedList<MissionInformation>& missi
     row->SetParams(*mission);
     AddChild(row);
   }
+  HoldGridHeight(*content);
+  SetContentHeight(MissionListContentHeight(ChildCount(), *content->GetComponent<GridLayout>()));
 }
 
 void MissionListPayloadRenderer::Bind(Binder& bind) {
