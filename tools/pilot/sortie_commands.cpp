@@ -102,10 +102,15 @@ std::string& RememberedWave() {
 
 }  // namespace
 
-// sortie AREA [stories]
+// sortie AREA [stories] [refused]: with `refused`, the server is to refuse the start, and the command ends once the
+// game has said so.
 PILOT_COMMAND(Sortie, "sortie") {
   const auto area = FindOpenArea(pilot, static_cast<int>(command.Number(0)));
-  const bool showsStories = command.Words.size() > 1;
+  const auto hasWord = [&](std::string_view word) {
+    return std::any_of(command.Words.begin() + 1, command.Words.end(), [&](const auto& w) { return w.Text == word; });
+  };
+  const bool showsStories = hasWord("stories");
+  const bool expectsRefusal = hasWord("refused");
   SelectFirstSupportPlayer(pilot, area->AreaId);
   SelectMissionInformationRepository().SetSelectMission(MissionInformationRepository().Find(area->MissionId));
   MissionAreaInformationRepository().SetSelectArea(area);
@@ -132,6 +137,10 @@ PILOT_COMMAND(Sortie, "sortie") {
     notice = NoticeInstead();
     return notice || BattleHasBegun();
   });
+  if (expectsRefusal) {
+    Require(notice.has_value(), "the battle began, though the server was to refuse it");
+    return;
+  }
   Require(!notice, "the battle did not start; the game says: " + notice.value_or(""));
   Require(began, "the battle did not start");
 }
