@@ -209,7 +209,8 @@ void GetEventAreas(Call& call, const GetEventAreasRequestDto&, GetEventAreasResp
 void ListSupport(Call& call, const SupportUserListRequestDto&, SupportUserListResponseDto& reply) {
   reply.helpUserInformationDtoList = Profiles(call, call.account.friendIds);
   for (UserInformationDto guest : Strangers(call)) {
-    guest.friendStatus = FriendStatus::Guest;
+    // The result offers a request only to a guest whom no request joins yet.
+    guest.friendStatus = guest.friendStatus == FriendStatus::Guest ? FriendStatus::Guest : FriendStatus::KnownGuest;
     reply.helpUserInformationDtoList.push_back(guest);
   }
 }

@@ -6,8 +6,9 @@
 namespace Vantle::Server {
 
 namespace FriendStatus {
-constexpr int Friend = 1, Proposed = 2, Waiting = 3, Guest = 4, StorySupport = 6;
-}
+// A guest is one that may be asked for friendship; a known guest has a request pending one way or the other.
+constexpr int Friend = 1, Proposed = 2, Waiting = 3, Guest = 4, KnownGuest = 5, StorySupport = 6;
+}  // namespace FriendStatus
 
 UserInformationDto OwnProfile(const Account& account);
 // Nothing for the caller, for a player still in the tutorial and for an unknown id.

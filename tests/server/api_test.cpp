@@ -8,6 +8,7 @@
 #include "data/wire/endpoints/reward_dto.h"
 #include "data/wire/endpoints/tutorial_dto.h"
 #include "data/wire/master_codec.h"
+#include "server/game/players.h"
 #include "server/game/progress.h"
 #include "server/test_client.h"
 
@@ -248,6 +249,19 @@ TEST_F(ApiTest, TwoPlayersBecomeFriendsAndOneSupportsTheOther) {
   EXPECT_EQ(helper.LogIn().userFriendPointMessageDto.value().givingGachaPoint, 10);
   helper.Ok(SaveDivorceRequestDto{{}, asker.login.userDto->id});
   EXPECT_TRUE(asker.Ok(GetFriendUsersRequestDto{}).userInformationDtoList.empty());
+}
+
+// A guest whom a request already joins, sent or received, is lent as a guest that the result does not offer to ask.
+TEST_F(ApiTest, ASupportGuestWithARequestPendingIsNotOfferedAnother) {
+  TestClient asker = Join(AccountKind::Ready), asked = Join(AccountKind::Ready), stranger = Join(AccountKind::Ready);
+  asker.Ok(SaveFriendProposeRequestDto{{}, asked.login.userDto->id});
+  const auto statusOf = [](TestClient& client, const TestClient& other) {
+    const auto list = client.Ok(SupportUserListRequestDto{{}, 1}).helpUserInformationDtoList;
+    return Named(FindBy(list, &UserInformationDto::userId, other.login.userDto->id)).friendStatus;
+  };
+  EXPECT_EQ(statusOf(asker, asked), FriendStatus::KnownGuest) << "asked already";
+  EXPECT_EQ(statusOf(asked, asker), FriendStatus::KnownGuest) << "its request is waiting";
+  EXPECT_EQ(statusOf(asker, stranger), FriendStatus::Guest);
 }
 
 TEST_F(ApiTest, ATakeOverNeedsThePasswordOrACloudKey) {

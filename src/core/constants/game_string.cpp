@@ -237,6 +237,7 @@ const char* const GameString::RequestFriendMessage = "フレンド申請を行�
 const char* const GameString::AlreadyFriendOrSendRequest = "申請済みか既にフレンドのユーザーです";
 const char* const GameString::UserIdNotInputMessage = "IDが未入力です";
 const char* const GameString::UserNotFoundMessage = "ユーザーが見つかりませんでした";
+const char* const GameString::OwnUserIdMessage = "あなた自身のIDです。\nフレンドのIDを入力してください";
 const char* const GameString::PresentListEmptyMessage = "受け取れるものはありません";
 const char* const GameString::PresentItemReceveMessage = "プレゼントを受け取りました";
 const char* const GameString::PresentHistoryEmptyMessage = "受け取り履歴はありません";

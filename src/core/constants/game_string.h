@@ -229,6 +229,7 @@ struct GameString {
   static const char* const AlreadyFriendOrSendRequest;
   static const char* const UserIdNotInputMessage;
   static const char* const UserNotFoundMessage;
+  static const char* const OwnUserIdMessage;
   static const char* const PresentListEmptyMessage;
   static const char* const PresentItemReceveMessage;
   static const char* const PresentHistoryEmptyMessage;

@@ -143,6 +143,7 @@ void EquipmentListTabContent::Initialize() {
 }
 
 void EquipmentListTabContent::Show() {
+  if (selectedItem) selectedItem->SetSelected(false);
   equipmentItemInformation->Hide();
   UpdateMessage();
   EquipmentTabContentBase::Show();
@@ -154,7 +155,9 @@ void EquipmentListTabContent::UpdateMessage() {
 }
 
 void EquipmentListTabContent::OnItemSelect(const ListViewBase::Item& item) {
+  if (selectedItem) selectedItem->SetSelected(false);
   selectedItem = item->GetComponent<EquipmentListViewItem>();
+  selectedItem->SetSelected(true);
   ShowInformation(selectedItem->Equipment());
 }
 

@@ -26,7 +26,7 @@ float EquipmentGridHeight(int entries, const GridLayout& grid) {
 
 void EquipmentListViewItem::Bind(Binder& bind) {
   ListViewItemBase::Bind(bind);
-  BIND_FIELDS(icon, reinforceCount, rarityIcon, protectIcon, labelEquip, labelNew, grade);
+  BIND_FIELDS(icon, reinforceCount, rarityIcon, protectIcon, labelEquip, labelNew, grade, selectFrame);
 }
 
 void EquipmentListViewItem::SetParameter(std::shared_ptr<EquipmentPayload> payload, const Ref<RectClip>& mask) {

@@ -19,6 +19,8 @@ class EquipmentListViewItem : public ListViewItemBase {
   bool Selectable() const { return selectable; }
   void Selectable(bool value);
   const std::shared_ptr<EquipmentPayload>& Equipment() const { return equipment; }
+  // Frames the tile whose piece the page's panel shows.
+  void SetSelected(bool value) { selectFrame->SetActive(value); }
   void Dispose() override;
 
  private:
@@ -29,6 +31,7 @@ class EquipmentListViewItem : public ListViewItemBase {
   Ref<Node> labelEquip;
   Ref<Node> labelNew;
   Ref<Label> grade;
+  Ref<Node> selectFrame;
   bool selectable = true;
   std::shared_ptr<EquipmentPayload> equipment;
 };

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "core/constants/game_constant.h"
 #include "core/constants/game_string.h"
+#include "domain/player/player.h"
 #include "engine/layout/binder.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
@@ -300,8 +301,10 @@ void FriendScreen::OnClickUpdateButton() {
 void FriendScreen::OnClickSearchButton() {
   SoundPlayManager::PlaySEClickEnter2Button();
   const int id = idSearchWindow->GetInputId();
-  id == 0 ? AlertPopup::Open(GameString::UserIdNotInputMessage)
-          : Search(GameConstant::FRIEND_SEARCH_TYPE_ID_SEARCH_USER_ID, id);
+  if (id == 0) return AlertPopup::Open(GameString::UserIdNotInputMessage);
+  // The server finds no one for the player's own id, which would read as a mistyped one.
+  if (ParseInt(PlayerRepository::Player()->SearchUserId) == id) return AlertPopup::Open(GameString::OwnUserIdMessage);
+  Search(GameConstant::FRIEND_SEARCH_TYPE_ID_SEARCH_USER_ID, id);
 }
 
 void FriendScreen::OnClickRemoveButton(const Row& row) {

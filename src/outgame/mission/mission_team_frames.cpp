@@ -101,9 +101,9 @@ void MissionTeamSelectTeamFrame::Initialize() {
 void MissionTeamSelectTeamFrame::SetParameter(const MissionTeamPayload& team) {
   const OrganizationPayload& own = *team.Organization;
   teamName->Text = Format(GameString::TeamNameFormat, own.OrganizationInformation->SetNumber);
-  // Unlike the protagonist's panel, this total leaves out the equipment.
-  const auto characteristic = PlayerCharacteristicRepository().Find(own.OrganizationInformation->CharacteristicType);
-  teamTotalHitpoint->Text = ToText((characteristic ? characteristic->Hitpoint : 0) + team.TotalHitpoint);
+  // The protagonist counts with the equipment, as on the team page and in the battle.
+  const auto protagonist = OrganizationPlayerPayloadFactory().Create(own.OrganizationInformation);
+  teamTotalHitpoint->Text = ToText(protagonist->PlayerHitpoint + team.TotalHitpoint);
   teamTotalLuck->Text = ToText(own.Luck);
 
   const bool hasBonus = own.TotalRankCorrectionLuck >= 1;

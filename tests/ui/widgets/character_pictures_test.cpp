@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "assets/support/asset_fixtures.h"
+#include "base/format.h"
+#include "domain/player/player.h"
 #include "engine/layout/layouts.h"
 #include "engine/support/frames.h"
 #include "ui/widgets/cached_icons.h"
 #include "ui/widgets/character_stand_image.h"
+#include "ui/widgets/protagonist_picture.h"
 
 namespace Vantle {
 namespace {
@@ -36,6 +39,28 @@ TEST(ItemIcon, CapsItsCount) {
   for (const auto& [count, text] : {std::pair{0, "x0"}, {99, "x99"}, {100, "x99+"}}) {
     icon->SetItemCount(count);
     EXPECT_EQ(icon->GetNode()->GetComponentInChildren<Label>()->Text, text);
+  }
+}
+
+// The running figure of the download bar and the team tile show the protagonist whom the player chose, and keep their
+// own picture before there is a player.
+TEST(ProtagonistPicture, FollowsThePlayersChoiceEachTimeItIsShown) {
+  const auto picture = [](const char* name) {
+    return Layouts::Build(Format(R"(<image src="{0}"/>)", name))->GetComponent<Image>()->Sprite;
+  };
+  const auto image =
+      Layouts::Build(R"(<image component="ProtagonistPicture" src="icon_hero" sprites="- hero_blade hero_lantern"
+                               active="false"/>)")
+          ->GetComponent<Image>();
+  image->SetActive(true);
+  EXPECT_EQ(image->Sprite, picture("icon_hero")) << "no player";
+  auto player = Share(Player{.Id = 77, .Sex = 2});
+  PlayerRepository().Set(player);
+  for (const auto& [sex, shown] : {std::pair{2, "hero_lantern"}, {1, "hero_blade"}, {2, "hero_lantern"}}) {
+    player->SetSex(sex);
+    image->SetActive(false);
+    image->SetActive(true);
+    EXPECT_EQ(image->Sprite, picture(shown)) << "sex " << sex;
   }
 }
 
