@@ -22,6 +22,8 @@ class LoadingUi {
 
   // The error popup with its one retry button.
   virtual void OpenRetryPopup(const std::string& /*message*/, const Handler<>& /*retry*/) {}
+  // The error popup with a retry beside the way back to the title.
+  virtual void OpenRetryOrTitlePopup(const std::string& /*message*/, const Handler<>& /*retry*/) {}
 
   virtual void PlayLoadingAnimation() {}
   virtual void ForceStopLoadingAnimation() {}

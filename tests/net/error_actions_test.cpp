@@ -112,16 +112,17 @@ TEST_F(ErrorActions, RequestsAnswerTheirOwnCodesAndPassOnTheRest) {
 
 // A reply whose handler cannot finish is no longer swallowed: the device's storage is named and a retry sends the
 // request again, and any other failure leads to the title; nothing says the signal is to blame.
+// The retry sends the request again, which the server answers with the reply that it kept, so it is safe whatever
+// stopped the handler.
 TEST_F(ErrorActions, AReplyThatCannotBeTakenInIsToldAndCanBeRetried) {
   struct Case {
     std::function<void()> fail;
-    Popup Shown;
     const char* Words;
   };
   const std::vector<Case> cases = {
-      {[] { throw FileError("cannot write x: No space left on device", ENOSPC); }, Popup::TitleOrRetry, "空き容量"},
-      {[] { throw FileError("cannot create x: Read-only file system", EROFS); }, Popup::TitleOrRetry, "書き込めません"},
-      {[] { Fail("a broken rule"); }, Popup::Title, "エラーが発生しました"},
+      {[] { throw FileError("cannot write x: No space left on device", ENOSPC); }, "空き容量"},
+      {[] { throw FileError("cannot create x: Read-only file system", EROFS); }, "書き込めません"},
+      {[] { Fail("a broken rule"); }, "反映中にエラーが発生しました"},
   };
   for (const Case& failing : cases) {
     SCOPED_TRACE(failing.Words);
@@ -133,17 +134,12 @@ TEST_F(ErrorActions, AReplyThatCannotBeTakenInIsToldAndCanBeRetried) {
     };
     request->Send();
     FinishExchanges();
-    EXPECT_EQ(ui->Shown, failing.Shown);
+    EXPECT_EQ(ui->Shown, Popup::TitleOrRetry);
     EXPECT_TRUE(Contains(ui->Message, failing.Words)) << ui->Message;
     EXPECT_FALSE(Contains(ui->Message, "電波")) << ui->Message;
-    if (failing.Shown == Popup::TitleOrRetry) {
-      ui->PressRight();
-      FinishExchanges();
-      EXPECT_EQ(calls, 2);
-    } else {
-      ui->PressLeft();
-      EXPECT_EQ(std::exchange(ui->Transitions, {}), std::vector{ToTitle});
-    }
+    ui->PressRight();
+    FinishExchanges();
+    EXPECT_EQ(calls, 2);
     ui->Close();
   }
 }

@@ -7,12 +7,16 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/planted_fault.h"
 #include "base/text.h"
 #include "core/random/random_generator.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "pilot/pilot.h"
+#include "pilot/targets.h"
+#include "ui/framework/loading_animation_manager.h"
+#include "ui/popups/error_popup.h"
 
 namespace Vantle::Piloting {
 namespace {
@@ -23,6 +27,9 @@ constexpr float BlockedSeconds = 60;
 constexpr float LoadingSeconds = 30;
 constexpr size_t RememberedGestures = 12;
 constexpr Vec2 ScreenHalf{360, 640};
+// How often the screen is compared with itself, to see that touches still change something.
+constexpr int FramesBetweenLooks = 15;
+constexpr FaultKind FaultKinds[] = {FaultKind::Reply, FaultKind::Download, FaultKind::Battle, FaultKind::Routine};
 
 // Errors that random play brings about by design.
 constexpr const char* ProvokedErrors[] = {
@@ -33,13 +40,20 @@ std::string PointText(Vec2 point) { return Format("{0:f0},{1:f0}", point.x, poin
 
 class Monkey {
  public:
-  Monkey(Pilot& pilot, uint64_t seed, bool failsStorage)
-      : pilot(pilot), dice(seed), storageDice(seed + 1), failsStorage(failsStorage) {}
+  Monkey(Pilot& pilot, uint64_t seed, bool failsStorage, bool plantsFaults)
+      : pilot(pilot),
+        dice(seed),
+        storageDice(seed + 1),
+        faultDice(seed + 2),
+        failsStorage(failsStorage),
+        plantsFaults(plantsFaults) {}
 
   void Play(int gestures) {
+    pilot.FrameChecks.push_back([this] { WatchAnswers(); });
     for (int count = 1; count <= gestures; ++count) {
       try {
         if (failsStorage) TurnStorage();
+        if (plantsFaults) PlantFault();
         // Now and then a touch lands while a page is still coming, as an impatient player's does.
         if (dice.Next(8) == 0) {
           targets = TouchTargets();
@@ -55,10 +69,12 @@ class Monkey {
         }
         MakeGesture();
       } catch (const std::exception& failure) {
+        pilot.FrameChecks.pop_back();
         throw InvariantError(Format("{0}\n  at gesture {1} of {2}, seed {3}; the last ones: {4}", failure.what(), count,
                                     gestures, pilot.Settings.Seed, Join({recent.begin(), recent.end()}, "; ")));
       }
     }
+    pilot.FrameChecks.pop_back();
     std::cout << Format("monkey: {0} gestures, seed {1}; scenes seen: {2}\n", gestures, pilot.Settings.Seed,
                         Join({seenScenes.begin(), seenScenes.end()}, " "))
               << std::flush;
@@ -77,6 +93,35 @@ class Monkey {
     const auto& [name, fault] = states[static_cast<size_t>(storageDice.Next(3))];
     Note(Format("storage {0}", name));
     Files::SetWriteFault(fault);
+  }
+
+  // Now and then the next reply handler, download handler, battle phase or routine step throws. A dice of its own
+  // leaves the gestures as they were.
+  void PlantFault() {
+    if (faultDice.Next(30) != 0) return;
+    const FaultKind kind = FaultKinds[static_cast<size_t>(faultDice.Next(static_cast<int>(std::size(FaultKinds))))];
+    if (PlantedFaults::IsPlanted(kind)) return;
+    Note(Format("fail-next {0}", PlantedFaults::NameOf(kind)));
+    PlantedFaults::Plant(kind);
+  }
+
+  // After every frame: a loading screen that stays up for LoadingSeconds, or a screen that no touch has changed for
+  // BlockedSeconds, has stopped answering. An error popup over the loading screen is an answer.
+  void WatchAnswers() {
+    const auto loading = LoadingAnimationManager::Instance();
+    const auto popup = ErrorPopup::GetInstance();
+    const bool isLoading = (Scenes::IsLoading() || (loading && loading->Loading && !loading->Loading->IsFinish())) &&
+                           !(popup && popup->IsOpen());
+    loadingFrames = isLoading ? loadingFrames + 1 : 0;
+    Require(static_cast<float>(loadingFrames) * Pilot::FrameSeconds < LoadingSeconds,
+            Format("the loading screen stayed up for {0} game seconds", LoadingSeconds));
+    if (++framesSinceLook < FramesBetweenLooks) return;
+    std::string screen = DescribeScreen();
+    sameScreenFrames = screen == lastScreen ? sameScreenFrames + framesSinceLook : 0;
+    framesSinceLook = 0;
+    lastScreen = std::move(screen);
+    Require(static_cast<float>(sameScreenFrames) * Pilot::FrameSeconds < BlockedSeconds,
+            Format("no touch changed anything for {0} game seconds", BlockedSeconds));
   }
 
   void AwaitTouchableScreen() {
@@ -149,7 +194,13 @@ class Monkey {
   Pilot& pilot;
   RandomGenerator dice;
   RandomGenerator storageDice;
+  RandomGenerator faultDice;
   const bool failsStorage;
+  const bool plantsFaults;
+  int loadingFrames = 0;
+  int framesSinceLook = 0;
+  int sameScreenFrames = 0;
+  std::string lastScreen;
   std::vector<TouchTarget> targets;
   std::deque<std::string> recent;
   std::set<std::string> seenScenes;
@@ -158,15 +209,24 @@ class Monkey {
 }  // namespace
 
 // The gestures follow the script's seed, so that a failure can be played again.
-// With `storage`, the device's storage fails and recovers at random, and is sound again at the end.
+// With `storage`, the device's storage fails and recovers at random, and is sound again at the end; with `faults`, the
+// next reply handler, download handler, battle phase or routine step throws now and then, and the player must be
+// told and get a way on.
 PILOT_COMMAND(PlayMonkey, "monkey") {
   for (const char* text : ProvokedErrors) pilot.AllowError(text, false);
-  const bool failsStorage = command.Words.size() > 1 && command.At(1).Text == "storage";
+  const std::string mode = command.Words.size() > 1 ? command.At(1).Text : "";
+  Require(mode.empty() || mode == "storage" || mode == "faults", "monkey takes `storage` or `faults`");
+  const bool failsStorage = mode == "storage";
+  const bool plantsFaults = mode == "faults";
   if (failsStorage) {
     for (const char* text : {"No space left on device", "Read-only file system"}) pilot.AllowError(text, false);
   }
-  Monkey(pilot, pilot.Settings.Seed * 7919 + 1, failsStorage).Play(static_cast<int>(command.Number(0)));
+  if (plantsFaults) {
+    for (const FaultKind kind : FaultKinds) pilot.AllowError(PlantedFaults::TextOf(kind), false);
+  }
+  Monkey(pilot, pilot.Settings.Seed * 7919 + 1, failsStorage, plantsFaults).Play(static_cast<int>(command.Number(0)));
   if (failsStorage) Files::SetWriteFault(0);
+  PlantedFaults::Clear();
 }
 
 }  // namespace Vantle::Piloting

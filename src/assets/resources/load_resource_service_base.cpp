@@ -6,7 +6,9 @@
 #include "assets/download/asset_bundle_download_manager.h"
 #include "assets/loading_ui.h"
 #include "base/log.h"
+#include "base/planted_fault.h"
 #include "core/constants/game_string.h"
+#include "core/storage/storage_failure.h"
 #include "data/master_repositories.h"
 #include "domain/member/member_information.h"
 #include "domain/organization/all_maincharacter.h"
@@ -45,8 +47,7 @@ void LoadResourceServiceBase::LoadLoaders() {
 
 void LoadResourceServiceBase::OnDownloadComplete(AssetBundleDownloadResult result) {
   switch (result) {
-    // Guarded, so that a screen which fails to draw does not leave every touch blocked.
-    case AssetBundleDownloadResult::Sucess: RunGuarded([this] { OnComplete(); }); break;
+    case AssetBundleDownloadResult::Sucess: DrawOrOfferRetry(); break;
     case AssetBundleDownloadResult::TimeOut: OfferRetry(GameString::AssetBundleDownloadTimeOutMessage); break;
     case AssetBundleDownloadResult::Failed: OfferRetry(GameString::AssetBundleDownloadFailedMessage); break;
     case AssetBundleDownloadResult::StorageFull: OfferRetry(GameString::AssetBundleStorageFullMessage); break;
@@ -54,6 +55,21 @@ void LoadResourceServiceBase::OnDownloadComplete(AssetBundleDownloadResult resul
     default: Log::Error("Not Found:{0}", NameOf(result));
   }
   LoadingUi::Current().HideAllMasks();
+}
+
+// A screen that fails to draw would leave the player before a page that answers nothing. The retry checks the
+// bundles again, finds them current and draws anew; the title is there for a failure that comes back every time.
+void LoadResourceServiceBase::DrawOrOfferRetry() {
+  try {
+    PlantedFaults::FireIfPlanted(FaultKind::Download);
+    OnComplete();
+  } catch (const std::exception& error) {
+    Log::Error("Exception: {0}", error.what());
+    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    LoadingUi::Current().OpenRetryOrTitlePopup(
+        fileError ? StorageFailureMessage(*fileError) : GameString::ScreenFailureRetryMessage,
+        {shared_from_this(), &LoadResourceServiceBase::LoadLoaders});
+  }
 }
 
 void LoadResourceServiceBase::OfferRetry(const char* message) {

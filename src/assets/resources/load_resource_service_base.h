@@ -78,6 +78,7 @@ class LoadResourceServiceBase : public std::enable_shared_from_this<LoadResource
  private:
   void OnDownloadComplete(AssetBundleDownloadResult result);
   void OnComplete() const { OnCompleteHander(); }
+  void DrawOrOfferRetry();
   void OfferRetry(const char* message);
 
   std::vector<std::string> assetBundleTagNameList;

@@ -448,6 +448,10 @@ const char* const GameString::CheckpointStorageFullMessage =
 const char* const GameString::CheckpointStorageUnwritableMessage =
     "端末にデータを書き込めないため\n中断データを保存できませんでした。\n保存し直しますか？";
 const char* const GameString::ClientFailureBackToTitleMessage = "エラーが発生しました。\nタイトル画面に戻ります";
+const char* const GameString::ReplyFailureRetryMessage =
+    "受け取ったデータの反映中にエラーが発生しました。\nリトライするか、タイトル画面に戻ってください";
+const char* const GameString::ScreenFailureRetryMessage =
+    "画面の準備中にエラーが発生しました。\nリトライするか、タイトル画面に戻ってください";
 const char* const GameString::UnreadableReplyBackToTitleMessage =
     "受け取ったデータを読み込めませんでした。\nタイトル画面に戻ります";
 const char* const GameString::RequestRefusedBackToTitleMessage =

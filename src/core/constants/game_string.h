@@ -121,6 +121,9 @@ struct GameString {
   static const char* const CheckpointStorageFullMessage;
   static const char* const CheckpointStorageUnwritableMessage;
   static const char* const ClientFailureBackToTitleMessage;
+  // A reply that came but could not be taken in, or a page that could not be drawn: retry or title.
+  static const char* const ReplyFailureRetryMessage;
+  static const char* const ScreenFailureRetryMessage;
   static const char* const UnreadableReplyBackToTitleMessage;
   static const char* const RequestRefusedBackToTitleMessage;
   static const char* const SignatureRefusedBackToTitleMessage;

@@ -27,6 +27,7 @@ struct InputState {
   std::vector<Ref<Node>> Entered;  // The target and its ancestors, innermost first.
   Ref<Component> Focus;
   int AcceptedPresses = 0;
+  bool IsBackWaiting = false;  // A back key came while the finger was down.
   // The frames in which updates see the events.
   std::int64_t PressFrame = -1;
   std::map<KeyCode, std::int64_t> KeyFrames;
@@ -139,6 +140,7 @@ void Input::PointerUp(Vec2 position) {
   if (isClick && pressed && pressed->IsActiveInHierarchy()) Send(pressed, &PointerHandler::OnPointerClick);
   if (wasDragging) Send(dragged, &DragHandler::OnEndDrag);
   Hover({});
+  if (std::exchange(state.IsBackWaiting, false)) KeyDown(KeyCode::Back);
 }
 
 void Input::Tap(Vec2 position) {
@@ -171,7 +173,10 @@ void Input::KeyDown(KeyCode key) {
   if (key == KeyCode::Back && Focus()) return SetFocus(nullptr);
   // A finger that is down would be lifted where it is by the tap, which would run a half-drawn route or drop a drag:
   // the back key waits for it to come up.
-  if (key == KeyCode::Back && inputState->IsDown) return;
+  if (key == KeyCode::Back && inputState->IsDown) {
+    inputState->IsBackWaiting = true;
+    return;
+  }
   // Only a back key that no button answered reaches the page, which may then ask whether to quit.
   if (key == KeyCode::Back && TapBackButton()) return;
   inputState->KeyFrames[key] = Time::Frame() + 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/planted_fault.h"
 #include "base/static_store.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
@@ -54,6 +55,12 @@ void RoutineRun::Resume() {
   lastFrame = Time::Frame();
   while (IsRunning()) {
     const Routine::Frame frame = innermost;
+    if (PlantedFaults::IsPlanted(FaultKind::Routine) &&
+        !RunGuarded([] { PlantedFaults::FireIfPlanted(FaultKind::Routine); })) {
+      ended = true;
+      ++*failedCount;
+      return;
+    }
     frame.resume();
     if (!frame.done()) {
       if (innermost == frame) return;

@@ -53,7 +53,8 @@ Ref<Node> Scenes::LoadNow(std::string_view name) { return PutSceneOnStage(std::s
 void Scenes::FinishLoads() {
   for (const RequestedScene& request : std::vector(*requestedScenes)) {
     if (request.frame == Time::Frame() || !request.load->AllowActivation) continue;
-    request.load->Failed = !RunGuarded([&] { PutSceneOnStage(request.name, request.mode); });
+    // The page's loader tells the player of a failed load.
+    request.load->Failed = !RunLogged([&] { PutSceneOnStage(request.name, request.mode); });
     request.load->IsDone = true;
   }
   std::erase_if(*requestedScenes, [](const RequestedScene& request) { return request.load->IsDone; });

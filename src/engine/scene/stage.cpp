@@ -71,16 +71,23 @@ void Stage::SetApplicationPaused(bool paused) { Lifecycle::NotifyPause(paused); 
 void Stage::Quit() { stageState->quitting = true; }
 bool Stage::IsQuitting() { return stageState->quitting; }
 
-bool RunGuarded(const std::function<void()>& callback) {
+namespace {
+
+bool RunCatching(const std::function<void()>& callback, bool tells) {
   try {
     callback();
     return true;
   } catch (const std::exception& error) {
     Log::Error("Exception: {0}", error.what());
-    TellFailure(error);
+    if (tells) TellFailure(error);
     return false;
   }
 }
+
+}  // namespace
+
+bool RunGuarded(const std::function<void()>& callback) { return RunCatching(callback, true); }
+bool RunLogged(const std::function<void()>& callback) { return RunCatching(callback, false); }
 
 void SetFailureListener(std::function<void(const std::exception&)> listener) { *failureListener = std::move(listener); }
 

@@ -39,6 +39,8 @@ class Stage {
 // Runs a callback of the game and logs what it throws, so that one fault does not end the frame. False if it threw.
 // What it throws is also told to the failure listener, so that no one is left waiting for a callback that died.
 bool RunGuarded(const std::function<void()>& callback);
+// The same for a caller that reports the failure itself: it is logged, but not told to the listener.
+bool RunLogged(const std::function<void()>& callback);
 
 // Hears each exception that RunGuarded stopped, once it is logged. Null for none. What the listener throws is only
 // logged.

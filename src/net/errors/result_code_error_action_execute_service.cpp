@@ -106,10 +106,9 @@ void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* respo
 
 void ResultCodeErrorActionExecuteService::ExecuteFailedSuccess(const std::exception& error,
                                                                const Request& request) const {
-  if (const auto* fileError = dynamic_cast<const FileError*>(&error)) {
-    return OfferRetryOrTitle(ResultCode::SUCCESS, StorageFailureMessage(*fileError), request);
-  }
-  OpenTitlePopup(ResultCode::FAILED, GameString::ClientFailureBackToTitleMessage);
+  const auto* fileError = dynamic_cast<const FileError*>(&error);
+  OfferRetryOrTitle(ResultCode::SUCCESS,
+                    fileError ? StorageFailureMessage(*fileError) : GameString::ReplyFailureRetryMessage, request);
 }
 
 void ResultCodeErrorActionExecuteService::ShowTitleOrRetryErrorPopup(const CommonResponseDto& responseDto,

@@ -16,8 +16,8 @@ class ResultCodeErrorActionExecuteService {
   // The action for a code that the request itself has not dealt with. Always opens a popup.
   void Execute(const CommonResponseDto* responseDto, const Request& request) const;
 
-  // A reply that came but could not be taken in, because its success handler threw. The device's storage gets its own
-  // word and a retry, which sends the request again; anything else leads to the title.
+  // A reply that came but could not be taken in, because storing it or its success handler threw. The retry sends the
+  // request again, which the server answers with the reply that it kept; the device's storage gets its own word.
   void ExecuteFailedSuccess(const std::exception& error, const Request& request) const;
 
   void ShowTitleOrRetryErrorPopup(const CommonResponseDto& responseDto, const Request& request) const;

@@ -8,6 +8,7 @@
 // The exchange in flight, or the popup that offers a retry, holds the request, and its handlers hold the service.
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include "base/handler.h"
@@ -42,6 +43,8 @@ class ServerRequestBase : public std::enable_shared_from_this<ServerRequestBase>
   virtual bool IsSemiNomalResultCode(int /*resultCode*/) const { return false; }
   // Answers whether the request has dealt with the error itself.
   virtual bool OnErrorResponse(const CommonResponseDto& /*responseDto*/) { return false; }
+  // A reply that could not be stored or handled: the player is offered a retry, or the title.
+  void FailToTakeIn(const std::exception& error);
 
  private:
   bool IsError(const CommonResponseDto& responseDto) const;
@@ -75,7 +78,11 @@ class ServerRequest : public ServerRequestBase {
  private:
   void OnResponse(std::shared_ptr<Response> responseDto) {
     ResponseDto = responseDto;
-    Store(*responseDto);
+    try {
+      Store(*responseDto);
+    } catch (const std::exception& error) {
+      return FailToTakeIn(error);
+    }
     Receive(*responseDto);
   }
 };

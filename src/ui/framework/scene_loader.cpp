@@ -12,7 +12,7 @@ VANTLE_COMPONENT(SceneLoaderManager)
 void SceneLoader::Load(const std::string& sceneName) {
   SceneName = sceneName;
   GetNode()->Name = "SceneLoader_" + sceneName;
-  StartRoutine(WaitForLoad(Scenes::Load(sceneName)));
+  waiting = StartRoutine(WaitForLoad(Scenes::Load(sceneName)));
 }
 
 Routine SceneLoader::WaitForLoad(std::shared_ptr<SceneLoad> load) {

@@ -20,9 +20,13 @@ class SceneLoader : public Component {
   // Throws when there is no such scene.
   void Load(const std::string& sceneName);
   void Unload();
+  // False once it has reported, and also when its wait died: then it never will.
+  bool IsWaiting() const { return waiting.IsRunning(); }
 
  private:
   Routine WaitForLoad(std::shared_ptr<SceneLoad> load);
+
+  RoutineHandle waiting;
 };
 
 class SceneLoaderManager : public Component {

@@ -1,5 +1,6 @@
-// What one page hands to the next, through ScreenManager::SetArgments. A record made without values is what its page
-// uses when it is opened with none. The screens name these enumerations by aliases, such as MemberScreen::TabIndex.
+// What one page hands to the next, through ScreenManager::SetArgments. Each record names the page that it is for. A
+// record made without values is what its page uses when it is opened with none. The screens name these enumerations
+// by aliases, such as MemberScreen::TabIndex.
 #pragma once
 
 #include "core/enums/shared_enums.h"
@@ -12,6 +13,7 @@ struct ScreenArgumentsBase {
 };
 
 struct ActiveSkillListScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<ActiveSkillListScene>;
   explicit ActiveSkillListScreenArguments(CharacteristicType type = CharacteristicType::None) : Type(type) {}
 
   CharacteristicType Type;
@@ -20,12 +22,14 @@ struct ActiveSkillListScreenArguments : ScreenArgumentsBase {
 enum class CharacterDetailMode : int { Nomal = 1, InGame = 2, Other = 3, CharacterBook = 4, Home = 5, Result = 6 };
 
 struct CharacterDetailScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<CharacterDetailScene>;
   explicit CharacterDetailScreenArguments(CharacterDetailMode mode = CharacterDetailMode::Nomal) : Mode(mode) {}
 
   CharacterDetailMode Mode;
 };
 
 struct CharacteristicDetailScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<CharacteristicDetailScene>;
   CharacteristicDetailScreenArguments() = default;
   CharacteristicDetailScreenArguments(CharacteristicType type, bool reinforcementUnLockCheck, bool limitUnLockCheck,
                                       bool openMaterialArea)
@@ -41,6 +45,7 @@ struct CharacteristicDetailScreenArguments : ScreenArgumentsBase {
 };
 
 struct DiamondShopArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<DiamondShopScene>;
   explicit DiamondShopArguments(SceneType prevSceneType = {}) : PrevSceneType(prevSceneType) {}
 
   SceneType PrevSceneType;  // Empty for none.
@@ -49,6 +54,7 @@ struct DiamondShopArguments : ScreenArgumentsBase {
 enum class EquipmentDetailMode : int { Nomal = 1, Unowned = 2 };
 
 struct EquipmentDetailScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<EquipmentDetailScene>;
   explicit EquipmentDetailScreenArguments(EquipmentDetailMode mode = EquipmentDetailMode::Nomal) : Mode(mode) {}
 
   EquipmentDetailMode Mode;
@@ -57,6 +63,7 @@ struct EquipmentDetailScreenArguments : ScreenArgumentsBase {
 enum class EquipmentListTabIndex : int { Equipment = 0, Create = 1 };
 
 struct EquipmentListScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<EquipmentListScene>;
   EquipmentListScreenArguments() = default;
   EquipmentListScreenArguments(EquipmentListTabIndex tab, bool unLockCheck)
       : DisplayTabIndex(tab), UnLockCheck(unLockCheck) {}
@@ -69,12 +76,14 @@ enum class EquipmentSortTarget : int { Equipment = 0, Recipe = 1 };
 
 // For the equipment sort page.
 struct EquipmentScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<EquipmentSortScene>;
   explicit EquipmentScreenArguments(EquipmentSortTarget target = EquipmentSortTarget::Equipment) : SortTarget(target) {}
 
   EquipmentSortTarget SortTarget;
 };
 
 struct MaterialAreaListScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<MaterialAreaListScene>;
   static constexpr int DefaultItemId = 10019;
 
   explicit MaterialAreaListScreenArguments(int itemId = DefaultItemId) : ItemId(itemId) {}
@@ -85,6 +94,7 @@ struct MaterialAreaListScreenArguments : ScreenArgumentsBase {
 enum class MemberTabIndex : int { MemberList = 0, Training = 1, Awaking = 2, Retirement = 3 };
 
 struct MemberScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<MemberScene>;
   MemberScreenArguments() = default;
   MemberScreenArguments(MemberTabIndex tab, int baseCharacterId)
       : DisplayTabIndex(tab), BaseCharacterId(baseCharacterId) {}
@@ -96,6 +106,7 @@ struct MemberScreenArguments : ScreenArgumentsBase {
 enum class MissionListTabIndex : int { normalMission = 0, eventMission = 1, eliteMission = 2 };
 
 struct MissionListScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<MissionListScene>;
   explicit MissionListScreenArguments(MissionListTabIndex tab = MissionListTabIndex::normalMission)
       : DisplayTabIndex(tab) {}
 
@@ -103,6 +114,7 @@ struct MissionListScreenArguments : ScreenArgumentsBase {
 };
 
 struct StoryScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<StoryScene>;
   StoryScreenArguments() = default;
   StoryScreenArguments(int storyId, bool isResultStory) : StoryId(storyId), IsResultStory(isResultStory) {}
 

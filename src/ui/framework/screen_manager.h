@@ -20,15 +20,23 @@ class ScreenManager {
 
   void Initialize() {}
 
-  // There is one slot: a second record replaces the first.
+  // There is one slot: a second record replaces the first. The record is addressed to the page that its class names.
   template <std::derived_from<ScreenArgumentsBase> T>
   void SetArgments(T value) {
     Argments = std::make_shared<T>(std::move(value));
+    addressee = T::Page;
     forReturn = false;
   }
   void SetArgments(std::nullptr_t) {
     Argments = nullptr;
+    addressee = {};
     forReturn = false;
+  }
+
+  // A page change that goes ahead supersedes the arguments left for any other page, which it will never reach now;
+  // those that a page left for its own return wait for the way back.
+  void SupersedeArgments(SceneType opened) {
+    if (Argments && !forReturn && addressee != opened) SetArgments(nullptr);
   }
 
   // Arguments that the page in front leaves for itself, to be shown with them when the player comes back to it. They
@@ -54,6 +62,7 @@ class ScreenManager {
   void SetCurrentc(const Ref<ScreenBase>& screen);
 
  private:
+  SceneType addressee;
   bool forReturn = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/time.h"
 #include "ui/framework/scene_loader.h"
+#include "ui/framework/screen_manager.h"
 #include "ui/framework/team_save.h"
 #include "ui/popups/alert_popup.h"
 
@@ -51,6 +52,7 @@ void SubSceneManager::Open(SceneType scene, TransitionType type) {
   transitionType = type;
   try {
     if (const auto loaded = GetLoadedScene(scene)) {
+      ScreenManager::Instance()->SupersedeArgments(scene);
       loaded->Show();
     } else {
       LoadScene(scene);
@@ -62,7 +64,10 @@ void SubSceneManager::Open(SceneType scene, TransitionType type) {
 }
 
 void SubSceneManager::LoadScene(SceneType sceneName) {
+  // A loader whose wait died never reports, and would turn every later page away.
+  if (loader && !loader->IsWaiting()) std::exchange(loader, nullptr)->GetNode()->Destroy();
   if (loader) return Log::Info("シーンロード中");
+  ScreenManager::Instance()->SupersedeArgments(sceneName);
   const auto next = SceneLoaderManager::Instance()->Create();
   next->OnLoadCompleteHandler = [] { Instance()->OnLoadComplete(); };
   try {
@@ -124,7 +129,10 @@ void SubSceneManager::ReturnTo(SceneType scene) {
 
 void SubSceneManager::GoBackTo(const std::optional<std::string>& sceneName) {
   if (!sceneName) return Change<HomeScene>();
-  if (const auto scene = GetLoadedScene(*sceneName)) return scene->OnFront();
+  if (const auto scene = GetLoadedScene(*sceneName)) {
+    ScreenManager::Instance()->SupersedeArgments(*sceneName);
+    return scene->OnFront();
+  }
   Change(SubSceneHistory::Instance()->GetLast() ? SceneType(*sceneName) : SceneNameOf<HomeScene>);
 }
 

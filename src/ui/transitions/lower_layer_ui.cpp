@@ -94,6 +94,10 @@ class MainSceneLoadingUi : public LoadingUi {
   void OpenRetryPopup(const std::string& message, const Handler<>& retry) override {
     ErrorPopup::Open(ErrorPopup::ButtonType::Retry, 0, message, retry);
   }
+  void OpenRetryOrTitlePopup(const std::string& message, const Handler<>& retry) override {
+    ErrorPopup::Open(ErrorPopup::ButtonType::TitleAndRetry, ResultCode::FAILED, message,
+                     &TransitionService::TransitionToTitle, retry);
+  }
   void PlayLoadingAnimation() override { LoadingAnimationManager::Instance()->PlayLoadingAnimation(); }
   void ForceStopLoadingAnimation() override { LoadingAnimationManager::Instance()->ForceStopLoadingAnimation(); }
   void PlayProgressBar() override { LoadingAnimationManager::Instance()->PlayProgressBar(); }
@@ -103,16 +107,12 @@ class MainSceneLoadingUi : public LoadingUi {
   }
 };
 
-// A failure that nothing else answered. A device that refuses a write is named, and so is anything that breaks while
-// the busy indicator says the game is working, since the player would wait for it for ever; both lead back through
-// the title, which sets everything up again.
+// A failure that nothing else answered: a callback that died may have left a page waiting, locked or half drawn, so
+// the player is told and led back through the title, which sets everything up again from what the server holds. A
+// device that refuses a write is named.
 void TellFailure(const std::exception& error) {
-  const auto* fileError = dynamic_cast<const FileError*>(&error);
-  const auto loading = LoadingAnimationManager::Instance();
-  const bool isWaiting = loading && loading->Loading && !loading->Loading->IsFinish();
-  if (!fileError && !isWaiting) return;
   if (const auto popup = ErrorPopup::GetInstance(); !popup || popup->IsOpen()) return;
-  if (fileError) {
+  if (const auto* fileError = dynamic_cast<const FileError*>(&error)) {
     ErrorPopup::Open(ErrorPopup::ButtonType::Retry, ResultCode::SUCCESS, StorageFailureMessage(*fileError),
                      &TransitionService::TransitionToTitle);
   } else {

@@ -90,7 +90,7 @@ TEST(Input, ARowsDragGoesToItsScrollAndIsNoClick) {
 }
 
 // The back key taps the frontmost back button that a touch could reach: never one under a scrim, and none while a
-// finger is down. Only a key that no button took reaches the page.
+// finger is down, when it waits for the finger to come up. Only a key that no button took reaches the page.
 TEST(Input, TheBackKeyTapsTheFrontmostReachableBackButton) {
   const Ref<Node> page = Layouts::Build(R"(<group>
     <image name="pageBack" component="PointerProbe" back="true" size="100" x="-300"/>
@@ -114,12 +114,15 @@ TEST(Input, TheBackKeyTapsTheFrontmostReachableBackButton) {
   EXPECT_TRUE(press());
   EXPECT_EQ(Heard(), "");
 
+  // While a finger is down the key waits, and is answered once the finger has come up where it was.
   page->Find("popup")->SetActive(false);
   Input::PointerDown({300, 0});
   EXPECT_FALSE(press());
   EXPECT_EQ(Heard(), "pageOther.enter pageOther.down ");
   Input::PointerUp({300, 0});
-  Heard();
+  EXPECT_EQ(Heard(),
+            "pageOther.up pageOther.click pageOther.exit pageBack.enter pageBack.down pageBack.up "
+            "pageBack.click pageBack.exit ");
   EXPECT_FALSE(press());
   EXPECT_EQ(Heard(), "pageBack.enter pageBack.down pageBack.up pageBack.click pageBack.exit ");
 }
