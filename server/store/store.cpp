@@ -41,7 +41,8 @@ Store::Store(const std::string& folder) : database(DatabasePath(folder)) {
       "CREATE TABLE IF NOT EXISTS applied (account INTEGER, exact TEXT, PRIMARY KEY (account, exact)) WITHOUT ROWID");
   database.Run("INSERT OR IGNORE INTO settings VALUES ('secretKey', ?)", {NewKey()});
   secretKey = database.Run("SELECT value FROM settings WHERE name = 'secretKey'").at(0);
-  if (transaction.Commit()) database.SyncLog();
+  transaction.Commit();
+  database.MakeDurable(database.CommitsBegun());
 }
 
 int Store::NextAccountId() {

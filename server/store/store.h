@@ -22,7 +22,8 @@ class Store {
   explicit Store(const std::string& folder);
 
   Transaction Begin() { return Transaction(database); }
-  void SyncLog() { database.SyncLog(); }
+  uint64_t CommitsBegun() const { return database.CommitsBegun(); }
+  void MakeDurable(uint64_t commits) { database.MakeDurable(commits); }
 
   // The server's half of the signing secret, made on the first start.
   const std::string& SecretKey() const { return secretKey; }
