@@ -99,16 +99,19 @@ std::vector<std::string> Database::Run(const char* sql, std::initializer_list<st
   return column;
 }
 
-Transaction::Transaction(Database& database) : open(&database), changesBefore(database.Changes()) {
+Transaction::Transaction(Database& database, std::function<void(bool committed)> ended)
+    : open(&database), changesBefore(database.Changes()), ended(std::move(ended)) {
   database.Run("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
+  if (!open) return;
   try {
-    if (open) open->Run("ROLLBACK");
+    open->Run("ROLLBACK");
   } catch (const InvariantError& error) {
     Log::Error(error.what());
   }
+  if (ended) ended(false);
 }
 
 bool Transaction::Commit() {
@@ -121,6 +124,7 @@ bool Transaction::Commit() {
   } counted{changed ? open : nullptr};
   open->Run("COMMIT");
   open = nullptr;
+  if (ended) ended(true);
   return changed;
 }
 

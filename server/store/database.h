@@ -66,7 +66,8 @@ class Database {
 // Rolls back unless it is committed.
 class Transaction {
  public:
-  explicit Transaction(Database& database);
+  // `ended` hears whether it was committed.
+  explicit Transaction(Database& database, std::function<void(bool committed)> ended = nullptr);
   Transaction(const Transaction&) = delete;
   ~Transaction();
 
@@ -76,6 +77,7 @@ class Transaction {
  private:
   Database* open;
   int64_t changesBefore;
+  std::function<void(bool committed)> ended;
 };
 
 }  // namespace Vantle::Server
