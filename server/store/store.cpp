@@ -11,7 +11,9 @@ namespace {
 
 constexpr int AccountIdBase = 1'000'000;  // Above the ids of the sample players.
 constexpr int RepliesKept = 32;
-constexpr size_t AccountsKept = 32;
+// Kept accounts hold at most so many items of lists, as 40 accounts of 5,000 members and presents would, or
+// thousands of a new player's.
+constexpr size_t ItemsKept = 200'000;
 
 std::string DatabasePath(const std::string& folder) {
   const std::string path = folder + "/accounts.sqlite";
@@ -96,14 +98,25 @@ void Store::ForgetIfWrittenElsewhere() {
   fileVersion = std::move(version);
   kept.clear();
   keptOrder.clear();
+  keptItems = 0;
 }
 
 void Store::Keep(int id, std::shared_ptr<const Account> account) {
-  std::erase(keptOrder, id);
+  if (const auto found = kept.find(id); found != kept.end()) {
+    keptItems -= found->second.items;
+    keptOrder.erase(found->second.place);
+  }
+  size_t items = 1;
+  ForEachFieldPair(*account, *account, [&](std::string_view, const auto& field, const auto&) {
+    if constexpr (List<std::remove_cvref_t<decltype(field)>>) items += field.size();
+  });
   keptOrder.push_front(id);
-  kept[id] = std::move(account);
-  if (keptOrder.size() > AccountsKept) {
-    kept.erase(keptOrder.back());
+  kept[id] = {std::move(account), items, keptOrder.begin()};
+  keptItems += items;
+  while (keptItems > ItemsKept && keptOrder.size() > 1) {
+    const auto oldest = kept.find(keptOrder.back());
+    keptItems -= oldest->second.items;
+    kept.erase(oldest);
     keptOrder.pop_back();
   }
 }
@@ -112,8 +125,8 @@ std::shared_ptr<const Account> Store::Stored(int id) {
   if (!inTransaction) ForgetIfWrittenElsewhere();
   if (const auto found = changed.find(id); found != changed.end()) return found->second;
   if (const auto found = kept.find(id); found != kept.end()) {
-    Keep(id, found->second);
-    return kept.at(id);
+    keptOrder.splice(keptOrder.begin(), keptOrder, found->second.place);
+    return found->second.account;
   }
   const auto document = First(database.Run("SELECT document FROM accounts WHERE id = ?", {ToText(id)}));
   if (!document) return nullptr;

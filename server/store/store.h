@@ -65,8 +65,14 @@ class Store {
 
   Database database;
   std::string secretKey;
-  std::map<int, std::shared_ptr<const Account>> kept;
-  std::list<int> keptOrder;                               // Most recently used first.
+  struct Kept {
+    std::shared_ptr<const Account> account;
+    size_t items = 0;  // In its lists: what it weighs.
+    std::list<int>::iterator place;
+  };
+  std::map<int, Kept> kept;
+  std::list<int> keptOrder;  // Most recently used first.
+  size_t keptItems = 0;
   std::map<int, std::shared_ptr<const Account>> changed;  // In the open transaction.
   bool inTransaction = false;
   std::string fileVersion;  // Changes when another connection writes the file.
