@@ -1,4 +1,6 @@
 // vantle-server: the stand-in for the game's server.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <iostream>
 
@@ -39,6 +41,12 @@ int main(int argc, char** argv) try {
 
   Clock::Advance(clockOffset * 1000);
   std::signal(SIGPIPE, SIG_IGN);
+  // Room for the connections that the server holds open at once, beyond the usual 1024 descriptors.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
   Log::SetEnabled(true);
   if (Server::Serve(settings, port, [](int bound) { std::cout << "listening on 127.0.0.1:" << bound << std::endl; }))
     return 0;

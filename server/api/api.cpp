@@ -55,6 +55,11 @@ std::map<std::string, int> HoldingsOf(const Account& account) {
   return holdings;
 }
 
+// Each failed take-over comes back after its share of the lock-out, in fractions of a second where it must.
+std::chrono::duration<double> RefillTime(const TryLimits& tries) {
+  return std::chrono::duration<double>(tries.lockOut) / tries.failedTakeOvers;
+}
+
 }  // namespace
 
 Api::Api(const Settings& settings)
@@ -63,8 +68,8 @@ Api::Api(const Settings& settings)
       store(settings.dataFolder),
       dice(settings.seed.value_or(std::hash<std::string>()(NewKey()))),
       allowances{{settings.tries.newAccounts, settings.tries.newAccountTime},
-                 {settings.tries.failedTakeOvers, settings.tries.lockOut / settings.tries.failedTakeOvers},
-                 {settings.tries.failedTakeOvers, settings.tries.lockOut / settings.tries.failedTakeOvers}} {
+                 {settings.tries.failedTakeOvers, RefillTime(settings.tries)},
+                 {settings.tries.failedTakeOvers, RefillTime(settings.tries)}} {
   for (const auto add :
        {AddCharacterEndpoints, AddEquipmentEndpoints, AddFriendEndpoints, AddGachaEndpoints, AddItemEndpoints,
         AddLoginEndpoints, AddMissionEndpoints, AddPlayerEndpoints, AddRewardEndpoints}) {
@@ -78,13 +83,25 @@ std::optional<std::string> Api::Handle(const std::string& path, const std::strin
   const Route* route = routes.Find(path);
   if (!route) return std::nullopt;
   int code = ResultCode::FAILED;
+  uint64_t seen = 0;
+  std::optional<std::string> reply;
   try {
-    return Apply(*route, path, authorization, body, address);
+    reply = Apply(*route, path, authorization, body, address, seen);
   } catch (const Refusal& refusal) {
     code = refusal.Code;
   } catch (const std::exception& error) {
     Log::Error("{0} failed: {1}", path, error.what());
   }
+  try {
+    // A reply, or a refusal, tells of what its request saw. A crash of the machine could take back a change that is
+    // not yet on the disk, so nothing of one is shown before.
+    store.MakeDurable(seen);
+  } catch (const std::exception& error) {
+    Log::Error("{0} failed: {1}", path, error.what());
+    reply.reset();
+    code = ResultCode::FAILED;
+  }
+  if (reply) return reply;
   Log::Info("{0} refused with code {1}", path, code);
   return Refuse(path, code);
 }
@@ -95,7 +112,7 @@ std::string Api::Refuse(const std::string& path, int code) const {
 }
 
 std::string Api::Apply(const Route& route, const std::string& path, const std::string& authorization,
-                       const std::string& body, const std::string& address) {
+                       const std::string& body, const std::string& address, uint64_t& seen) {
   const std::string fixedKey = ApiCredentials::AuthSecretKey();
   const std::string secret =
       route.access == Access::FixedKey ? fixedKey : ApiSignature::DeriveSecret(fixedKey, store.SecretKey());
@@ -105,10 +122,7 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
   for (int run = 1;; ++run) {
     Call call{game, store, dice, newAccountKind, DateTime::Now(), allowances, address, prepared};
     try {
-      bool wrote = false;
-      std::string reply = ApplyLocked(route, path, header, body, call, wrote);
-      if (wrote) store.SyncLog();  // Before the reply, but after the lock: a slow disk holds up no one else.
-      return reply;
+      return ApplyLocked(route, path, header, body, call, seen);
     } catch (const HashNeeded& needed) {
       // The slow hash holds no lock, and the request runs again from the start.
       Require(run < 3, "a password hash that each run asks anew");
@@ -118,12 +132,13 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
 }
 
 std::string Api::ApplyLocked(const Route& route, const std::string& path, const ApiHeaderDto& header,
-                             const std::string& body, Call& call, bool& wrote) {
+                             const std::string& body, Call& call, uint64_t& seen) {
   const RequestIdentity identity = IdentityOf(path, header.AuthNonce, body);
   const bool isRemembered = route.access == Access::Session || route.access == Access::SessionRetriedAnew;
 
   const std::lock_guard lock(mutex);
   Transaction transaction = store.Begin();
+  seen = store.CommitsBegun();  // No other commit can come under the lock.
   if (isRemembered || route.access == Access::SessionSecret) {
     std::optional<Account> caller = store.OwnerOf(KeyKind::Session, header.AuthToken);
     RefuseUnless(caller.has_value(), ResultCode::SESSION_EXPIRATION);
@@ -134,10 +149,7 @@ std::string Api::ApplyLocked(const Route& route, const std::string& path, const 
     std::optional<std::string> earlier = store.ReplyToExactRepeat(call.account.id, identity);
     if (!earlier && route.access == Access::SessionRetriedAnew)
       earlier = store.ReplyToLastIfSame(call.account.id, identity);
-    if (earlier) {
-      wrote = true;  // Its write may still be on its way to the disk, in the thread that applied it.
-      return *earlier;
-    }
+    if (earlier) return *earlier;
     // Applied in this session, but too long ago for its reply to be kept: a copy, and never applied twice.
     RefuseUnless(!store.WasApplied(call.account.id, identity));
   }
@@ -148,7 +160,8 @@ std::string Api::ApplyLocked(const Route& route, const std::string& path, const 
   unmoved.latestTime = call.latestBefore;
   const bool changed = call.account.id != 0 && store.Differs(unmoved) && store.Save(call.account);
   if (changed && isRemembered) store.RememberReply(call.account.id, identity, reply);
-  wrote = transaction.Commit();
+  transaction.Commit();
+  seen = store.CommitsBegun();
   return reply;
 }
 
@@ -159,6 +172,7 @@ std::string Api::DescribeHoldings() {
   Call call{game, store, dice, newAccountKind, DateTime::Now(), allowances};
   call.account = Deref(store.Load(newest.front()), "the newest account");
   RecoverStamina(call);  // Only in this copy.
+  store.MakeDurable(store.CommitsBegun());
   std::string text;
   for (const auto& [name, amount] : HoldingsOf(call.account)) text += Format("{0} {1}\n", name, amount);
   return text;

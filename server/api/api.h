@@ -37,11 +37,12 @@ class Api {
   std::string DescribeHoldings();
 
  private:
+  // `seen` is the count of commits of which the request may have seen something.
   std::string Apply(const Route& route, const std::string& path, const std::string& authorization,
-                    const std::string& body, const std::string& address);
-  // Runs the request in one transaction under the lock; `wrote` tells whether it changed what is stored.
+                    const std::string& body, const std::string& address, uint64_t& seen);
+  // Runs the request in one transaction under the lock.
   std::string ApplyLocked(const Route& route, const std::string& path, const ApiHeaderDto& header,
-                          const std::string& body, Call& call, bool& wrote);
+                          const std::string& body, Call& call, uint64_t& seen);
 
   const GameData game;
   const AccountKind newAccountKind;

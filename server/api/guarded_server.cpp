@@ -1,15 +1,21 @@
 #include "server/api/guarded_server.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
+
+#include "base/format.h"
+#include "base/text.h"
 
 namespace Vantle::Server {
 namespace {
@@ -19,122 +25,68 @@ using std::chrono::milliseconds;
 
 constexpr size_t MostHeadBytes = 64 << 10;  // The request line and the headers.
 constexpr milliseconds WriteTime{10'000};   // For each part of a reply that the other end does not take.
+constexpr milliseconds SweepTime{50};       // How often deadlines are looked at.
 constexpr size_t MostRequestsPerConnection = 1000;
 
-// Whether the request that this thread reads ran past the most size, so that its refusal can say so.
+// Whether the request that this thread serves ran past the most size, so that its refusal can say so.
 thread_local bool requestTooLarge = false;
 
-// Starts a thread for a connection whenever none is idle, up to a most; beyond that, connections wait their turn.
-class GrowingPool final : public httplib::TaskQueue {
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lowered;
+}
+
+std::optional<size_t> ParseHex(std::string_view digits) {
+  size_t value = 0;
+  if (digits.empty() || digits.size() > 8) return std::nullopt;
+  for (const char digit : digits) {
+    const int place = std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0'
+                      : digit >= 'a' && digit <= 'f'                  ? digit - 'a' + 10
+                      : digit >= 'A' && digit <= 'F'                  ? digit - 'A' + 10
+                                                                      : -1;
+    if (place < 0) return std::nullopt;
+    value = value * 16 + static_cast<size_t>(place);
+  }
+  return value;
+}
+
+// One request gathered whole, served from memory; the reply goes straight to the socket.
+class GatheredStream final : public httplib::Stream {
  public:
-  explicit GrowingPool(int most) : most(most) {}
+  GatheredStream(int socket, std::string_view request) : fd(socket), request(request) {}
 
-  void enqueue(std::function<void()> job) override {
-    const std::lock_guard lock(mutex);
-    jobs.push_back(std::move(job));
-    if (jobs.size() > idle && std::ssize(threads) < most) threads.emplace_back([this] { Work(); });
-    woken.notify_one();
+  bool is_readable() const override { return read_ < request.size(); }
+  bool is_writable() const override {
+    pollfd watched{fd, POLLOUT, 0};
+    int ready;
+    do {
+      ready = poll(&watched, 1, static_cast<int>(WriteTime.count()));
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && (watched.revents & POLLOUT);
   }
-
-  void shutdown() override {
-    {
-      const std::lock_guard lock(mutex);
-      stopping = true;
-    }
-    woken.notify_all();
-    for (std::thread& thread : threads) thread.join();
-  }
-
- private:
-  void Work() {
-    for (;;) {
-      std::unique_lock lock(mutex);
-      ++idle;
-      woken.wait(lock, [this] { return stopping || !jobs.empty(); });
-      --idle;
-      if (jobs.empty()) return;
-      std::function<void()> job = std::move(jobs.front());
-      jobs.pop_front();
-      lock.unlock();
-      job();
-    }
-  }
-
-  const int most;
-  std::mutex mutex;
-  std::condition_variable woken;
-  std::deque<std::function<void()>> jobs;
-  std::vector<std::thread> threads;
-  size_t idle = 0;
-  bool stopping = false;
-};
-
-// One connection's socket, read through a buffer. Each request is given a deadline and a most size when its first
-// byte arrives; past either, reading fails, and the library refuses the request.
-class ConnectionStream final : public httplib::Stream {
- public:
-  ConnectionStream(int socket, const ConnectionLimits& limits) : fd(socket), limits(limits) {}
-
-  // Waits for the first byte of the next request, and starts its deadline and count.
-  bool AwaitRequest() {
-    if (begin == end && !Await(POLLIN, limits.idleTime)) return false;
-    deadline = Steady::now() + limits.requestDeadline;
-    received = end - begin;
-    requestTooLarge = false;
-    return true;
-  }
-
-  bool is_readable() const override { return begin < end || Await(POLLIN, Remaining()); }
-  bool is_writable() const override { return Await(POLLOUT, WriteTime); }
 
   ssize_t read(char* into, size_t size) override {
-    if (begin == end && !Fill()) return -1;
-    const size_t count = std::min(size, end - begin);
-    std::copy_n(buffer + begin, count, into);
-    begin += count;
+    if (read_ == request.size()) return -1;
+    const size_t count = std::min(size, request.size() - read_);
+    std::copy_n(request.data() + read_, count, into);
+    read_ += count;
     return static_cast<ssize_t>(count);
   }
 
   ssize_t write(const char* from, size_t size) override {
-    return is_writable() ? send(fd, from, size, MSG_NOSIGNAL) : -1;
+    for (;;) {
+      const ssize_t sent = send(fd, from, size, MSG_NOSIGNAL);
+      if (sent >= 0 || (errno != EAGAIN && errno != EINTR)) return sent;
+      if (!is_writable()) return -1;
+    }
   }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
   void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
   socket_t socket() const override { return fd; }
 
-  // Whether a request ran past its deadline or its size; the connection then ends after the refusal.
-  bool Overrun() const { return overrun; }
-
  private:
-  bool Fill() {
-    const size_t allowed = MostHeadBytes + limits.mostRequestBytes;
-    if (received >= allowed || !Await(POLLIN, Remaining())) {
-      overrun = true;
-      requestTooLarge = received >= allowed;
-      return false;
-    }
-    const ssize_t count = recv(fd, buffer, std::min(sizeof buffer, allowed - received), 0);
-    if (count <= 0) return false;
-    begin = 0;
-    end = static_cast<size_t>(count);
-    received += end;
-    return true;
-  }
-
-  milliseconds Remaining() const {
-    return std::max(milliseconds{0}, std::chrono::duration_cast<milliseconds>(deadline - Steady::now()));
-  }
-
-  bool Await(short event, milliseconds most) const {
-    pollfd watched{fd, event, 0};
-    int ready;
-    do {
-      ready = poll(&watched, 1, static_cast<int>(most.count()));
-    } while (ready < 0 && errno == EINTR);
-    return ready > 0 && (watched.revents & (event | POLLHUP | POLLERR));
-  }
-
   template <class Ask>
   void Address(Ask ask, std::string& ip, int& port) const {
     sockaddr_storage address{};
@@ -154,19 +106,272 @@ class ConnectionStream final : public httplib::Stream {
   }
 
   const int fd;
-  const ConnectionLimits limits;
-  char buffer[4096];
-  size_t begin = 0, end = 0;
-  size_t received = 0;
-  bool overrun = false;
-  Steady::time_point deadline = Steady::now();
+  const std::string_view request;
+  size_t read_ = 0;
 };
 
 }  // namespace
 
-GuardedServer::GuardedServer(const ConnectionLimits& limits) : limits(limits) {
+std::optional<size_t> RequestEnd(std::string_view received) {
+  const size_t headEnd = received.find("\r\n\r\n");
+  if (headEnd == received.npos) return std::nullopt;
+  const size_t bodyStart = headEnd + 4;
+  std::optional<size_t> length;
+  bool chunked = false;
+  for (size_t line = received.find("\r\n") + 2; line < headEnd;) {
+    const size_t lineEnd = received.find("\r\n", line);
+    const std::string_view header = received.substr(line, lineEnd - line);
+    line = lineEnd + 2;
+    const size_t colon = header.find(':');
+    if (colon == header.npos) continue;
+    const std::string name = Lowered(Trim(header.substr(0, colon)));
+    const std::string_view value = Trim(header.substr(colon + 1));
+    if (name == "transfer-encoding") chunked = Lowered(value).find("chunked") != std::string::npos;
+    if (name == "content-length") {
+      const std::optional<int> parsed = ParseInt(value);
+      if (!parsed || *parsed < 0) return received.size();
+      length = static_cast<size_t>(*parsed);
+    }
+  }
+  if (!chunked) {
+    const size_t end = bodyStart + length.value_or(0);
+    return end <= received.size() ? std::optional(end) : std::nullopt;
+  }
+  // Chunks: a size in hexadecimal (and maybe extensions), the bytes, an empty line; a size of 0 ends the body, after
+  // trailers that end with an empty line.
+  for (size_t at = bodyStart;;) {
+    const size_t sizeEnd = received.find("\r\n", at);
+    if (sizeEnd == received.npos) return std::nullopt;
+    const std::string_view sizeLine = received.substr(at, sizeEnd - at);
+    const std::optional<size_t> size = ParseHex(Trim(sizeLine.substr(0, sizeLine.find(';'))));
+    if (!size) return received.size();
+    if (*size == 0) {
+      const size_t trailers = sizeEnd + 2;
+      if (received.size() < trailers + 2) return std::nullopt;
+      if (received.substr(trailers, 2) == "\r\n") return trailers + 2;
+      const size_t trailersEnd = received.find("\r\n\r\n", trailers);
+      return trailersEnd == received.npos ? std::nullopt : std::optional(trailersEnd + 4);
+    }
+    at = sizeEnd + 2 + *size + 2;
+    if (at > received.size()) return std::nullopt;
+  }
+}
+
+class GuardedServer::Connections {
+ public:
+  Connections(GuardedServer& server, const ConnectionLimits& limits)
+      : server(server), limits(limits), poller(epoll_create1(EPOLL_CLOEXEC)) {
+    waiter = std::jthread([this](std::stop_token stop) { Wait(stop); });
+    for (int count = 0; count < limits.workers; ++count)
+      workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+  }
+
+  ~Connections() {
+    {
+      const std::lock_guard lock(mutex);
+      for (std::jthread& worker : workers) worker.request_stop();
+      waiter.request_stop();
+      ready.notify_all();
+    }
+    workers.clear();
+    waiter = {};
+    for (auto& [id, connection] : open) Close(*connection);
+    close(poller);
+  }
+
+  // Takes a connection that has just been accepted.
+  void Add(int socket) {
+    const int flags = fcntl(socket, F_GETFL);
+    fcntl(socket, F_SETFL, flags | O_NONBLOCK);
+    const std::lock_guard lock(mutex);
+    if (std::ssize(open) >= limits.mostConnections) MakeRoom();
+    const uint64_t id = ++lastId;
+    auto connection = std::make_unique<Connection>(Connection{.fd = socket, .id = id});
+    Idle(*connection);
+    Arm(*connection, EPOLL_CTL_ADD);
+    open.emplace(id, std::move(connection));
+  }
+
+ private:
+  struct Connection {
+    int fd = -1;
+    uint64_t id = 0;
+    std::string received;  // Of requests not yet served.
+    Steady::time_point deadline;
+    bool waitsForRest = false;  // A request has begun: the deadline is that of the request, not of the idle time.
+    bool busy = false;          // With a worker, which alone touches it then.
+    bool tooLarge = false;
+    size_t served = 0;
+  };
+
+  void Idle(Connection& connection) {
+    connection.waitsForRest = false;
+    connection.deadline = Steady::now() + limits.idleTime;
+  }
+
+  void Arm(const Connection& connection, int how) {
+    epoll_event event{.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT, .data = {.u64 = connection.id}};
+    epoll_ctl(poller, how, connection.fd, &event);
+  }
+
+  void Close(Connection& connection) {
+    epoll_ctl(poller, EPOLL_CTL_DEL, connection.fd, nullptr);
+    ::shutdown(connection.fd, SHUT_RDWR);
+    close(connection.fd);
+  }
+
+  // Under the mutex. The connection that has waited longest for a request is closed; one with a worker is left.
+  void MakeRoom() {
+    auto oldest = open.end();
+    for (auto each = open.begin(); each != open.end(); ++each) {
+      if (!each->second->busy && (oldest == open.end() || each->second->deadline < oldest->second->deadline))
+        oldest = each;
+    }
+    if (oldest == open.end()) return;
+    Close(*oldest->second);
+    open.erase(oldest);
+  }
+
+  // The one thread that waits on every connection.
+  void Wait(const std::stop_token& stop) {
+    epoll_event events[256];
+    while (!stop.stop_requested()) {
+      const int count = epoll_wait(poller, events, std::size(events), static_cast<int>(SweepTime.count()));
+      const std::lock_guard lock(mutex);
+      for (int index = 0; index < count; ++index) {
+        const auto found = open.find(events[index].data.u64);
+        if (found != open.end() && !found->second->busy) Receive(found);
+      }
+      Sweep();
+    }
+  }
+
+  // Under the mutex: reads what has arrived, and hands a whole request to a worker.
+  void Receive(std::map<uint64_t, std::unique_ptr<Connection>>::iterator found) {
+    Connection& connection = *found->second;
+    const size_t allowed = MostHeadBytes + limits.mostRequestBytes;
+    char bytes[16 << 10];
+    bool ended = false;
+    while (connection.received.size() < allowed) {
+      const ssize_t count = recv(connection.fd, bytes, std::min(sizeof bytes, allowed - connection.received.size()), 0);
+      if (count > 0) {
+        if (!connection.waitsForRest) {
+          connection.waitsForRest = true;
+          connection.deadline = Steady::now() + limits.requestDeadline;
+        }
+        connection.received.append(bytes, static_cast<size_t>(count));
+        continue;
+      }
+      ended = count == 0 || (errno != EAGAIN && errno != EINTR);
+      break;
+    }
+    if (RequestEnd(connection.received)) {
+      Hand(connection);
+    } else if (connection.received.size() >= allowed) {
+      connection.tooLarge = true;
+      Hand(connection);
+    } else if (ended) {
+      Close(connection);
+      open.erase(found);
+    } else {
+      Arm(connection, EPOLL_CTL_MOD);
+    }
+  }
+
+  // Under the mutex: closes connections that have waited past their time. A request begun is handed over as it is,
+  // to be refused.
+  void Sweep() {
+    const Steady::time_point now = Steady::now();
+    for (auto each = open.begin(); each != open.end();) {
+      Connection& connection = *each->second;
+      if (connection.busy || connection.deadline > now) {
+        ++each;
+      } else if (connection.waitsForRest && !connection.received.empty()) {
+        Hand(connection);
+        ++each;
+      } else {
+        Close(connection);
+        each = open.erase(each);
+      }
+    }
+  }
+
+  void Hand(Connection& connection) {
+    connection.busy = true;
+    handed.push_back(&connection);
+    ready.notify_one();
+  }
+
+  void Work(const std::stop_token& stop) {
+    for (;;) {
+      std::unique_lock lock(mutex);
+      ready.wait(lock, [&] { return stop.stop_requested() || !handed.empty(); });
+      if (stop.stop_requested()) return;
+      Connection& connection = *handed.front();
+      handed.pop_front();
+      lock.unlock();
+      const bool keep = Serve(connection);
+      lock.lock();
+      connection.busy = false;
+      if (keep) {
+        Arm(connection, EPOLL_CTL_MOD);
+      } else {
+        Close(connection);
+        open.erase(connection.id);
+      }
+    }
+  }
+
+  // Serves the requests gathered whole, one after another; answers whether the connection stays open.
+  bool Serve(Connection& connection) {
+    for (;;) {
+      const std::optional<size_t> end = RequestEnd(connection.received);
+      const bool overrun = !end;  // Too large, or past its deadline.
+      const std::string_view request =
+          std::string_view(connection.received).substr(0, end.value_or(connection.received.size()));
+      GatheredStream stream(connection.fd, request);
+      requestTooLarge = connection.tooLarge;
+      bool closed = false;
+      const bool last = ++connection.served >= MostRequestsPerConnection;
+      const bool served = server.process_request(stream, last || overrun, closed, nullptr);
+      if (!served || closed || overrun || last || !server.is_running()) return false;
+      connection.received.erase(0, request.size());
+      Idle(connection);
+      if (connection.received.empty()) return true;
+      // A request sent before the last one was answered.
+      connection.waitsForRest = true;
+      connection.deadline = Steady::now() + limits.requestDeadline;
+      if (!RequestEnd(connection.received)) return true;
+    }
+  }
+
+  GuardedServer& server;
+  const ConnectionLimits limits;
+  const int poller;
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::map<uint64_t, std::unique_ptr<Connection>> open;
+  std::deque<Connection*> handed;
+  uint64_t lastId = 0;
+  std::vector<std::jthread> workers;
+  std::jthread waiter;
+};
+
+namespace {
+
+// The library hands each accepted connection here, in its own thread, and it is taken at once.
+class AtOnce final : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> job) override { job(); }
+  void shutdown() override {}
+};
+
+}  // namespace
+
+GuardedServer::GuardedServer(const ConnectionLimits& limits)
+    : connections(std::make_unique<Connections>(*this, limits)) {
   set_payload_max_length(limits.mostRequestBytes);
-  new_task_queue = [most = limits.mostConnections] { return new GrowingPool(most); };
+  new_task_queue = [] { return new AtOnce; };
   // A body in chunks is refused as one with a length would be.
   set_error_handler(HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
     if (requestTooLarge) response.status = 413;
@@ -174,16 +379,10 @@ GuardedServer::GuardedServer(const ConnectionLimits& limits) : limits(limits) {
   }));
 }
 
+GuardedServer::~GuardedServer() = default;
+
 bool GuardedServer::process_and_close_socket(socket_t socket) {
-  {
-    ConnectionStream stream(socket, limits);
-    for (size_t left = MostRequestsPerConnection; left > 0 && is_running() && stream.AwaitRequest(); --left) {
-      bool closed = false;
-      if (!process_request(stream, left == 1, closed, nullptr) || closed || stream.Overrun()) break;
-    }
-  }
-  ::shutdown(socket, SHUT_RDWR);
-  close(socket);
+  connections->Add(socket);
   return true;
 }
 

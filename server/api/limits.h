@@ -11,7 +11,9 @@ struct ConnectionLimits {
   std::chrono::milliseconds requestDeadline{10'000};  // From a request's first byte to its last.
   std::chrono::milliseconds idleTime{5'000};          // Before a connection's next request, or its first.
   size_t mostRequestBytes = 1 << 20;                  // Of a request's body; its head may add a little.
-  int mostConnections = 256;                          // Served at once; the others wait to be accepted.
+  // Held open at once; past it, the one that has waited longest for a request of its own is closed.
+  int mostConnections = 1000;
+  int workers = 16;  // Serve requests that have arrived whole.
 };
 
 struct TryLimits {

@@ -25,11 +25,12 @@ bool Allowance::Use(const std::string& name, int64_t now) {
 
 Allowance::Bucket& Allowance::Refilled(const std::string& name, int64_t now) {
   if (buckets.size() >= MostRemembered) {
-    std::erase_if(buckets, [&](const auto& entry) { return entry.second.time <= now - every.count() * 1000 * most; });
+    const double refillMilliseconds = every.count() * 1000 * most;
+    std::erase_if(buckets, [&](const auto& entry) { return entry.second.time <= now - refillMilliseconds; });
   }
   Bucket& bucket = buckets.try_emplace(name, Bucket{static_cast<double>(most), now}).first->second;
   // A clock that goes back refills nothing.
-  const double earned = static_cast<double>(std::max<int64_t>(now - bucket.time, 0)) / (every.count() * 1000.0);
+  const double earned = static_cast<double>(std::max<int64_t>(now - bucket.time, 0)) / (every.count() * 1000);
   bucket.tries = std::min<double>(most, bucket.tries + earned);
   bucket.time = std::max(bucket.time, now);
   return bucket;

@@ -11,7 +11,8 @@ namespace Vantle::Server {
 
 class Allowance {
  public:
-  Allowance(int most, std::chrono::seconds every) : most(most), every(every) {}
+  // `every` is kept exact: a most of tries above the seconds of a lock-out refills in less than a second each.
+  Allowance(int most, std::chrono::duration<double> every) : most(most), every(every) {}
 
   // Whether `name` has a try left at `now` (Unix milliseconds).
   bool Allows(const std::string& name, int64_t now);
@@ -26,7 +27,7 @@ class Allowance {
   Bucket& Refilled(const std::string& name, int64_t now);
 
   const int most;
-  const std::chrono::seconds every;
+  const std::chrono::duration<double> every;
   std::mutex mutex;
   std::map<std::string, Bucket> buckets;
 };

@@ -49,7 +49,7 @@ std::optional<UserInformationDto> FindProfile(Call& call, int userId) {
     profile = sample->profile;
     SetLastPlayed(profile, call.now.UnixSeconds() - SecondsApart * place * place);
   } else {
-    const std::optional<Account> other = userId == call.account.id ? std::nullopt : call.store.Load(userId);
+    const std::shared_ptr<const Account> other = userId == call.account.id ? nullptr : call.store.Read(userId);
     if (!other || other->tutorial) return std::nullopt;
     profile = OwnProfile(*other);
   }

@@ -4,12 +4,14 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "base/log.h"
 #include "base/require.h"
 
 namespace Vantle::Server {
 
-Database::Database(const std::string& path) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::string& path) : path(path), connection(nullptr, sqlite3_close) {
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(path.c_str(), &opened);
   connection.reset(opened);
@@ -28,8 +30,21 @@ Database::~Database() {
 
 int64_t Database::Changes() const { return sqlite3_total_changes64(connection.get()); }
 
-void Database::SyncLog() const {
-  if (logFile >= 0) Require(fdatasync(logFile) == 0, "cannot write the accounts' log to the disk");
+void Database::MakeDurable(uint64_t commits) {
+  if (commitsDurable >= commits) return;  // Without waiting for a write-through of later commits.
+  const std::lock_guard lock(writingThrough);
+  while (commitsDurable < commits) {
+    // Only commits that have ended are surely in the log; one that has begun is about to be, and is waited for.
+    const uint64_t covered = commitsEnded;
+    if (covered < commits && covered == commitsDurable) {
+      std::this_thread::yield();
+      continue;
+    }
+    if (watchWriteThrough) watchWriteThrough(path, false);
+    if (logFile >= 0) Require(fdatasync(logFile) == 0, "cannot write the accounts' log to the disk");
+    if (watchWriteThrough) watchWriteThrough(path, true);
+    commitsDurable = covered;
+  }
 }
 
 // A damaged file is left exactly as it is: not even the closing checkpoint may write to it.
@@ -84,22 +99,32 @@ std::vector<std::string> Database::Run(const char* sql, std::initializer_list<st
   return column;
 }
 
-Transaction::Transaction(Database& database) : open(&database), changesBefore(database.Changes()) {
+Transaction::Transaction(Database& database, std::function<void(bool committed)> ended)
+    : open(&database), changesBefore(database.Changes()), ended(std::move(ended)) {
   database.Run("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
+  if (!open) return;
   try {
-    if (open) open->Run("ROLLBACK");
+    open->Run("ROLLBACK");
   } catch (const InvariantError& error) {
     Log::Error(error.what());
   }
+  if (ended) ended(false);
 }
 
 bool Transaction::Commit() {
-  open->Run("COMMIT");
+  // Statements count their changes as they run, so a commit is known to change rows before it is made.
   const bool changed = open->Changes() != changesBefore;
+  struct Counted {
+    Database* database;
+    Counted(Database* database) : database(database) { database && ++database->commitsBegun; }
+    ~Counted() { database && ++database->commitsEnded; }  // Also when it fails, so that no one waits for it.
+  } counted{changed ? open : nullptr};
+  open->Run("COMMIT");
   open = nullptr;
+  if (ended) ended(true);
   return changed;
 }
 

@@ -1,8 +1,11 @@
 // One SQLite file. Every value reaches a statement as a bound parameter.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -29,9 +32,17 @@ class Database {
   std::vector<std::string> Run(const char* sql, std::initializer_list<std::string> parameters = {});
   // Rows changed since the file was opened.
   int64_t Changes() const;
-  // Commits reach the log and are safe from a crash of this program at once, and from a crash of the machine once
-  // this has written the log through to the disk. Any thread: a caller need not hold up others while the disk works.
-  void SyncLog() const;
+  // Commits reach the log and are safe from a crash of this program at once, and from a crash of the machine only
+  // once the log is written through to the disk. Commits are counted as each begins, so this is at least the count
+  // of those that any read so far has seen.
+  uint64_t CommitsBegun() const { return commitsBegun; }
+  // Returns once the disk holds the first `commits` commits: writes the log through unless a write-through since
+  // has covered them. Any thread, and outside any lock of the caller's: one write-through serves all who wait.
+  void MakeDurable(uint64_t commits);
+
+  // Lets a test stand in for the disk: called with the file's path before each write-through of its log (with false)
+  // and after it.
+  static inline std::function<void(const std::string& path, bool written)> watchWriteThrough;
 
  private:
   void CheckWhole(const std::string& path);
@@ -40,25 +51,33 @@ class Database {
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  const std::string path;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
   // Each text is prepared once and kept for its next run. Gone before the connection closes.
   std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> statements;
   int logFile = -1;  // Without it, each commit waits for the disk.
+  std::atomic<uint64_t> commitsBegun = 0, commitsEnded = 0;
+  std::mutex writingThrough;
+  std::atomic<uint64_t> commitsDurable = 0;  // Grows under writingThrough.
+
+  friend class Transaction;
 };
 
 // Rolls back unless it is committed.
 class Transaction {
  public:
-  explicit Transaction(Database& database);
+  // `ended` hears whether it was committed.
+  explicit Transaction(Database& database, std::function<void(bool committed)> ended = nullptr);
   Transaction(const Transaction&) = delete;
   ~Transaction();
 
-  // Whether it changed any row.
+  // Whether it changed any row. The change is safe from a crash of the machine only after MakeDurable.
   bool Commit();
 
  private:
   Database* open;
   int64_t changesBefore;
+  std::function<void(bool committed)> ended;
 };
 
 }  // namespace Vantle::Server

@@ -369,5 +369,25 @@ TEST_F(ApiTest, FloodsAndGuessersMustWait) {
   EXPECT_EQ(codeOf(guesser, "10.0.0.4", right), 0);
 }
 
+// More tries than the lock-out has seconds: each comes back after 0.9 s, not at once.
+TEST_F(ApiTest, ALockOutOfAThousandTriesStillLocks) {
+  Settings settings = TestSettings(AccountKind::Ready);
+  settings.tries.failedTakeOvers = 1000;
+  settings.tries.lockOut = std::chrono::seconds(900);
+  api = std::make_unique<Api>(settings);
+  TestClient guesser(*api);
+  guesser.address = "10.0.0.3";
+  const auto guess = [&] { return guesser.Send(GetBackupUserRequestDto{{}, 1, NewKey()}).resultCode; };
+  int refusedAsUnknown = 0;
+  for (int count = 0; count < 1000; ++count) refusedAsUnknown += guess() == ResultCode::INVALID_KEY;
+  EXPECT_EQ(refusedAsUnknown, 1000);
+  EXPECT_EQ(guess(), ResultCode::BACKUPKEY_AUTH_FAILED);
+  Clock::Advance(800);
+  EXPECT_EQ(guess(), ResultCode::BACKUPKEY_AUTH_FAILED);
+  Clock::Advance(100);
+  EXPECT_EQ(guess(), ResultCode::INVALID_KEY);
+  EXPECT_EQ(guess(), ResultCode::BACKUPKEY_AUTH_FAILED);
+}
+
 }  // namespace
 }  // namespace Vantle::Server

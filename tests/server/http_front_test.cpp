@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "server/api/guarded_server.h"
 #include "server/test_client.h"
 
 namespace Vantle::Server {
@@ -142,6 +143,71 @@ TEST(HttpFront, SlowConnectionsHoldNoOneUp) {
   trickle.request_stop();
   trickle.join();
   for (const int connection : slow) close(connection);
+}
+
+// Beside a crowd of idle connections and connections that send their request a line at a time, each ordinary
+// request is answered at once; the crowd's connections are closed as their time runs out.
+TEST(HttpFront, ACrowdShutsOutNoOne) {
+  Settings settings = TestSettings(AccountKind::New);
+  settings.connections.requestDeadline = 3s;
+  settings.connections.idleTime = 2s;
+  const Served served(settings);
+  std::vector<int> crowd;
+  for (int count = 0; count < 900; ++count) {
+    crowd.push_back(served.Connect());
+    if (count >= 600) SendAll(crowd.back(), "GET /domain.txt HTTP/1.1\r\nHost: vantle.test\r\n");
+  }
+  std::jthread trickle([&](std::stop_token stop) {
+    for (int line = 0; line < 8 && !stop.stop_requested(); ++line) {
+      std::this_thread::sleep_for(500ms);
+      for (size_t index = 600; index < crowd.size(); ++index) SendAll(crowd[index], "X-Slow: 1\r\n");
+    }
+  });
+  for (int request = 0; request < 6; ++request) {
+    const Steady::time_point sent = Steady::now();
+    EXPECT_TRUE(served.Answers()) << request;
+    EXPECT_LT(Steady::now() - sent, 1s) << request;
+    std::this_thread::sleep_for(300ms);
+  }
+  trickle.request_stop();
+  trickle.join();
+  std::this_thread::sleep_for(1500ms);  // Past the idle time and the deadline.
+  int closed = 0;
+  for (const int connection : crowd) {
+    char bytes[512];
+    while (recv(connection, bytes, sizeof bytes, MSG_DONTWAIT) > 0) {
+    }
+    pollfd watched{connection, POLLIN, 0};
+    closed += poll(&watched, 1, 0) == 1 && recv(connection, bytes, sizeof bytes, MSG_DONTWAIT) == 0;
+    close(connection);
+  }
+  EXPECT_EQ(closed, 900);
+}
+
+// Where a request gathered so far ends, however its body is framed: after it may come the start of the next.
+TEST(HttpFront, ARequestIsWholeWhenItsFramingSaysSo) {
+  enum Kind { Partial, Whole, Unreadable };
+  const std::string head = "POST /api/v1/x HTTP/1.1\r\nHost: vantle.test\r\n";
+  const std::string chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+  const std::vector<std::pair<std::string, Kind>> cases = {
+      {"GET /domain.txt HTTP/1.1\r\nHost: vantle.test", Partial},
+      {"GET /domain.txt HTTP/1.1\r\nHost: vantle.test\r\n\r\n", Whole},
+      {head + "Content-Length: 5\r\n\r\nabcd", Partial},
+      {head + "content-length: 5\r\n\r\nabcde", Whole},
+      {head + "Content-Length: lots\r\n\r\n", Unreadable},
+      {chunked + "5\r\nabcde\r\n", Partial},
+      {chunked + "5\r\nabcde\r\n0\r\n", Partial},
+      {chunked + "5;x=1\r\nabcde\r\n0\r\n\r\n", Whole},
+      {chunked + "0\r\nX-Trailer: 1\r\n\r\n", Whole},
+      {chunked + "zz\r\n", Unreadable},
+  };
+  for (const auto& [request, kind] : cases) {
+    const std::string received = request + (kind == Partial ? "" : "GET /");
+    const std::optional<size_t> end = kind == Partial ? std::nullopt
+                                      : kind == Whole ? std::optional(request.size())
+                                                      : std::optional(received.size());
+    EXPECT_EQ(RequestEnd(received), end) << request;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/codec/json.h"
 #include "base/files.h"
+#include "server/test_client.h"
 #include "support/log_expectations.h"
 
 namespace Vantle::Server {
@@ -44,6 +46,68 @@ TEST(Store, ADamagedFileIsRefusedAndLeftAsItIs) {
     }
     EXPECT_EQ(Files::Read(path), bytes) << name;
   }
+}
+
+// An account written as one whole document, as the store kept every account before its lists had rows of their
+// own, reads the same; and after each kind of change, it reads as changed, also in a store opened anew.
+TEST(Store, AnAccountWrittenWholeReadsTheSameAndChangesAsAsked) {
+  Account veteran;
+  {
+    Api api(TestSettings(AccountKind::Veteran));
+    TestClient client(api);
+    Store store(TestDirectory() + "/server");
+    veteran = store.Load(store.NewestAccountIds(1).at(0)).value();
+  }
+  ASSERT_FALSE(veteran.userCharacterDtoList.empty());
+  const std::vector<std::pair<const char*, std::function<void(Account&)>>> changes = {
+      {"nothing", [](Account&) {}},
+      {"a single value", [](Account& account) { account.comment = "変わった"; }},
+      {"a list", [](Account& account) { account.userCharacterDtoList.pop_back(); }},
+      {"both", [](Account& account) {
+         account.gameMoney += 5;
+         account.presents.clear();
+       }}};
+  for (const auto& [name, change] : changes) {
+    const std::string folder = TestDirectory() + "/" + name;
+    Files::MakeDirectory(folder);
+    {
+      Store store(folder);  // Makes the tables, then the account goes in as it used to.
+      Database(folder + "/accounts.sqlite")
+          .Run("INSERT INTO accounts VALUES (?, ?)", {ToText(veteran.id), ToJson(veteran)});
+    }
+    Account expected = veteran;
+    change(expected);
+    {
+      Store store(folder);
+      EXPECT_EQ(ToJson(store.Load(veteran.id).value()), ToJson(veteran)) << name;
+      Transaction transaction = store.Begin();
+      EXPECT_EQ(store.Save(expected), std::string(name) != "nothing") << name;
+      transaction.Commit();
+      EXPECT_EQ(ToJson(store.Load(veteran.id).value()), ToJson(expected)) << name;
+    }
+    Store reopened(folder);
+    EXPECT_EQ(ToJson(reopened.Load(veteran.id).value()), ToJson(expected)) << name;
+    // A second change, now that the lists have rows.
+    expected.level += 1;
+    expected.userItemDtoList.clear();
+    reopened.Save(expected);
+    EXPECT_EQ(ToJson(Store(folder).Load(veteran.id).value()), ToJson(expected)) << name;
+  }
+}
+
+// What a rolled-back transaction saved is forgotten, and what another program writes to the file is read anew.
+TEST(Store, KeptAccountsFollowTheFile) {
+  const std::string folder = TestDirectory();
+  Store store(folder);
+  store.Save(Account{.id = 7, .comment = "first"});
+  {
+    Transaction transaction = store.Begin();
+    store.Save(Account{.id = 7, .comment = "rolled back"});
+    EXPECT_EQ(store.Load(7)->comment, "rolled back");
+  }
+  EXPECT_EQ(store.Load(7)->comment, "first");
+  Store(folder).Save(Account{.id = 7, .comment = "from elsewhere"});
+  EXPECT_EQ(store.Load(7)->comment, "from elsewhere");
 }
 
 }  // namespace

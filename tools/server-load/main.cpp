@@ -38,7 +38,7 @@ constexpr const char* Origin = "http://vantle.test";
 // A server program started on a free loopback port with a data folder of its own, killed at the end.
 class Running {
  public:
-  explicit Running(const std::string& program) : folder(Files::MakeTemporaryDirectory()) {
+  Running(const std::string& program, const std::string& account) : folder(Files::MakeTemporaryDirectory()) {
     int output[2];
     Require(pipe(output) == 0, "no pipe");
     process = fork();
@@ -48,7 +48,8 @@ class Running {
       const int quiet = open("/dev/null", O_WRONLY);  // Its log of every refusal.
       dup2(quiet, STDERR_FILENO);
       close(output[0]);
-      execl(program.c_str(), program.c_str(), "--port", "0", "--data", folder.c_str(), "--account", "ready", nullptr);
+      execl(program.c_str(), program.c_str(), "--port", "0", "--data", folder.c_str(), "--account", account.c_str(),
+            nullptr);
       _exit(127);
     }
     close(output[1]);
@@ -207,6 +208,24 @@ std::pair<int, int> ChunkedProbe(const Running& server, int megabytes) {
   return {before, server.PeakMegabytes()};
 }
 
+// Times `count` ordinary requests one after another, `apart`, each given up after 10 s: how many were answered, and
+// the slowest time in milliseconds.
+std::pair<int, double> TimeOrdinary(const Running& server, int count, std::chrono::milliseconds apart) {
+  int answered = 0;
+  double slowest = 0;
+  for (int request = 0; request < count; ++request) {
+    httplib::Client client("127.0.0.1", server.port);
+    client.set_connection_timeout(10);
+    client.set_read_timeout(10);
+    const Steady::time_point sent = Steady::now();
+    const auto reply = client.Get("/domain.txt");
+    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
+    if (reply && reply->status == 200) ++answered;
+    std::this_thread::sleep_for(apart);
+  }
+  return {answered, slowest};
+}
+
 // `count` connections send a header line each `every` for `during`; meanwhile ordinary requests are timed, each
 // given up after 10 s. Answers how many of those were answered, and their slowest time in milliseconds.
 std::pair<int, double> SlowProbe(const Running& server, int count, std::chrono::milliseconds every,
@@ -223,31 +242,57 @@ std::pair<int, double> SlowProbe(const Running& server, int count, std::chrono::
     }
   });
   std::this_thread::sleep_for(500ms);
-  int answered = 0;
-  double slowest = 0;
-  for (int request = 0; request < ordinary; ++request) {
-    httplib::Client client("127.0.0.1", server.port);
-    client.set_connection_timeout(10);
-    client.set_read_timeout(10);
-    const Steady::time_point sent = Steady::now();
-    const auto reply = client.Get("/domain.txt");
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
-    if (reply && reply->status == 200) ++answered;
-  }
+  const auto answers = TimeOrdinary(server, ordinary, 0s);
   trickle.request_stop();
   trickle.join();
   for (const int connection : slow) close(connection);
-  return {answered, slowest};
+  return answers;
 }
 
-int Run(const std::vector<std::string>& programs, int clients, int requests, int guessers, bool probes,
-        std::chrono::seconds most) {
-  std::cout << Format("{0} clients x {1} requests (a write among each four); then the same with {2} guessers\n",
-                      clients, requests, guessers);
+// `idle` connections that send nothing and `slow` ones that send a header line each 2 s, opened anew as the server
+// closes them, for `during`; meanwhile `ordinary` requests are timed one after another, each given up after 10 s.
+// Answers how many of those were answered, and their slowest time in milliseconds.
+std::pair<int, double> CrowdProbe(const Running& server, int idle, int slow, std::chrono::seconds during,
+                                  int ordinary) {
+  std::vector<int> crowd;
+  for (int index = 0; index < idle + slow; ++index) {
+    crowd.push_back(Connect(server.port));
+    if (index >= idle) SendAll(crowd.back(), "GET /domain.txt HTTP/1.1\r\nHost: vantle.test\r\n");
+  }
+  std::jthread keep([&](std::stop_token stop) {
+    for (const Steady::time_point end = Steady::now() + during; Steady::now() < end && !stop.stop_requested();) {
+      std::this_thread::sleep_for(2s);
+      for (size_t index = 0; index < crowd.size(); ++index) {
+        const bool isSlow = static_cast<int>(index) >= idle;
+        char bytes[512];
+        // A connection that the server closed comes back, as a crowd's would.
+        if (recv(crowd[index], bytes, sizeof bytes, MSG_DONTWAIT) == 0) {
+          close(crowd[index]);
+          crowd[index] = Connect(server.port);
+          if (isSlow) SendAll(crowd[index], "GET /domain.txt HTTP/1.1\r\nHost: vantle.test\r\n");
+        } else if (isSlow) {
+          SendAll(crowd[index], "X-Slow: 1\r\n");
+        }
+      }
+    }
+  });
+  std::this_thread::sleep_for(500ms);
+  const auto answers = TimeOrdinary(server, ordinary, 1s);
+  keep.request_stop();
+  keep.join();
+  for (const int connection : crowd) close(connection);
+  return answers;
+}
+
+int Run(const std::vector<std::string>& programs, const std::string& account, int clients, int requests, int guessers,
+        bool probes, std::chrono::seconds most) {
+  std::cout << Format(
+      "{0} clients x {1} requests (a write among each four) on {3} accounts; then the same with {2} guessers\n",
+      clients, requests, guessers, account);
   for (const std::string& program : programs) {
     std::cout << "\n" << program << std::endl;
     {
-      const Running server(program);
+      const Running server(program, account);
       std::vector<std::unique_ptr<Player>> players;
       for (int index = 0; index < clients; ++index) {
         players.push_back(std::make_unique<Player>(server.port));
@@ -268,17 +313,26 @@ int Run(const std::vector<std::string>& programs, int clients, int requests, int
     }
     if (!probes) continue;
     {
-      const Running server(program);
+      const Running server(program, "ready");
       const auto [before, after] = ChunkedProbe(server, 256);
       std::cout << Format("  256 chunks of 1 MB, unsigned: peak memory {0} MB before, {1} MB after", before, after)
                 << std::endl;
     }
     {
-      const Running server(program);
+      const Running server(program, "ready");
       const auto [answered, slowest] = SlowProbe(server, 64, 3s, 12s, 5);
       std::cout << Format(
                        "  64 connections sending a header line each 3 s: {0} of 5 requests answered, slowest {1:f0} ms",
                        answered, slowest)
+                << std::endl;
+    }
+    {
+      const Running server(program, "ready");
+      const auto [answered, slowest] = CrowdProbe(server, 600, 300, 20s, 10);
+      std::cout << Format(
+                       "  600 idle connections and 300 sending a header line each 2 s: {0} of 10 requests answered, "
+                       "slowest {1:f0} ms, peak memory {2} MB",
+                       answered, slowest, server.PeakMegabytes())
                 << std::endl;
     }
   }
@@ -294,10 +348,12 @@ int main(int argc, char** argv) try {
   int clients = 50, requests = 200, guessers = 8;
   bool probes = false;
   int mostSeconds = 60;
+  std::string account = "ready";
   CLI::App options("Loads stand-in servers on loopback, one after another, and prints their figures.",
                    "vantle-server-load");
   options.add_option("servers", programs, "Server programs to load in turn")->required()->check(CLI::ExistingFile);
   options.add_option("--clients", clients, "Players at once")->check(CLI::Range(1, 200));
+  options.add_option("--account", account, "New players start as this prepared account (ready, hoarder, ...)");
   options.add_option("--requests", requests, "Requests of each player")->check(CLI::Range(1, 2000));
   options.add_option("--guessers", guessers, "Take-over guessers in the second round")->check(CLI::Range(0, 32));
   options.add_option("--most-seconds", mostSeconds, "Ends a round early after so many seconds")
@@ -305,7 +361,7 @@ int main(int argc, char** argv) try {
   options.add_flag("--probes", probes, "Also send a body of many chunks, and hold slow connections open");
   if (const auto exitCode = ReadCommandLine(options, argc, argv)) return *exitCode;
   std::signal(SIGPIPE, SIG_IGN);
-  return Run(programs, clients, requests, guessers, probes, std::chrono::seconds(mostSeconds));
+  return Run(programs, account, clients, requests, guessers, probes, std::chrono::seconds(mostSeconds));
 } catch (const std::exception& error) {
   std::cerr << "vantle-server-load: " << error.what() << "\n";
   return 1;

@@ -1,0 +1,113 @@
+// What a crash of the machine leaves: the disk as it was at the last write-through of the accounts' log. A reply that
+// shows more than that is one that a restart can take back.
+#include <condition_variable>
+#include <future>
+
+#include "data/wire/endpoints/friend_dto.h"
+#include "data/wire/endpoints/player_dto.h"
+#include "server/test_client.h"
+
+namespace Vantle::Server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Stands in for the disk: keeps a copy of the files as each write-through leaves them, and can hold one up.
+class SlowDisk {
+ public:
+  explicit SlowDisk(std::string folder) : folder(std::move(folder)) {
+    Database::watchWriteThrough = [this](const std::string& path, bool written) {
+      if (path == this->folder + "/accounts.sqlite") written ? Keep() : Wait();
+    };
+  }
+  ~SlowDisk() {
+    Release();
+    Database::watchWriteThrough = nullptr;
+  }
+
+  void Hold() {
+    const std::lock_guard lock(mutex);
+    holding = true;
+  }
+  void Release() {
+    const std::lock_guard lock(mutex);
+    holding = false;
+    changed.notify_all();
+  }
+  // Whether a write-through is held up.
+  bool AwaitHeld(std::chrono::milliseconds most) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, most, [this] { return held; });
+  }
+
+  // The accounts' files after a crash now, in a folder of their own.
+  std::string Crash() {
+    const std::lock_guard lock(mutex);
+    const std::string after = TestDirectory() + "/crashed" + ToText(++crashes);
+    Files::MakeDirectory(after);
+    for (const auto& [name, bytes] : durable) Files::Write(after + "/" + name, bytes);
+    return after;
+  }
+
+ private:
+  void Wait() {
+    std::unique_lock lock(mutex);
+    held = holding;
+    changed.notify_all();
+    changed.wait(lock, [this] { return !holding; });
+    held = false;
+  }
+  void Keep() {
+    const std::lock_guard lock(mutex);
+    for (const char* name : {"accounts.sqlite", "accounts.sqlite-wal"})
+      durable[name] = Files::Read(folder + "/" + name).value_or("");
+  }
+
+  const std::string folder;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool holding = false, held = false;
+  int crashes = 0;
+  std::map<std::string, std::string> durable;
+};
+
+std::string CommentAfterRestart(const std::string& folder, int accountId) {
+  Store store(folder);
+  return store.Load(accountId).value().comment;
+}
+
+// One player changes the comment while the disk is slow; another looks the first one up meanwhile. Until the disk
+// holds the change, a crash would take it back, so the look-up may not show it yet.
+TEST(Durability, NoReplyShowsAChangeThatACrashCouldTakeBack) {
+  const Settings settings = TestSettings(AccountKind::Ready);
+  Api api(settings);
+  TestClient writer(api), reader(api);
+  const UserInformationDto profile = *writer.login.userInformationDto;
+  SlowDisk disk(settings.dataFolder);
+  writer.Ok(SaveProfileRequestDto{{}, profile.userName, "before"});
+
+  disk.Hold();
+  auto written = std::async(std::launch::async, [&] {
+    return writer.Send(SaveProfileRequestDto{{}, profile.userName, "after"});
+  });
+  ASSERT_TRUE(disk.AwaitHeld(5s));
+  auto lookedUp = std::async(std::launch::async, [&] {
+    return reader.Send(GetFriendsSearchRequestDto{{}, 2, profile.searchUserId}).userInformationDtoList.at(0).comment;
+  });
+  if (lookedUp.wait_for(500ms) == std::future_status::ready) {
+    const std::string shown = lookedUp.get();
+    EXPECT_EQ(shown, CommentAfterRestart(disk.Crash(), profile.userId)) << "a restart took back what a reply showed";
+  } else {
+    EXPECT_EQ(CommentAfterRestart(disk.Crash(), profile.userId), "before");
+  }
+
+  disk.Release();
+  EXPECT_EQ(written.get().resultCode, 0);
+  if (lookedUp.valid()) {
+    EXPECT_EQ(lookedUp.get(), "after");
+  }
+  EXPECT_EQ(CommentAfterRestart(disk.Crash(), profile.userId), "after");
+}
+
+}  // namespace
+}  // namespace Vantle::Server
