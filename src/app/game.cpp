@@ -3,9 +3,11 @@
 #include <chrono>
 
 #include "app/wiring.h"
+#include "base/log.h"
 #include "base/static_store.h"
 #include "core/application/build_settings.h"
 #include "engine/http/http.h"
+#include "engine/platform/directories.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "ui/framework/team_save.h"
@@ -14,6 +16,13 @@
 namespace Vantle {
 
 void Game::UseLocalServer(int port) { Http::ConnectToLoopback(BuildSettings::DevelopmentHost(), port); }
+
+// Two games on one home would end each other's sessions and write over each other's files, their log included.
+bool Game::TakeHome() {
+  if (!Directories::TakeHome()) return false;
+  Log::SetFile(Directories::State() + "/vantle.log");
+  return true;
+}
 
 void Game::Start(const std::string& scene) {
   WireLayers();

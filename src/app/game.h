@@ -11,6 +11,8 @@ struct Game {
   // Sends all traffic for the development host to a port of this machine.
   static void UseLocalServer(int port);
 
+  // Keeps the home to this copy of the game, and its log in it: false while another copy holds it.
+  static bool TakeHome();
   // From here on, each Stage::Step moves the game.
   static void Start(const std::string& scene = FirstScene);
   // In place of Start, when another copy of the game holds this device's data: says so, and quits when told.

@@ -29,12 +29,8 @@ int main(int argc, char** argv) try {
 
   std::signal(SIGPIPE, SIG_IGN);
   Log::SetEnabled(BuildSettings::IsDevelopment);
-  // Two games on one home would end each other's sessions and write over each other's files, their log included.
-  const bool isHomeOurs = Directories::TakeHome();
-  if (isHomeOurs)
-    Log::SetFile(Directories::State() + "/vantle.log");
-  else
-    std::cerr << "vantle: another copy of the game is using " << Directories::PersistentData() << "\n";
+  const bool isHomeOurs = Game::TakeHome();
+  if (!isHomeOurs) std::cerr << "vantle: another copy of the game is using " << Directories::PersistentData() << "\n";
   Window window("Vantle");
   if (!isHomeOurs) {
     Game::ShowHomeInUse();

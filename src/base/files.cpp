@@ -68,12 +68,23 @@ std::string AsideName(const std::string& path) {
   return Format("{0}.{1}-{2}{3}", path, getpid(), written++, TemporarySuffix);
 }
 
-template <class Iterator>
-std::vector<std::string> ListWith(const std::string& directory) {
+// The regular files below `directory`, as paths relative to it. A folder that cannot be read is passed over, as one
+// left by another user in the home must not keep the game from starting; a link to a folder is not followed.
+std::vector<std::string> ListFiles(const std::string& directory, bool isRecursive) {
   std::vector<std::string> names;
-  std::error_code missing;
-  for (const fs::directory_entry& entry : Iterator(directory, missing)) {
-    if (entry.is_regular_file(missing)) names.push_back(entry.path().lexically_relative(directory));
+  std::vector<fs::path> folders{directory};
+  while (!folders.empty()) {
+    const fs::path folder = std::move(folders.back());
+    folders.pop_back();
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+      std::error_code unknown;
+      if (entry->is_regular_file(unknown)) {
+        names.push_back(entry->path().lexically_relative(directory));
+      } else if (isRecursive && entry->is_directory(unknown) && !entry->is_symlink(unknown)) {
+        folders.push_back(entry->path());
+      }
+    }
   }
   std::ranges::sort(names);
   return names;
@@ -153,11 +164,9 @@ std::string MakeTemporaryDirectory() {
   return path;
 }
 
-std::vector<std::string> List(const std::string& directory) { return ListWith<fs::directory_iterator>(directory); }
+std::vector<std::string> List(const std::string& directory) { return ListFiles(directory, false); }
 
-std::vector<std::string> ListRecursive(const std::string& directory) {
-  return ListWith<fs::recursive_directory_iterator>(directory);
-}
+std::vector<std::string> ListRecursive(const std::string& directory) { return ListFiles(directory, true); }
 
 int SetWriteFault(int code) { return writeFault.exchange(code); }
 

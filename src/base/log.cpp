@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
-#include <regex>
+#include <optional>
 
 namespace Vantle::Log {
 namespace {
@@ -22,6 +22,115 @@ std::recursive_mutex listenerMutex;
 Listener* currentListener = nullptr;
 
 constexpr spdlog::level::level_enum SpdlogLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+
+// Masking is a scan of its own, once along the text and with no recursion: a text from a server can be a megabyte of
+// letters, and a backtracking matcher needs a frame of the stack for each of them.
+
+// Names whose value is masked, also inside a longer name such as backupKey or sessionToken. In lower case: a name
+// matches in any case.
+constexpr std::string_view SecretWords[] = {"key",   "token", "pass",    "secret", "sig",       "auth",
+                                            "nonce", "uuid",  "session", "cookie", "credential"};
+// A run of letters and digits this long is how keys, tokens and signatures look.
+constexpr size_t ShortestSecretRun = 20;
+constexpr std::string_view Mask = "***";
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+// A value ends at a blank, a quote or a separator of fields.
+bool IsValueByte(char c) { return !IsBlank(c) && std::string_view("\"',;&}").find(c) == std::string_view::npos; }
+// Not a slash, so that a path keeps its folders.
+bool IsRunByte(char c) {
+  return IsLetter(c) || (c >= '0' && c <= '9') || std::string_view("+_=-").find(c) != std::string_view::npos;
+}
+
+bool StartsWithWord(std::string_view text, size_t at, std::string_view lowerWord) {
+  if (text.size() - at < lowerWord.size()) return false;
+  for (size_t i = 0; i < lowerWord.size(); ++i) {
+    const char c = text[at + i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lowerWord[i]) return false;
+  }
+  return true;
+}
+
+size_t SecretWordAt(std::string_view text, size_t at) {
+  for (const std::string_view word : SecretWords) {
+    if (StartsWithWord(text, at, word)) return word.size();
+  }
+  return 0;
+}
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at;
+}
+
+size_t SkipQuote(std::string_view text, size_t at) { return at < text.size() && IsQuote(text[at]) ? at + 1 : at; }
+
+// What is masked after a name that ends at `at`: an optional quote, then `:` or `=` between blanks and an optional
+// quote, lead to a value, which may begin with "Bearer ". The value is the bytes from `From`, up to the first that
+// cannot be in one, and holds one at least after the word Bearer.
+struct Value {
+  size_t From, End;
+};
+
+size_t ValueEnd(std::string_view text, size_t at) {
+  while (at < text.size() && IsValueByte(text[at])) ++at;
+  return at;
+}
+
+std::optional<Value> ValueAfter(std::string_view text, size_t at) {
+  at = SkipBlanks(text, SkipQuote(text, at));
+  if (at == text.size() || (text[at] != ':' && text[at] != '=')) return std::nullopt;
+  at = SkipQuote(text, SkipBlanks(text, at + 1));
+  constexpr std::string_view Bearer = "bearer";
+  if (StartsWithWord(text, at, Bearer) && at + Bearer.size() < text.size() && IsBlank(text[at + Bearer.size()])) {
+    const size_t token = SkipBlanks(text, at + Bearer.size());
+    if (const size_t end = ValueEnd(text, token); end > token) return Value{at, end};
+  }
+  if (const size_t end = ValueEnd(text, at); end > at) return Value{at, end};
+  return std::nullopt;
+}
+
+std::string MaskedNamedValues(std::string_view text) {
+  std::string masked;
+  size_t copied = 0;
+  for (size_t at = 0; at < text.size();) {
+    const size_t word = SecretWordAt(text, at);
+    if (word == 0) {
+      ++at;
+      continue;
+    }
+    size_t nameEnd = at + word;
+    while (nameEnd < text.size() && (IsLetter(text[nameEnd]) || text[nameEnd] == '_')) ++nameEnd;
+    const std::optional<Value> value = ValueAfter(text, nameEnd);
+    // Every secret word that starts inside this name ends with it, and finds no value either.
+    if (!value) {
+      at = nameEnd;
+      continue;
+    }
+    masked.append(text.substr(copied, value->From - copied)).append(Mask);
+    copied = at = value->End;
+  }
+  return masked.append(text.substr(copied));
+}
+
+std::string MaskedLongRuns(std::string_view text) {
+  std::string masked;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = at;
+    while (end < text.size() && IsRunByte(text[end])) ++end;
+    if (end - at >= ShortestSecretRun) {
+      masked.append(Mask);
+    } else {
+      masked.append(text.substr(at, end - at));
+      if (end < text.size()) masked.push_back(text[end]);
+      ++end;
+    }
+    at = end;
+  }
+  return masked;
+}
 
 void Print(Level level, std::string_view text) {
   static spdlog::logger logger("vantle", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
@@ -67,16 +176,7 @@ void SetFile(const std::string& path, size_t mostBytes) {
   }
 }
 
-std::string Redacted(std::string_view text) {
-  static const std::regex named(
-      R"(((?:key|token|pass|secret|sig|auth|nonce|uuid|session|cookie|credential)[A-Za-z_]*["']?\s*[:=]\s*["']?))"
-      R"((?:bearer\s+)?[^\s"',;&}]+)",
-      std::regex::icase);
-  // Not across a slash, so that a path keeps its folders.
-  static const std::regex longRun(R"([A-Za-z0-9+_=-]{20,})");
-  const std::string masked = std::regex_replace(std::string(text), named, "$1***");
-  return std::regex_replace(masked, longRun, "***");
-}
+std::string Redacted(std::string_view text) { return MaskedLongRuns(MaskedNamedValues(text)); }
 
 void SetEnabled(bool enabled) { isEnabled = enabled; }
 

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include "base/crypto.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
@@ -84,6 +86,47 @@ TEST(Files, WritersNeverShareAFileAside) {
 
   EXPECT_EQ(Files::RemoveTemporaries(folder), 2);
   EXPECT_EQ(Files::ListRecursive(folder), (std::vector<std::string>{alive.substr(1), "record"}));
+}
+
+// A folder that another user left in the home, one run of the game under sudo say, is passed over by the listing and
+// by the sweep at start, which once ended the game before its window. Root reads every folder, but in a user namespace
+// of its own it is nobody to the files outside, as the player is to that folder.
+TEST(Files, AFolderThatCannotBeReadIsPassedOver) {
+  const std::string folder = TestDirectory() + "/home";
+  const std::string aside = ".999999999-0" + std::string(Files::TemporarySuffix);
+  for (const std::string& name :
+       std::vector<std::string>{"a/kept", "a/left" + aside, "locked/hidden" + aside, "z/left" + aside, "z/kept"}) {
+    Files::Write(folder + "/" + name, "");
+  }
+  for (const char* name : {"", "/a", "/z"}) chmod((folder + name).c_str(), 0777);
+  chmod(TestDirectory().c_str(), 0755);
+  chmod((folder + "/locked").c_str(), 0);
+
+  int result[2];
+  ASSERT_EQ(pipe(result), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && unshare(CLONE_NEWUSER) != 0) _exit(77);
+    std::string report;
+    try {
+      report = Join(Files::ListRecursive(folder), " ");
+      report += Format(" | removed {0}", Files::RemoveTemporaries(folder));
+      report += " | left " + Join(Files::ListRecursive(folder), " ");
+    } catch (const std::exception& error) {
+      report = error.what();
+    }
+    _exit(write(result[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 1);
+  }
+  close(result[1]);
+  std::string report(4096, '\0');
+  report.resize(std::max<ssize_t>(read(result[0], report.data(), report.size()), 0));
+  close(result[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod((folder + "/locked").c_str(), 0700);
+  chmod(TestDirectory().c_str(), 0700);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user namespace to read without privilege";
+  EXPECT_EQ(report, "a/kept a/left" + aside + " z/kept z/left" + aside + " | removed 2 | left a/kept z/kept");
 }
 
 TEST(FileLock, HasOneHolderAtATimeAndDiesWithItsProcess) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <filesystem>
+#include <random>
+#include <regex>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -53,6 +56,106 @@ TEST(LogRedaction, MasksWhatMightBeASecretAndKeepsTheRest) {
   }
   EXPECT_EQ(Log::Redacted("cannot write /home/a/data/saves: No space left on device"),
             "cannot write /home/a/data/saves: No space left on device");
+}
+
+// The masking as patterns once said it, for short texts only: the matcher recurses once a character.
+std::string RedactedByPatterns(const std::string& text) {
+  static const std::regex named(
+      R"(((?:key|token|pass|secret|sig|auth|nonce|uuid|session|cookie|credential)[A-Za-z_]*["']?\s*[:=]\s*["']?))"
+      R"((?:bearer\s+)?[^\s"',;&}]+)",
+      std::regex::icase);
+  static const std::regex longRun(R"([A-Za-z0-9+_=-]{20,})");
+  return std::regex_replace(std::regex_replace(text, named, "$1***"), longRun, "***");
+}
+
+// Texts made of the pieces that the masking looks at, in every order.
+TEST(LogRedaction, MasksAsThePatternsDid) {
+  const std::vector<std::string> pieces = {"key",
+                                           "Token",
+                                           "PASS",
+                                           "sig",
+                                           "session",
+                                           "monkey",
+                                           "Id",
+                                           "_x",
+                                           "bearer",
+                                           "Bearer",
+                                           " ",
+                                           "\t",
+                                           "\n",
+                                           ":",
+                                           "=",
+                                           "\"",
+                                           "'",
+                                           ",",
+                                           ";",
+                                           "&",
+                                           "}",
+                                           "/",
+                                           "a1b2",
+                                           "Q",
+                                           "-",
+                                           "+",
+                                           "9",
+                                           "é",
+                                           "kEyS",
+                                           std::string(19, 'z'),
+                                           std::string(20, '7'),
+                                           "uuid",
+                                           "au",
+                                           "th",
+                                           "ke",
+                                           "y",
+                                           "",
+                                           std::string(1, '\0')};
+  std::mt19937 random(7);
+  for (int i = 0; i < 5000; ++i) {
+    std::string text;
+    const int count = static_cast<int>(random() % 12);
+    for (int j = 0; j < count; ++j) text += pieces[random() % pieces.size()];
+    ASSERT_EQ(Log::Redacted(text), RedactedByPatterns(text)) << '"' << text << '"';
+  }
+}
+
+// A megabyte from a server, in the shapes that cost a backtracking matcher its stack or a naive scan its time, on a
+// thread with a stack far smaller than the main one.
+TEST(LogRedaction, TakesAMegabyteOnASmallStack) {
+  const size_t megabyte = size_t{1} << 20;
+  struct Case {
+    std::string text, masked;
+  };
+  const std::string run(megabyte, 'w');
+  std::string names;
+  while (names.size() < megabyte) names += "sessionkey";
+  std::string empties;
+  while (empties.size() < megabyte) empties += "key: '', ";
+  std::vector<Case> cases = {
+      {"banner https://cdn.test/" + run + ".png", "banner https://cdn.test/***.png"},
+      {"token=" + run + " left", "token=*** left"},
+      {names + " end", "*** end"},
+      {empties, empties},
+      {std::string(megabyte, ' ') + "key=x", std::string(megabyte, ' ') + "key=***"},
+  };
+  struct Work {
+    std::vector<Case>* cases;
+    std::vector<std::string> masked;
+  } work{&cases, {}};
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  pthread_t thread;
+  const auto body = [](void* argument) -> void* {
+    auto* work = static_cast<Work*>(argument);
+    for (const Case& c : *work->cases) work->masked.push_back(Log::Redacted(c.text));
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, body, &work), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+  ASSERT_EQ(work.masked.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_TRUE(work.masked[i] == cases[i].masked) << "case " << i << ": " << work.masked[i].substr(0, 80);
+  }
 }
 
 TEST_F(LogFile, KeepsWarningsAndErrorsInTwoFilesOfAMegabyteAtMost) {

@@ -36,6 +36,23 @@ constexpr float DeadRoutineSeconds = 10;
 constexpr int RealFramesPerSecond = 60;
 constexpr float LongestRealFrameSeconds = 0.25f;
 
+// A request's timeout, which its build's speed and the work beside it decide here, and not the player's network: on a
+// busy machine a development build took nine of a player's ten seconds to make an account and log in.
+constexpr float RequestSeconds = 120;
+
+// The paths of replies that the server was told to hold back: the next request to each is to time out as a player's
+// would, and so waits by its own timeout.
+std::vector<std::string> heldReplies;
+
+float PilotDeadline(const HttpRequest& request) {
+  if (request.TimeoutSeconds == 0) return 0;
+  const auto held =
+      std::ranges::find_if(heldReplies, [&](const std::string& path) { return Contains(request.Url, path); });
+  if (held == heldReplies.end()) return std::max(request.TimeoutSeconds, RequestSeconds);
+  heldReplies.erase(held);
+  return request.TimeoutSeconds;
+}
+
 // Traces that normal play logs at error level.
 constexpr const char* RoutineErrors[] = {"Miss!!", "・敵ID:", "NPC found a target enemy",
                                          "status error. status=InputWait"};
@@ -78,6 +95,8 @@ Pilot::Pilot(Options options)
   for (const char* text : RoutineErrors) AllowError(text, false);
   setenv("VANTLE_CLOUD_FOLDER", (home + "/cloud").c_str(), 1);  // One cloud for all the devices of a script.
   Log::SetListener(this);
+  heldReplies.clear();
+  Http::SetDeadline(&PilotDeadline);
   if (Settings.ServerPort == 0 && !Settings.Date.empty()) {
     const std::optional<DateTime> start = DateTime::Parse(Settings.Date);
     Require(start.has_value(), "the date is not one: " + Settings.Date);
@@ -90,6 +109,8 @@ Pilot::~Pilot() {
   Files::SetWriteFault(0);
   Game::Stop();
   Log::SetListener(nullptr);
+  Log::SetFile("");
+  Http::SetDeadline(nullptr);
   server.reset();
   Clock::Advance(-clockShiftSeconds * 1000);
   if (Settings.Home.empty()) Files::Remove(home);
@@ -151,6 +172,7 @@ void Pilot::StartGame() {
     Files::MakeDirectory(deviceHome);
   }
   Directories::SetHome(deviceHome);
+  Require(Game::TakeHome(), "another copy of the game is using " + deviceHome);
   MathUtil::Seed(Settings.Seed + starts);
   RandomGenerator::SeedFreshGenerators(Settings.Seed + starts++);
   for (const std::string& path : ExtraLayouts) Layouts::Define(Deref(Files::Read(path), path), path);
@@ -181,6 +203,11 @@ void Pilot::MoveClocks(int64_t seconds) {
 
 std::string Pilot::ControlServer(const std::string& command) const {
   Require(server != nullptr || Settings.ServerPort != 0, "the server is stopped");
+  if (std::vector<std::string> words = SplitWords(command); words.size() >= 2 && words[0] == "fault") {
+    // The server spoils the next request whose path holds this, and so does the deadline.
+    words.resize(3);
+    if (words[1] == "hang" || words[1] == "lose") heldReplies.push_back(words[2]);
+  }
   const auto exchange =
       Http::Start({.Method = "POST", .Url = Format("http://127.0.0.1:{0}/control", serverPort), .Body = command});
   AwaitOutsideWork();

@@ -17,6 +17,7 @@ namespace {
 constexpr size_t MostBodyBytes = size_t{256} << 20;
 
 std::map<std::string, int> loopbackPorts;
+Http::Deadline chosenDeadline = nullptr;
 
 // The host of an http or https address.
 std::string HostOf(const std::string& url) {
@@ -55,7 +56,8 @@ class Transfer {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.TimeoutSeconds * 1000));
+    const float timeoutSeconds = chosenDeadline ? chosenDeadline(request) : request.TimeoutSeconds;
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
@@ -195,5 +197,7 @@ void Http::PollUntil(std::chrono::steady_clock::time_point moment) {
 }
 
 void Http::ConnectToLoopback(const std::string& host, int port) { loopbackPorts[host] = port; }
+
+void Http::SetDeadline(Deadline deadline) { chosenDeadline = deadline; }
 
 }  // namespace Vantle

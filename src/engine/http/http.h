@@ -47,6 +47,11 @@ struct Http {
 
   // Connects every address of `host` to this port of 127.0.0.1. It outlasts a reset of the static stores.
   static void ConnectToLoopback(const std::string& host, int port);
+  // Gives each exchange from here on the timeout that this answers for its request, in place of its own: for a harness
+  // whose clock stands still while the network works, on a machine slower than a player's. Null for their own. It
+  // outlasts a reset of the static stores.
+  using Deadline = float (*)(const HttpRequest& request);
+  static void SetDeadline(Deadline deadline);
 };
 
 }  // namespace Vantle

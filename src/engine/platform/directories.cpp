@@ -31,9 +31,13 @@ std::string Directories::State() { return Locate("state", "XDG_STATE_HOME", ".lo
 bool Directories::TakeHome() {
   // Not a static store: a restart inside the process keeps the home.
   static std::unique_ptr<FileLock> hold;
-  if (hold) return true;
+  static std::string heldPath;
+  const std::string path = PersistentData() + "/in-use.lock";
+  if (hold && heldPath == path) return true;
+  hold.reset();
+  heldPath = path;
   try {
-    hold = FileLock::TryTake(PersistentData() + "/in-use.lock");
+    hold = FileLock::TryTake(path);
   } catch (const FileError& error) {
     // A home that cannot be written to cannot be shared either; the game then tells the player of its storage.
     Log::Warning("The home cannot be kept to this copy of the game: {0}", error.what());

@@ -16,7 +16,8 @@ struct Directories {
   static std::string State();
 
   // Keeps a home to one running game: false while another process holds it. Whoever takes it removes the files that
-  // killed writers left half written. The hold lasts as long as the process, and ends with it however it ends.
+  // killed writers left half written. The hold lasts as long as the process, and ends with it however it ends, or
+  // until a home set later is taken.
   static bool TakeHome();
 };
 

@@ -22,7 +22,10 @@ std::string BundleBytes(const BundleEntries& entries) {
   Files::Remove(path);
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
   for (const auto& [entryPath, bytes] : entries) {
-    zip_file_add(archive, entryPath.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    const zip_int64_t entry =
+        zip_file_add(archive, entryPath.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    // The same entries make the same bytes: a time stamp would tell two of them apart across a turn of the clock.
+    zip_file_set_mtime(archive, static_cast<zip_uint64_t>(entry), 1'700'000'000, 0);
   }
   zip_close(archive);
   std::string bytes = Files::Read(path).value_or("");

@@ -54,6 +54,15 @@ TEST_F(HttpTest, TellsOutcomesApart) {
   }
 }
 
+TEST_F(HttpTest, AChosenDeadlineReplacesTheRequestsOwn) {
+  Http::SetDeadline([](const HttpRequest& request) { return request.Url.ends_with("slow") ? 5.0f : 0.05f; });
+  const HttpExchange stretched = Run({.Url = "http://game.test/slow", .TimeoutSeconds = 0.05f});
+  const HttpExchange shortened = Run({.Url = "http://game.test/slow?", .TimeoutSeconds = 5});
+  Http::SetDeadline(nullptr);
+  EXPECT_TRUE(stretched.Succeeded()) << stretched.Error;
+  EXPECT_EQ(shortened.Failure, HttpFailure::Timeout);
+}
+
 TEST_F(HttpTest, ADroppedExchangeIsCancelled) {
   Http::Get("http://game.test/slow");
   EXPECT_FALSE(Http::IsBusy());
