@@ -2,7 +2,7 @@
 // the payload to a renderer, whose call back starts the next phase. Nothing else moves the battle on.
 //
 // The body is split by subject: in_game_screen.cpp opens and leaves the battle, and in_game_screen_*.cpp hold the
-// turn, the skill queue, the waves and the tutorial.
+// turn, the skill queue, the waves, the tutorial and the way back from a failure.
 #pragma once
 
 #include <exception>

@@ -34,21 +34,26 @@ bool IsRunning(const std::shared_ptr<const InGameStatus>& battle) {
   return battle && battle == running->battle.lock() && battle == InGameStatusRepository().Status();
 }
 
+void WriteAgain(const std::shared_ptr<const InGameStatus>& battle);
+
 // The battle goes on whatever the device does: the player is only told that a restart would lose it, and may write
-// the checkpoint again once the device has room, or play on without it. Only the battle's latest checkpoint is
-// written, and only while that battle runs: the question goes with its battle.
-void Write(const std::shared_ptr<const InGameStatus>& battle) {
-  if (!IsRunning(battle)) return;
+// the checkpoint again once the device has room, or play on without it.
+void Write(const std::shared_ptr<const InGameStatus>& battle, const InGameSuspendData& checkpoint) {
   running->isAskingToWrite = false;
   try {
-    LocalStorage::SaveToFile(*MessagePackUtil::Unpack<InGameSuspendData>(running->packed));
+    LocalStorage::SaveToFile(checkpoint);
   } catch (const FileError& error) {
     Log::Error("The battle checkpoint was not written: {0}", error.what());
     running->isAskingToWrite = true;
     ErrorUi::Get().OpenConfirmPopup(
         error.IsFull() ? GameString::CheckpointStorageFullMessage : GameString::CheckpointStorageUnwritableMessage,
-        [weak = std::weak_ptr(battle)] { Write(weak.lock()); }, [] { running->isAskingToWrite = false; });
+        [weak = std::weak_ptr(battle)] { WriteAgain(weak.lock()); }, [] { running->isAskingToWrite = false; });
   }
+}
+
+// Only the battle's latest checkpoint, and only while that battle runs: the question goes with its battle.
+void WriteAgain(const std::shared_ptr<const InGameStatus>& battle) {
+  if (IsRunning(battle)) Write(battle, *MessagePackUtil::Unpack<InGameSuspendData>(running->packed));
 }
 
 }  // namespace
@@ -124,7 +129,7 @@ void SuspendDataSaveService::Save() const {
   data.Initialize();
   data.SetData();
   data.KeepForRunningBattle();
-  Write(data.InGameStatus);
+  Write(data.InGameStatus, data);
 }
 
 }  // namespace Vantle
