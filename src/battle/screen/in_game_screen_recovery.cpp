@@ -13,6 +13,7 @@
 #include "battle/view/input/in_game_input_manager.h"
 #include "data/wire/result_code.h"
 #include "engine/scene/stage.h"
+#include "ui/framework/loading_animation_manager.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/popups/alert_popup.h"
 #include "ui/popups/confirm_popup.h"
@@ -42,6 +43,13 @@ struct FailedStep {
 // Outlives the battle scene, which is loaded again on the way back.
 StaticStore<std::optional<FailedStep>> lastFailure;
 
+// An exchange with the server (a retreat, a continue) answers its own failures: the battle must not go back while the
+// server may already have acted on it.
+bool IsWaitingForServer() {
+  const auto loading = LoadingAnimationManager::Instance();
+  return loading && loading->Loading && !loading->Loading->IsFinish();
+}
+
 }  // namespace
 
 void InGameScreen::ClaimFailures() {
@@ -55,7 +63,7 @@ bool InGameScreen::OnFailure(const std::exception& error) {
   const auto status = InGameStatusRepository().Status();
   const bool isInPhase = mStatus != Status::None && mStatus != Status::CompleteMission &&
                          mStatus != Status::FailedMission && status && IsActiveAndEnabled();
-  if (!isInPhase || dynamic_cast<const FileError*>(&error)) return false;
+  if (!isInPhase || IsWaitingForServer() || dynamic_cast<const FileError*>(&error)) return false;
 
   mIsGoingBack = true;
   StopAutoPlay();
