@@ -1,4 +1,7 @@
 // The commands that play a battle with the finger, and check what it shows.
+#include <stdexcept>
+
+#include "base/planted_fault.h"
 #include "base/text.h"
 #include "battle/rules/board/auto_play_routing_service.h"
 #include "battle/rules/board/block_selection_rules.h"
@@ -131,7 +134,32 @@ bool HasWord(const Command& command, const char* word) {
   return true;
 }
 
+BattleConductor::Status ParseStatus(const std::string& name) {
+#define VANTLE_STATUS_ENTRY(status) {#status, BattleConductor::Status::status},
+  static const std::vector<std::pair<std::string, BattleConductor::Status>> statuses{
+      VANTLE_BATTLE_STATUSES(VANTLE_STATUS_ENTRY)};
+#undef VANTLE_STATUS_ENTRY
+  for (const auto& [statusName, status] : statuses) {
+    if (statusName == name) return status;
+  }
+  throw std::runtime_error("fail-at takes a battle phase, such as PlayerInAction or WaveChange: " + name);
+}
+
 }  // namespace
+
+// fail-at PHASE: once the battle is in that phase, the next battle phase throws part-way, as fail-next battle has it.
+// The phases that come after that place, and not the planting, are what a script chooses with it.
+PILOT_COMMAND(FailAt, "fail-at") {
+  const BattleConductor::Status phase = ParseStatus(command.At(0).Text);
+  pilot.AllowError(PlantedFaults::TextOf(FaultKind::Battle), true);
+  pilot.FrameChecks.emplace_back([phase, planted = false]() mutable {
+    if (planted || InGameStatusRepository().Status() == nullptr) return;
+    const auto screen = Cached<BattleConductor>();
+    if (!screen || screen->GetStatus() != phase) return;
+    PlantedFaults::Plant(FaultKind::Battle);
+    planted = true;
+  });
+}
 
 PILOT_COMMAND(AwaitTurn, "turn") { AwaitBoard(pilot, command.NumberOr(0, TurnPatience)); }
 

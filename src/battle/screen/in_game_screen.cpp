@@ -79,6 +79,7 @@ const char* InGameScreen::NameOf(Status status) {
 
 void InGameScreen::Initialize() {
   mStatus = Status::Initialize;
+  ClaimFailures();
   content->SetLocalPosition({});
   Hide();
   ListenToBoards();
@@ -269,12 +270,14 @@ void InGameScreen::changeResultScene() {
 }
 
 void InGameScreen::onCompleteChangeResultEffect() {
+  LeaveBattle();
   BackgroundImage::Instance()->Show();
   ScreenTransition::Instance()->OnCompleteHandler.Clear();
   SubSceneManager::Instance()->Change<ResultScene>();
 }
 
 void InGameScreen::GameOver() {
+  LeaveBattle();
   BackgroundImage::Instance()->Show();
   SubSceneManager::Instance()->AddReserveUnloadScene<InGameScene>();
   SubSceneManager::Instance()->AddReserveUnloadScene<StoryScene>();

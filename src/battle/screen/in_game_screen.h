@@ -2,9 +2,10 @@
 // the payload to a renderer, whose call back starts the next phase. Nothing else moves the battle on.
 //
 // The body is split by subject: in_game_screen.cpp opens and leaves the battle, and in_game_screen_*.cpp hold the
-// turn, the skill queue, the waves and the tutorial.
+// turn, the skill queue, the waves, the tutorial and the way back from a failure.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@ class MissionFailedEffect;
 class MissionStartEffect;
 class RootNavigation;
 struct InGameStartPayload;
+struct InGameSuspendData;
 
 class InGameScreen : public BattleConductor {
  public:
@@ -198,6 +200,14 @@ class InGameScreen : public BattleConductor {
   void PlayMissionFailedEffect();
   void onFailedMissionEffectComplete();
 
+  // A failure inside the battle.
+  void ClaimFailures();
+  bool OnFailure(const std::exception& error);
+  void GoBackToCheckpoint();
+  void RetireAfterFailure();
+  // For the result or home: the battle's checkpoint is no longer written, and its failures are forgotten.
+  void LeaveBattle();
+
   // The tutorial. While it holds a step, the step must return; it is run again when the message closes.
   bool IsHeldByTutorial(PlayTiming timing, Step step) { return ExecuteTutorial(timing, {this, step}, true); }
   void RunTutorialCommand(const TutorialScriptParam& param, const Handler<>& callback);
@@ -246,6 +256,8 @@ class InGameScreen : public BattleConductor {
   bool mPlayerTurnDead = false;  // The player fell on its own route, whose blocks are still to be removed.
   bool mIsAutoPlaying = false;
   RoutineHandle autoPlayPolling;
+  bool mIsGoingBack = false;  // A failure has been told, and the battle waits to go back to its checkpoint.
+  std::shared_ptr<InGameSuspendData> mCheckpoint;
 };
 
 }  // namespace Vantle

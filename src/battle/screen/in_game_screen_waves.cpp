@@ -1,5 +1,6 @@
 // From one wave to the next, and from the last to the result or the continue window.
 #include "base/log.h"
+#include "base/planted_fault.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/start/in_game_start_payload.h"
@@ -45,7 +46,9 @@ void InGameScreen::PlayWaveChangeEffect() {
   renderer->Render(WaveChangeService().GetPayload());
 }
 
+// A test may have the wave's start break off once its field is shown, before its blocks have come.
 void InGameScreen::onWaveChangeEffectComplete() {
+  PlantedFaults::FireIfPlanted(FaultKind::Battle);
   startInitialPlacementBlock({this, &InGameScreen::onWaveChangeComplete});
 }
 

@@ -23,6 +23,7 @@ struct LoadedScene {
   Ref<Node> root;
 
   bool IsPresent() const { return root && !root->IsDoomed(); }
+  bool IsBeingDestroyed() const { return root && root->IsDoomed(); }
 };
 
 StaticStore<std::vector<RequestedScene>> requestedScenes;
@@ -50,9 +51,14 @@ std::shared_ptr<SceneLoad> Scenes::Load(std::string_view name, SceneLoadMode mod
 
 Ref<Node> Scenes::LoadNow(std::string_view name) { return PutSceneOnStage(std::string(name), SceneLoadMode::Additive); }
 
+// A scene waits for one of its name that is being destroyed, as a touch between two frames may unload it just before:
+// its components would otherwise be found in place of the new scene's.
 void Scenes::FinishLoads() {
   for (const RequestedScene& request : std::vector(*requestedScenes)) {
-    if (request.frame == Time::Frame() || !request.load->AllowActivation) continue;
+    const bool waitsForOld = std::ranges::any_of(*loadedScenes, [&](const LoadedScene& scene) {
+      return scene.name == request.name && scene.IsBeingDestroyed();
+    });
+    if (request.frame == Time::Frame() || !request.load->AllowActivation || waitsForOld) continue;
     // The page's loader tells the player of a failed load.
     request.load->Failed = !RunLogged([&] { PutSceneOnStage(request.name, request.mode); });
     request.load->IsDone = true;

@@ -23,13 +23,24 @@ struct StageState {
 StaticStore<StageState> stageState;
 StaticStore<std::function<void(const std::exception&)>> failureListener;
 
-// A failure inside the listener is not told again.
+struct Claim {
+  Ref<Component> owner;
+  FailureClaim claim;
+};
+StaticStore<Claim> failureClaim;
+
+bool IsClaimed(const std::exception& error) {
+  const Claim current = *failureClaim;  // The claim may replace itself.
+  return current.owner && current.claim && current.claim(error);
+}
+
+// A failure inside the claim or the listener is not told again.
 void TellFailure(const std::exception& error) {
   static thread_local bool isTelling = false;
-  if (!*failureListener || isTelling) return;
+  if (isTelling) return;
   isTelling = true;
   try {
-    (*failureListener)(error);
+    if (!IsClaimed(error) && *failureListener) (*failureListener)(error);
   } catch (const std::exception& inner) {
     Log::Error("Exception while telling a failure: {0}", inner.what());
   }
@@ -90,5 +101,9 @@ bool RunGuarded(const std::function<void()>& callback) { return RunCatching(call
 bool RunLogged(const std::function<void()>& callback) { return RunCatching(callback, false); }
 
 void SetFailureListener(std::function<void(const std::exception&)> listener) { *failureListener = std::move(listener); }
+
+void SetFailureClaim(Ref<Component> owner, FailureClaim claim) {
+  *failureClaim = {.owner = std::move(owner), .claim = std::move(claim)};
+}
 
 }  // namespace Vantle

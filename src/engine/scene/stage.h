@@ -46,4 +46,10 @@ bool RunLogged(const std::function<void()>& callback);
 // logged.
 void SetFailureListener(std::function<void(const std::exception&)> listener);
 
+// While its owner lives, hears each exception that RunGuarded stopped before the failure listener does. A part of the
+// game that can put right what the throw cut short returns true, and the listener is then not told. One at a time:
+// a new claim takes the place of the last.
+using FailureClaim = std::function<bool(const std::exception&)>;
+void SetFailureClaim(Ref<Component> owner, FailureClaim claim);
+
 }  // namespace Vantle

@@ -168,19 +168,21 @@ TEST(Checkpoint, IsNotWrittenInTheFirstBattleAndNotReadWithoutABattleInIt) {
   EXPECT_EQ(InGameSuspendData::Load(), nullptr);
 }
 
-// A device that refuses the checkpoint is told to the player, who may write it again, as it was, while the battle runs.
+// A device that refuses the checkpoint is told to the player, who may write it again, as it was, while the battle runs;
+// not once its stores are gone, nor once it has left the screen for the result with its stores still full. The battle
+// keeps it all the same, to go back to after a failure.
 TEST(Checkpoint, ThatTheDeviceRefusesIsOfferedAgainAsItWasWhileItsBattleRuns) {
   struct Asking : ErrorUi {
-    void OpenConfirmPopup(const std::string& message, Handler<> onYes, Handler<> onNo) override {
+    void OpenConfirmPopup(const std::string& message, Handler<> onYes, Handler<> /*onNo*/) override {
       Message = message;
       Yes = std::move(onYes);
-      EXPECT_FALSE(onNo);
     }
     std::string Message;
     Handler<> Yes;
   };
-  for (const bool isEnded : {false, true}) {
-    SCOPED_TRACE(isEnded ? "ended" : "running");
+  enum class Battle { Running, Cleared, Left };
+  for (const Battle battle : {Battle::Running, Battle::Cleared, Battle::Left}) {
+    SCOPED_TRACE(static_cast<int>(battle));
     ResetStaticStores();
     InGameSuspendData::Delete();
     const auto ui = std::make_shared<Asking>();
@@ -193,13 +195,20 @@ TEST(Checkpoint, ThatTheDeviceRefusesIsOfferedAgainAsItWasWhileItsBattleRuns) {
     EXPECT_TRUE(Contains(ui->Message, "空き容量")) << ui->Message;
     ASSERT_TRUE(ui->Yes);
     payload->PlayerCharacter->Hitpoint.Subtract(100);
-    if (isEnded) InGameCompleteService().Complete();
+    if (battle == Battle::Cleared) InGameCompleteService().Complete();
+    if (battle == Battle::Left) InGameSuspendData::EndRunningBattle();
+    // What a failure inside the battle goes back to, although the device refused it.
+    const auto kept = InGameSuspendData::OfRunningBattle();
+    ASSERT_EQ(kept != nullptr, battle == Battle::Running);
+    if (kept) {
+      EXPECT_EQ(kept->PuzzleField->PlayerCharacter->Hitpoint.Value, 3400);
+    }
 
     Files::SetWriteFault(0);
     std::exchange(ui->Yes, {})();
     EXPECT_FALSE(ui->Yes);
     const auto written = InGameSuspendData::Load();
-    ASSERT_EQ(written != nullptr, !isEnded);
+    ASSERT_EQ(written != nullptr, battle == Battle::Running);
     if (written) {
       EXPECT_EQ(written->PuzzleField->PlayerCharacter->Hitpoint.Value, 3400);
     }

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+#include <string_view>
+
 #include "engine/layout/layouts.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "engine/support/frames.h"
 #include "support/log_expectations.h"
 
@@ -69,6 +73,25 @@ TEST(NodeTest, AnUpdateMayThrowOrDestroyItselfWithoutEndingTheFrame) {
   EXPECT_EQ(updates, 7 + 2);
 }
 
+// The battle puts right what its own phases cut short; everything else, and everything once it is gone, is the
+// listener's.
+TEST(NodeTest, AFailureThatAClaimTakesIsNotToldToTheListenerWhileTheClaimsOwnerLives) {
+  std::vector<std::string> told;
+  SetFailureListener([&](const std::exception& error) { told.emplace_back(error.what()); });
+  const auto owner = Probe::Create("owner");
+  SetFailureClaim(owner, [](const std::exception& error) { return std::string_view(error.what()) == "claimed"; });
+  ExpectLoggedError("claimed");
+  ExpectLoggedError("not claimed");
+  RunGuarded([] { throw std::runtime_error("claimed"); });
+  RunGuarded([] { throw std::runtime_error("not claimed"); });
+  owner->GetNode()->Destroy();
+  RunFrames();
+  RunGuarded([] { throw std::runtime_error("claimed"); });
+  EXPECT_THAT(told, ElementsAre("not claimed", "claimed"));
+  SetFailureClaim(nullptr, nullptr);
+  SetFailureListener(nullptr);
+}
+
 TEST(NodeTest, ReparentingKeepsTheWorldPlaceEvenWithAZeroZScale) {
   const auto frame = Layouts::Build(R"(<group pos="100 50" size="200 100" pivot="0 0" scale="2 2 0" rotation="90"/>)");
   const auto node = Layouts::Build(R"(<group pos="10 20" size="30 30"/>)");
@@ -110,6 +133,22 @@ TEST(ScenesTest, ASceneStartsOnlyAfterItsLoaderHasSeenTheEnd) {
   RunFrames();
   EXPECT_THAT(Scenes::LoadedNames(), IsEmpty());
   EXPECT_THROW(Scenes::Load("Nowhere"), InvariantError);
+}
+
+// A touch between two frames may unload a scene and ask for it again: the new one comes once the old one is gone, so
+// that nothing that the new one looks for at its start is found in the old one.
+TEST(ScenesTest, ASceneAskedForAgainBetweenFramesComesOnceTheOldOneIsGone) {
+  Layouts::Define(R"(<scene name="Page" component="Probe"/>)");
+  const Ref<Node> old = Scenes::LoadNow("Page");
+  RunFrames();
+  Probe::TakeNotes();
+  Scenes::Unload("Page");
+  const auto load = Scenes::Load("Page");
+  RunFrames(3);
+  EXPECT_TRUE(load->IsDone && !old);
+  EXPECT_THAT(Probe::TakeNotes(),
+              ElementsAre("Page disable", "Page destroy", "Page create", "Page enable", "Page start"));
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Page"));
 }
 
 TEST(ScenesTest, AReplacingLoadCanBeHeldBackAndAFaultyOneReplacesNothing) {

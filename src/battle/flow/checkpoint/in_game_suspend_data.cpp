@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/static_store.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/constants/game_string.h"
@@ -12,26 +13,47 @@
 #include "core/storage/message_pack_util.h"
 #include "domain/player/player.h"
 #include "net/errors/error_ui.h"
+#include "ui/popups/confirm_popup.h"
 
 namespace Vantle {
 namespace {
 
 constexpr int CheckpointVersion = 1;
 
+// The last checkpoint of the battle that runs, packed as it was taken, and whether the player is being asked to write
+// it again.
+struct RunningCheckpoint {
+  std::weak_ptr<const InGameStatus> battle;
+  std::string packed;
+  bool isAskingToWrite = false;
+};
+StaticStore<RunningCheckpoint> running;
+StaticStore<std::shared_ptr<InGameSuspendData>> nextResume;
+
+bool IsRunning(const std::shared_ptr<const InGameStatus>& battle) {
+  return battle && battle == running->battle.lock() && battle == InGameStatusRepository().Status();
+}
+
+void WriteAgain(const std::shared_ptr<const InGameStatus>& battle);
+
 // The battle goes on whatever the device does: the player is only told that a restart would lose it, and may write
-// the same checkpoint again once the device has room, or play on without it. A battle that has ended since, or another
-// one, is not written over: the checkpoint is kept as it was when the wave began, and only while its battle runs.
-void Write(const std::shared_ptr<const InGameSuspendData>& data, const std::weak_ptr<const InGameStatus>& battle) {
-  if (battle.expired() || battle.lock() != InGameStatusRepository().Status()) return;
+// the checkpoint again once the device has room, or play on without it.
+void Write(const std::shared_ptr<const InGameStatus>& battle, const InGameSuspendData& checkpoint) {
+  running->isAskingToWrite = false;
   try {
-    LocalStorage::SaveToFile(*data);
+    LocalStorage::SaveToFile(checkpoint);
   } catch (const FileError& error) {
     Log::Error("The battle checkpoint was not written: {0}", error.what());
-    const auto snapshot = MessagePackUtil::Unpack<InGameSuspendData>(MessagePackUtil::Pack(*data));
+    running->isAskingToWrite = true;
     ErrorUi::Get().OpenConfirmPopup(
         error.IsFull() ? GameString::CheckpointStorageFullMessage : GameString::CheckpointStorageUnwritableMessage,
-        [snapshot, battle] { Write(snapshot, battle); }, nullptr);
+        [weak = std::weak_ptr(battle)] { WriteAgain(weak.lock()); }, [] { running->isAskingToWrite = false; });
   }
+}
+
+// Only the battle's latest checkpoint, and only while that battle runs: the question goes with its battle.
+void WriteAgain(const std::shared_ptr<const InGameStatus>& battle) {
+  if (IsRunning(battle)) Write(battle, *MessagePackUtil::Unpack<InGameSuspendData>(running->packed));
 }
 
 }  // namespace
@@ -50,6 +72,32 @@ std::shared_ptr<InGameSuspendData> InGameSuspendData::Load() {
 }
 
 void InGameSuspendData::Delete() { LocalStorage::DeleteFile<InGameSuspendData>(); }
+
+void InGameSuspendData::ResumeNextBattleFrom(std::shared_ptr<InGameSuspendData> checkpoint) {
+  *nextResume = std::move(checkpoint);
+}
+
+bool InGameSuspendData::ExistsForResume() { return *nextResume || Exists(); }
+
+std::shared_ptr<InGameSuspendData> InGameSuspendData::LoadForResume() {
+  if (auto checkpoint = std::exchange(*nextResume, nullptr)) return checkpoint;
+  return Load();
+}
+
+std::shared_ptr<InGameSuspendData> InGameSuspendData::OfRunningBattle() {
+  if (!IsRunning(InGameStatusRepository().Status())) return nullptr;
+  return MessagePackUtil::Unpack<InGameSuspendData>(running->packed);
+}
+
+void InGameSuspendData::KeepForRunningBattle() const {
+  *running = {.battle = InGameStatus, .packed = MessagePackUtil::Pack(*this), .isAskingToWrite = false};
+}
+
+void InGameSuspendData::EndRunningBattle() {
+  const bool wasAsking = std::exchange(*running, {}).isAskingToWrite;
+  if (!wasAsking) return;
+  if (const auto popup = ConfirmPopup::GetInstance(); popup && popup->IsOpen()) popup->Hide();
+}
 
 void InGameSuspendData::SetData() {
   const CurrentBattle battle;
@@ -77,10 +125,11 @@ void SuspendDataSaveService::Save() const {
     Log::Info("Tutorial Not End");
     return;
   }
-  auto data = std::make_shared<InGameSuspendData>();
-  data->Initialize();
-  data->SetData();
-  Write(data, data->InGameStatus);
+  InGameSuspendData data;
+  data.Initialize();
+  data.SetData();
+  data.KeepForRunningBattle();
+  Write(data.InGameStatus, data);
 }
 
 }  // namespace Vantle

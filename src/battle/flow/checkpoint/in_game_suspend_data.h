@@ -22,8 +22,23 @@ struct InGameSuspendData : ILocalStorageData {
   static std::shared_ptr<InGameSuspendData> Load();
   static void Delete();
 
+  // The way back from a failure inside a battle: the next battle scene resumes from this checkpoint, in place of the
+  // file's, and only once.
+  static void ResumeNextBattleFrom(std::shared_ptr<InGameSuspendData> checkpoint);
+  // Whether the next battle resumes, and from what: the checkpoint set above, or else the file's.
+  static bool ExistsForResume();
+  static std::shared_ptr<InGameSuspendData> LoadForResume();
+
   // Takes everything from the battle's stores.
   void SetData();
+
+  // The running battle's last checkpoint, also when the device refused it: a failure inside the battle goes back to
+  // it. Null when no battle runs, or it has none (the first tutorial battle). Each call gives a copy of its own.
+  static std::shared_ptr<InGameSuspendData> OfRunningBattle();
+  // Keeps this checkpoint, which a battle is about to be resumed from, as that battle's last one.
+  void KeepForRunningBattle() const;
+  // The battle has left the screen: its checkpoint is no longer kept, written again or asked about.
+  static void EndRunningBattle();
 
   int DataVersion = 0;
   std::shared_ptr<Vantle::InGameStatus> InGameStatus;

@@ -183,7 +183,8 @@ void InGameInitializeService::Build(const AreaStartResult& reply) {
 
 void InGameInitializeService::Resume() {
   LoadingUi::Current().PlayLoadingAnimation();
-  const auto checkpoint = InGameSuspendData::Load();
+  const auto checkpoint = InGameSuspendData::LoadForResume();
+  if (checkpoint) checkpoint->KeepForRunningBattle();  // Before the battle changes it.
   const auto payload = checkpoint ? TrySetup([&] { return BattleSetup().Resume(*checkpoint); }) : nullptr;
   if (!payload) {
     Log::Error("中断データの読み込みに失敗");

@@ -23,7 +23,7 @@ void ChangeInGameSceneService::Execute() const {
 }
 
 void InGameStartService::Start() {
-  const bool resume = InGameSuspendData::Exists();
+  const bool resume = InGameSuspendData::ExistsForResume();
   auto setup =
       std::make_shared<InGameInitializeService>(resume ? nullptr : MissionAreaInformationRepository::SelectedArea(),
                                                 OrganizationInformationRepository::SelectedOrganization(),

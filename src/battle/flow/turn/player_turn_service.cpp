@@ -1,5 +1,6 @@
 #include "battle/flow/turn/player_turn_service.h"
 
+#include "base/planted_fault.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/field_rules.h"
 #include "battle/rules/actions/player_character_actions.h"
@@ -34,6 +35,8 @@ bool WalkRoute(PlayerCharacterActions& actions, const BlockList& blocks, const C
     }
     actions.LaunchFieldItem();
     actions.Attack(attribute);
+    // A test may have the route break off once the player has taken its first step.
+    if (index == 1) PlantedFaults::FireIfPlanted(FaultKind::Battle);
     ++index;
   }
   return true;

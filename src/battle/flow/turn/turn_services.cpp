@@ -1,5 +1,6 @@
 #include "battle/flow/turn/turn_services.h"
 
+#include "base/planted_fault.h"
 #include "battle/flow/turn/player_turn_service.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/actor_planner.h"
@@ -11,12 +12,14 @@ namespace {
 
 constexpr int PenaltyWarningTurns = 3;
 
+// A test may have the enemies' phase break off after the first of them has acted.
 template <class Planner, class Payload>
-std::shared_ptr<Payload> PlayActorPhase(const CurrentBattle& battle, const CharacterList& actors) {
+std::shared_ptr<Payload> PlayActorPhase(const CurrentBattle& battle, const CharacterList& actors, bool mayBreakOff) {
   auto payload = std::make_shared<Payload>();
   payload->ActionOrder = actors;
   for (const auto& actor : payload->ActionOrder) {
     payload->Actions[actor] = Planner(battle.Player, battle.Field).Create(actor);
+    if (mayBreakOff && actor == payload->ActionOrder.front()) PlantedFaults::FireIfPlanted(FaultKind::Battle);
   }
   battle.Field->RemoveDeadEnemies();
   battle.Field->RemoveDeadNonPlayerCharacters();
@@ -45,12 +48,13 @@ std::shared_ptr<PlayerTurnPayload> PlayerActService::Sleeping() const { return P
 
 std::shared_ptr<NpcActPayload> NonPlayerCharacterActService::Act() const {
   const CurrentBattle battle;
-  return PlayActorPhase<NonPlayerCharacterActionsFactory, NpcActPayload>(battle, battle.Field->NonPlayerCharacters);
+  return PlayActorPhase<NonPlayerCharacterActionsFactory, NpcActPayload>(battle, battle.Field->NonPlayerCharacters,
+                                                                         false);
 }
 
 std::shared_ptr<EnemyActPayload> EnemyActService::Act() const {
   const CurrentBattle battle;
-  return PlayActorPhase<EnemyCharacterActionsFactory, EnemyActPayload>(battle, battle.Field->Enemies);
+  return PlayActorPhase<EnemyCharacterActionsFactory, EnemyActPayload>(battle, battle.Field->Enemies, true);
 }
 
 std::shared_ptr<TurnActPayload> TurnEndActService::Act() const {

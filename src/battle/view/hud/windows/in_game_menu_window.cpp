@@ -83,6 +83,10 @@ void InGameMenuWindow::OnNoButtonClick() {
 
 void InGameMenuWindow::OnYesButtonClick() {
   SoundPlayManager::PlaySEClickEnter1Button();
+  Retire();
+}
+
+void InGameMenuWindow::Retire() {
   const auto service = std::make_shared<InGameClearFailedService>();
   service->OnCompleteHandler.Add(this, [this](const auto& /*payload*/) {
     Hide();

@@ -22,6 +22,8 @@ class InGameMenuWindow : public InGameWindowBase {
   void OnCloseButtonClick();
   void OnYesButtonClick();
   void OnNoButtonClick();
+  // Gives the battle up and leaves it for home, as the yes of the retire question does.
+  void Retire();
 
  private:
   void AskToRetire(bool value);

@@ -1,0 +1,107 @@
+// A failure that cuts a phase short: the player is told, and the battle goes back to its last checkpoint within the
+// running game. Where the same step fails again there, the player may also retire, as from the battle menu.
+#include <optional>
+
+#include "base/files.h"
+#include "base/static_store.h"
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/start/in_game_start_service.h"
+#include "battle/rules/current_battle.h"
+#include "battle/screen/in_game_screen.h"
+#include "battle/view/hud/cball_timer_board.h"
+#include "battle/view/hud/windows/in_game_menu_window.h"
+#include "battle/view/input/in_game_input_manager.h"
+#include "data/wire/result_code.h"
+#include "engine/scene/stage.h"
+#include "ui/framework/loading_animation_manager.h"
+#include "ui/framework/sub_scene_manager.h"
+#include "ui/popups/alert_popup.h"
+#include "ui/popups/confirm_popup.h"
+#include "ui/popups/error_popup.h"
+#include "ui/transitions/transition_service.h"
+
+namespace Vantle {
+namespace {
+
+constexpr const char* GoingBackMessage =
+    "エラーが発生したため、最後に中断データを保存したところからバトルを再開します。";
+constexpr const char* FailedAgainQuestion =
+    "同じところで再びエラーが発生しました。\nリタイアしますか？\n（いいえを選ぶと、最後に中断データを保存した"
+    "ところからもう一度再開します）";
+constexpr const char* NoCheckpointMessage =
+    "エラーが発生したため、バトルを続けることができません。\nタイトルへ戻ります。";
+
+// Where a battle failed: the same place after going back is the same step failing again.
+struct FailedStep {
+  int AreaId = 0;
+  int WaveNumber = 0;
+  int TurnCount = 0;
+  BattleConductor::Status Phase = BattleConductor::Status::None;
+  bool operator==(const FailedStep&) const = default;
+};
+
+// Outlives the battle scene, which is loaded again on the way back.
+StaticStore<std::optional<FailedStep>> lastFailure;
+
+// An exchange with the server (a retreat, a continue) answers its own failures: the battle must not go back while the
+// server may already have acted on it.
+bool IsWaitingForServer() {
+  const auto loading = LoadingAnimationManager::Instance();
+  return loading && loading->Loading && !loading->Loading->IsFinish();
+}
+
+}  // namespace
+
+void InGameScreen::ClaimFailures() {
+  mIsGoingBack = false;
+  SetFailureClaim(this, [this](const std::exception& error) { return OnFailure(error); });
+}
+
+// The device's refusals are told by their own popups, and a battle that is over has its own ways on.
+bool InGameScreen::OnFailure(const std::exception& error) {
+  if (mIsGoingBack) return true;  // Already told; what else breaks is put right by the same way back.
+  const auto status = InGameStatusRepository().Status();
+  const bool isInPhase = mStatus != Status::None && mStatus != Status::CompleteMission &&
+                         mStatus != Status::FailedMission && status && IsActiveAndEnabled();
+  if (!isInPhase || IsWaitingForServer() || dynamic_cast<const FileError*>(&error)) return false;
+
+  mIsGoingBack = true;
+  StopAutoPlay();
+  eCBallTimerBoard->Stop();
+  InGameInputManager::Instance()->SetEnableAll(false);
+  mCheckpoint = InGameSuspendData::OfRunningBattle();
+  const FailedStep step{status->MissionAreaId, status->WaveNumber(), status->TurnCount, mStatus};
+  const bool isAgain = *lastFailure == step;
+  *lastFailure = step;
+
+  if (!mCheckpoint) {
+    ErrorPopup::Open(ErrorPopup::ButtonType::Title, ResultCode::FAILED, NoCheckpointMessage,
+                     &TransitionService::TransitionToTitle);
+  } else if (isAgain) {
+    ConfirmPopup::Open(FailedAgainQuestion, {this, &InGameScreen::RetireAfterFailure},
+                       {this, &InGameScreen::GoBackToCheckpoint});
+  } else {
+    AlertPopup::Open(GoingBackMessage, {this, &InGameScreen::GoBackToCheckpoint});
+  }
+  return true;
+}
+
+// The scene is loaded again, so that nothing of the step that broke off plays on.
+void InGameScreen::GoBackToCheckpoint() {
+  InGameSuspendData::ResumeNextBattleFrom(std::exchange(mCheckpoint, nullptr));
+  SubSceneManager::Instance()->AddReserveUnloadScene<InGameScene>();
+  SubSceneManager::Instance()->AddReserveUnloadScene<StoryScene>();
+  ChangeInGameSceneService().Execute();
+}
+
+void InGameScreen::RetireAfterFailure() {
+  mCheckpoint = nullptr;
+  eInGameMenuWindow->Retire();
+}
+
+void InGameScreen::LeaveBattle() {
+  InGameSuspendData::EndRunningBattle();
+  lastFailure->reset();
+}
+
+}  // namespace Vantle
