@@ -1,5 +1,7 @@
 // The commands that ask the server what the account holds: to tell what a stretch of play spent and gained, and
 // whether a launch must resume a battle.
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <map>
 
@@ -7,6 +9,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "engine/input/hit_test.h"
 #include "pilot/pilot.h"
 
 namespace Vantle::Piloting {
@@ -22,6 +25,25 @@ Holdings AskHoldings(const Pilot& pilot) {
   }
   Require(!holdings.empty(), "the server has no account yet");
   return holdings;
+}
+
+// Whether the text holds the amount as a number of its own, not as the end or the start of a longer one: a page that
+// shows 15000 does not show 5000.
+bool ShowsAmount(std::string_view text, int amount) {
+  const std::string digits = ToText(amount);
+  for (size_t at = text.find(digits); at != std::string_view::npos; at = text.find(digits, at + 1)) {
+    const size_t end = at + digits.size();
+    const bool startsNumber = at == 0 || std::isdigit(static_cast<unsigned char>(text[at - 1])) == 0;
+    const bool endsNumber = end == text.size() || std::isdigit(static_cast<unsigned char>(text[end])) == 0;
+    if (startsNumber && endsNumber) return true;
+  }
+  return false;
+}
+
+bool IsShown(int amount) {
+  return std::ranges::any_of(VisibleTexts(), [&](const VisibleText& text) {
+    return !text.Bounds.IsEmpty() && ShowsAmount(text.Text, amount);
+  });
 }
 
 Holdings& NotedHoldings() {
@@ -44,7 +66,9 @@ PILOT_COMMAND(CompareHoldings, "holdings") {
   if (action == "shown") {
     const Holdings now = AskHoldings(pilot);
     for (const char* name : {"gold", "diamonds"}) {
-      pilot.Run({.Name = "see", .Words = {{.Text = ToText(now.at(name)), .Quoted = true}}, .Place = command.Place});
+      const int amount = now.at(name);
+      Require(pilot.WaitUntil([&] { return IsShown(amount); }),
+              Format("the page does not show the {0} that the server holds: {1}", name, amount));
     }
     return;
   }

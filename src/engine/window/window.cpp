@@ -273,11 +273,24 @@ struct Window::State {
     DrawsOnSurface ? ShowOnSurface(list, whole) : ShowOnCanvas(list, whole);
   }
 
+  // When frames are checked, a frame that the window leaves as it was because its list is the last one: the display
+  // must then already hold that list drawn whole.
+  void CheckUnchanged(const DrawList& list) {
+    if (!Painter || !DrawsOnSurface || Reduced || !SurfaceFitsWindow()) return;
+    CanSharpen = Painter->Draw(list, Viewport::Letterbox(WindowSurface->w, WindowSurface->h));
+    CompareWithWholeFrame({});
+  }
+
   void ShowOnSurface(const DrawList& list, bool whole) {
     const Viewport view =
         Reduced ? Viewport{0, 0, Reduced->w, Reduced->h} : Viewport::Letterbox(WindowSurface->w, WindowSurface->h);
     CanSharpen = Painter->Draw(list, view);
-    if (Painter->Damage().IsEmpty()) return;
+    // A frame that changed nothing must still look as the list drawn whole: a change that the renderer missed is what
+    // the check is for.
+    if (Painter->Damage().IsEmpty()) {
+      if (*checksFrames) CompareWithWholeFrame({});
+      return;
+    }
     SDL_RenderFlush(Output.get());
     if (!Reduced) {
       std::vector<SDL_Rect> rects;
@@ -394,7 +407,10 @@ void Window::Present() {
     state->IsStale = true;
   }
   DrawList list = BuildDrawList();
-  if (!state->IsStale && !state->CanSharpen && list == state->Shown) return;
+  if (!state->IsStale && !state->CanSharpen && list == state->Shown) {
+    if (*checksFrames) state->CheckUnchanged(list);
+    return;
+  }
   state->Show(list);
   state->Shown = std::move(list);
 }
