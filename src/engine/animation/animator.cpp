@@ -112,6 +112,8 @@ void Animator::Enter(const AnimationClip& clip, double startTime, float blendSec
   BoundPose().Begin(clip);
   current = &clip;
   time = startTime;
+  const double clock = (UsesRealTime ? Time::RealNow() : Time::Now()) * Speed - startTime;
+  stepPhase = static_cast<float>(clock - std::floor(clock));
   cycleStart = 0;
   nextEvent = static_cast<size_t>(std::count_if(clip.Events.begin(), clip.Events.end(),
                                                 [&](const ClipEvent& event) { return event.Time < startTime; }));
@@ -132,7 +134,14 @@ void Animator::ApplyNow() {
   if (!current) return;
   const double length = current->Length;
   const double clipTime = current->Loop && length > 0 ? std::fmod(time, length) : std::min(time, length);
-  pose->Show(*current, static_cast<float>(clipTime), time < blendLength ? static_cast<float>(time / blendLength) : 1);
+  // A loop's earlier rounds count, so that its steps keep to the clock whatever its length; a clip that is over shows
+  // its end as it always did.
+  const bool isOver = !current->Loop && time >= length;
+  const double phase = isOver ? 0 : stepPhase + (time - clipTime);
+  const StepClock steps{static_cast<float>(phase - std::floor(phase)),
+                        current->Loop && time >= length ? static_cast<float>(length) : 0};
+  pose->Show(*current, static_cast<float>(clipTime), time < blendLength ? static_cast<float>(time / blendLength) : 1,
+             steps);
 }
 
 void Animator::AdvanceAll() {

@@ -81,6 +81,9 @@ class Animator : public Component {
   std::unique_ptr<Pose> pose;
   const AnimationClip* current = nullptr;
   double time = 0;
+  // How far the game's clock, at the animator's speed, is ahead of `time`, modulo a second: stepped tracks follow the
+  // clock, so that every motion stepped at one rate changes in the same frames.
+  float stepPhase = 0;
   double cycleStart = 0;
   size_t nextEvent = 0;
   float blendLength = 0;

@@ -1,5 +1,6 @@
 #include "engine/animation/clip_set.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/time.h"
@@ -12,8 +13,13 @@ const ClipKey& ClipTrack::KeyAt(float time) const {
   return Keys[index];
 }
 
-float ClipTrack::ValueAt(float time) const {
-  if (Rate > 0) time = std::floor(time * Rate + Time::Tolerance) / Rate;
+float ClipTrack::ValueAt(float time, const StepClock& clock) const {
+  if (Rate > 0) {
+    const auto steps = std::floor(static_cast<double>(time + clock.Phase) * Rate + Time::Tolerance);
+    time = static_cast<float>(steps / Rate) - clock.Phase;
+    // Never before the clip's start: its first step may come early, but nothing of it is skipped.
+    if (time < 0) time = clock.LoopLength > 0 ? time + clock.LoopLength : 0;
+  }
   const ClipKey& from = KeyAt(time);
   float value = from.Value;
   if (&from != &Keys.back() && time > from.Time) {

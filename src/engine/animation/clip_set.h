@@ -32,17 +32,25 @@ struct ClipKey {
   AssetPtr Sprite;
 };
 
+// The clock that stepped tracks follow: how far it is ahead of the clip's time, and, once a loop has gone round, its
+// length, since the step in force just after the loop starts again may have begun in the round before.
+struct StepClock {
+  float Phase = 0;
+  float LoopLength = 0;
+};
+
 struct ClipTrack {
   size_t Channel = 0;
   std::vector<ClipKey> Keys;  // At least one, in order of time.
-  // When set, the value moves only in whole multiples of Step, and only Rate times a second, counted from the clip's
-  // start: a slow drift then redraws a few times a second instead of at every frame.
+  // When set, the value moves only in whole multiples of Step, and only Rate times a second: a slow drift then redraws
+  // a few times a second instead of at every frame. The steps follow the clock, so that tracks stepped at the same
+  // rate on clips that started apart still change in the same frames.
   float Step = 0;
   float Rate = 0;
 
   // The last key that has been reached, or the first.
   const ClipKey& KeyAt(float time) const;
-  float ValueAt(float time) const;
+  float ValueAt(float time, const StepClock& clock = {}) const;
 };
 
 struct ClipEvent {

@@ -77,7 +77,7 @@ void Pose::Begin(const AnimationClip& clip) {
   for (const ClipTrack& track : clip.Tracks) targets[track.Channel].use = Use::Driven;
 }
 
-void Pose::Show(const AnimationClip& clip, float time, float weight) {
+void Pose::Show(const AnimationClip& clip, float time, float weight, const StepClock& steps) {
   // Switching a node runs hooks, which may do anything to the animator, so that comes last.
   std::vector<std::pair<Ref<Node>, bool>> switches;
   const auto write = [&](const Target& target, float value) {
@@ -97,7 +97,7 @@ void Pose::Show(const AnimationClip& clip, float time, float weight) {
     const Target& target = targets[track.Channel];
     if (!target.node) continue;
     if (target.number) {
-      write(target, track.ValueAt(time) + (IsOffset(target.property) ? target.rest : 0));
+      write(target, track.ValueAt(time, steps) + (IsOffset(target.property) ? target.rest : 0));
     } else if (target.property == ClipProperty::Active) {
       write(target, track.KeyAt(time).Value);
     } else {

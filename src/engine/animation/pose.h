@@ -15,7 +15,7 @@ class Pose {
   // What earlier clips moved and this one does not goes back to rest.
   void Begin(const AnimationClip& clip);
   // `weight` blends from the pose at Begin (0) to the clip's (1).
-  void Show(const AnimationClip& clip, float time, float weight);
+  void Show(const AnimationClip& clip, float time, float weight, const StepClock& steps = {});
 
  private:
   enum class Use { Untouched, Driven, Returning };

@@ -48,6 +48,21 @@ PixelRect PixelBounds(Vec2 min, Vec2 max) {
   return {left, top, static_cast<int>(std::ceil(max.x)) + 1 - left, static_cast<int>(std::ceil(max.y)) + 1 - top};
 }
 
+// The pixels that a turned picture may change, `source` being the part of its texture in texels: those within its
+// quad, and within the image of the circle that holds its texture's content, which is much less for a round picture.
+PixelRect TurnedBounds(const RenderTexture& texture, const Affine& placement, const Rect& source) {
+  const Rect quad = placement.Bounds({0, 0, 1, 1});
+  const PixelRect bounds = PixelBounds(quad.Min(), quad.Max());
+  if (texture.ContentRadius < 0 || !(source.width > 0 && source.height > 0)) return bounds;
+  // From texels to pixels, the circle becomes an ellipse, whose reach along each axis this is.
+  const Vec2 across = placement.xAxis / source.width;
+  const Vec2 down = placement.yAxis / source.height;
+  const Vec2 reach = Vec2{std::hypot(across.x, down.x), std::hypot(across.y, down.y)} * texture.ContentRadius;
+  const Vec2 middle{static_cast<float>(texture.Width) / 2, static_cast<float>(texture.Height) / 2};
+  const Vec2 centre = placement.Apply({(middle.x - source.x) / source.width, (middle.y - source.y) / source.height});
+  return bounds.Intersection(PixelBounds(centre - reach, centre + reach));
+}
+
 // A quad's rectangle, from its top left and bottom right corners.
 PixelRect QuadBounds(const std::array<SDL_Vertex, 4>& quad) {
   const auto x = static_cast<int>(quad[0].position.x);
@@ -489,7 +504,8 @@ void Renderer::DrawQuad(const Brush& brush, const Frame& frame, const Rect& part
   Combine(piece.Hash, piece.Generation);
 }
 
-void Renderer::AddTriangles(const Brush& brush, const std::vector<SDL_Vertex>& vertices) {
+void Renderer::AddTriangles(const Brush& brush, const std::vector<SDL_Vertex>& vertices,
+                            const std::optional<PixelRect>& within) {
   if (vertices.empty()) return;
   Vec2 min{vertices[0].position.x, vertices[0].position.y};
   Vec2 max = min;
@@ -498,7 +514,8 @@ void Renderer::AddTriangles(const Brush& brush, const std::vector<SDL_Vertex>& v
     max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
   }
   if (!(std::isfinite(min.x + min.y + max.x + max.y))) return;
-  Piece& piece = AddPiece(brush, PixelBounds(min, max));
+  const PixelRect bounds = PixelBounds(min, max);
+  Piece& piece = AddPiece(brush, within ? bounds.Intersection(*within) : bounds);
   if (piece.Bounds.IsEmpty()) return planned.List.pop_back();
   piece.VertexCount = static_cast<uint32_t>(vertices.size());
   piece.IsExactWhenCut = !isSoftware;
@@ -525,17 +542,20 @@ void Renderer::DrawTurned(const Brush& brush, const Affine& placement, const Rec
       vertices.push_back(brush.Vertex(placement.Apply(share), texel.x, texel.y));
     }
   }
-  AddTriangles(brush, vertices);
+  const Vec2 size{static_cast<float>(brush.Texture.Width), static_cast<float>(brush.Texture.Height)};
+  AddTriangles(brush, vertices,
+               TurnedBounds(brush.Texture, placement, Rect::FromCorners(source.Min() * size, source.Max() * size)));
 }
 
 void Renderer::DrawTurnedStill(const Brush& brush, const Affine& placement, const Rect& source) {
   const Rect reach = placement.Bounds({0, 0, 1, 1});
   if (!std::isfinite(reach.x + reach.y + reach.width + reach.height)) return;
-  Piece& piece = AddPiece(brush, PixelBounds(reach.Min(), reach.Max()));
-  if (piece.Bounds.IsEmpty()) return planned.List.pop_back();
   const Vec2 size{static_cast<float>(brush.Texture.Width), static_cast<float>(brush.Texture.Height)};
+  const Rect texels = Rect::FromCorners(source.Min() * size, source.Max() * size);
+  Piece& piece = AddPiece(brush, TurnedBounds(brush.Texture, placement, texels));
+  if (piece.Bounds.IsEmpty()) return planned.List.pop_back();
   piece.IsTurnedStill = true;
-  piece.Turned = {Rect::FromCorners(source.Min() * size, source.Max() * size), placement, {}, brush.Tint, brush.Blend};
+  piece.Turned = {texels, placement, {}, brush.Tint, brush.Blend};
   piece.Hash = std::hash<std::string_view>{}(BytesOf(&piece.Turned.Placement, 1));
   Combine(piece.Hash, std::hash<std::string_view>{}(BytesOf(&piece.Turned.Source, 1)));
   Combine(piece.Hash, piece.Generation);

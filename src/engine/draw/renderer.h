@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/draw/damage.h"
@@ -90,7 +91,9 @@ class Renderer {
   void DrawTurned(const Brush& brush, const Affine& placement, const Rect& source);
   void DrawTurnedStill(const Brush& brush, const Affine& placement, const Rect& source);
   void DrawSector(const Brush& brush, const Frame& frame, float amount);
-  void AddTriangles(const Brush& brush, const std::vector<SDL_Vertex>& vertices);
+  // `within` holds every pixel that the triangles may change, where that is known to be less than their reach.
+  void AddTriangles(const Brush& brush, const std::vector<SDL_Vertex>& vertices,
+                    const std::optional<PixelRect>& within = {});
   Piece& AddPiece(const Brush& brush, const PixelRect& bounds);
 
   SDL_Renderer* target;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -35,6 +36,26 @@ bool HasOnlyOpaquePixels(const SDL_Surface& pixels) {
     }
   }
   return true;
+}
+
+// Each row's farthest texel that is not clear is its first or its last one.
+float ContentRadiusOf(const SDL_Surface& pixels) {
+  const float centreX = static_cast<float>(pixels.w) / 2;
+  const float centreY = static_cast<float>(pixels.h) / 2;
+  float farthest = -1;
+  for (int y = 0; y < pixels.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) + y * pixels.pitch);
+    int first = 0;
+    while (first < pixels.w && (row[first] >> 24) == 0) ++first;
+    if (first == pixels.w) continue;
+    int last = pixels.w - 1;
+    while ((row[last] >> 24) == 0) --last;
+    const float dy = static_cast<float>(y) + 0.5f - centreY;
+    for (const int x : {first, last})
+      farthest = std::max(farthest, std::hypot(static_cast<float>(x) + 0.5f - centreX, dy));
+  }
+  // A sample takes the four texels round it, so it is not clear up to a texel's diagonal away from one.
+  return farthest < 0 ? 0 : farthest + std::numbers::sqrt2_v<float>;
 }
 
 float Mismatch(int have, int want) {
@@ -108,7 +129,9 @@ TextureCache::Entry& TextureCache::Create(const Sprite& sprite, const Key& key) 
   if (key.Of.Silhouette) MakeSilhouette(*pixels);
   if (key.Of.Sliced.AreaWidth > 0) pixels = ComposeSlices(*pixels, key.Of.Sliced);
   pixelCount += int64_t{pixels->w} * pixels->h;
-  return entries.emplace(key, Entry{RenderTexture(renderer, *pixels)}).first->second;
+  Entry& entry = entries.emplace(key, Entry{RenderTexture(renderer, *pixels)}).first->second;
+  if (pixels->format->format == SDL_PIXELFORMAT_ARGB8888) entry.Texture.ContentRadius = ContentRadiusOf(*pixels);
+  return entry;
 }
 
 bool TextureCache::Trim() {

@@ -30,6 +30,9 @@ struct RenderTexture {
   uint64_t Generation = NewTextureGeneration();
   // Every pixel is fully opaque.
   bool IsOpaque = false;
+  // How far from the centre, in texels, a linear filter can find a texel that is not clear: a turned picture changes
+  // no pixel outside that circle. Negative when unknown, as for a texture whose pixels change after it is made.
+  float ContentRadius = -1;
 };
 
 // Keeps sprites rasterised at the sizes they are shown in, within a memory budget.

@@ -75,6 +75,7 @@ constexpr const char* Page = R"(<group>
   <box name="Wiper" size="200 3" color="#fff" pos="150 230"/>
   <box name="Passer" size="9 300" color="#0f0" pos="140 420"/>
   <image name="Crosser" src="fx_glow" size="90 70" pos="-330 -150"/>
+  <image name="Rays" src="fx_rays" size="260" pos="160 -420" blend="add" color="#ffd87399"/>
 </group>)";
 
 // A software renderer's output, as the window has it.
@@ -135,6 +136,7 @@ TEST_F(DamageReplay, ComposesTheSamePictureAsAWholeFrame) {
       page->Find("Sweeper")->AnchoredPosition.x += 4.3f;
       page->Find("Wiper")->AnchoredPosition.y -= 3.9f;
       dial->EulerAngles.z = step * 7.3f;
+      page->Find("Rays")->EulerAngles.z = step * -2.5f;
       panel->SetSize({430 + step * 3.6f, 300 - step * 1.3f});
       gauge->FillAmount = 0.5f + step / 100;
       // The glow stops growing, keeps a borrowed size for a few frames, and is passed by.
@@ -202,6 +204,20 @@ TEST_F(DamageReplay, ADimLayerHoldsThePageBeneathItAFewTimesASecond) {
   nextFrame();
   EXPECT_TRUE(isRedrawn()) << "after a frame that was not drawn";
   scrim->DestroyNow();
+}
+
+// A round picture that turns changes only the pixels in its circle, not all that its turned square spans.
+TEST_F(DamageReplay, ATurnedRoundPictureDamagesOnlyItsCircle) {
+  const Ref<Node> rays = page->Find("Rays");
+  rays->EulerAngles.z = 45;
+  partial.Draw(BuildDrawList());
+  rays->EulerAngles.z = 47.5f;
+  partial.Draw(BuildDrawList());
+  const std::vector<PixelRect>& rects = partial.Damage().Rects();
+  ASSERT_EQ(rects.size(), 1u);
+  // 260 units at three quarters of a pixel each, and the filter's reach; turned by 45 degrees its square spans 276.
+  EXPECT_NEAR(rects[0].width, 199, 3);
+  EXPECT_NEAR(rects[0].height, 199, 3);
 }
 
 TEST_F(DamageReplay, DrawsNothingForAnUnchangedFrameAndTwoRectanglesForAMovedPicture) {

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/layout/layouts.h"
 #include "engine/scene/probe.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/time.h"
 #include "engine/support/frames.h"
 
 namespace Vantle {
@@ -72,6 +76,34 @@ TEST_F(AnimatorTest, ASteppedTrackMovesInWholeStepsAFewTimesASecond) {
     Stage::Step(step);
     EXPECT_FLOAT_EQ(arm->AnchoredPosition.x, x) << "at " << animator->NormalizedTime() * animator->Length();
   }
+}
+
+// Stepped motion follows the game's clock, so that two figures that began apart still move in the same frames, and a
+// window draws them together.
+TEST_F(AnimatorTest, SteppedTracksOfClipsStartedApartChangeInTheSameFrames) {
+  const Ref<Node> second = Layouts::Build(
+      R"(<group clips="Figure"><group name="arm" x="100" component="Probe"/><group name="spark"/></group>)");
+  const Ref<Animator> later = second->GetComponent<Animator>();
+  const Ref<Node> laterArm = second->Find("arm");
+  animator->Play("Drift");
+  for (int frame = 0; frame < 5; ++frame) Stage::Step(1.0f / 30);
+  later->Play("Drift");
+  // Drift steps four times a second: a frame may move either arm only if the clock passed a quarter second in it.
+  const auto quarters = [] { return std::floor(Time::Now() * 4 + Time::Tolerance); };
+  int moves = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    const float x = arm->AnchoredPosition.x;
+    const float laterX = laterArm->AnchoredPosition.x;
+    const double before = quarters();
+    Stage::Step(1.0f / 30);
+    const bool moved = arm->AnchoredPosition.x != x || laterArm->AnchoredPosition.x != laterX;
+    moves += moved ? 1 : 0;
+    if (moved) {
+      EXPECT_NE(quarters(), before) << "frame " << frame << " at " << Time::Now();
+    }
+  }
+  EXPECT_GE(moves, 8);
+  second->DestroyNow();
 }
 
 TEST_F(AnimatorTest, ALongFrameRaisesEachEventOnceAndThenTheAnimatorRests) {
