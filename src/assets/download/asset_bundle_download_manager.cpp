@@ -42,6 +42,11 @@ void AssetBundleDownloadManager::Initialize() {
 void AssetBundleDownloadManager::StartDownload(std::vector<int> ids, const Callback& callback) {
   if (isBatchRunning) {
     waitingBatches.push_back({std::move(ids), callback});
+    // A check that died before its downloads began would hold every later batch back for ever.
+    if (loadIndex == 0 && !checking.IsRunning()) {
+      Log::Warning("The check of a download batch has died; the batch fails");
+      Complete(Result::Failed);
+    }
     return;
   }
   Initialize();
@@ -52,7 +57,7 @@ void AssetBundleDownloadManager::StartDownload(std::vector<int> ids, const Callb
   Progress = 0;
   reserveList.clear();
   OnDownloadCompleteHandler = callback;
-  StartRoutine(CheckAndDownload(std::move(ids)));
+  checking = StartRoutine(CheckAndDownload(std::move(ids)));
 }
 
 Routine AssetBundleDownloadManager::CheckAndDownload(std::vector<int> ids) {

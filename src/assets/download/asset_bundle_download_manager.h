@@ -78,6 +78,7 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   void Complete(Result result);
 
   std::vector<Ref<AssetBundleDownloader>> Downloaders;
+  RoutineHandle checking;
   bool isBatchRunning = false;  // From its start until it reports.
   std::deque<Batch> waitingBatches;
   Callback OnDownloadCompleteHandler;

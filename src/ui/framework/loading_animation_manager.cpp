@@ -20,12 +20,14 @@ void Loading::Bind(Binder& bind) {
 }
 
 void Loading::Play(const Handler<void()>& callback) {
+  TakeDownIfDead();
   ++CallCount;
   OnCompleteHandler.Add(callback);
-  if (!IsPlaying) StartRoutine(Run());
+  if (!IsPlaying) run = StartRoutine(Run());
 }
 
 void Loading::Stop(const Handler<void()>& callback) {
+  TakeDownIfDead();
   if (IsFinish()) return;
   --CallCount;
   OnCompleteHandler.Add(callback);
@@ -37,8 +39,14 @@ void Loading::Stop(const Handler<void()>& callback) {
 }
 
 void Loading::ForceStop() {
+  TakeDownIfDead();
   CallCount = 0;
   OnCompleteHandler.Clear();
+}
+
+// A routine that died while the indicator was up would leave it, and the blocker under it, up for ever.
+void Loading::TakeDownIfDead() {
+  if (IsPlaying && !run.IsRunning()) SetShown(false);
 }
 
 Routine Loading::Run() {

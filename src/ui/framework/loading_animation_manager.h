@@ -30,7 +30,9 @@ class Loading : public Component {
  private:
   Routine Run();
   void SetShown(bool shown);
+  void TakeDownIfDead();
 
+  RoutineHandle run;
   Ref<Vantle::Animator> Animator;
   Ref<Node> Content;
   Handler<void()> OnCompleteHandler;

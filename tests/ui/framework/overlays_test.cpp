@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "base/planted_fault.h"
 #include "engine/scene/time.h"
+#include "support/log_expectations.h"
 #include "ui/framework/loading_animation_manager.h"
 #include "ui/framework/screen_probes.h"
 #include "ui/framework/screen_transition.h"
 #include "ui/framework/ui_mask_manager.h"
 #include "ui/popups/alert_popup.h"
+#include "ui/popups/error_popup.h"
 #include "ui/support/main_scene_fixture.h"
 
 namespace Vantle {
@@ -46,6 +49,22 @@ TEST_F(OverlaysTest, TheIndicatorCountsRequestsAndCallsBackOnceItHasGone) {
   RunSeconds(1);
   EXPECT_EQ(trace, "abc");
   EXPECT_FALSE(loading->IsPlaying);
+}
+
+// The way back to the title stops the indicator by force; one whose routine died must come down then too.
+TEST_F(OverlaysTest, AnIndicatorWhoseRoutineDiedComesDownWhenStoppedByForce) {
+  ExpectLoggedError(PlantedFaults::TextOf(FaultKind::Routine));
+  loading->Play({});
+  PlantedFaults::Plant(FaultKind::Routine);
+  RunSeconds(1);
+  EXPECT_TRUE(IsScreenBlocked());
+  EXPECT_TRUE(ErrorPopup::GetInstance()->IsOpen());  // The player is told, and led back through the title.
+  loading->ForceStop();
+  EXPECT_FALSE(loading->IsPlaying);
+  loading->Play(Mark("a"));
+  loading->Stop({});
+  RunSeconds(1);
+  EXPECT_EQ(trace, "a");
 }
 
 TEST_F(OverlaysTest, APlayDuringTheFadeOutDoesNotRestartItButItsStopStillCallsBack) {
