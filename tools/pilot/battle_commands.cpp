@@ -13,6 +13,7 @@
 #include "engine/scene/stage.h"
 #include "pilot/battle_agreement.h"
 #include "pilot/pilot.h"
+#include "pilot/targets.h"
 
 namespace Vantle::Piloting {
 namespace {
@@ -87,8 +88,14 @@ void DrawRoute(Pilot& pilot) {
   if (TakesRoute()) Input::PointerDown(MiddleOf(route.front()));
 }
 
+// A battle that the server refused to start, or that lost an exchange, waits behind a notice.
+std::string WhatTheGameSays() {
+  const std::optional<std::string> notice = OpenNotice();
+  return notice ? "; the game says: " + *notice : "";
+}
+
 void AwaitBoard(Pilot& pilot, float seconds = TurnPatience) {
-  Require(pilot.WaitUntil(TakesRoute, seconds), "the board takes no route");
+  if (!pilot.WaitUntil(TakesRoute, seconds)) throw std::runtime_error("the board takes no route" + WhatTheGameSays());
 }
 
 void RequireAgreement(const std::vector<std::string>& differences) {
@@ -96,7 +103,8 @@ void RequireAgreement(const std::vector<std::string>& differences) {
 }
 
 void AwaitAgreement(Pilot& pilot) {
-  Require(pilot.WaitUntil(IsPlayersTurn, TurnPatience), "the player's turn did not come");
+  if (!pilot.WaitUntil(IsPlayersTurn, TurnPatience))
+    throw std::runtime_error("the player's turn did not come" + WhatTheGameSays());
   std::vector<std::string> differences;
   pilot.WaitUntil([&] { return !IsPlayersTurn() || (differences = FindBattleDisagreements()).empty(); }, SettleSeconds);
   RequireAgreement(differences);

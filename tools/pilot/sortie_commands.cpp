@@ -1,8 +1,5 @@
 // The commands that enter a battle without the mission pages, and see it through as a whole.
-#include <iostream>
-
 #include "base/codec/json.h"
-#include "base/text.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/resources/mission_resource_services.h"
 #include "battle/flow/start/in_game_start_service.h"
@@ -16,7 +13,6 @@
 #include "domain/organization/organization_information.h"
 #include "domain/tutorial/tutorial_state.h"
 #include "engine/scene/stage.h"
-#include "engine/widgets/label.h"
 #include "net/requests/mission_requests.h"
 #include "pilot/pilot.h"
 #include "services/mission/get_event_mission_list_service.h"
@@ -24,8 +20,6 @@
 #include "ui/framework/screen_transition.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/header/common_header.h"
-#include "ui/popups/alert_popup.h"
-#include "ui/popups/error_popup.h"
 
 namespace Vantle::Piloting {
 namespace {
@@ -57,25 +51,6 @@ void SelectFirstSupportPlayer(Pilot& pilot, int areaId) {
   SupportPlayerInformationRepository().SetSelectSupportPlayer(
       SupportPlayerInformationFactory().Create(1, supporters[0]));
 }
-
-template <class Popup>
-std::optional<std::string> TextOfOpen() {
-  const Ref<Popup> popup = Popup::GetInstance();
-  if (!popup || !popup->IsOpen()) return std::nullopt;
-  std::string text;
-  for (const Ref<Label>& label : popup->GetNode()->template GetComponentsInChildren<Label>()) {
-    if (label->IsEnabled() && !label->Text.empty()) text += (text.empty() ? "" : " ") + label->Text;
-  }
-  return ReplaceAll(text, "\n", "");
-}
-
-// The text of the notice that the game opened in place of the battle, if any.
-std::optional<std::string> NoticeInstead() {
-  if (auto text = TextOfOpen<AlertPopup>()) return text;
-  return TextOfOpen<ErrorPopup>();
-}
-
-bool BattleHasBegun() { return InGameStatusRepository().Status() && PuzzleBoardRepository().Find(); }
 
 Ref<InGameScreen> AwaitBattleScreen(Pilot& pilot) {
   RunLine(pilot, "scene", {{"InGameScene"}});
@@ -128,14 +103,6 @@ PILOT_COMMAND(Sortie, "sortie") {
   };
   download->Load();
   AwaitBattleScreen(pilot);
-  // The server may refuse the start (too few action points, a full box, a failed exchange): the game then says so,
-  // and the script goes on from there, knowing what was met.
-  std::optional<std::string> notice;
-  pilot.WaitUntil([&] {
-    notice = NoticeInstead();
-    return notice || BattleHasBegun();
-  });
-  if (notice) std::cout << command.Place << "\n  the battle did not start; the game says: " << *notice << "\n";
 }
 
 // Keeps auto-play on, continues after each defeat and joins the emergency wave, until the area is cleared.

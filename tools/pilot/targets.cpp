@@ -13,6 +13,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/painter.h"
 #include "engine/widgets/scroll_view.h"
+#include "ui/popups/alert_popup.h"
+#include "ui/popups/error_popup.h"
 
 namespace Vantle::Piloting {
 namespace {
@@ -139,6 +141,26 @@ std::string DescribeScreen() {
   for (const TouchTarget& target : TouchTargets())
     lines += Format(" {0}({1})", target.Receiver->Name, at(target.Point));
   return lines + "\n";
+}
+
+namespace {
+
+template <class Popup>
+std::optional<std::string> TextOfOpen() {
+  const Ref<Popup> popup = Popup::GetInstance();
+  if (!popup || !popup->IsOpen()) return std::nullopt;
+  std::string text;
+  for (const Ref<Label>& label : popup->GetNode()->template GetComponentsInChildren<Label>()) {
+    if (label->IsEnabled() && !label->Text.empty()) text += (text.empty() ? "" : " ") + label->Text;
+  }
+  return ReplaceAll(text, "\n", "");
+}
+
+}  // namespace
+
+std::optional<std::string> OpenNotice() {
+  if (auto text = TextOfOpen<AlertPopup>()) return text;
+  return TextOfOpen<ErrorPopup>();
 }
 
 }  // namespace Vantle::Piloting

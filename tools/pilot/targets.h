@@ -25,4 +25,7 @@ struct Target {
 // The scenes, visible texts and touchable nodes, as lines for a reader.
 std::string DescribeScreen();
 
+// The text of the alert or error notice that is open, if one is: what the game said instead of going on.
+std::optional<std::string> OpenNotice();
+
 }  // namespace Vantle::Piloting
