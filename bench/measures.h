@@ -60,7 +60,8 @@ struct ScaleFigures {
   // The game's work a frame in the present box left alone, with a few presents and with many thousands.
   double FewPresentsRestMilliseconds = 0;
   double ManyPresentsRestMilliseconds = 0;
-  // From the tap on the present box to its first row, with many thousands of presents.
+  // The game's work from the tap on the present box to the frame in which its first row can be tapped, with many
+  // thousands of presents.
   double ManyPresentsOpenMilliseconds = 0;
 };
 

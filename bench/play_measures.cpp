@@ -8,10 +8,12 @@
 #include "base/files.h"
 #include "base/require.h"
 #include "engine/draw/offscreen_target.h"
+#include "engine/input/input.h"
 #include "engine/widgets/painter.h"
 #include "measures.h"
 #include "pilot/pilot.h"
 #include "pilot/rest.h"
+#include "pilot/targets.h"
 #include "script_lines.h"
 
 namespace Vantle::Bench {
@@ -28,6 +30,16 @@ using Piloting::Pilot;
 
 }  // namespace
 
+FrameTimes::FrameTimes(Pilot& pilot) : pilot(pilot) {
+  pilot.FrameChecks.emplace_back([this] {
+    const auto start = Clock::now();
+    const DrawList list = BuildDrawList();
+    Samples.push_back(Milliseconds(this->pilot.LastStepTime + (Clock::now() - start)));
+  });
+}
+
+FrameTimes::~FrameTimes() { pilot.FrameChecks.pop_back(); }
+
 Command Line(const std::string& name, std::vector<std::string> words) {
   Command command{.Name = name, .Words = {}, .Folder = {}, .Place = "vantle-bench: " + name};
   for (std::string& word : words) command.Words.push_back({.Text = std::move(word), .Quoted = false});
@@ -36,6 +48,16 @@ Command Line(const std::string& name, std::vector<std::string> words) {
 
 void Play(Pilot& pilot, const std::vector<Command>& script) {
   Require(pilot.Play(script), "the pilot failed; see above");
+}
+
+Vec2 PutFingerOn(Pilot& pilot, const std::string& name) {
+  const Command ready = Line("ready", {name});
+  Play(pilot, {ready});
+  size_t index = 0;
+  const Vec2 point = Deref(Piloting::Target::Read(ready, index).Reach(), name);
+  Input::PointerDown(point);
+  pilot.Step();
+  return point;
 }
 
 void PlayToHome(Pilot& pilot, const std::string& account) {
@@ -57,26 +79,6 @@ double ResidentMegabytes() {
   Require(statm.good(), "cannot read the resident memory");
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
-
-// Milliseconds of the game's work in each frame, with the draw list built as a window would build it.
-class FrameTimes {
- public:
-  explicit FrameTimes(Pilot& pilot) : pilot(pilot) {
-    pilot.FrameChecks.emplace_back([this] {
-      const auto start = Clock::now();
-      const DrawList list = BuildDrawList();
-      Samples.push_back(Milliseconds(this->pilot.LastStepTime + (Clock::now() - start)));
-    });
-  }
-  ~FrameTimes() { pilot.FrameChecks.pop_back(); }
-  FrameTimes(const FrameTimes&) = delete;
-  FrameTimes& operator=(const FrameTimes&) = delete;
-
-  std::vector<double> Samples;
-
- private:
-  Pilot& pilot;
-};
 
 void MeasureBattles(PlayFigures& figures) {
   Pilot pilot({});

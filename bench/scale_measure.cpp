@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 #include "base/codec/json.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "base/require.h"
 #include "data/wire/endpoints/master_dto.h"
+#include "engine/input/input.h"
 #include "measures.h"
 #include "pilot/pilot.h"
 #include "pilot/rest.h"
@@ -24,6 +26,10 @@ constexpr int GrownFold = 200;
 constexpr int CopyIdStep = 1'000'000;
 constexpr int FewPresents = 10, ManyPresents = 10'000;
 constexpr float LongestLoginSeconds = 120;
+
+std::vector<Piloting::Command> Steps(const std::string& name) {
+  return Piloting::ReadScript(Files::ShareDirectory() + "/tests/play/steps/" + name);
+}
 
 std::string ServedFolder() { return Files::ShareDirectory() + "/served"; }
 
@@ -114,7 +120,7 @@ Piloting::Options Serving(const ContentFolder& content) {
 // A player past the tutorial, on a new device.
 void ToTitle(Pilot& pilot) {
   std::vector<Piloting::Command> script{Line("account", {"ready"})};
-  const auto toTitle = Piloting::ReadScript(Files::ShareDirectory() + "/tests/play/steps/to_title.play");
+  const auto toTitle = Steps("to_title.play");
   script.insert(script.end(), toTitle.begin(), toTitle.end());
   Play(pilot, script);
 }
@@ -124,19 +130,21 @@ bool IsShown(const std::string& name) {
   return Piloting::Target::Read(Line("see", {name}), index).IsVisible();
 }
 
-// From the tap on the title to the first frame of home, or of the login bonus that comes before it.
+// From the finger lifted off the title to the first frame of home, or of the login bonus that comes before it, for a
+// player past the tutorial on a new device, which downloads the bundles that a login needs.
 double LoginMilliseconds(const ContentFolder& content) {
   Pilot pilot(Serving(content));
   ToTitle(pilot);
+  const Vec2 point = PutFingerOn(pilot, "StartArea");
   const auto start = Clock::now();
-  Play(pilot, {Line("tap", {"StartArea"})});
+  Input::PointerUp(point);
   Require(pilot.WaitUntil([] { return IsShown("ProfileButton") || IsShown("LoginBonusSheet"); }, LongestLoginSeconds),
           "home did not come");
   return Milliseconds(Clock::now() - start);
 }
 
 struct PresentBox {
-  double OpenMilliseconds = 0;
+  double OpenMilliseconds = 0;  // From the tap on the present box to the frame in which its first row can be tapped.
   double RestFrameMilliseconds = 0;
 };
 
@@ -144,11 +152,14 @@ PresentBox MeasurePresentBox(int count) {
   const ContentFolder content({{"server.json", WithPresents(count)}});
   Pilot pilot(Serving(content));
   ToTitle(pilot);
-  Play(pilot, Piloting::ReadScript(Files::ShareDirectory() + "/tests/play/steps/to_home.play"));
+  Play(pilot, Steps("to_home.play"));
   PresentBox box;
-  const auto start = Clock::now();
-  Play(pilot, {Line("tap", {"PresentBoxButton"}), Line("ready", {"ReceiveButton"})});
-  box.OpenMilliseconds = Milliseconds(Clock::now() - start);
+  {
+    // The game's own work, not the pilot's search for the button among the rows.
+    const FrameTimes frames(pilot);
+    Play(pilot, {Line("tap", {"PresentBoxButton"}), Line("ready", {"ReceiveButton"})});
+    box.OpenMilliseconds = std::accumulate(frames.Samples.begin(), frames.Samples.end(), 0.0);
+  }
   Piloting::PrintsRestFigures = false;
   Play(pilot, {Line("wait", {"1"}), Line("rest", {"presents", "0.8"})});
   box.RestFrameMilliseconds = Piloting::RestFigures().back().FrameMilliseconds;

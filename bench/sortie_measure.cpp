@@ -86,14 +86,8 @@ struct SortieTimes {
 // From the team page, on the wall clock: from the lifted finger to the first frame of the board, and on to the frame
 // in which the board takes the first route.
 SortieTimes TimeSortie(Pilot& pilot) {
-  Play(pilot, {Line("ready", {"MissionStartButton"})});
-  const Piloting::Command button = Line("tap", {"MissionStartButton"});
-  size_t index = 0;
-  const Vec2 point = Deref(Piloting::Target::Read(button, index).Reach(), "the start button");
-
   pilot.SetRealSpeed(true);
-  Input::PointerDown(point);
-  pilot.Step();
+  const Vec2 point = PutFingerOn(pilot, "MissionStartButton");
   const auto start = Clock::now();
   const auto since = [&] { return Milliseconds(Clock::now() - start); };
   SortieTimes times;

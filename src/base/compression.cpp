@@ -9,11 +9,13 @@
 
 namespace Vantle {
 
+// The fastest level: the master reply of a large game is megabytes of Base64, which the default level takes several
+// times as long to squeeze for a stream only a little smaller.
 std::string Deflate(std::string_view bytes) {
   uLongf size = compressBound(bytes.size());
   std::string stream(size, '\0');
-  const int status = compress(reinterpret_cast<Bytef*>(stream.data()), &size,
-                              reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  const int status = compress2(reinterpret_cast<Bytef*>(stream.data()), &size,
+                               reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), Z_BEST_SPEED);
   Require(status == Z_OK, "compression failed");
   stream.resize(size);
   return stream;

@@ -1,13 +1,42 @@
 // A table of rows as the server sent them. Every instance of one repository class sees the same rows.
+//
+// A search by the values of some fields goes through an index of the table by those fields, made by the first such
+// search after the table changed, so that a login which asks once for each area, mission and bundle costs by the rows
+// and not by their square. It finds what a walk of the rows in their order finds: the earliest match, or all of them in
+// order. The keys are the server's: a caller that changes a key field of a stored row must store the table again.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "base/static_store.h"
 #include "core/singletons/singleton_base.h"
 
 namespace Vantle {
+
+namespace Detail {
+
+template <auto Field>
+struct FieldOf;
+template <class Record, class Value, Value Record::*Field>
+struct FieldOf<Field> {
+  using Type = Value;
+};
+
+struct TupleHash {
+  template <class... Values>
+  size_t operator()(const std::tuple<Values...>& key) const {
+    size_t hash = 0;
+    std::apply([&](const auto&... value) { ((hash = hash * 1'000'003 ^ std::hash<Values>()(value)), ...); }, key);
+    return hash;
+  }
+};
+
+}  // namespace Detail
 
 template <class RepositoryType, class DtoType>
 class DtoRepositoryBase : public SingletonBase<RepositoryType> {
@@ -17,26 +46,40 @@ class DtoRepositoryBase : public SingletonBase<RepositoryType> {
   using Row = std::shared_ptr<Dto>;
   using Rows = std::vector<Row>;
 
-  void Add(Row row) const { list->push_back(std::move(row)); }
+  void Add(Row row) const {
+    Changed();
+    list->push_back(std::move(row));
+  }
   void Add(const Dto& row) const { Add(std::make_shared<Dto>(row)); }
   void AddAll(const std::vector<Dto>& rows) const {
+    list->reserve(list->size() + rows.size());
     for (const Dto& row : rows) Add(row);
   }
 
   // Empties the table.
-  void Delete() const { list->clear(); }
+  void Delete() const {
+    Changed();
+    list->clear();
+  }
 
   // Rows belong to the server, so these two change nothing.
   void Update(const Row&) const {}
   template <class Query>
   void Remove(Query) const {}
 
-  // The table itself: sorting it reorders the stored rows.
-  Rows& GetAll() const { return *list; }
+  // The table itself: sorting it reorders the stored rows, so the indexes are made again by the next search.
+  Rows& GetAll() const {
+    Changed();
+    return *list;
+  }
   int Count() const { return static_cast<int>(list->size()); }
 
  protected:
-  // The earliest row that matches, or null.
+  template <auto Field>
+  using FieldType = typename Detail::FieldOf<Field>::Type;
+
+  // The earliest row that matches, or null. A walk of the whole table: where the query compares fields with values,
+  // FindBy answers from an index.
   template <class Query>
   Row Find(Query query) const {
     for (const Row& row : *list) {
@@ -54,18 +97,49 @@ class DtoRepositoryBase : public SingletonBase<RepositoryType> {
     return found;
   }
 
-  template <class Key>
-  Row FindBy(Key Dto::*field, const Key& key) const {
-    return Find([&](const Dto& row) { return row.*field == key; });
+  // The earliest row whose fields hold these values, or null: `FindBy<&Dto::groupId, &Dto::number>(group, number)`.
+  template <auto... Fields>
+  Row FindBy(const FieldType<Fields>&... keys) const {
+    const Rows* found = Matches<Fields...>(keys...);
+    return found ? found->front() : nullptr;
   }
 
-  template <class Key>
-  Rows FindListBy(Key Dto::*field, const Key& key) const {
-    return FindList([&](const Dto& row) { return row.*field == key; });
+  // Every row whose fields hold these values, in the table's order.
+  template <auto... Fields>
+  Rows FindListBy(const FieldType<Fields>&... keys) const {
+    const Rows* found = Matches<Fields...>(keys...);
+    return found ? *found : Rows{};
   }
 
  private:
+  template <auto... Fields>
+  struct Index {
+    std::unordered_map<std::tuple<FieldType<Fields>...>, Rows, Detail::TupleHash> rows;
+    uint64_t madeAt = 0;  // The count of changes to the table when it was made; 0 before.
+  };
+
+  struct Changes {
+    uint64_t count = 1;
+  };
+
+  template <auto... Fields>
+  const Rows* Matches(const FieldType<Fields>&... keys) const {
+    Index<Fields...>& index = *indexes<Fields...>;
+    if (index.madeAt != changes->count) {
+      index.rows.clear();
+      for (const Row& row : *list) index.rows[std::tuple((*row).*Fields...)].push_back(row);
+      index.madeAt = changes->count;
+    }
+    const auto found = index.rows.find(std::tuple(keys...));
+    return found == index.rows.end() ? nullptr : &found->second;
+  }
+
+  void Changed() const { ++changes->count; }
+
   inline static StaticStore<Rows> list;
+  inline static StaticStore<Changes> changes;
+  template <auto... Fields>
+  inline static StaticStore<Index<Fields...>> indexes;
 };
 
 }  // namespace Vantle

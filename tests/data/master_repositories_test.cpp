@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/enums/shared_enums.h"
 
 namespace Vantle {
@@ -47,6 +49,43 @@ TEST(MasterRepositories, OnlyTheSearchByTypeStopsAtTheHighestRank) {
   EXPECT_EQ(ranks.FindFromRank(CharacteristicType::Soldier, 2), nullptr);
   EXPECT_EQ(ranks.FindFromRank(1, 2)->id, 2);
   EXPECT_EQ(ranks.FindFromRank(CharacteristicType::Sniper, 2)->id, 3);
+}
+
+// The indexes are made again after every change to the table, and each search finds the earliest match in the table's
+// order, as a walk of the rows does.
+TEST(MasterRepositories, ASearchFindsTheEarliestMatchAfterEveryChange) {
+  const MasterAreaRepository areas;
+  areas.AddAll({{.id = 1, .missionId = 7, .orderNum = 1},
+                {.id = 2, .missionId = 7, .orderNum = 2},
+                {.id = 1, .missionId = 7, .orderNum = 2}});
+  EXPECT_EQ(areas.Find(1)->missionId, 7);
+  EXPECT_EQ(areas.Find(7, 2)->id, 2);
+  EXPECT_EQ(areas.Find(7, 3), nullptr);
+  EXPECT_EQ(areas.Find(3), nullptr);
+
+  areas.Add({.id = 3, .missionId = 8, .orderNum = 1});
+  EXPECT_EQ(areas.Find(3)->missionId, 8);
+  EXPECT_EQ(areas.Find(8, 1)->id, 3);
+
+  // Sorting the table itself reorders what the searches meet first.
+  std::ranges::stable_sort(areas.GetAll(), std::greater(), [](const auto& row) { return row->id; });
+  EXPECT_EQ(areas.Find(7, 2)->id, 2);
+  std::ranges::stable_sort(areas.GetAll(), std::less(), [](const auto& row) { return row->id; });
+  EXPECT_EQ(areas.Find(7, 2)->id, 1);
+
+  areas.Delete();
+  EXPECT_EQ(areas.Find(1), nullptr);
+  areas.AddAll({{.id = 5, .missionId = 7, .orderNum = 2}});
+  EXPECT_EQ(areas.Find(7, 2)->id, 5);
+
+  const MasterAssetbundleRepository bundles;
+  bundles.AddAll({{.id = 1, .tagName = "a"}, {.id = 2, .tagName = "b"}, {.id = 3, .tagName = "a"}});
+  EXPECT_EQ(bundles.Find("a")->id, 1);
+  EXPECT_EQ(bundles.Find("c"), nullptr);
+  const MasterItemDropAreaRepository drops;
+  drops.AddAll({{.id = 1, .itemId = 4}, {.id = 2, .itemId = 5}, {.id = 3, .itemId = 4}});
+  EXPECT_EQ(IdsOf(drops.FindByItemId(4)), (std::vector{1, 3}));
+  EXPECT_TRUE(drops.FindByItemId(6).empty());
 }
 
 }  // namespace

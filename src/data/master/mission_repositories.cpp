@@ -2,47 +2,46 @@
 
 namespace Vantle {
 
-auto AreaEnemyRepository::Find(int areaId) const -> Rows { return FindListBy(&Dto::areaId, areaId); }
+auto AreaEnemyRepository::Find(int areaId) const -> Rows { return FindListBy<&Dto::areaId>(areaId); }
 
-auto AreaItemRepository::Find(int areaId) const -> Rows { return FindListBy(&Dto::areaId, areaId); }
+auto AreaItemRepository::Find(int areaId) const -> Rows { return FindListBy<&Dto::areaId>(areaId); }
 
-auto MasterAreaBonusGroupRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterAreaBonusGroupRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
-auto MasterAreaBonusGroupRepository::FindAreaId(int areaId) const -> Row { return FindBy(&Dto::areaId, areaId); }
+auto MasterAreaBonusGroupRepository::FindAreaId(int areaId) const -> Row { return FindBy<&Dto::areaId>(areaId); }
 
-auto MasterAreaBonusInformationRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterAreaBonusInformationRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterAreaBonusInformationRepository::FindAreaBonusGroupId(int areaBonusGroupId) const -> Row {
-  return FindBy(&Dto::areaBonusGroupId, areaBonusGroupId);
+  return FindBy<&Dto::areaBonusGroupId>(areaBonusGroupId);
 }
 
-auto MasterAreaEvaluationPointItemRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterAreaEvaluationPointItemRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterAreaEvaluationPointItemRepository::FindByGroupId(int evaluationItemGroupId) const -> Rows {
-  return FindListBy(&Dto::evaluationItemGroupId, evaluationItemGroupId);
+  return FindListBy<&Dto::evaluationItemGroupId>(evaluationItemGroupId);
 }
 
-auto MasterAreaEvaluationPointRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterAreaEvaluationPointRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
-auto MasterAreaRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterAreaRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterAreaRepository::Find(int missionId, int orderNum) const -> Row {
-  return DtoRepositoryBase::Find(
-      [=](const Dto& row) { return row.missionId == missionId && row.orderNum == orderNum; });
+  return FindBy<&Dto::missionId, &Dto::orderNum>(missionId, orderNum);
 }
 
-auto MasterAreaWaveEnemyItemRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterAreaWaveEnemyItemRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterAreaWaveEnemyItemRepository::FindByGroupId(int areaWaveEnemyItemGroupId) const -> Rows {
-  return FindListBy(&Dto::areaWaveEnemyItemGroupId, areaWaveEnemyItemGroupId);
+  return FindListBy<&Dto::areaWaveEnemyItemGroupId>(areaWaveEnemyItemGroupId);
 }
 
-auto MasterAreaWaveRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterAreaWaveRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
-auto MasterItemDropAreaRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterItemDropAreaRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
-auto MasterItemDropAreaRepository::FindByItemId(int itemId) const -> Rows { return FindListBy(&Dto::itemId, itemId); }
+auto MasterItemDropAreaRepository::FindByItemId(int itemId) const -> Rows { return FindListBy<&Dto::itemId>(itemId); }
 
-auto MasterMissionRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterMissionRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 }  // namespace Vantle

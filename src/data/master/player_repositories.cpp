@@ -2,39 +2,38 @@
 
 namespace Vantle {
 
-auto MasterFunctionLockRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterFunctionLockRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterFunctionLockRepository::FindByFunctionId(int functionId) const -> Row {
-  return FindBy(&Dto::functionId, functionId);
+  return FindBy<&Dto::functionId>(functionId);
 }
 
-auto MasterLevelRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterLevelRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterLevelRepository::FindFromLevel(int levelNumber) const -> Row {
-  return FindBy(&Dto::levelNumber, levelNumber);
+  return FindBy<&Dto::levelNumber>(levelNumber);
 }
 
-auto MasterOccupationChargeSkillGroupRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterOccupationChargeSkillGroupRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterOccupationMaterialRepository::FindByMaterialGroupId(int occupationMaterialGroupId) const -> Rows {
-  return FindListBy(&Dto::occupationMaterialGroupId, occupationMaterialGroupId);
+  return FindListBy<&Dto::occupationMaterialGroupId>(occupationMaterialGroupId);
 }
 
-auto MasterOccupationMaximumRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterOccupationMaximumRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterOccupationMaximumRepository::Find(int occupationId, int rankNumber) const -> Row {
-  return DtoRepositoryBase::Find(
-      [=](const Dto& row) { return row.occupationId == occupationId && row.rankNumber == rankNumber; });
+  return FindBy<&Dto::occupationId, &Dto::rankNumber>(occupationId, rankNumber);
 }
 
 auto MasterOccupationMaximumRepository::Find(CharacteristicType characteristicType, int rankNumber) const -> Row {
   return Find(static_cast<int>(characteristicType), rankNumber);
 }
 
-auto MasterOccupationRankRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterOccupationRankRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterOccupationRankRepository::FindMaxRank(int occupationId) const -> Row {
-  return DtoRepositoryBase::Find([=](const Dto& row) { return row.occupationId == occupationId && row.maxRankFlag; });
+  return FindBy<&Dto::occupationId, &Dto::maxRankFlag>(occupationId, true);
 }
 
 auto MasterOccupationRankRepository::FindMaxRank(CharacteristicType type) const -> Row {
@@ -42,8 +41,7 @@ auto MasterOccupationRankRepository::FindMaxRank(CharacteristicType type) const 
 }
 
 auto MasterOccupationRankRepository::FindFromRank(int occupationId, int rankNumber) const -> Row {
-  return DtoRepositoryBase::Find(
-      [=](const Dto& row) { return row.occupationId == occupationId && row.rankNumber == rankNumber; });
+  return FindBy<&Dto::occupationId, &Dto::rankNumber>(occupationId, rankNumber);
 }
 
 auto MasterOccupationRankRepository::FindFromRank(CharacteristicType type, int rank) const -> Row {
@@ -53,17 +51,17 @@ auto MasterOccupationRankRepository::FindFromRank(CharacteristicType type, int r
 }
 
 auto MasterOccupationRankRepository::FindFromType(CharacteristicType type) const -> Rows {
-  return FindListBy(&Dto::occupationId, static_cast<int>(type));
+  return FindListBy<&Dto::occupationId>(static_cast<int>(type));
 }
 
-auto MasterOccupationRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterOccupationRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
-auto MasterPlayerRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterPlayerRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterPlayerRepository::FindByJobAndSex(int occupationId, int sex) const -> Row {
-  return DtoRepositoryBase::Find([=](const Dto& row) { return row.occupationId == occupationId && row.sex == sex; });
+  return FindBy<&Dto::occupationId, &Dto::sex>(occupationId, sex);
 }
 
-auto MasterTutorialRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterTutorialRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 }  // namespace Vantle

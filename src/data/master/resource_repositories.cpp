@@ -2,45 +2,43 @@
 
 namespace Vantle {
 
-auto MasterAssetbundleRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterAssetbundleRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterAssetbundleRepository::Find(const std::string& tagName) const -> Row {
-  return FindBy(&Dto::tagName, tagName);
+  return FindBy<&Dto::tagName>(tagName);
 }
 
-auto MasterBannerRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterBannerRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
-auto MasterMessageRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterMessageRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterMessageRepository::FindByCharacterIdAndMessageCategoryId(int characterId, int messageCategoryId) const
     -> Row {
-  return DtoRepositoryBase::Find(
-      [=](const Dto& row) { return row.characterId == characterId && row.messageCategoryId == messageCategoryId; });
+  return FindBy<&Dto::characterId, &Dto::messageCategoryId>(characterId, messageCategoryId);
 }
 
 auto MasterMessageRepository::FindList(int characterId, int messageCategoryId) const -> Rows {
-  return DtoRepositoryBase::FindList(
-      [=](const Dto& row) { return row.characterId == characterId && row.messageCategoryId == messageCategoryId; });
+  return FindListBy<&Dto::characterId, &Dto::messageCategoryId>(characterId, messageCategoryId);
 }
 
-auto MasterNavigationInformationRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterNavigationInformationRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterNavigationInformationRepository::FindByCharactertId(int characterId) const -> Rows {
-  return FindListBy(&Dto::characterId, characterId);
+  return FindListBy<&Dto::characterId>(characterId);
 }
 
-auto MasterNavigationRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterNavigationRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
-auto MasterNavigationRepository::FindByTimingId(int timingId) const -> Row { return FindBy(&Dto::timingId, timingId); }
+auto MasterNavigationRepository::FindByTimingId(int timingId) const -> Row { return FindBy<&Dto::timingId>(timingId); }
 
-auto MasterSoundRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterSoundRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterSoundRepository::FindByLoadTiming(int loadTimingType) const -> Rows {
-  return FindListBy(&Dto::loadTimingType, loadTimingType);
+  return FindListBy<&Dto::loadTimingType>(loadTimingType);
 }
 
-auto MasterStoryCharacterRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterStoryCharacterRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
-auto MasterStoryRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterStoryRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 }  // namespace Vantle

@@ -8,16 +8,16 @@ constexpr int FirstHourOfBonusDay = 4;
 
 }  // namespace
 
-auto MasterLoginBonusDetailRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterLoginBonusDetailRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterLoginBonusDetailRepository::FindByLoginBonusInformationId(int loginBonusInformationId) const -> Rows {
-  return FindListBy(&Dto::loginBonusInformationId, loginBonusInformationId);
+  return FindListBy<&Dto::loginBonusInformationId>(loginBonusInformationId);
 }
 
-auto MasterLoginBonusInformationRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterLoginBonusInformationRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterLoginBonusInformationRepository::FindByBonusType(int bonusType) const -> Rows {
-  return FindListBy(&Dto::bonusType, bonusType);
+  return FindListBy<&Dto::bonusType>(bonusType);
 }
 
 auto MasterLoginBonusInformationRepository::FindOpen(const DateTime& servetTime) const -> Rows {
@@ -30,15 +30,15 @@ auto MasterLoginBonusInformationRepository::FindOpen(const DateTime& servetTime)
 }
 
 auto MasterLoginBonusItemRepository::FindByLoginBonusItemGroupId(int loginBonusItemGroupId) const -> Rows {
-  return FindListBy(&Dto::loginBonusItemGroupId, loginBonusItemGroupId);
+  return FindListBy<&Dto::loginBonusItemGroupId>(loginBonusItemGroupId);
 }
 
 auto MasterLoginDailyBonusDayRepository::FindByLoginDailyBonusInformationId(int loginDailyBonusInformationId) const
     -> Rows {
-  return FindListBy(&Dto::loginDailyBonusInformationId, loginDailyBonusInformationId);
+  return FindListBy<&Dto::loginDailyBonusInformationId>(loginDailyBonusInformationId);
 }
 
-auto MasterLoginDailyBonusInformationRepository::Find(int id) const -> Row { return FindBy(&Dto::id, id); }
+auto MasterLoginDailyBonusInformationRepository::Find(int id) const -> Row { return FindBy<&Dto::id>(id); }
 
 auto MasterLoginDailyBonusInformationRepository::FindOpen(const DateTime& servetTime) const -> Rows {
   const DateTime day = servetTime.Hour() < FirstHourOfBonusDay ? servetTime.AddDays(-1) : servetTime;
@@ -47,7 +47,7 @@ auto MasterLoginDailyBonusInformationRepository::FindOpen(const DateTime& servet
 }
 
 auto MasterOrderItemRepository::FindByItemGroupId(int orderItemGroupId) const -> Rows {
-  return FindListBy(&Dto::orderItemGroupId, orderItemGroupId);
+  return FindListBy<&Dto::orderItemGroupId>(orderItemGroupId);
 }
 
 }  // namespace Vantle

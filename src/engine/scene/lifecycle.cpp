@@ -147,7 +147,9 @@ void Lifecycle::NotifyPause(bool paused) {
 }
 
 void Lifecycle::Doom(Node& node) {
-  if (!std::exchange(node.doomed, true)) queues->doomed.emplace_back(&node);
+  if (std::exchange(node.doomed, true)) return;
+  queues->doomed.emplace_back(&node);
+  if (node.parent) node.parent->ChildrenChanged();  // A row or column leaves it out from now on.
 }
 
 // Every hook runs before any reference fails, so OnDestroy may still use the rest of the subtree.

@@ -91,7 +91,7 @@ void Node::SetActive(bool value) {
 
 void Node::SetResting(bool value) {
   if (std::exchange(resting, value) == value) return;
-  if (parent) parent->ChildrenChanged();
+  if (parent) parent->activeChildrenListed = false;
   Lifecycle::RefreshActivity(*this);
 }
 

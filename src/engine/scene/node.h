@@ -1,6 +1,7 @@
 // One object of the scene tree: a named rectangle with a transform, children and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,13 +113,19 @@ class Node final : public Tracked {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
   // The children whose own flag is on, in order; listed again only after a child comes, goes, moves or is toggled.
   const std::vector<Node*>& ActiveChildNodes() const;
+  // Counts the times that a child came, went, moved, was toggled or doomed: what a row or column follows. Resting
+  // leaves a child's place in the layout, so it is not counted.
+  uint64_t ChildChanges() const { return childChanges; }
 
  private:
   friend class Lifecycle;
 
   Node();
   Rect ParentRect() const;
-  void ChildrenChanged() { activeChildrenListed = false; }
+  void ChildrenChanged() {
+    activeChildrenListed = false;
+    ++childChanges;
+  }
   Vec2 AnchorPoint() const;
   Component& Attach(std::unique_ptr<Component> (*create)());
   template <class T>
@@ -131,6 +138,7 @@ class Node final : public Tracked {
   std::vector<std::unique_ptr<Component>> components;
   mutable std::vector<Node*> activeChildren;
   mutable bool activeChildrenListed = false;
+  uint64_t childChanges = 0;
   bool active = true;
   bool resting = false;
   bool activeInHierarchy = false;

@@ -83,7 +83,45 @@ void LayoutGroup::TakeSize(Vec2 size, const std::vector<Node*>& children) const 
   for (Node* child : children) child->SizeDelta -= growth * (child->AnchorMax - child->AnchorMin);
 }
 
+auto LayoutGroup::ShapeOf(const Node& child) -> Shape {
+  return {child.Size(), child.Pivot, child.AnchorMin, child.AnchorMax};
+}
+
+auto LayoutGroup::CurrentSettings() const -> Settings {
+  return {Spacing, Padding, Align, VerticalAlign, AutoWidth, AutoHeight, OwnSettings()};
+}
+
+bool LayoutGroup::IsSettled() {
+  const Node& node = *GetNode();
+  if (!isSettled || node.ChildChanges() != childChangesSeen || node.LocalRect() != arrangedBox ||
+      CurrentSettings() != arrangedSettings) {
+    return false;
+  }
+  for (Node* child : node.ActiveChildNodes()) {
+    const auto place = placeOf.find(child);
+    if (place == placeOf.end()) continue;  // Floating.
+    FitToContent(*child);
+    if (ShapeOf(*child) != shapes[place->second]) return false;
+  }
+  return true;
+}
+
+void LayoutGroup::Remember(const std::vector<Node*>& children) {
+  const Node& node = *GetNode();
+  shapes.clear();
+  placeOf.clear();
+  for (const Node* child : children) {
+    placeOf.emplace(child, shapes.size());
+    shapes.push_back(ShapeOf(*child));
+  }
+  childChangesSeen = node.ChildChanges();
+  arrangedSettings = CurrentSettings();
+  isSettled = true;
+  ++arrangements;
+}
+
 void LayoutGroup::Arrange() {
+  if (IsSettled()) return;
   Node& node = *GetNode();
   std::vector<Node*> children;
   for (const auto& child : node.ChildNodes()) {
@@ -105,6 +143,7 @@ void LayoutGroup::Arrange() {
     const Slot slot{&child, bottomLeft + size * child.Pivot};
     if (slot != std::exchange(slots[i], slot)) child.SetLocalPosition({slot.Position, child.Z});
   }
+  Remember(children);
 }
 
 void LineLayout::SizeChildren(const std::vector<Node*>& children) const {

@@ -1,8 +1,12 @@
 // Rows, columns and grids. Along an axis for which the layout gives no size, a group takes the size of its content.
 //
-// A group moves a child only when that child's place changes, so an animation may carry the child elsewhere.
+// A group moves a child only when that child's place changes, so an animation may carry the child elsewhere. It places
+// its children again only when one comes, goes, moves or is toggled, when a child that is not resting changes its size,
+// pivot or anchors, or when its own box or settings change: a long list left alone costs by the rows that it shows.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/sprite.h"
@@ -24,10 +28,15 @@ class LayoutGroup : public Component {
   void Bind(Binder& bind) override;
   // Now, instead of at the end of the frame.
   void Arrange();
+  // How many times the children have been placed anew: what follows where they are can look again then.
+  uint64_t Arrangements() const { return arrangements; }
 
  protected:
   void OnBuilt() override;
-  void OnEnable() override { slots.clear(); }
+  void OnEnable() override {
+    slots.clear();
+    isSettled = false;
+  }
 
   // Sizes the children and returns the size of the content. `corners` gets each child's top left corner, y down.
   virtual Vec2 Measure(const std::vector<Node*>& children, std::vector<Vec2>& corners) = 0;
@@ -35,6 +44,8 @@ class LayoutGroup : public Component {
   static void FitToContent(const Node& child);
   // What is inside the padding; 0 along an axis that follows the content.
   Vec2 InnerSize() const;
+  // A subclass's own settings that place the children, such as a grid's cell.
+  virtual Vec3 OwnSettings() const { return {}; }
 
  private:
   struct Slot {
@@ -43,12 +54,43 @@ class LayoutGroup : public Component {
     bool operator==(const Slot&) const = default;
   };
 
+  // What of a child its place depends on.
+  struct Shape {
+    Vec2 Size;
+    Vec2 Pivot;
+    Vec2 AnchorMin;
+    Vec2 AnchorMax;
+    bool operator==(const Shape&) const = default;
+  };
+
+  struct Settings {
+    Vec2 Spacing;
+    Insets Padding;
+    Alignment Align;
+    Alignment VerticalAlign;
+    bool AutoWidth;
+    bool AutoHeight;
+    Vec3 Own;
+    bool operator==(const Settings&) const = default;
+  };
+
   void OnLateUpdate() override;
   void TakeSize(Vec2 size, const std::vector<Node*>& children) const;
+  static Shape ShapeOf(const Node& child);
+  Settings CurrentSettings() const;
+  // Lets the children that are not resting take their sizes, and tells whether the last arrangement still holds.
+  bool IsSettled();
+  void Remember(const std::vector<Node*>& children);
 
   SpritePtr backdrop;
   std::vector<Slot> slots;
   Rect arrangedBox;
+  bool isSettled = false;
+  uint64_t arrangements = 0;
+  uint64_t childChangesSeen = 0;
+  Settings arrangedSettings{};
+  std::vector<Shape> shapes;                        // Of the children placed, in order.
+  std::unordered_map<const Node*, size_t> placeOf;  // Each placed child's index in `shapes`.
 };
 
 // A child that stretches along the line shares the spare room; one that stretches across it fills it.
@@ -86,6 +128,7 @@ class GridLayout : public LayoutGroup {
 
  protected:
   Vec2 Measure(const std::vector<Node*>& children, std::vector<Vec2>& corners) override;
+  Vec3 OwnSettings() const override { return {CellSize.x, CellSize.y, static_cast<float>(Columns)}; }
 };
 
 // Keeps its node out of the parent's row, column or grid.

@@ -48,6 +48,7 @@ void ListViewBase::OnCreate() {
 }
 
 void ListViewBase::Initialize() {
+  ++rowChanges;
   list.clear();
   selectedItems.clear();
   if (content && scrollRect) content->SetHeight(ViewportHeight());
@@ -60,6 +61,7 @@ void ListViewBase::AddChild(const Item& item, int index) {
   item->GetNode()->SetParent(NotNull(content, "the list's content"));
   item->GetNode()->SetSiblingIndex(index >= 0 ? index : content->ChildCount());
   list.push_back(item);
+  ++rowChanges;
   item->OnAddedParent();
 }
 
@@ -67,11 +69,13 @@ void ListViewBase::AddChild(const Item& item, int index) {
 void ListViewBase::RemoveChild(Item item) {  // NOLINT(performance-unnecessary-value-param)
   RemoveFirstRow(list, item);
   RemoveFirstRow(selectedItems, item);
+  ++rowChanges;
   item->Dispose();
 }
 
 void ListViewBase::Clear() {
   ResetScrollPosition();
+  ++rowChanges;
   for (const Item& item : std::exchange(list, {})) {
     if (item) item->Dispose();
   }
@@ -182,18 +186,38 @@ void ListViewBase::ArrangeRows() {
   if (layout && layout->IsEnabled()) layout->Arrange();
 }
 
-// Arranged first, so that a row that the layout has just moved into view is drawn in this frame.
+// Arranged first, so that a row that the layout has just moved into view is drawn in this frame. Where the rows lie
+// in the content is looked up again only after the layout has placed them anew or the rows have changed, and which of
+// them rest only after that or a scroll, so that a list left alone does nothing here for its rows.
 void ListViewBase::RestFarRows() {
-  if (!scrollRect || !content || !content->GetComponent<LayoutGroup>()) return;
+  if (!scrollRect || !content) return;
+  const auto layout = content->GetComponent<LayoutGroup>();
+  if (!layout) return;
   ArrangeRows();
-  const Rect shown = scrollRect->Viewport()->WorldRect();
+  const auto toContent = content->WorldTransform().Inverse();
+  if (!toContent) return;
+  const Rect shown = toContent->Bounds(scrollRect->Viewport()->WorldRect());
+  const bool moved = layout->Arrangements() != rest.Arrangements || rest.RowChanges != rowChanges;
+  if (!moved && shown == rest.Shown) return;
+  if (moved) {
+    rest.Rows.clear();
+    for (const Item& item : list) {
+      if (!item) continue;
+      const Node& row = *item->GetNode();
+      const Rect rect = row.LocalTransform().Bounds(row.LocalRect());
+      rest.Rows.push_back({.Row = item, .Low = rect.y, .High = rect.Max().y});
+    }
+    rest.Arrangements = layout->Arrangements();
+    rest.RowChanges = rowChanges;
+  }
+  rest.Shown = shown;
   const float low = shown.y - shown.height * AwakeMargin;
   const float high = shown.Max().y + shown.height * AwakeMargin;
-  for (const Item& item : list) {
-    if (!item) continue;
-    Node& row = *item->GetNode();
-    const Rect rect = row.WorldRect();
-    row.SetResting(rect.Max().y < low || rect.y > high);
+  for (RestingRow& row : rest.Rows) {
+    const bool resting = row.High < low || row.Low > high;
+    if (resting == row.IsResting && !moved) continue;
+    row.IsResting = resting;
+    if (row.Row) row.Row->GetNode()->SetResting(resting);
   }
 }
 

@@ -1,6 +1,7 @@
 // A scrolling list with one row for each record. A subclass makes the rows; this wires, selects and slides them.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/layout/template.h"
@@ -104,9 +105,25 @@ class ListViewBase : public Component {
   Routine SlideIn(Handler<void()> callback);
   void SlideOut(Ease ease, Handler<void()> ListViewBase::*handler);
 
+  // Where each row lies in the content, and whether it rests, as last seen.
+  struct RestingRow {
+    Item Row;
+    float Low = 0;
+    float High = 0;
+    bool IsResting = false;
+  };
+  struct Resting {
+    std::vector<RestingRow> Rows;
+    uint64_t Arrangements = 0;
+    uint64_t RowChanges = 0;
+    Rect Shown;
+  };
+
   Item pointerDownItem;
   Vec2 childItemPointerDownPosition;
   Tween sequence;
+  uint64_t rowChanges = 1;  // Counts the rows that came and went.
+  Resting rest;
 };
 
 }  // namespace Vantle

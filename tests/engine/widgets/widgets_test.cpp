@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/hit_test.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
 #include "engine/support/frames.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/painter.h"
 #include "engine/widgets/scroll_view.h"
@@ -39,6 +42,40 @@ TEST(LayoutGroup, SizesItselfAndSharesTheSpareRoom) {
   window->Find("hidden")->SetActive(true);
   RunFrames(1);
   EXPECT_EQ(window->Height(), 240);
+}
+
+// Left alone it places nothing again; each kind of change is followed in the next frame.
+TEST(LayoutGroup, PlacesItsChildrenAgainOnlyWhenSomethingChanges) {
+  const Ref<ColumnLayout> column = BuildCopy<ColumnLayout>(R"(<column width="400" gap="10">
+    <text name="words" text="あいう" font="40" lineHeight="1" wrap="true" stretch="x"/>
+    <box name="box" size="50"/>
+    <box name="far" size="50"/>
+  </column>)");
+  const Ref<Node> window = column->GetNode();
+  RunFrames(1);
+  const uint64_t settled = column->Arrangements();
+  const float height = window->Height();
+  RunFrames(3);
+  EXPECT_EQ(column->Arrangements(), settled);
+
+  window->Find("far")->SetResting(true);  // It keeps its place and size.
+  RunFrames(1);
+  EXPECT_EQ(column->Arrangements(), settled);
+  EXPECT_EQ(window->Height(), height);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a longer text", [&] { window->Find("words")->GetComponent<Label>()->Text = "あいうえおかきくけこさしすせそ"; }},
+      {"a taller box", [&] { window->Find("box")->SetHeight(90); }},
+      {"a wider gap", [&] { column->Spacing.y = 30; }},
+      {"a box hidden", [&] { window->Find("box")->SetActive(false); }},
+  };
+  float before = window->Height();
+  for (const auto& [change, make] : changes) {
+    make();
+    RunFrames(1);
+    EXPECT_NE(window->Height(), before) << change;
+    before = window->Height();
+  }
 }
 
 TEST(LayoutGroup, LeavesASlidingCellAloneUntilItsPlaceChanges) {

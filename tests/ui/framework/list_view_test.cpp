@@ -3,6 +3,7 @@
 #include "assets/support/asset_fixtures.h"
 #include "engine/layout/binder.h"
 #include "engine/layout/layouts.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/painter.h"
 #include "ui/framework/list_view_base.h"
 #include "ui/framework/screen_probes.h"
@@ -144,6 +145,32 @@ TEST_F(ListViewTest, RowsFarFromTheViewRestAndWakeWhenScrolledTo) {
   Input::Tap(RowCentre(249));
   EXPECT_THAT(notes, ElementsAre("select 249"));
   EXPECT_EQ(list->GetChildAt(249)->GetNode()->GetComponentInChildren<UIIconBase>()->Image()->Sprite->Width(), 10);
+}
+
+// A list left alone places no row again, but a row that goes, cells that grow and a scroll are followed at once.
+TEST_F(ListViewTest, AListAtRestPlacesNothingAgainUntilARowChanges) {
+  const auto isResting = [this](int index) { return list->GetChildAt(index)->GetNode()->IsResting(); };
+  list->Render(250);
+  const auto layout = list->GetNode()->GetComponentInChildren<LayoutGroup>();
+  const uint64_t settled = layout->Arrangements();
+  RunFrames(5);
+  EXPECT_EQ(layout->Arrangements(), settled);
+
+  const float firstRow = RowCentre(0).y;
+  list->RemoveChild(list->GetChildAt(0));
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(RowCentre(0).y, firstRow);
+  layout->GetComponent<GridLayout>()->CellSize.y = 120;
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(RowCentre(0).y - RowCentre(1).y, 120);
+  EXPECT_FALSE(isResting(8));  // Within a view's height of the view, which is 500 high.
+  EXPECT_TRUE(isResting(9));
+
+  list->SetContentPositionY(1000);
+  RunFrames(1);
+  EXPECT_TRUE(isResting(0));
+  EXPECT_FALSE(isResting(11));
+  EXPECT_TRUE(isResting(30));
 }
 
 TEST_F(ListViewTest, ALongListIsDraggedSelectedAndHeldFarFromItsTop) {
