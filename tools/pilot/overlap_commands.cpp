@@ -59,6 +59,14 @@ PILOT_COMMAND(Clear, "clear") {
   const auto text = std::ranges::find_if(texts, [&](const VisibleText& shown) { return shown.Text == wanted; });
   Require(text != texts.end() && !text->Bounds.IsEmpty(), "it is not on the screen");
   const Vec2 middle = text->Bounds.Center();
+  const std::string only = command.Words.size() > 1 ? command.At(1).Text : "";
+  const auto counts = [&](const Node& node) {
+    if (only.empty()) return true;
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+      if (at->Name == only) return true;
+    }
+    return false;
+  };
   bool isPassed = false;
   for (const PlacedGraphic& placed : PlaceGraphics(GraphicSet::All)) {
     const Node& node = *placed.Source->GetNode();
@@ -66,7 +74,10 @@ PILOT_COMMAND(Clear, "clear") {
       isPassed = true;
       continue;
     }
-    if (!isPassed || node.IsWithin(*text->Owner) || placed.Tint.a * placed.Source->Color.a < FaintestAlpha) continue;
+    if (!isPassed || node.IsWithin(*text->Owner) || !counts(node) ||
+        placed.Tint.a * placed.Source->Color.a < FaintestAlpha) {
+      continue;
+    }
     const Rect covered = placed.Transform.Bounds(node.LocalRect()).Intersection(placed.Clip);
     Require(!covered.Contains(middle), Format("{0} is drawn over it", node.Path()));
   }
