@@ -1,5 +1,7 @@
 #include "battle/view/effects/damage_effect.h"
 
+#include <algorithm>
+
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/rules/characters/damage_information.h"
 #include "battle/view/effects/effect_playback.h"
@@ -27,7 +29,7 @@ void RemarkOnHit(const DamageInformation& hit) {
 Ref<DamageValue> TakeNumberAt(Vec3 position) {
   const auto numbers = DamageValueContainer::Instance();
   const Ref<DamageValue> number = numbers ? numbers->GetUnusedDamageValue() : nullptr;
-  if (number) number->GetNode()->SetWorldPosition(position);
+  if (number) numbers->Place(*number, position);
   return number;
 }
 
@@ -172,7 +174,17 @@ void DamageValue::OnShowComplete() {
 
 void DamageValueContainer::Bind(Binder& bind) {
   Component::Bind(bind);
-  BIND_FIELDS(damageValues);
+  BIND_FIELDS(damageValues, stackStep, stackHeight);
+}
+
+void DamageValueContainer::Place(DamageValue& number, Vec3 landing) const {
+  const auto isShownThere = [&](const Ref<DamageValue>& other) {
+    return other.Get() != &number && other->GetNode()->IsActive() && (other->Landing - landing).Length() < 1;
+  };
+  const auto below = std::ranges::count_if(damageValues, isShownThere);
+  number.Landing = landing;
+  number.GetNode()->SetWorldPosition(landing +
+                                     Vec3(0, static_cast<float>(below % std::max(stackHeight, 1)) * stackStep, 0));
 }
 
 Ref<DamageValue> DamageValueContainer::GetUnusedDamageValue() {

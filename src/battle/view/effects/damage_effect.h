@@ -58,6 +58,8 @@ class DamageValue : public Component {
  public:
   void Bind(Binder& bind) override;
   void SetContainer(const Ref<DamageValueContainer>& value) { container = value; }
+  // Where the hit that it counts landed, which may lie below the number itself.
+  Vec3 Landing;
 
   void SetDamageColor(Color color);
   void SetRecoveryColor(Color color);
@@ -81,9 +83,13 @@ class DamageValueContainer : public EffectPool<DamageValueContainer, DamageValue
   void Initialize() { Fill(damageValues); }
   Ref<DamageValue> GetUnusedDamageValue();
   void SetUnusedDamageValue(const Ref<DamageValue>& value) { TakeBack(value); }
+  // Puts a number at the hit's place, above those that still show there, so that a volley on one target can be read.
+  void Place(DamageValue& number, Vec3 landing) const;
 
  private:
   std::vector<Ref<DamageValue>> damageValues;
+  float stackStep = 0;  // From one number to the next above it at the same place.
+  int stackHeight = 1;  // The numbers in one stack; the next starts again at the bottom, where the first has faded.
 };
 
 }  // namespace Vantle

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/board/puzzle_constant.h"
 #include "engine/animation/animator.h"
 #include "engine/layout/binder.h"
 #include "ui/widgets/numeric_text.h"
@@ -24,6 +25,11 @@ void ChargeCount::Show(int count, PuzzleBoardPoint position) {
   // Over the outer columns, the bubble would hang off the screen.
   const float reach = (ScreenSize.x - bubble->Width()) / 2;
   bubble->SetLocalX(std::clamp(cell.x, -reach, reach) - cell.x);
+  // Over the top row, the bubble would cover the area's name above the board: it hangs below the cell instead.
+  if (!lift) lift = bubble->LocalPosition().y;
+  const float boardTop = HudPositionOf({position.X, PuzzleConstant::MinY}).y +
+                         (PuzzleConstant::BlockHeight + PuzzleConstant::BlockVerticalSpace) / 2.0f;
+  bubble->SetLocalY(cell.y + *lift + bubble->Height() / 2 > boardTop ? -*lift : *lift);
   SetActive(true);
   animator->Restart("Step");
 }

@@ -1,6 +1,8 @@
 // The number of steps, shown over the end of the route that is being drawn.
 #pragma once
 
+#include <optional>
+
 #include "battle/view/hud/hud_types.h"
 
 namespace Vantle {
@@ -18,6 +20,7 @@ class ChargeCount : public Component {
   Ref<Node> maxImage;
   Ref<Node> bubble;
   Ref<Animator> animator;
+  std::optional<float> lift;  // How far the layout puts the bubble above the cell.
 };
 
 }  // namespace Vantle

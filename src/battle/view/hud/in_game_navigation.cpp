@@ -73,6 +73,7 @@ void InGameNavigation::Request(NavigationTimingType type) {
 void InGameNavigation::Bind(Binder& bind) {
   Component::Bind(bind);
   BIND_FIELDS(bars);
+  BIND_OPTIONAL(coveredNode);
 }
 
 void InGameNavigation::Initialize() {
@@ -83,6 +84,12 @@ void InGameNavigation::Initialize() {
   }
   currentBarIndex = 0;
   currentMessageData = nullptr;
+  if (coveredNode) coveredNode->SetActive(true);
+}
+
+void InGameNavigation::OnCompleteShow() {
+  currentMessageData = nullptr;
+  if (coveredNode) coveredNode->SetActive(true);
 }
 
 InGameNavigation::MessagePtr InGameNavigation::GetMessage(NavigationTimingType type) const {
@@ -99,6 +106,7 @@ void InGameNavigation::Show(NavigationTimingType type) {
   currentBarIndex = (currentBarIndex + 1) % bars.size();
   bars[currentBarIndex]->Show(*message, true);
   bars[currentBarIndex]->GetNode()->SetAsLastSibling();
+  if (coveredNode) coveredNode->SetActive(false);
 }
 
 }  // namespace Vantle

@@ -52,10 +52,12 @@ class InGameNavigation : public Component {
   void Show(NavigationTimingType type);
   // One of the timing's messages at random; null if it has none.
   MessagePtr GetMessage(NavigationTimingType type) const;
-  void OnCompleteShow() { currentMessageData = nullptr; }
+  void OnCompleteShow();
 
  private:
   std::vector<Ref<InGameNavigationBar>> bars;
+  // What the bars are shown over, such as the area's name: hidden while a message is on display.
+  Ref<Node> coveredNode;
   std::size_t currentBarIndex = 0;
   MessagePtr currentMessageData;
 };

@@ -3,6 +3,8 @@
 #include "battle/view/effects/effect_stage.h"
 #include "battle/view/effects/member_attack_effect.h"
 #include "engine/audio/audio.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/painter.h"
 
 namespace Vantle {
 namespace {
@@ -80,6 +82,36 @@ TEST_F(HitEffects, ExhaustedPoolsSkipTheirPartAndFillUpAgain) {
     RunSeconds(3.1f);
     EXPECT_TRUE(ActiveChildren(effects).empty());
     EXPECT_EQ(ShownNumbers(), 0);
+  }
+}
+
+// The digits of a volley on one target, and of a hit elsewhere, once they have popped out.
+TEST_F(HitEffects, NumbersOfOneVolleyStandApart) {
+  const Vec3 target{40, 100, 0};
+  for (const int value : {486, 206, 1200, 35}) {
+    DamageEffectContainer::ShowDamageAt(target, std::make_shared<DamageInformation>(DamageInformation{.Value = value}));
+  }
+  DamageEffectContainer::ShowDamageAt({-200, -300, 0},
+                                      std::make_shared<DamageInformation>(DamageInformation{.Value = 7}));
+  RunSeconds(0.3f);
+
+  std::vector<Rect> numbers;
+  for (const auto& number : Find<DamageValueContainer>()->GetNode()->Children()) {
+    if (!number->IsActive()) continue;
+    std::optional<Rect> digits;
+    for (const PlacedGraphic& placed : PlaceGraphics(GraphicSet::All)) {
+      const Ref<Node> node = placed.Source->GetNode();
+      if (!node->IsWithin(*number)) continue;
+      const Rect shown = placed.Transform.Bounds(node->LocalRect());
+      if (!digits) digits = shown;
+      *digits = Rect::FromCorners({std::min(digits->x, shown.x), std::min(digits->y, shown.y)},
+                                  {std::max(digits->Max().x, shown.Max().x), std::max(digits->Max().y, shown.Max().y)});
+    }
+    if (digits) numbers.push_back(*digits);
+  }
+  ASSERT_EQ(numbers.size(), 5);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    for (std::size_t j = i + 1; j < numbers.size(); ++j) EXPECT_TRUE(numbers[i].Intersection(numbers[j]).IsEmpty());
   }
 }
 

@@ -3,10 +3,13 @@
 #include "battle/rules/status/in_game_status.h"
 #include "battle/rules/status/turn_bonus_result_data.h"
 #include "battle/view/hud/cball_timer_board.h"
+#include "battle/view/hud/charge_count.h"
 #include "battle/view/hud/hud_stage.h"
 #include "battle/view/hud/in_game_range_data_container.h"
 #include "battle/view/hud/turn_bonus_window.h"
+#include "core/board/puzzle_constant.h"
 #include "data/master/item_repositories.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/particles.h"
 
 namespace Vantle {
@@ -83,6 +86,35 @@ TEST_F(HudHeader, AMessageGivesWayOnlyToAMoreImportantOne) {
   EXPECT_EQ(shownAfter(Timing::BossWaveStart), std::vector{Timing::GetCBall});
   EXPECT_EQ(shownAfter(Timing::WaveClear), std::vector<Timing>{});
   EXPECT_EQ(shownAfter(Timing::WaveClear), std::vector{Timing::WaveClear});
+}
+
+// The navigator speaks in the strip that holds the area's name, and a route that ends on the top row has its charge
+// count hang below the cell, not over that strip.
+TEST_F(HudHeader, TheAreaNameIsNeverWrittenOver) {
+  ShowSmallBattle();
+  const Ref<Label> areaName = header->GetNode()->Find("AreaName")->GetComponent<Label>();
+  areaName->Text = "森の入り口";
+  const auto message = std::make_shared<InGameNavigationMessageData>();
+  message->Timing = NavigationTimingType::Wave1Start;
+  message->Comment = "よし、出陣だ！";
+  InGameNavigationMessageRepository().Set(message);
+
+  InGameNavigation::Request(NavigationTimingType::Wave1Start);
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("よし、出陣だ！"));
+  EXPECT_FALSE(Shows("森の入り口"));
+  RunSeconds(3);
+  EXPECT_FALSE(Shows("よし、出陣だ！"));
+  EXPECT_TRUE(Shows("森の入り口"));
+
+  const Rect strip = areaName->GetNode()->WorldRect();
+  const auto count = Find<ChargeCount>();
+  for (const int row : {PuzzleConstant::MinY, PuzzleConstant::MinY + 1}) {
+    count->Show(4, {1, row});
+    RunSeconds(0.3f);
+    const Rect bubble = count->GetNode()->Find("Plate")->WorldRect();
+    EXPECT_TRUE(bubble.Intersection(strip).IsEmpty()) << "row " << row;
+  }
 }
 
 TEST_F(HudHeader, TheCBallTimerFeedsTheRulesAndHandsTheMusicBack) {

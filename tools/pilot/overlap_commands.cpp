@@ -1,0 +1,86 @@
+// `apart [COMMAND...]`: fails when two visible texts lie on one another, now or, with a command, in any frame that the
+// command draws. `clear T`: fails when anything is drawn over the text T, such as a dim layer meant for what lies
+// below.
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/require.h"
+#include "engine/input/hit_test.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/painter.h"
+#include "pilot/pilot.h"
+
+namespace Vantle::Piloting {
+namespace {
+
+// Lines of one paragraph and a number on its badge may touch at their edges; a text written over another covers a
+// good part of the smaller one. Texts of one group, such as the two words of a banner that slides one past the other,
+// are placed together on purpose, and one word shown twice in one place, as by two hits on one target, reads as one.
+constexpr float OverlapShare = 0.2f;
+constexpr float FaintestAlpha = 0.05f;
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
+
+std::string Quote(const VisibleText& text) { return "\"" + ReplaceAll(text.Text, "\n", "\\n") + "\""; }
+
+void RequireApart() {
+  const std::vector<VisibleText> texts = VisibleTexts();
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const VisibleText& a = texts[i];
+      const VisibleText& b = texts[j];
+      if (a.Owner->Parent() == b.Owner->Parent() || a.Text == b.Text || a.Bounds.IsEmpty() || b.Bounds.IsEmpty())
+        continue;
+      const float shared = Area(a.Bounds.Intersection(b.Bounds));
+      if (shared <= OverlapShare * std::min(Area(a.Bounds), Area(b.Bounds))) continue;
+      Fail(Format("{0} ({1}) lies over {2} ({3})", Quote(a), a.Owner->Path(), Quote(b), b.Owner->Path()));
+    }
+  }
+}
+
+}  // namespace
+
+PILOT_COMMAND(Apart, "apart") {
+  RequireApart();
+  if (command.Words.empty()) return;
+  pilot.FrameChecks.emplace_back(RequireApart);
+  struct Unhook {
+    Pilot& pilot;
+    ~Unhook() { pilot.FrameChecks.pop_back(); }
+  } unhook{pilot};
+  pilot.Run(command.Tail(0));
+}
+
+PILOT_COMMAND(Clear, "clear") {
+  const std::string& wanted = command.At(0).Text;
+  const std::vector<VisibleText> texts = VisibleTexts();
+  const auto text = std::ranges::find_if(texts, [&](const VisibleText& shown) { return shown.Text == wanted; });
+  Require(text != texts.end() && !text->Bounds.IsEmpty(), "it is not on the screen");
+  const Vec2 middle = text->Bounds.Center();
+  const std::string only = command.Words.size() > 1 ? command.At(1).Text : "";
+  const auto counts = [&](const Node& node) {
+    if (only.empty()) return true;
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+      if (at->Name == only) return true;
+    }
+    return false;
+  };
+  bool isPassed = false;
+  for (const PlacedGraphic& placed : PlaceGraphics(GraphicSet::All)) {
+    const Node& node = *placed.Source->GetNode();
+    if (&node == text->Owner.Get()) {
+      isPassed = true;
+      continue;
+    }
+    if (!isPassed || node.IsWithin(*text->Owner) || !counts(node) ||
+        placed.Tint.a * placed.Source->Color.a < FaintestAlpha) {
+      continue;
+    }
+    const Rect covered = placed.Transform.Bounds(node.LocalRect()).Intersection(placed.Clip);
+    Require(!covered.Contains(middle), Format("{0} is drawn over it", node.Path()));
+  }
+}
+
+}  // namespace Vantle::Piloting
