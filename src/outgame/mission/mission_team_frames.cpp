@@ -101,9 +101,9 @@ void MissionTeamSelectTeamFrame::Initialize() {
 void MissionTeamSelectTeamFrame::SetParameter(const MissionTeamPayload& team) {
   const OrganizationPayload& own = *team.Organization;
   teamName->Text = Format(GameString::TeamNameFormat, own.OrganizationInformation->SetNumber);
-  // The protagonist counts with the equipment, as on the team page and in the battle.
-  const auto protagonist = OrganizationPlayerPayloadFactory().Create(own.OrganizationInformation);
-  teamTotalHitpoint->Text = ToText(protagonist->PlayerHitpoint + team.TotalHitpoint);
+  // Unlike the team page, this total counts the protagonist's characteristic without the equipment.
+  const auto characteristic = PlayerCharacteristicRepository().Find(own.OrganizationInformation->CharacteristicType);
+  teamTotalHitpoint->Text = ToText((characteristic ? characteristic->Hitpoint : 0) + team.TotalHitpoint);
   teamTotalLuck->Text = ToText(own.Luck);
 
   const bool hasBonus = own.TotalRankCorrectionLuck >= 1;
