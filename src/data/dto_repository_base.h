@@ -3,9 +3,10 @@
 // A search by the values of some fields goes through an index of the table by those fields, made by the first such
 // search after the table changed, so that a login which asks once for each area, mission and bundle costs by the rows
 // and not by their square. It finds what a walk of the rows in their order finds: the earliest match, or all of them in
-// order. The keys are the server's: a caller that changes a key field of a stored row must store the table again.
+// order.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -122,16 +123,25 @@ class DtoRepositoryBase : public SingletonBase<RepositoryType> {
     uint64_t count = 1;
   };
 
+  // A caller may change a field of a row that it was handed, and so move the row to another key: a row met under a
+  // key that it no longer holds has the index made again. A search for its new key finds it after that, or after the
+  // table next changes.
   template <auto... Fields>
   const Rows* Matches(const FieldType<Fields>&... keys) const {
+    const std::tuple key(keys...);
     Index<Fields...>& index = *indexes<Fields...>;
-    if (index.madeAt != changes->count) {
-      index.rows.clear();
-      for (const Row& row : *list) index.rows[std::tuple((*row).*Fields...)].push_back(row);
-      index.madeAt = changes->count;
+    for (bool madeNow = false;; madeNow = true) {
+      if (index.madeAt != changes->count) {
+        index.rows.clear();
+        for (const Row& row : *list) index.rows[std::tuple((*row).*Fields...)].push_back(row);
+        index.madeAt = changes->count;
+      }
+      const auto found = index.rows.find(key);
+      if (found == index.rows.end()) return nullptr;
+      const auto holdsKey = [&](const Row& row) { return std::tuple((*row).*Fields...) == key; };
+      if (madeNow || std::ranges::all_of(found->second, holdsKey)) return &found->second;
+      index.madeAt = 0;
     }
-    const auto found = index.rows.find(std::tuple(keys...));
-    return found == index.rows.end() ? nullptr : &found->second;
   }
 
   void Changed() const { ++changes->count; }

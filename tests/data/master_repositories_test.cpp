@@ -77,6 +77,9 @@ TEST(MasterRepositories, ASearchFindsTheEarliestMatchAfterEveryChange) {
   EXPECT_EQ(areas.Find(1), nullptr);
   areas.AddAll({{.id = 5, .missionId = 7, .orderNum = 2}});
   EXPECT_EQ(areas.Find(7, 2)->id, 5);
+  areas.Find(7, 2)->orderNum = 9;  // A row that a caller changes is found by its new key.
+  EXPECT_EQ(areas.Find(7, 2), nullptr);
+  EXPECT_EQ(areas.Find(7, 9)->id, 5);
 
   const MasterAssetbundleRepository bundles;
   bundles.AddAll({{.id = 1, .tagName = "a"}, {.id = 2, .tagName = "b"}, {.id = 3, .tagName = "a"}});
