@@ -110,14 +110,18 @@ class GatheredStream final : public httplib::Stream {
   size_t read_ = 0;
 };
 
-}  // namespace
-
-std::optional<size_t> RequestEnd(std::string_view received) {
-  const size_t headEnd = received.find("\r\n\r\n");
-  if (headEnd == received.npos) return std::nullopt;
-  const size_t bodyStart = headEnd + 4;
+// How a request's body is framed, as its head says: the head's length, and the body's length or else chunks.
+struct Framing {
+  size_t bodyStart = 0;
   std::optional<size_t> length;
   bool chunked = false;
+  bool unreadable = false;
+};
+
+std::optional<Framing> FramingOf(std::string_view received) {
+  const size_t headEnd = received.find("\r\n\r\n");
+  if (headEnd == received.npos) return std::nullopt;
+  Framing framing{.bodyStart = headEnd + 4};
   for (size_t line = received.find("\r\n") + 2; line < headEnd;) {
     const size_t lineEnd = received.find("\r\n", line);
     const std::string_view header = received.substr(line, lineEnd - line);
@@ -126,15 +130,32 @@ std::optional<size_t> RequestEnd(std::string_view received) {
     if (colon == header.npos) continue;
     const std::string name = Lowered(Trim(header.substr(0, colon)));
     const std::string_view value = Trim(header.substr(colon + 1));
-    if (name == "transfer-encoding") chunked = Lowered(value).find("chunked") != std::string::npos;
+    if (name == "transfer-encoding") framing.chunked = Lowered(value).find("chunked") != std::string::npos;
     if (name == "content-length") {
       const std::optional<int> parsed = ParseInt(value);
-      if (!parsed || *parsed < 0) return received.size();
-      length = static_cast<size_t>(*parsed);
+      if (!parsed || *parsed < 0)
+        framing.unreadable = true;
+      else
+        framing.length = static_cast<size_t>(*parsed);
     }
   }
-  if (!chunked) {
-    const size_t end = bodyStart + length.value_or(0);
+  return framing;
+}
+
+}  // namespace
+
+bool DeclaresMoreThan(std::string_view received, size_t most) {
+  const std::optional<Framing> framing = FramingOf(received);
+  return framing && !framing->chunked && framing->length.value_or(0) > most;
+}
+
+std::optional<size_t> RequestEnd(std::string_view received) {
+  const std::optional<Framing> framing = FramingOf(received);
+  if (!framing) return std::nullopt;
+  if (framing->unreadable) return received.size();
+  const size_t bodyStart = framing->bodyStart;
+  if (!framing->chunked) {
+    const size_t end = bodyStart + framing->length.value_or(0);
     return end <= received.size() ? std::optional(end) : std::nullopt;
   }
   // Chunks: a size in hexadecimal (and maybe extensions), the bytes, an empty line; a size of 0 ends the body, after
@@ -267,7 +288,9 @@ class GuardedServer::Connections {
     }
     if (RequestEnd(connection.received)) {
       Hand(connection);
-    } else if (connection.received.size() >= allowed) {
+    } else if (connection.received.size() >= allowed ||
+               DeclaresMoreThan(connection.received, limits.mostRequestBytes)) {
+      // Refused as soon as its head says so, rather than once as much of its body has come as may be held.
       connection.tooLarge = true;
       Hand(connection);
     } else if (ended) {

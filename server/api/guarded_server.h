@@ -27,5 +27,7 @@ class GuardedServer : public httplib::Server {
 // Where a request gathered so far ends: its length once it is whole, nothing while more must come, and its length so
 // far for one that cannot be read (the library then refuses it). Headers are read for the body's framing alone.
 std::optional<size_t> RequestEnd(std::string_view received);
+// Whether a whole head declares a body of more than `most` bytes.
+bool DeclaresMoreThan(std::string_view received, size_t most);
 
 }  // namespace Vantle::Server

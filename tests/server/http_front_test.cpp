@@ -105,6 +105,25 @@ TEST(HttpFront, ABodyTooLargeIsRefusedHoweverItIsSent) {
   EXPECT_TRUE(served.Answers());
 }
 
+// A length past the most size is refused as soon as the head has come, not once the deadline for the body has run out.
+TEST(HttpFront, ALengthTooLargeIsRefusedAtOnce) {
+  Settings settings = TestSettings(AccountKind::New);
+  settings.connections.requestDeadline = 30s;
+  const Served served(settings);
+  const int socket = served.Connect();
+  const timeval most{.tv_sec = 3, .tv_usec = 0};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &most, sizeof most);
+  ASSERT_TRUE(SendAll(socket, Format("POST /api/v1/user/login HTTP/1.1\r\nHost: vantle.test\r\nContent-Length: {0}\r\n"
+                                     "Content-Type: application/json\r\n\r\n",
+                                     settings.connections.mostRequestBytes + 1) +
+                                  "{"));
+  char answer[64] = "";
+  recv(socket, answer, sizeof answer - 1, 0);
+  close(socket);
+  EXPECT_TRUE(std::string(answer).starts_with("HTTP/1.1 413")) << answer;
+  EXPECT_TRUE(served.Answers());
+}
+
 // Connections that send their request a line at a time, slower than any client, are cut at the deadline, and
 // ordinary requests are answered all the while.
 TEST(HttpFront, SlowConnectionsHoldNoOneUp) {
