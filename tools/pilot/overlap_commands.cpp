@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "base/require.h"
+#include "base/text.h"
 #include "engine/input/hit_test.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/label.h"
@@ -56,9 +57,9 @@ PILOT_COMMAND(Apart, "apart") {
 PILOT_COMMAND(Clear, "clear") {
   const std::string& wanted = command.At(0).Text;
   const std::vector<VisibleText> texts = VisibleTexts();
-  const auto text = std::ranges::find_if(texts, [&](const VisibleText& shown) { return shown.Text == wanted; });
+  const auto text = std::ranges::find_if(
+      texts, [&](const VisibleText& shown) { return Contains(shown.Text, wanted) && !shown.Bounds.IsEmpty(); });
   Require(text != texts.end() && !text->Bounds.IsEmpty(), "it is not on the screen");
-  const Vec2 middle = text->Bounds.Center();
   const std::string only = command.Words.size() > 1 ? command.At(1).Text : "";
   const auto counts = [&](const Node& node) {
     if (only.empty()) return true;
@@ -79,7 +80,7 @@ PILOT_COMMAND(Clear, "clear") {
       continue;
     }
     const Rect covered = placed.Transform.Bounds(node.LocalRect()).Intersection(placed.Clip);
-    Require(!covered.Contains(middle), Format("{0} is drawn over it", node.Path()));
+    Require(covered.Intersection(text->Bounds).IsEmpty(), Format("{0} is drawn over it", node.Path()));
   }
 }
 
