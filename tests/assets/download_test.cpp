@@ -316,6 +316,25 @@ TEST_F(DownloadTest, ASecondBatchWaitsItsTurnButOneStartedByAHandlerDoesNot) {
   EXPECT_EQ(CachedFiles().size(), 3u);
 }
 
+// The way back to the title leaves the pages that asked: their batches reach nobody, and the login's runs at once.
+TEST_F(DownloadTest, AnAbandonedBatchReachesNobodyAndHoldsNoLaterOneBack) {
+  AddBundleRows(3);
+  server.Set("1.zip", FileServer::Answer::Stalled);
+  const auto downloads = Downloads::GetInstance();
+  std::string order;
+  downloads->StartDownload({1}, [&](auto) { order += "stalled "; });
+  downloads->StartDownload({2}, [&](auto) { order += "waiting "; });
+  ASSERT_TRUE(RunUntil([&] { return ui->isBarShown && !server.Requests().empty(); }));
+
+  downloads->Abandon();
+  EXPECT_FALSE(ui->isBarShown);
+  downloads->StartDownload({3}, [&](auto result) { order += std::string(NameOf(result)) + " "; });
+  ASSERT_TRUE(RunUntil([&] { return !order.empty(); }));
+  RunSeconds(31);
+  EXPECT_EQ(order, "Sucess ");
+  EXPECT_THAT(CachedFiles(), ElementsAre("file3"));
+}
+
 struct BannerTest : DownloadTest {
   void Start(const std::vector<std::string>& names) {
     BannerLoadResourceService::Banners rows;

@@ -113,6 +113,20 @@ void AssetBundleDownloadManager::Stop() {
   for (const auto& downloader : Downloaders) downloader->Stop();
 }
 
+void AssetBundleDownloadManager::Abandon() {
+  waitingBatches.clear();
+  OnDownloadCompleteHandler.Clear();
+  if (!isBatchRunning) return;
+  checking.Stop();
+  Stop();
+  if (IsDownLoading && !reserveList.empty()) LoadingUi::Current().StopProgressBar();
+  IsDownLoading = false;
+  isBatchRunning = false;
+  reserveList.clear();
+  loadIndex = 0;
+  loadCount = 0;
+}
+
 void AssetBundleDownloadManager::AllDownloadComplete(Result result) {
   IsDownLoading = false;
   if (result == Result::Sucess) {

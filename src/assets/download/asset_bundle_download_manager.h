@@ -38,6 +38,9 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   // Calls back once; inside this call when fewer than ten ids are all current. One failure ends the whole batch, but
   // what was saved by then stays. While another batch runs, this one waits its turn.
   void StartDownload(std::vector<int> ids, const Callback& callback);
+  // Drops every batch, for a way back that leaves the pages which asked for them: the running one stops and reaches
+  // nobody, those waiting never start, and the next start runs at once. What was saved by then stays.
+  void Abandon();
   // How many batches have succeeded since the program started: what failed to load before may load now.
   static int CompletedDownloads();
 

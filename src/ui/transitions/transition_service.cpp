@@ -1,5 +1,6 @@
 #include "ui/transitions/transition_service.h"
 
+#include "assets/download/asset_bundle_download_manager.h"
 #include "core/application/application_status.h"
 #include "core/application/os_type.h"
 #include "core/storage/local_storage.h"
@@ -39,6 +40,8 @@ void ReLoginThenChangeTo(SceneType scene) {
 
 void TransitionService::TransitionToTitle() {
   SubSceneManager::Instance()->UnloadAllScene();
+  // A batch that a page left would report to a page that is gone, and hold the login's own batch back until then.
+  if (const auto downloads = AssetBundleDownloadManager::GetInstance()) downloads->Abandon();
   LoadingAnimationManager::Instance()->ForceStopLoadingAnimation();
   UIMaskManager::GetInstance()->UnLockAll();
   UIMaskManager::GetInstance()->HideAll();
