@@ -67,9 +67,8 @@ size_t SkipBlanks(std::string_view text, size_t at) {
 
 size_t SkipQuote(std::string_view text, size_t at) { return at < text.size() && IsQuote(text[at]) ? at + 1 : at; }
 
-// What is masked after a name that ends at `at`: an optional quote, then `:` or `=` between blanks and an optional
-// quote, lead to a value, which may begin with "Bearer ". The value is the bytes from `From`, up to the first that
-// cannot be in one, and holds one at least after the word Bearer.
+// What is masked after a name that ends at `at`: past an optional quote, a `:` or `=` between blanks and another
+// optional quote, a value of one byte at least, with the "Bearer " before it if it has one.
 struct Value {
   size_t From, End;
 };
