@@ -8,6 +8,7 @@
 #include "battle/rules/current_battle.h"
 #include "battle/screen/auto_play.h"
 #include "battle/screen/in_game_screen.h"
+#include "battle/view/hud/in_game_footer.h"
 #include "battle/view/hud/windows/in_game_enemy_infomation.h"
 #include "battle/view/hud/windows/in_game_menu_window.h"
 #include "battle/view/input/block_input_board.h"
@@ -191,6 +192,7 @@ void InGameScreen::OnAutoButtonClick() {
 
 void InGameScreen::switchAutoPlay() {
   mIsAutoPlaying = !mIsAutoPlaying;
+  eFooter->ShowFlickHints(!mIsAutoPlaying);
   if (!mIsAutoPlaying) return;
   InGameInputManager::Instance()->AutoPlay();
   if (!autoPlayPolling.IsRunning()) autoPlayPolling = StartRoutine(PollAutoPlay());

@@ -23,7 +23,7 @@ void ActivateSkillButton::Bind(Binder& bind) {
   bind.Field("eActiveSkillRail", activeSkillRail.animator);
   bind.Field("eActiveSkillComboCount", activeSkillCombo.images);
   bind.Field("eActiveSkillComboCountAnim", activeSkillCombo.animator);
-  BIND_OPTIONAL(eChargeSillLabel);
+  BIND_OPTIONAL(eChargeSillLabel, flickHints);
 }
 
 void ActivateSkillButton::Initilize() {
@@ -37,6 +37,10 @@ void ActivateSkillButton::ShowChargeSkillLabel(bool flag) {
   if (!eChargeSillLabel || eChargeSillLabel->IsActive() == flag) return;
   eChargeSillLabel->SetActive(flag);
   if (flag) eChargeSillLabel->Restart("Play");
+}
+
+void ActivateSkillButton::ShowFlickHints(bool shown) {
+  for (const Ref<Node>& hint : flickHints) hint->SetActive(shown);
 }
 
 void ActivateSkillButton::WatchActiveSkillGauge() {

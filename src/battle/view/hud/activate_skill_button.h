@@ -28,6 +28,8 @@ class ActivateSkillButton : public Component, public PointerHandler, public Drag
   void ShowActiveSkillComboCount(int comboCount) { activeSkillCombo.Show(SpriteFor(SkillComboCountList, comboCount)); }
   void HideActiveSkillComboCount() { activeSkillCombo.Close(); }
   void ShowChargeSkillLabel(bool flag);
+  // While auto-play holds the buttons, a full gauge keeps its gold ring but no longer asks for a flick.
+  void ShowFlickHints(bool shown);
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
@@ -77,6 +79,7 @@ class ActivateSkillButton : public Component, public PointerHandler, public Drag
   std::vector<SpritePtr> ATTRIBUTE_SPRITES;
   SkillComboCounter activeSkillCombo;
   Ref<Animator> eChargeSillLabel;  // Optional.
+  std::vector<Ref<Node>> flickHints;  // The glows and tags of full gauges.
   // Vertical travel: what fires a flick, and what is too far for a click.
   float swipeUpMax = 0;
   float swipeDownMax = 0;

@@ -77,6 +77,11 @@ void InGameFooter::ResetSkillComboCount() {
   for (const auto& button : eMemberActiveSkillButtons) button->HideActiveSkillComboCount();
 }
 
+void InGameFooter::ShowFlickHints(bool shown) {
+  ePlayerActiveSkillButton->ShowFlickHints(shown);
+  for (const auto& button : eMemberActiveSkillButtons) button->ShowFlickHints(shown);
+}
+
 void InGameFooter::RefreshSkillGauges(bool withEquipment) {
   const CurrentBattle battle;
   const int readyBefore = CountReadySkills();

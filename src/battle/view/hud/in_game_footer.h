@@ -33,6 +33,8 @@ class InGameFooter : public Component {
   void SetChargeSkillLabel(const std::shared_ptr<PlayerChargeSkillInformation>& playerSkill,
                            const std::vector<int>& useChargeSkillMembers);
   void ResetSkillComboCount();
+  // Off while auto-play holds the buttons: full gauges then show no invitation to a flick that would do nothing.
+  void ShowFlickHints(bool shown);
   // After a bonus: fills every skill gauge to the power that the rules hold, and chimes once if a skill became ready.
   // The turn bonus between waves leaves the equipment's gauge alone.
   void RefreshSkillGauges(bool withEquipment = true);
