@@ -129,6 +129,7 @@ void MissionAreaListView::CreateChildren(const SharedList<MissionAreaInformation
     row->SetParams(*area);
     AddChild(row);
   }
+  EndRows();
 }
 
 void MissionAreaListPayloadRenderer::Bind(Binder& bind) {

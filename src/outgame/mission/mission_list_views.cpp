@@ -118,6 +118,7 @@ void MissionListView::CreateChildren(const SharedList<MissionInformation>& missi
   }
   HoldGridHeight(*content);
   SetContentHeight(MissionListContentHeight(ChildCount(), *content->GetComponent<GridLayout>()));
+  EndRows();
 }
 
 void MissionListPayloadRenderer::Bind(Binder& bind) {

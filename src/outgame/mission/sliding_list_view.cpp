@@ -20,7 +20,6 @@ void SlidingListView::Conceal() {
 void SlidingListView::BeginRows() {
   Clear();
   SetGridEnabled(true);
-  StartFade();
 }
 
 void SlidingListView::FadeIn() {

@@ -15,8 +15,11 @@ class SlidingListView : public ListViewBase {
   void FadeIn();
 
  protected:
-  // Empties the list for new rows, which do not scroll until they have slid in.
+  // Empties the list for new rows.
   void BeginRows();
+  // After the rows and the content's height: from here the list does not scroll until the rows have slid in, which
+  // giving the content its height would otherwise have allowed again.
+  void EndRows() { StartFade(); }
 
  private:
   Routine RunFadeIn();

@@ -85,6 +85,7 @@ void SupportPlayerListView::CreateChildren(const SharedList<SupportPlayerInforma
     row->SetParams(player, mask2D);
     AddChild(row);
   }
+  EndRows();
   FadeIn();
 }
 

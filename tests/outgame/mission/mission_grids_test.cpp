@@ -6,6 +6,7 @@
 #include "engine/layout/layouts.h"
 #include "engine/support/frames.h"
 #include "engine/widgets/layout_group.h"
+#include "engine/widgets/scroll_view.h"
 #include "outgame/mission/area_detail_views.h"
 #include "outgame/mission/grid_heights.h"
 #include "outgame/mission/mission_list_views.h"
@@ -85,6 +86,25 @@ TEST_F(MissionGridViews, AMissionListEndsWithAGap) {
   list->CreateChildren(missions);
   RunFrames(2);
   EXPECT_EQ(ContentHeight(*list), 330);
+}
+
+// Giving the content its height would let a long list scroll again, under rows that have not slid in yet.
+TEST_F(MissionGridViews, ALongMissionListScrollsOnlyOnceItsRowsHaveSlidIn) {
+  const auto root = Layouts::Build(R"(
+    <group size="688 300">
+      <SlidingList component="MissionListView" listViewItemPrefab="NormallMissionListViewItem" cell="688 100" gap="10"/>
+    </group>)");
+  const auto list = root->GetComponentInChildren<MissionListView>();
+  const auto scroll = root->GetComponentInChildren<ScrollView>();
+  list->Initialize();
+  SharedList<MissionInformation> missions;
+  for (int id = 1; id <= 8; ++id) missions.push_back(Share(MissionInformation{.MissionId = id}));
+  list->CreateChildren(missions);
+  RunFrames(2);
+  EXPECT_FALSE(scroll->IsEnabled());
+  list->FadeIn();
+  RunSeconds(2);
+  EXPECT_TRUE(scroll->IsEnabled());
 }
 
 }  // namespace
