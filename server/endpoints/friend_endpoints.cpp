@@ -58,7 +58,9 @@ void SearchPlayers(Call& call, const GetFriendsSearchRequestDto& request, GetFri
 void Propose(Call& call, const SaveFriendProposeRequestDto& request, SaveFriendProposeResponseDto&) {
   const std::optional<UserInformationDto> other = FindProfile(call, request.friendUserId);
   RefuseUnless(other.has_value());
-  RefuseUnless(other->friendStatus != FriendStatus::Friend, ResultCode::FRIEND_REQUEST_ALEADY_FRIEND);
+  // A request of one's own that waits still is the same answer as a friendship: already asked.
+  RefuseUnless(other->friendStatus != FriendStatus::Friend && !Holds(call.account.sentRequestIds, other->userId),
+               ResultCode::FRIEND_REQUEST_ALEADY_FRIEND);
   const SamplePlayer* sample = call.game.FindSamplePlayer(other->userId);
   const bool isMutual = other->friendStatus == FriendStatus::Waiting || (sample && sample->acceptsRequests);
   Relate(call, other->userId, isMutual ? Relation::Friends : Relation::Proposed);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/wire/endpoints/character_dto.h"
 #include "data/wire/endpoints/equipment_dto.h"
 #include "data/wire/endpoints/friend_dto.h"
@@ -262,6 +264,20 @@ TEST_F(ApiTest, ASupportGuestWithARequestPendingIsNotOfferedAnother) {
   EXPECT_EQ(statusOf(asker, asked), FriendStatus::KnownGuest) << "asked already";
   EXPECT_EQ(statusOf(asked, asker), FriendStatus::KnownGuest) << "its request is waiting";
   EXPECT_EQ(statusOf(asker, stranger), FriendStatus::Guest);
+}
+
+// A request that waits still is answered as one already asked, and stays; the asked one's own request joins them.
+TEST_F(ApiTest, ASecondRequestToOneStillAskedIsAnsweredAsAlreadyAsked) {
+  TestClient asker = Join(AccountKind::Ready), asked = Join(AccountKind::Ready);
+  const SaveFriendProposeRequestDto request{{}, asked.login.userDto->id};
+  asker.Ok(request);
+  EXPECT_EQ(asker.Send(request).resultCode, ResultCode::FRIEND_REQUEST_ALEADY_FRIEND);
+  EXPECT_EQ(std::ranges::count(asked.Ok(GetFriendRequestsRequestDto{}).userInformationDtoList,
+                               asker.login.userDto->id, &UserInformationDto::userId),
+            1);
+  asked.Ok(SaveFriendProposeRequestDto{{}, asker.login.userDto->id});
+  EXPECT_EQ(asker.Ok(GetFriendUsersRequestDto{}).userInformationDtoList.size(), 1u);
+  EXPECT_EQ(asker.Send(request).resultCode, ResultCode::FRIEND_REQUEST_ALEADY_FRIEND);
 }
 
 TEST_F(ApiTest, ATakeOverNeedsThePasswordOrACloudKey) {
