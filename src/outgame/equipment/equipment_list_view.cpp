@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout_group.h"
 #include "ui/widgets/cached_icons.h"
+#include "ui/widgets/card_grid_height.h"
 #include "ui/widgets/sprite_list_icons.h"
 
 namespace Vantle {
@@ -16,13 +17,6 @@ VANTLE_COMPONENT(EquipmentListViewItem)
 VANTLE_COMPONENT(EquipmentListView)
 VANTLE_COMPONENT(EquipmentRecipeListItem)
 VANTLE_COMPONENT(EquipmentRecipeListView)
-
-float EquipmentGridHeight(int entries, const GridLayout& grid) {
-  constexpr int Columns = 5;
-  const int rows = (entries + Columns - 1) / Columns;
-  if (rows == 0) return 0;
-  return static_cast<float>(rows) * grid.CellSize.y + static_cast<float>(rows - 1) * grid.Spacing.y;
-}
 
 void EquipmentListViewItem::Bind(Binder& bind) {
   ListViewItemBase::Bind(bind);
@@ -107,7 +101,7 @@ void EquipmentListView::UpdateChild(const std::shared_ptr<EquipmentPayload>& pay
 void EquipmentListView::UpdateContentHeight() {
   // The expansion tile may start a row of its own, which must stay within reach too.
   const int tiles = ChildCount() + (extensionButton && extensionButton->IsActive() ? 1 : 0);
-  SetContentHeight(EquipmentGridHeight(tiles, *gridLayoutGroup));
+  SetContentHeight(CardGridHeight(tiles, gridLayoutGroup->CellSize.y, gridLayoutGroup->Spacing.y));
 }
 
 void EquipmentRecipeListItem::Bind(Binder& bind) {
@@ -141,7 +135,7 @@ void EquipmentRecipeListView::CreateChilden(const SharedList<EquipmentRecipePayl
     tile->GetNode()->Name = Format("EquipmentRecipeListItem_{0}", payload->RecipeInformation->UserReceipeId);
     ListViewBase::AddChild(tile);
   }
-  SetContentHeight(EquipmentGridHeight(ChildCount(), *gridLayoutGroup));
+  SetContentHeight(CardGridHeight(ChildCount(), gridLayoutGroup->CellSize.y, gridLayoutGroup->Spacing.y));
   UpdateMessage();
 }
 

@@ -91,7 +91,4 @@ class EquipmentRecipeListView : public ListViewBase {
   Ref<Label> message;
 };
 
-// The height of a grid of five columns: whole rows and the gaps between them.
-float EquipmentGridHeight(int entries, const GridLayout& grid);
-
 }  // namespace Vantle

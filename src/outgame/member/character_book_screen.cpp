@@ -18,6 +18,7 @@
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/main_scene/background_image.h"
 #include "ui/widgets/cached_icons.h"
+#include "ui/widgets/card_grid_height.h"
 #include "ui/widgets/character_list_view.h"
 #include "ui/widgets/possession_count.h"
 #include "ui/widgets/sprite_list_icons.h"

@@ -6,6 +6,7 @@
 #include "core/constants/game_constant.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/layout_group.h"
+#include "ui/widgets/card_grid_height.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/recommended_materials.h"
 
@@ -21,12 +22,6 @@ bool IsFullyMaximized(const MemberInformation& member) {
 }  // namespace
 
 VANTLE_COMPONENT(CharacterListView)
-
-float CardGridHeight(int cellCount, float rowHeight, float spacing) {
-  constexpr int Columns = 5;
-  const int rows = (cellCount + Columns - 1) / Columns;
-  return static_cast<float>(rows) * rowHeight + static_cast<float>(std::max(rows - 1, 0)) * spacing;
-}
 
 void CharacterListView::Bind(Binder& bind) {
   ListViewBase::Bind(bind);

@@ -90,7 +90,4 @@ class CharacterListView : public ListViewBase {
   Card selectedBaseCharacter;
 };
 
-// The height of so many cells in rows of five.
-float CardGridHeight(int cellCount, float rowHeight, float spacing);
-
 }  // namespace Vantle

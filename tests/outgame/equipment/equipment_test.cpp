@@ -24,6 +24,7 @@
 #include "support/log_expectations.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/support/main_scene_fixture.h"
+#include "ui/widgets/card_grid_height.h"
 #include "ui/widgets/image_button.h"
 #include "ui/widgets/toggle_button.h"
 
@@ -66,7 +67,7 @@ TEST_F(EquipmentGrid, IsAsHighAsItsRowsOfFive) {
   const float cell = layout.CellSize.y, gap = layout.Spacing.y;
   for (const auto& [entries, height] : std::vector<std::pair<int, float>>{
            {0, 0}, {5, cell}, {7, 2 * cell + gap}, {10, 2 * cell + gap}, {11, 3 * cell + 2 * gap}}) {
-    EXPECT_EQ(EquipmentGridHeight(entries, layout), height) << entries << " entries";
+    EXPECT_EQ(CardGridHeight(entries, cell, gap), height) << entries << " entries";
   }
   grid->CreateChilden(Payloads(11));
   EXPECT_EQ(layout.GetNode()->Height(), 3 * cell + 2 * gap);
