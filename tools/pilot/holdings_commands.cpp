@@ -11,6 +11,7 @@
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "engine/input/hit_test.h"
 #include "pilot/pilot.h"
+#include "pilot/targets.h"
 
 namespace Vantle::Piloting {
 namespace {
@@ -41,9 +42,7 @@ bool ShowsAmount(std::string_view text, int amount) {
 }
 
 bool IsShown(int amount) {
-  return std::ranges::any_of(VisibleTexts(), [&](const VisibleText& text) {
-    return !text.Bounds.IsEmpty() && ShowsAmount(text.Text, amount);
-  });
+  return std::ranges::any_of(ShownTexts(), [&](const VisibleText& text) { return ShowsAmount(text.Text, amount); });
 }
 
 Holdings& NotedHoldings() {

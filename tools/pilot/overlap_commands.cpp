@@ -1,6 +1,6 @@
 // `apart [COMMAND...]`: fails when two visible texts lie on one another, now or, with a command, in any frame that the
-// command draws. `clear T`: fails when anything is drawn over the text T, such as a dim layer meant for what lies
-// below.
+// command draws. `clear T [NODE]`: fails when anything, or anything within a node of that name, is drawn over the text
+// T, found as `see` finds it, such as a dim layer meant for what lies below.
 
 #include <algorithm>
 
@@ -12,6 +12,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/painter.h"
 #include "pilot/pilot.h"
+#include "pilot/targets.h"
 
 namespace Vantle::Piloting {
 namespace {
@@ -27,13 +28,12 @@ float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.hei
 std::string Quote(const VisibleText& text) { return "\"" + ReplaceAll(text.Text, "\n", "\\n") + "\""; }
 
 void RequireApart() {
-  const std::vector<VisibleText> texts = VisibleTexts();
+  const std::vector<VisibleText> texts = ShownTexts();
   for (size_t i = 0; i < texts.size(); ++i) {
     for (size_t j = i + 1; j < texts.size(); ++j) {
       const VisibleText& a = texts[i];
       const VisibleText& b = texts[j];
-      if (a.Owner->Parent() == b.Owner->Parent() || a.Text == b.Text || a.Bounds.IsEmpty() || b.Bounds.IsEmpty())
-        continue;
+      if (a.Owner->Parent() == b.Owner->Parent() || a.Text == b.Text) continue;
       const float shared = Area(a.Bounds.Intersection(b.Bounds));
       if (shared <= OverlapShare * std::min(Area(a.Bounds), Area(b.Bounds))) continue;
       Fail(Format("{0} ({1}) lies over {2} ({3})", Quote(a), a.Owner->Path(), Quote(b), b.Owner->Path()));
@@ -55,12 +55,10 @@ PILOT_COMMAND(Apart, "apart") {
 }
 
 PILOT_COMMAND(Clear, "clear") {
-  const std::string& wanted = command.At(0).Text;
-  const std::vector<VisibleText> texts = VisibleTexts();
-  const auto text = std::ranges::find_if(
-      texts, [&](const VisibleText& shown) { return Contains(shown.Text, wanted) && !shown.Bounds.IsEmpty(); });
-  Require(text != texts.end() && !text->Bounds.IsEmpty(), "it is not on the screen");
-  const std::string only = command.Words.size() > 1 ? command.At(1).Text : "";
+  size_t index = 0;
+  const std::optional<VisibleText> text = Target::Read(command, index).ShownText();
+  Require(text.has_value(), "it is not on the screen");
+  const std::string only = index < command.Words.size() ? command.At(index).Text : "";
   const auto counts = [&](const Node& node) {
     if (only.empty()) return true;
     for (const Node* at = &node; at; at = at->Parent().Get()) {

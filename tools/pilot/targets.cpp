@@ -24,6 +24,7 @@ struct Match {
   Vec2 point;
   bool isClipped = false;
   bool isWholeText = true;
+  VisibleText text;  // For a text on the screen.
 };
 
 bool HasName(const Node& node, const std::string& name) { return node.Name == name || node.Name == name + "(Clone)"; }
@@ -59,7 +60,7 @@ std::vector<Match> MatchesOf(const Word& name) {
       if (!Contains(text.Text, name.Text)) continue;
       const bool isClipped = text.Bounds.IsEmpty();
       found.push_back({text.Owner, (isClipped ? text.Owner->WorldRect() : text.Bounds).Center(), isClipped,
-                       text.Text == name.Text});
+                       text.Text == name.Text, text});
     }
   } else {
     CollectNamed(Stage::Root(), Split(name.Text, '/'), 0, found);
@@ -109,6 +110,15 @@ bool Target::IsVisible() const {
   return std::ranges::count_if(MatchesOf(Name), [](const Match& match) { return !match.isClipped; }) >= Ordinal;
 }
 
+std::optional<VisibleText> Target::ShownText() const {
+  if (!Name.Quoted) return std::nullopt;
+  int passed = 0;
+  for (const Match& match : MatchesOf(Name)) {
+    if (match.text.Owner && !match.isClipped && ++passed == Ordinal) return match.text;
+  }
+  return std::nullopt;
+}
+
 std::optional<Vec2> Target::Reach() const {
   int passed = 0;
   for (const Match& match : MatchesOf(Name)) {
@@ -131,11 +141,17 @@ std::string Target::Obstacle() const {
                 hit.Target->Path());
 }
 
+std::vector<VisibleText> ShownTexts() {
+  std::vector<VisibleText> texts = VisibleTexts();
+  std::erase_if(texts, [](const VisibleText& text) { return text.Bounds.IsEmpty(); });
+  return texts;
+}
+
 std::string DescribeScreen() {
   const auto at = [](Vec2 point) { return Format("{0:f0},{1:f0}", point.x, point.y); };
   std::string lines = "scenes: " + Join(Scenes::LoadedNames(), " ") + "\ntexts:";
-  for (const VisibleText& text : VisibleTexts()) {
-    if (!text.Bounds.IsEmpty() && !text.Text.empty()) lines += " \"" + ReplaceAll(text.Text, "\n", "\\n") + "\"";
+  for (const VisibleText& text : ShownTexts()) {
+    if (!text.Text.empty()) lines += " \"" + ReplaceAll(text.Text, "\n", "\\n") + "\"";
   }
   lines += "\ntouchable:";
   for (const TouchTarget& target : TouchTargets())

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/input/hit_test.h"
 #include "engine/scene/node.h"
 #include "pilot/script.h"
 
@@ -13,6 +14,8 @@ struct Target {
   static Target Read(const Command& command, size_t& index);
 
   bool IsVisible() const;
+  // For a text in quotes: the one that it names among those on the screen, as `see` finds it.
+  std::optional<VisibleText> ShownText() const;
   // Where a finger would reach it. A match that is scrolled out of view is first scrolled into it.
   std::optional<Vec2> Reach() const;
   // Why it cannot be reached.
@@ -21,6 +24,9 @@ struct Target {
   Word Name;
   int Ordinal = 1;
 };
+
+// The visible texts that lie on the screen, front to back: those scrolled out of their list are left out.
+std::vector<VisibleText> ShownTexts();
 
 // The scenes, visible texts and touchable nodes, as lines for a reader.
 std::string DescribeScreen();
