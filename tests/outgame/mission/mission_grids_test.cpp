@@ -46,6 +46,14 @@ class MissionGridViews : public testing::Test {
   static float ContentHeight(const Component& list) {
     return list.GetNode()->GetComponentInChildren<GridLayout>()->GetNode()->Height();
   }
+
+  // Fills the list with that many missions, as the page does.
+  static void Fill(MissionListView& list, int count) {
+    list.Initialize();
+    SharedList<MissionInformation> missions;
+    for (int id = 1; id <= count; ++id) missions.push_back(Share(MissionInformation{.MissionId = id}));
+    list.CreateChildren(missions);
+  }
 };
 
 TEST_F(MissionGridViews, TheMemberGridOfTheAreaDetailKeepsItsEmptyRow) {
@@ -80,10 +88,7 @@ TEST_F(MissionGridViews, AMissionListEndsWithAGap) {
       R"(<SlidingList component="MissionListView" listViewItemPrefab="NormallMissionListViewItem" cell="688 100"
                       gap="10"/>)");
   const auto list = root->GetComponent<MissionListView>();
-  list->Initialize();
-  SharedList<MissionInformation> missions;
-  for (int id = 1; id <= 3; ++id) missions.push_back(Share(MissionInformation{.MissionId = id}));
-  list->CreateChildren(missions);
+  Fill(*list, 3);
   RunFrames(2);
   EXPECT_EQ(ContentHeight(*list), 330);
 }
@@ -96,10 +101,7 @@ TEST_F(MissionGridViews, ALongMissionListScrollsOnlyOnceItsRowsHaveSlidIn) {
     </group>)");
   const auto list = root->GetComponentInChildren<MissionListView>();
   const auto scroll = root->GetComponentInChildren<ScrollView>();
-  list->Initialize();
-  SharedList<MissionInformation> missions;
-  for (int id = 1; id <= 8; ++id) missions.push_back(Share(MissionInformation{.MissionId = id}));
-  list->CreateChildren(missions);
+  Fill(*list, 8);
   RunFrames(2);
   EXPECT_FALSE(scroll->IsEnabled());
   list->FadeIn();
