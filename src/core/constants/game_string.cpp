@@ -461,6 +461,10 @@ const char* const GameString::TutorialAlreadyCompleteBackToTitleMessage =
     "チュートリアルはすでに完了しています。\nタイトル画面に戻ります";
 const char* const GameString::HomeInUseMessage =
     "Vantleはすでに起動しています。\n同じデータで二つ同時には遊べません。\n先に起動したほうをお使いください。";
+const char* const GameString::StartFailureMessage =
+    "ゲームの画面データを読み込めませんでした。\nアプリを入れ直してから、もう一度起動してください";
+const char* const GameString::FirstPageFailureMessage =
+    "ゲームの画面データを読み込めませんでした。\nゲームを終了します。\nアプリを入れ直してから、もう一度起動してください";
 const char* const GameString::UnreadableUserDataMessage =
     "この端末のデータを読み込めませんでした。\nデータ引き継ぎを行いますか？";
 const char* const GameString::StartWithNewDataMessage =

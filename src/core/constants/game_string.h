@@ -402,6 +402,8 @@ struct GameString {
 
   // When the device's own files stand in the way: a second copy of the game, a user file that cannot be read.
   static const char* const HomeInUseMessage;
+  static const char* const StartFailureMessage;
+  static const char* const FirstPageFailureMessage;
   static const char* const UnreadableUserDataMessage;
   static const char* const StartWithNewDataMessage;
 };
