@@ -43,6 +43,8 @@ void TransitionService::TransitionToTitle() {
   // A batch that a page left would report to a page that is gone, and hold the login's own batch back until then.
   if (const auto downloads = AssetBundleDownloadManager::GetInstance()) downloads->Abandon();
   LoadingAnimationManager::Instance()->ForceStopLoadingAnimation();
+  // Once more, for a page that what was stopped may have loaded meanwhile.
+  SubSceneManager::Instance()->UnloadAllScene();
   UIMaskManager::GetInstance()->UnLockAll();
   UIMaskManager::GetInstance()->HideAll();
   HomeFooter::Instance()->Hide();
