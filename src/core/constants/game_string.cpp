@@ -443,6 +443,10 @@ const char* const GameString::AssetBundleStorageFullMessage =
     "端末の空き容量が足りないため\nデータをダウンロードできませんでした。\n空き容量を確保してから再度お試しください";
 const char* const GameString::StorageUnwritableMessage =
     "端末にデータを書き込めませんでした。\n保存先を確認してから再度お試しください";
+const char* const GameString::StorageFullBackToTitleMessage =
+    "端末の空き容量が足りないため\nデータを保存できませんでした。\n空き容量を確保してから\nタイトル画面からやり直してください";
+const char* const GameString::StorageUnwritableBackToTitleMessage =
+    "端末にデータを書き込めませんでした。\n保存先を確認してから\nタイトル画面からやり直してください";
 const char* const GameString::CheckpointStorageFullMessage =
     "端末の空き容量が足りないため\n中断データを保存できませんでした。\n空き容量を確保してから保存し直しますか？";
 const char* const GameString::CheckpointStorageUnwritableMessage =

@@ -117,6 +117,8 @@ struct GameString {
   static const char* const StorageFullMessage;
   static const char* const AssetBundleStorageFullMessage;
   static const char* const StorageUnwritableMessage;
+  static const char* const StorageFullBackToTitleMessage;
+  static const char* const StorageUnwritableBackToTitleMessage;
   // The battle checkpoint could not be written; yes tries again, no plays on without it.
   static const char* const CheckpointStorageFullMessage;
   static const char* const CheckpointStorageUnwritableMessage;
