@@ -12,6 +12,7 @@
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/framework/ui_mask_manager.h"
 #include "ui/header/common_header.h"
+#include "ui/popups/error_popup.h"
 #include "ui/popups/tips_popup.h"
 
 namespace Vantle {
@@ -51,6 +52,7 @@ void TransitionService::TransitionToTitle() {
   CommonHeader::GetInstance()->Hide();
   ApplicationStatus::SetLoginPrepare();
   TipsPopup::GetInstance()->Hide();
+  ErrorPopup::DropWaiting();
   SubSceneManager::Instance()->Change<TitleScene>();
 }
 
