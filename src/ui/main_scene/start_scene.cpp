@@ -57,7 +57,7 @@ void StartScene::NextScene() {
   StartRoutine(WaitForMainScene());
 }
 
-// A scene that loads replaces this one, and this routine with it; the error of one that failed is in the log.
+// A main scene that loads replaces this one, and ends this routine with it.
 Routine StartScene::WaitForMainScene() {
   const auto load = asyncOperation;
   co_await WaitUntil([&] { return load->IsDone; });
