@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "pilot/pilot.h"
 #include "pilot/targets.h"
 #include "ui/footer/home_footer.h"
@@ -111,6 +112,12 @@ PILOT_COMMAND(AwaitScene, "scene") {
     return root && root->IsActive() && !Scenes::IsLoading();
   };
   Require(pilot.WaitUntil(isShown, command.NumberOr(1, Pilot::Patience)), "the scene did not open");
+}
+
+// Waits until the game asks to end, as its window would then close.
+PILOT_COMMAND(AwaitEnd, "ends") {
+  Require(pilot.WaitUntil([] { return Stage::IsQuitting(); }, command.NumberOr(0, Pilot::Patience)),
+          "the game did not end");
 }
 
 // Opens a development scene in place of all others.

@@ -443,6 +443,11 @@ const char* const GameString::AssetBundleStorageFullMessage =
     "端末の空き容量が足りないため\nデータをダウンロードできませんでした。\n空き容量を確保してから再度お試しください";
 const char* const GameString::StorageUnwritableMessage =
     "端末にデータを書き込めませんでした。\n保存先を確認してから再度お試しください";
+const char* const GameString::StorageFullBackToTitleMessage =
+    "端末の空き容量が足りないため\nデータを保存できませんでした。\n"
+    "空き容量を確保してから\nタイトル画面からやり直してください";
+const char* const GameString::StorageUnwritableBackToTitleMessage =
+    "端末にデータを書き込めませんでした。\n保存先を確認してから\nタイトル画面からやり直してください";
 const char* const GameString::CheckpointStorageFullMessage =
     "端末の空き容量が足りないため\n中断データを保存できませんでした。\n空き容量を確保してから保存し直しますか？";
 const char* const GameString::CheckpointStorageUnwritableMessage =
@@ -461,6 +466,11 @@ const char* const GameString::TutorialAlreadyCompleteBackToTitleMessage =
     "チュートリアルはすでに完了しています。\nタイトル画面に戻ります";
 const char* const GameString::HomeInUseMessage =
     "Vantleはすでに起動しています。\n同じデータで二つ同時には遊べません。\n先に起動したほうをお使いください。";
+const char* const GameString::StartFailureMessage =
+    "ゲームの画面データを読み込めませんでした。\nアプリを入れ直してから、もう一度起動してください";
+const char* const GameString::FirstPageFailureMessage =
+    "ゲームの画面データを読み込めませんでした。\nゲームを終了します。\n"
+    "アプリを入れ直してから、もう一度起動してください";
 const char* const GameString::UnreadableUserDataMessage =
     "この端末のデータを読み込めませんでした。\nデータ引き継ぎを行いますか？";
 const char* const GameString::StartWithNewDataMessage =

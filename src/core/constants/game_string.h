@@ -117,6 +117,8 @@ struct GameString {
   static const char* const StorageFullMessage;
   static const char* const AssetBundleStorageFullMessage;
   static const char* const StorageUnwritableMessage;
+  static const char* const StorageFullBackToTitleMessage;
+  static const char* const StorageUnwritableBackToTitleMessage;
   // The battle checkpoint could not be written; yes tries again, no plays on without it.
   static const char* const CheckpointStorageFullMessage;
   static const char* const CheckpointStorageUnwritableMessage;
@@ -402,6 +404,8 @@ struct GameString {
 
   // When the device's own files stand in the way: a second copy of the game, a user file that cannot be read.
   static const char* const HomeInUseMessage;
+  static const char* const StartFailureMessage;
+  static const char* const FirstPageFailureMessage;
   static const char* const UnreadableUserDataMessage;
   static const char* const StartWithNewDataMessage;
 };

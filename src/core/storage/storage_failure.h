@@ -10,4 +10,10 @@ inline const char* StorageFailureMessage(const FileError& error) {
   return error.IsFull() ? GameString::StorageFullMessage : GameString::StorageUnwritableMessage;
 }
 
+// The same, where nothing that failed can be tried again by itself and the way on is the title, which sets everything
+// up again.
+inline const char* StorageFailureBackToTitleMessage(const FileError& error) {
+  return error.IsFull() ? GameString::StorageFullBackToTitleMessage : GameString::StorageUnwritableBackToTitleMessage;
+}
+
 }  // namespace Vantle

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/static_store.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/lifecycle.h"
@@ -60,7 +61,13 @@ void Scenes::FinishLoads() {
     });
     if (request.frame == Time::Frame() || !request.load->AllowActivation || waitsForOld) continue;
     // The page's loader tells the player of a failed load.
-    request.load->Failed = !RunLogged([&] { PutSceneOnStage(request.name, request.mode); });
+    try {
+      PutSceneOnStage(request.name, request.mode);
+    } catch (const std::exception& error) {
+      Log::Error("Exception: {0}", error.what());
+      request.load->Failed = true;
+      request.load->Error = error.what();
+    }
     request.load->IsDone = true;
   }
   std::erase_if(*requestedScenes, [](const RequestedScene& request) { return request.load->IsDone; });

@@ -16,6 +16,7 @@ struct SceneLoad {
   bool AllowActivation = true;  // While off, the scene is held back.
   bool IsDone = false;
   bool Failed = false;  // Done, but the layout was faulty; the error is in the log.
+  std::string Error;    // What was wrong, when it failed.
 };
 
 class Scenes {

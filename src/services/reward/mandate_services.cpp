@@ -150,10 +150,12 @@ std::shared_ptr<AchievedMandateListPayload> GetAchievedMandateService::Get() con
 
 void ReceiveMandateRewardService::Receive(int id, MandateCategory category) {
   RequestFor<SaveClearOrderRequest>(this, [this, id, category](const SaveClearOrderResponseDto& reply) {
+    // The user file is written first: when the device refuses it, the retry takes the same reply in again, and must
+    // find nothing credited yet.
+    const auto next = StoreNext(reply, category);
     CreditReward(reply);
     const auto mandate = MandateInformationRepository().Find(category, id);
     if (mandate) mandate->SetRecevedStatus(reply.serverTime);
-    const auto next = StoreNext(reply, category);
     OnCompleteHandler.CallOnce(Share(ReceiveMandateRewardResultPayload{mandate, PlayerRepository::Player(), next}));
   })->Send(id, category);
 }

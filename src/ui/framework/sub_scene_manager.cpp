@@ -5,6 +5,7 @@
 #include "core/singletons/singleton_base.h"
 #include "domain/tutorial/tutorial_state.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 #include "ui/framework/scene_loader.h"
 #include "ui/framework/screen_manager.h"
@@ -41,8 +42,10 @@ void SubSceneManager::StartOver(SceneType scene) {
   Change(scene);
 }
 
-// Whoever asked for the page has closed the footer, so the current page would be left without a way on.
+// Whoever asked for the page has closed the footer, so the current page would be left without a way on. Without a
+// page, the first one failed, and nothing else can run.
 void SubSceneManager::AlertLoadFailure() {
+  if (!Instance()->CurrentScene) return AlertPopup::Open(GameString::FirstPageFailureMessage, [] { Stage::Quit(); });
   AlertPopup::Open(GameString::CommonnErrorMessage, [] {
     if (Instance()->CurrentScene) Instance()->StartOver<HomeScene>();
   });

@@ -1,8 +1,12 @@
 #include "ui/main_scene/start_scene.h"
 
+#include "base/log.h"
+#include "core/constants/game_string.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
 
 namespace Vantle {
 
@@ -10,8 +14,8 @@ VANTLE_COMPONENT(StartScene)
 
 void StartScene::Bind(Binder& bind) {
   Component::Bind(bind);
-  BIND_FIELDS(splashCanvasGroup, screenButton);
-  BIND_ACTIONS(OnScreenClick);
+  BIND_FIELDS(splashCanvasGroup, screenButton, failure, failureMessage, failureReason);
+  BIND_ACTIONS(OnScreenClick, OnCloseButtonClick);
 }
 
 void StartScene::OnStart() {
@@ -34,20 +38,48 @@ void StartScene::SplashFadeOut() {
   tween = Animate(splashCanvasGroup).Fade(0, fadeTime).OnComplete([this] { NextScene(); });
 }
 
+// The main scene holds every popup, so a failure to build it can only be told here.
 void StartScene::LoadNextScene() {
-  asyncOperation = Scenes::Load("MainScene", SceneLoadMode::Replace);
-  asyncOperation->AllowActivation = false;
+  try {
+    asyncOperation = Scenes::Load("MainScene", SceneLoadMode::Replace);
+    asyncOperation->AllowActivation = false;
+  } catch (const std::exception& error) {
+    Log::Error("Exception: {0}", error.what());
+    loadError = error.what();
+  }
 }
 
 void StartScene::NextScene() {
-  if (asyncOperation) asyncOperation->AllowActivation = true;
+  if (isWaiting || failure->IsActive()) return;
+  if (!asyncOperation) return ShowFailure(loadError);
+  asyncOperation->AllowActivation = true;
+  isWaiting = true;
+  StartRoutine(WaitForMainScene());
+}
+
+// A main scene that loads replaces this one, and ends this routine with it.
+Routine StartScene::WaitForMainScene() {
+  const auto load = asyncOperation;
+  co_await WaitUntil([&] { return load->IsDone; });
+  if (load->Failed) ShowFailure(load->Error);
+}
+
+void StartScene::ShowFailure(const std::string& reason) {
+  tween.Kill();
+  screenButton->SetEnabled(false);
+  splashCanvasGroup->Alpha = 1;
+  failureMessage->Text = GameString::StartFailureMessage;
+  failureReason->Text = reason;
+  failure->SetActive(true);
 }
 
 void StartScene::OnScreenClick() {
-  if (!asyncOperation) return;  // Before the start, disabling the button would only cost the player the skip.
+  if (!asyncOperation && loadError.empty()) return;  // Before the start, disabling the button would only cost the skip.
   if (state != State::FadeOut) tween.Complete();
   screenButton->SetEnabled(false);
   NextScene();
 }
+
+void StartScene::OnCloseButtonClick() { Stage::Quit(); }
 
 }  // namespace Vantle

@@ -1,19 +1,23 @@
-// The splash, behind which the main scene loads. A tap skips it.
+// The splash, behind which the main scene loads. A tap skips it. When the main scene cannot be built, nothing else can
+// run, so the splash says so and offers only to close the game.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/canvas_group.h"
 
 namespace Vantle {
 
 class Button;
+class Label;
 struct SceneLoad;
 
 class StartScene : public Component {
  public:
   void Bind(Binder& bind) override;
   void OnScreenClick();
+  void OnCloseButtonClick();
 
  private:
   enum class State : int { FadeIn = 0, Wait = 1, FadeOut = 2 };
@@ -29,12 +33,19 @@ class StartScene : public Component {
   void SplashFadeOut();
   void LoadNextScene();
   void NextScene();
+  Routine WaitForMainScene();
+  void ShowFailure(const std::string& reason);
 
   Ref<CanvasGroup> splashCanvasGroup;
   Ref<Button> screenButton;
+  Ref<Node> failure;
+  Ref<Label> failureMessage;
+  Ref<Label> failureReason;  // For a report: the file and line of what could not be built.
   State state = State::FadeIn;
   Tween tween;  // The present phase.
   std::shared_ptr<SceneLoad> asyncOperation;
+  std::string loadError;  // Why the main scene could not even be asked for.
+  bool isWaiting = false;
 };
 
 }  // namespace Vantle

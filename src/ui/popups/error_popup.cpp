@@ -1,6 +1,7 @@
 #include "ui/popups/error_popup.h"
 
 #include "engine/layout/binder.h"
+#include "ui/popups/confirm_popup.h"
 
 namespace Vantle {
 
@@ -15,11 +16,21 @@ void ErrorPopup::Bind(Binder& bind) {
 void ErrorPopup::Open(ButtonType type, int /*resultCode*/, const std::string& message, Handler<void()> left,
                       Handler<void()> right) {
   const auto popup = GetInstance();
-  if (left) popup->OnLeftButtonClickHandler = std::move(left);
-  if (right) popup->OnRightButtonClickHandler = std::move(right);
-  popup->SetButton(type);
-  popup->message->Text = message;
-  popup->Show();
+  Opening opening{type, message, std::move(left), std::move(right)};
+  if (popup->IsOpen()) return popup->waiting.push_back(std::move(opening));
+  popup->Present(std::move(opening));
+}
+
+void ErrorPopup::DropWaiting() {
+  if (const auto popup = GetInstance()) popup->waiting.clear();
+}
+
+void ErrorPopup::Present(Opening opening) {
+  if (opening.left) OnLeftButtonClickHandler = std::move(opening.left);
+  if (opening.right) OnRightButtonClickHandler = std::move(opening.right);
+  SetButton(opening.type);
+  message->Text = opening.message;
+  Show();
 }
 
 void ErrorPopup::SetButton(ButtonType type) {
@@ -39,10 +50,20 @@ void ErrorPopup::ShowButtons(ImageType left, ImageType right) {
   }
 }
 
+// A failure that waited comes next, unless the answer opened this popup again or asks a question first: the title's
+// question either leads to the title, which drops it, or back to this popup.
 void ErrorPopup::Answer(Handler<void()>& callback) {
   OnEnter2();
   Hide({});
   callback.CallOnce();
+  if (IsOpen() || waiting.empty()) return;
+  if (const auto question = ConfirmPopup::GetInstance(); question && question->IsOpen()) return;
+  // Its own callbacks only: those that the answered failure left stored are no way on for this one.
+  OnLeftButtonClickHandler.Clear();
+  OnRightButtonClickHandler.Clear();
+  Opening next = std::move(waiting.front());
+  waiting.pop_front();
+  Present(std::move(next));
 }
 
 }  // namespace Vantle

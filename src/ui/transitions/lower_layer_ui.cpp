@@ -18,6 +18,7 @@
 #include "ui/popups/alert_popup.h"
 #include "ui/popups/confirm_popup.h"
 #include "ui/popups/error_popup.h"
+#include "ui/transitions/title_or_retry.h"
 #include "ui/transitions/transition_service.h"
 
 namespace Vantle {
@@ -95,8 +96,7 @@ class MainSceneLoadingUi : public LoadingUi {
     ErrorPopup::Open(ErrorPopup::ButtonType::Retry, 0, message, retry);
   }
   void OpenRetryOrTitlePopup(const std::string& message, const Handler<>& retry) override {
-    ErrorPopup::Open(ErrorPopup::ButtonType::TitleAndRetry, ResultCode::FAILED, message,
-                     &TransitionService::TransitionToTitle, retry);
+    AskTitleOrRetry(ResultCode::FAILED, message, retry);
   }
   void PlayLoadingAnimation() override { LoadingAnimationManager::Instance()->PlayLoadingAnimation(); }
   void ForceStopLoadingAnimation() override { LoadingAnimationManager::Instance()->ForceStopLoadingAnimation(); }
@@ -109,11 +109,11 @@ class MainSceneLoadingUi : public LoadingUi {
 
 // A failure that nothing else answered: a callback that died may have left a page waiting, locked or half drawn, so
 // the player is told and led back through the title, which sets everything up again from what the server holds. A
-// device that refuses a write is named.
+// device that refuses a write is named; what failed cannot be tried again by itself, so the button says the title.
 void TellFailure(const std::exception& error) {
   if (const auto popup = ErrorPopup::GetInstance(); !popup || popup->IsOpen()) return;
   if (const auto* fileError = dynamic_cast<const FileError*>(&error)) {
-    ErrorPopup::Open(ErrorPopup::ButtonType::Retry, ResultCode::SUCCESS, StorageFailureMessage(*fileError),
+    ErrorPopup::Open(ErrorPopup::ButtonType::Title, ResultCode::SUCCESS, StorageFailureBackToTitleMessage(*fileError),
                      &TransitionService::TransitionToTitle);
   } else {
     ErrorPopup::Open(ErrorPopup::ButtonType::Title, ResultCode::FAILED, GameString::ClientFailureBackToTitleMessage,

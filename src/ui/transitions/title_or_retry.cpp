@@ -13,13 +13,16 @@ bool IsTimeOut(int resultCode) {
 }
 
 void AskTitleOrRetry(int resultCode, const Handler<void()>& retry) {
-  const auto confirmTitle = [retry] {
+  AskTitleOrRetry(resultCode, GameString::ServerRequestErrorRetryMessage, retry);
+}
+
+void AskTitleOrRetry(int resultCode, const std::string& message, const Handler<void()>& retry) {
+  const auto confirmTitle = [resultCode, message, retry] {
     ConfirmPopup::Open(
         GameString::ConfirmBackToTitleMessage, [] { TransitionService::TransitionToTitle(); },
-        [retry] { AskTitleOrRetry(-1, retry); });
+        [resultCode, message, retry] { AskTitleOrRetry(resultCode, message, retry); });
   };
-  ErrorPopup::Open(ErrorPopup::ButtonType::TitleAndRetry, resultCode, GameString::ServerRequestErrorRetryMessage,
-                   confirmTitle, retry);
+  ErrorPopup::Open(ErrorPopup::ButtonType::TitleAndRetry, resultCode, message, confirmTitle, retry);
 }
 
 }  // namespace Vantle

@@ -12,6 +12,7 @@
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/framework/ui_mask_manager.h"
 #include "ui/header/common_header.h"
+#include "ui/popups/error_popup.h"
 #include "ui/popups/tips_popup.h"
 
 namespace Vantle {
@@ -43,12 +44,15 @@ void TransitionService::TransitionToTitle() {
   // A batch that a page left would report to a page that is gone, and hold the login's own batch back until then.
   if (const auto downloads = AssetBundleDownloadManager::GetInstance()) downloads->Abandon();
   LoadingAnimationManager::Instance()->ForceStopLoadingAnimation();
+  // Once more, for a page that what was stopped may have loaded meanwhile.
+  SubSceneManager::Instance()->UnloadAllScene();
   UIMaskManager::GetInstance()->UnLockAll();
   UIMaskManager::GetInstance()->HideAll();
   HomeFooter::Instance()->Hide();
   CommonHeader::GetInstance()->Hide();
   ApplicationStatus::SetLoginPrepare();
   TipsPopup::GetInstance()->Hide();
+  ErrorPopup::DropWaiting();
   SubSceneManager::Instance()->Change<TitleScene>();
 }
 

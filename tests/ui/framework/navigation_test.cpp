@@ -12,6 +12,7 @@
 #include "engine/layout/binder.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 #include "net/support/scripted_server.h"
 #include "support/log_expectations.h"
@@ -52,7 +53,10 @@ VANTLE_COMPONENT(OrganizationRecommendScene)
 
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 struct NavigationTest : testing::Test {
   void SetUp() override {
@@ -140,10 +144,18 @@ TEST_F(NavigationTest, TheWaysBackFollowTheHistory) {
   EXPECT_THAT(History(), ElementsAre("HomeScene"));
 }
 
-TEST_F(NavigationTest, ASecondLoadIsDroppedAndAFailedOneBlocksNothing) {
+TEST_F(NavigationTest, ASecondLoadIsDroppedAndAFailedOneBlocksNothingOrEndsTheGameBeforeAnyPage) {
   Layouts::Define(R"(<scene name="BrokenScene" component="Nobody"/>)");
   ExpectLoggedError("no scene named AbsentScene");
   ExpectLoggedError("unknown component 'Nobody'");
+  // Before any page, the first one has failed and nothing else can run: the game says so and ends.
+  pages.Change("BrokenScene");
+  RunSeconds(0.3f);
+  EXPECT_TRUE(IsTextOnScreen("ゲームを終了します"));
+  TapNodeAndWait("AlertPopup/imageButton");
+  EXPECT_TRUE(Stage::IsQuitting());
+
+  Visit<TitleScene>();
   for (const char* page : {"AbsentScene", "BrokenScene"}) {
     pages.Change(page);
     RunSeconds(0.3f);
@@ -151,9 +163,9 @@ TEST_F(NavigationTest, ASecondLoadIsDroppedAndAFailedOneBlocksNothing) {
     TapNodeAndWait("AlertPopup/imageButton");
     EXPECT_FALSE(IsTextOnScreen("エラーが発生しました"));
   }
-  pages.Change<HomeScene>();
-  Visit<MemberScene>();
-  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("HomeScene"));
+  pages.Change<MemberScene>();
+  Visit<OrganizationScene>();
+  EXPECT_THAT(Scenes::LoadedNames(), AllOf(Contains("MemberScene"), Not(Contains("OrganizationScene"))));
 }
 
 TEST_F(NavigationTest, TheTitleComesBackFreshWithEverythingElseGone) {

@@ -95,6 +95,39 @@ TEST_F(Popups, AnErrorShowsTheButtonsOfItsType) {
   EXPECT_TRUE(TouchTargets().empty());
 }
 
+// Two failures close together: the second waits for the first to be answered, and each keeps its own way on. A question
+// that the answer asks first keeps it waiting, and the way back to the title drops it.
+TEST_F(Popups, AnErrorThatComesWhileOneIsShownWaitsForItsAnswer) {
+  using enum ErrorPopup::ButtonType;
+  const auto askFirst = [this] { ConfirmPopup::Open("戻りますか", Note("title"), {}); };
+  ErrorPopup::Open(TitleAndRetry, 200, "一つ目", askFirst, Note("retry1"));
+  ErrorPopup::Open(Retry, 0, "二つ目", Note("retry2"));
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Shows("一つ目"));
+  TapText("リトライ");
+  EXPECT_EQ(heard, "retry1");
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Shows("二つ目"));
+  EXPECT_EQ(TouchTargets().size(), 1u);
+  TapText("リトライ");
+  EXPECT_EQ(heard, "retry1retry2");
+  RunSeconds(0.3f);
+  EXPECT_TRUE(VisibleTexts().empty());
+
+  ErrorPopup::Open(TitleAndRetry, 200, "一つ目", askFirst, Note("retry1"));
+  ErrorPopup::Open(Retry, 0, "二つ目", Note("retry2"));
+  TapText("タイトルへ");
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Shows("戻りますか"));
+  EXPECT_FALSE(Shows("二つ目"));
+  EXPECT_EQ(ErrorPopup::GetInstance()->WaitingCount(), 1u);
+  ErrorPopup::DropWaiting();
+  TapText("はい");
+  RunSeconds(0.3f);
+  EXPECT_EQ(heard, "retry1retry2title");
+  EXPECT_TRUE(VisibleTexts().empty());
+}
+
 TEST_F(Popups, DecliningToUseAKeyDropsTheCallback) {
   UseKeyPopup::Open("鍵", 3, Note("used"));
   TapText("(所持数3)");
