@@ -20,7 +20,7 @@ void Raise(const ClipEvent& event, Ref<Node> node) {
   for (; node; node = node->Parent()) {
     std::vector<BoundCall> calls;
     for (const auto& component : node->Components()) {
-      const Binder binder(*component);
+      const Binder binder(*component, Binder::Collects::Actions, event.Action);
       if (const BoundAction* action = binder.FindAction(event.Action)) calls.push_back(action->Call);
     }
     for (const BoundCall& call : calls) {

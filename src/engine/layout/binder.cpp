@@ -21,6 +21,7 @@ BoundField& Binder::AddField(std::string_view name, void* address, const FieldTy
 void Binder::AddAction(std::string_view name, BoundCall call) { Actions.push_back({name, std::move(call)}); }
 
 void Binder::Action(std::string_view name, std::function<void()> call) {
+  if (!Takes(Collects::Actions, name)) return;
   AddAction(name, [call = std::move(call)](const ActionArgument&) { call(); });
 }
 
@@ -30,7 +31,7 @@ const BoundEvent* Binder::FindEvent(std::string_view name) const { return FindBo
 
 BoundField FindBoundField(const Node& node, std::string_view name) {
   for (const auto& component : node.Components()) {
-    const Binder binder(*component);
+    const Binder binder(*component, Binder::Collects::Fields, name);
     if (const BoundField* field = binder.FindField(name)) return *field;
   }
   return {};

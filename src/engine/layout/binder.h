@@ -70,46 +70,57 @@ struct BoundEvent {
 // Collects what one component's Bind names. The names must be literals.
 class Binder {
  public:
-  explicit Binder(Component& component) { component.Bind(*this); }
+  // What a binder keeps of what Bind names. A copy needs only the fields, and tying an event to an action needs only
+  // that event and that action: the rest is passed over without making anything.
+  enum class Collects { Everything, Fields, Actions, Events };
+
+  explicit Binder(Component& component) : Binder(component, Collects::Everything) {}
+  // Only the fields, actions or events, and with a name only those of that name.
+  Binder(Component& component, Collects kind, std::string_view name = {}) : collects(kind), wanted(name) {
+    component.Bind(*this);
+  }
 
   // A Ref to a node or component, an asset, a plain value, or a vector or array of these. A layout must fill
   // references and assets, and give their lists at least one entry; a plain value keeps its default.
   template <class T>
   void Field(std::string_view name, T& field) {
-    AddField(name, &field, FieldTypeOf<T>, true);
+    if (Takes(Collects::Fields, name)) AddField(name, &field, FieldTypeOf<T>, true);
   }
   template <class T>
   void Optional(std::string_view name, T& field) {
-    AddField(name, &field, FieldTypeOf<T>, false);
+    if (Takes(Collects::Fields, name)) AddField(name, &field, FieldTypeOf<T>, false);
   }
   // A reference that needs no wiring: unless the layout binds it, it takes the nearest component of its class.
   template <class T>
   void Peer(std::string_view name, Ref<T>& field) {
     static_assert(
         !requires { T::AddedWhenBound; }, "any node would do for this class");
-    AddField(name, &field, FieldTypeOf<Ref<T>>, true).FindsItself = true;
+    if (Takes(Collects::Fields, name)) AddField(name, &field, FieldTypeOf<Ref<T>>, true).FindsItself = true;
   }
   // An enumeration that layouts spell as a word. The words stand for 0, 1, 2 and so on.
   template <class Enum>
   void Choice(std::string_view name, Enum& field, std::initializer_list<std::string_view> words) {
-    AddField(name, &field, FieldTypeOf<Enum>, false).Choices = words;
+    if (Takes(Collects::Fields, name)) AddField(name, &field, FieldTypeOf<Enum>, false).Choices = words;
   }
 
   // Something for an event or an animation to call: a method that takes nothing, a flag, a number or a text.
   template <class Self, class Class, class Result, class... Parameter>
   void Action(std::string_view name, Self* self, Result (Class::*method)(Parameter...)) {
+    if (!Takes(Collects::Actions, name)) return;
     AddAction(name, [self, method]([[maybe_unused]] const ActionArgument& argument) {
       (self->*method)(argument.As<std::decay_t<Parameter>>()...);
     });
   }
   template <class Self, class Class, class Result, class... Parameter>
   void Action(std::string_view name, Self* self, Result (Class::*method)(Parameter...) const) {
+    if (!Takes(Collects::Actions, name)) return;
     AddAction(name, [self, method]([[maybe_unused]] const ActionArgument& argument) {
       (self->*method)(argument.As<std::decay_t<Parameter>>()...);
     });
   }
   template <class Self, class Result, class... Parameter>
   void Action(std::string_view name, Self* /*self*/, Result (*function)(Parameter...)) {
+    if (!Takes(Collects::Actions, name)) return;
     AddAction(name, [function]([[maybe_unused]] const ActionArgument& argument) {
       function(argument.As<std::decay_t<Parameter>>()...);
     });
@@ -120,6 +131,7 @@ class Binder {
   // An attribute that names an action, such as click="OnYesButtonClick".
   template <class... Parameter>
   void Event(std::string_view name, Handler<void(Parameter...)>& handler) {
+    if (!Takes(Collects::Events, name)) return;
     Events.push_back({name, [&handler](Component& listener, BoundCall call) {
                         handler.Add(&listener, [call = std::move(call)](Parameter... value) {
                           call(ActionArgument{ActionArgument::From(value)...});
@@ -136,8 +148,14 @@ class Binder {
   std::vector<BoundEvent> Events;
 
  private:
+  bool Takes(Collects kind, std::string_view name) const {
+    return collects == Collects::Everything || (collects == kind && (wanted.empty() || wanted == name));
+  }
   BoundField& AddField(std::string_view name, void* address, const FieldType& type, bool required);
   void AddAction(std::string_view name, BoundCall call);
+
+  Collects collects;
+  std::string_view wanted;
 };
 
 // The field of that name among the components of a node; without an address when there is none.

@@ -1,18 +1,46 @@
 // What the layout loader, the copier and the animators can do with a bound field without knowing its type.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
+#include <functional>
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "base/require.h"
 #include "engine/layout/template.h"
 #include "engine/layout/values.h"
 
 namespace Vantle {
 
-// From each node and component of a subtree to its copy.
-using CopyMap = std::unordered_map<const Tracked*, Tracked*>;
+// From each node and component of a subtree to its copy. Filled while the shape is copied and sealed before the first
+// look-up: one sorted list, not an entry allocated for every object of every copy.
+class CopyMap {
+ public:
+  void Add(const Tracked& original, Tracked& copy) {
+    copies.emplace_back(&original, &copy);
+    sealed = false;
+  }
+  void Seal() {
+    std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return Before(a.first, b.first); });
+    sealed = true;
+  }
+  // The copy of an object of the subtree; null for one outside it.
+  Tracked* Find(const Tracked* original) const {
+    Require(sealed, "a copy map is looked up before it is sealed");
+    const auto found = std::lower_bound(copies.begin(), copies.end(), original,
+                                        [](const auto& entry, const Tracked* key) { return Before(entry.first, key); });
+    return found != copies.end() && found->first == original ? found->second : nullptr;
+  }
+
+ private:
+  static bool Before(const Tracked* a, const Tracked* b) { return std::less<const Tracked*>()(a, b); }
+
+  std::vector<std::pair<const Tracked*, Tracked*>> copies;
+  bool sealed = true;
+};
 
 // One value for a field, or one entry for a list.
 struct FieldInput {
@@ -69,8 +97,8 @@ struct FieldTraits<Ref<T>> {
   }
   static size_t Count(const Ref<T>& field) { return field ? 1 : 0; }
   static void Copy(Ref<T>& to, const Ref<T>& from, const CopyMap& copies) {
-    const auto copy = copies.find(from.Get());
-    to = copy == copies.end() ? from : Ref<T>(static_cast<T*>(copy->second));
+    Tracked* const copy = copies.Find(from.Get());
+    to = copy ? Ref<T>(static_cast<T*>(copy)) : from;
   }
 
  private:

@@ -153,12 +153,13 @@ std::vector<Ref<Node>> Node::Children() const {
   return result;
 }
 
+// From the back: a node just added, such as the newest row of a long list, is found at once.
 int Node::SiblingIndex() const {
   if (!parent) return 0;
   const auto& siblings = parent->children;
   const auto place =
-      std::find_if(siblings.begin(), siblings.end(), [&](const auto& node) { return node.get() == this; });
-  return static_cast<int>(place - siblings.begin());
+      std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& node) { return node.get() == this; });
+  return static_cast<int>(siblings.rend() - place) - 1;
 }
 
 void Node::SetSiblingIndex(int index) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "engine/layout/layouts.h"
 #include "engine/scene/probe.h"
 
@@ -17,6 +19,21 @@ class PeerProbe : public Component {
   Ref<Probe> probe;
 };
 VANTLE_COMPONENT(PeerProbe)
+
+// Binds a value that lives in an object of its own, not within the component.
+class HoldingProbe : public Component {
+ public:
+  void Bind(Binder& bind) override {
+    bind.Field("held", inner->held);
+    BIND_FIELDS(own);
+  }
+  struct Inner {
+    int held = 1;
+  };
+  std::unique_ptr<Inner> inner = std::make_unique<Inner>();
+  int own = 2;
+};
+VANTLE_COMPONENT(HoldingProbe)
 
 namespace {
 
@@ -96,6 +113,28 @@ TEST(LayoutTest, ACopyPointsIntoItselfAndKeepsWhatPointsOutside) {
   button->Fire(9);
   copy->Fire(9);
   EXPECT_THAT(Probe::TakeNotes(), testing::ElementsAre("item(Clone) count 9", "list count 4"));
+}
+
+// Copies learn once where a class keeps its fields; one whose Bind names another object's member is bound afresh.
+TEST(LayoutTest, EveryCopyOfAClassGetsItsOwnFields) {
+  const auto root = Layouts::Build(R"(
+    <group name="list" component="Probe">
+      <template name="Row" bind="row" component="Probe HoldingProbe" held="5" own="6">
+        <group name="icon" bind="target"/>
+      </template>
+    </group>)");
+  const auto& row = root->GetComponent<Probe>()->row;
+  std::vector<Ref<Node>> copies;
+  for (int i = 0; i < 3; ++i) copies.push_back(row->Instantiate(root));
+  for (const auto& copy : copies) {
+    EXPECT_EQ(copy->GetComponent<Probe>()->target, copy->Find("icon"));
+    const auto holding = copy->GetComponent<HoldingProbe>();
+    EXPECT_EQ(holding->inner->held, 5);
+    EXPECT_EQ(holding->own, 6);
+  }
+  copies[0]->GetComponent<HoldingProbe>()->inner->held = 8;
+  EXPECT_EQ(copies[1]->GetComponent<HoldingProbe>()->inner->held, 5);
+  EXPECT_EQ(copies[0]->Clone(root)->GetComponent<HoldingProbe>()->inner->held, 8);
 }
 
 // A peer is the first of its class, in the order of the layout, within the smallest subtree that holds one.
