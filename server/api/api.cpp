@@ -124,13 +124,13 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
   constexpr int MostRuns = 6;
   for (int run = 1;; ++run) {
     Require(run <= MostRuns, "a request that each run asks for more");
+    UnitOfWork work(store, held);
     // Whatever a run read, a reply or a refusal tells of it.
     struct Seen {
-      Store& store;
+      UnitOfWork& work;
       uint64_t& seen;
-      ~Seen() { seen = store.CommitsBegun(); }
-    } after{store, seen};
-    UnitOfWork work(store, held);
+      ~Seen() { seen = work.Seen(); }
+    } after{work, seen};
     Call call{game, work, dice, newAccountKind, DateTime::Now(), allowances, address, prepared};
     try {
       return ApplyOnce(route, path, header, body, call);

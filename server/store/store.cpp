@@ -1,5 +1,7 @@
 #include "server/store/store.h"
 
+#include <algorithm>
+
 #include "base/codec/json.h"
 #include "base/crypto.h"
 #include "base/files.h"
@@ -112,6 +114,11 @@ void Store::KeepIfCurrent(int id, std::shared_ptr<const Account> account, const 
 uint64_t Store::CommitsOf(int id) const {
   const auto found = commitsOf.find(id);
   return found == commitsOf.end() ? 0 : found->second;
+}
+
+uint64_t Store::LastCommitOf(int id) const {
+  const auto found = lastCommitOf.find(id);
+  return std::max(lastCommitOfAll, found == lastCommitOf.end() ? 0 : found->second);
 }
 
 void Store::Keep(int id, std::shared_ptr<const Account> account) {

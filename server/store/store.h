@@ -68,6 +68,7 @@ class Store {
   void KeepIfCurrent(int id, std::shared_ptr<const Account> account, const Lookup& before);
   // Under the cache's lock.
   uint64_t CommitsOf(int id) const;
+  uint64_t LastCommitOf(int id) const;
   void Keep(int id, std::shared_ptr<const Account> account);
   // Under the writer's lock. Answers whether it forgot.
   bool ForgetIfWrittenElsewhere();
@@ -101,6 +102,10 @@ class Store {
   // Of each account committed since the store opened, or since all was forgotten.
   std::map<int, uint64_t> commitsOf;
   uint64_t forgettings = 0;
+  // The number of the latest commit that wrote a row of each account, and of one that wrote rows of every account,
+  // each set before that commit can be read: what a reader of the account must wait for to be on the disk.
+  std::map<int, uint64_t> lastCommitOf;
+  uint64_t lastCommitOfAll = 0;
 };
 
 // Hexadecimal digits from the secure random source.

@@ -106,8 +106,19 @@ std::shared_ptr<const Account> UnitOfWork::Stored(int id) {
   return Committed(id);
 }
 
+void UnitOfWork::Write(std::optional<int> accountId, std::function<void(Database&)> write) {
+  accountId ? void(written.insert(*accountId)) : void(writesAll = true);
+  writes.push_back(std::move(write));
+}
+
+void UnitOfWork::Saw(int accountId) {
+  const std::lock_guard lock(store.keptMutex);
+  seen = std::max(seen, store.LastCommitOf(accountId));
+}
+
 std::shared_ptr<const Account> UnitOfWork::Committed(int id) {
   const Store::Lookup lookup = store.Kept(id);
+  Saw(id);  // After the look, which cannot find a commit whose number was not set before it.
   if (lookup.account) return lookup.account;
   if (!reader) reader = store.TakeReader();
   // The document and its lists in one snapshot, so that no commit comes between them.
@@ -122,6 +133,7 @@ std::shared_ptr<const Account> UnitOfWork::Committed(int id) {
       lists.emplace(row.substr(0, colon), row.substr(colon + 1));
     }
   }
+  Saw(id);
   if (!document) return nullptr;
   auto account = std::make_shared<Account>(FromJson<Account>(*document));
   ForEachFieldPair(*account, *account, [&](std::string_view name, auto& field, const auto&) {
@@ -153,6 +165,7 @@ bool UnitOfWork::Differs(const Account& account) {
 }
 
 std::vector<int> UnitOfWork::NewestAccountIds(int most) {
+  SawAll();  // Which accounts there are.
   std::vector<int> ids;
   for (const std::string& id : Read("SELECT id FROM accounts ORDER BY id DESC LIMIT ?", {ToText(most)})) {
     ids.push_back(std::stoi(id));
@@ -167,26 +180,27 @@ std::vector<int> UnitOfWork::NewestAccountIds(int most) {
 }
 
 void UnitOfWork::AddKey(KeyKind kind, const std::string& key, int accountId) {
-  Write([kind, hash = HashOf(key), accountId](Database& database) {
+  Write(accountId, [kind, hash = HashOf(key), accountId](Database& database) {
     database.Run("INSERT INTO keys VALUES (?, ?, ?)", {ToText(kind), hash, ToText(accountId)});
   });
 }
 
 void UnitOfWork::StartSession(int accountId, const std::string& key) {
   RemoveKeys(KeyKind::Session, accountId);
-  Write(
-      [accountId](Database& database) { database.Run("DELETE FROM applied WHERE account = ?", {ToText(accountId)}); });
+  Write(accountId, [accountId](Database& database) {
+    database.Run("DELETE FROM applied WHERE account = ?", {ToText(accountId)});
+  });
   AddKey(KeyKind::Session, key, accountId);
 }
 
 void UnitOfWork::RemoveKeys(KeyKind kind, int accountId) {
-  Write([kind, accountId](Database& database) {
+  Write(accountId, [kind, accountId](Database& database) {
     database.Run("DELETE FROM keys WHERE kind = ? AND account = ?", {ToText(kind), ToText(accountId)});
   });
 }
 
 void UnitOfWork::RemoveAllKeys(KeyKind kind) {
-  Write([kind](Database& database) {
+  Write(std::nullopt, [kind](Database& database) {
     database.Run("DELETE FROM keys WHERE kind = ?", {ToText(kind)});
     if (kind == KeyKind::Session) database.Run("DELETE FROM applied");
   });
@@ -194,7 +208,10 @@ void UnitOfWork::RemoveAllKeys(KeyKind kind) {
 
 std::optional<int> UnitOfWork::OwnerIdOf(KeyKind kind, const std::string& key) {
   const auto id = First(Read("SELECT account FROM keys WHERE kind = ? AND hash = ?", {ToText(kind), HashOf(key)}));
-  return id ? std::optional(std::stoi(*id)) : std::nullopt;
+  // A key that opens nothing may be one that a commit of any account took away.
+  if (!id) return SawAll(), std::nullopt;
+  Saw(std::stoi(*id));
+  return std::stoi(*id);
 }
 
 std::optional<Account> UnitOfWork::OwnerOf(KeyKind kind, const std::string& key) {
@@ -206,7 +223,7 @@ std::optional<Account> UnitOfWork::OwnerOf(KeyKind kind, const std::string& key)
 }
 
 void UnitOfWork::RememberReply(int accountId, const RequestIdentity& request, const std::string& reply) {
-  Write([accountId, request, reply](Database& database) {
+  Write(accountId, [accountId, request, reply](Database& database) {
     database.Run("INSERT INTO replies (account, exact, content, reply) VALUES (?, ?, ?, ?)",
                  {ToText(accountId), request.Exact, request.Content, reply});
     database.Run("INSERT OR IGNORE INTO applied VALUES (?, ?)", {ToText(accountId), request.Exact});
@@ -218,14 +235,17 @@ void UnitOfWork::RememberReply(int accountId, const RequestIdentity& request, co
 }
 
 std::optional<std::string> UnitOfWork::ReplyToExactRepeat(int accountId, const RequestIdentity& request) {
+  Saw(accountId);
   return First(Read("SELECT reply FROM replies WHERE account = ? AND exact = ?", {ToText(accountId), request.Exact}));
 }
 
 bool UnitOfWork::WasApplied(int accountId, const RequestIdentity& request) {
+  Saw(accountId);
   return !Read("SELECT 1 FROM applied WHERE account = ? AND exact = ?", {ToText(accountId), request.Exact}).empty();
 }
 
 std::optional<std::string> UnitOfWork::ReplyToLastIfSame(int accountId, const RequestIdentity& request) {
+  Saw(accountId);
   return First(
       Read("SELECT reply FROM replies WHERE content = ?2 AND id = (SELECT max(id) FROM replies WHERE account = ?1)",
            {ToText(accountId), request.Content}));
@@ -245,7 +265,7 @@ bool UnitOfWork::Commit() {
     ForEachFieldPair(*account, before ? *before : none, [&](std::string_view name, const auto& now, const auto& was) {
       if constexpr (List<std::remove_cvref_t<decltype(now)>>) {
         if (everyList || !SameFields(now, was)) {
-          Write([key, name = std::string(name), document = ToJson(now)](Database& database) {
+          Write(id, [key, name = std::string(name), document = ToJson(now)](Database& database) {
             database.Run(
                 "INSERT INTO account_lists VALUES (?1, ?2, ?3) ON CONFLICT (account, name) DO UPDATE SET document = ?3",
                 {key, name, document});
@@ -256,7 +276,7 @@ bool UnitOfWork::Commit() {
       }
     });
     if (singlesChanged || everyList) {
-      Write([key, document = SinglesDocument(*account)](Database& database) {
+      Write(id, [key, document = SinglesDocument(*account)](Database& database) {
         database.Run("INSERT INTO accounts VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET document = ?2",
                      {key, document});
       });
@@ -269,7 +289,15 @@ bool UnitOfWork::Commit() {
   // What another program wrote since this unit began may be what it read: then it reads and works again.
   if (store.ForgetIfWrittenElsewhere()) throw AccountsNeeded{{held.begin(), held.end()}};
   for (const auto& write : writes) write(store.writer);
+  {
+    // The number that this commit will have, should it change rows: only this connection commits, under this lock.
+    const uint64_t number = store.writer.CommitsBegun() + 1;
+    const std::lock_guard kept(store.keptMutex);
+    for (const int id : written) store.lastCommitOf[id] = number;
+    if (writesAll) store.lastCommitOfAll = number;
+  }
   const bool changed = transaction.Commit();
+  seen = std::max(seen, store.writer.CommitsBegun());
   writes.clear();
   {
     // Before the accounts are let go, so that the next unit to hold one finds it as committed.

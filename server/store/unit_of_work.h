@@ -3,6 +3,8 @@
 // one transaction. Dropped without a commit, it leaves the store as it was. One thread at a time.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "server/store/store.h"
@@ -25,6 +27,9 @@ class UnitOfWork {
   // Writes what the unit changed in one transaction and keeps its accounts as saved. Answers whether it changed
   // anything. The change is safe from a crash of the machine only after Store::MakeDurable.
   bool Commit();
+  // The commits of which the unit may have read something, or made: those that must be on the disk before anyone
+  // hears of what it read.
+  uint64_t Seen() const { return std::min(seen, store.CommitsBegun()); }
 
   const std::string& SecretKey() const { return store.SecretKey(); }
   // An id that no account has, nor any that another unit may be making. This unit may save an account under it.
@@ -56,13 +61,16 @@ class UnitOfWork {
 
  private:
   void Hold(int id);
+  // Counts what has been committed of the account, or of any, as read.
+  void Saw(int accountId);
+  void SawAll() { seen = UINT64_MAX; }
   // The account as this unit saved it, or as committed.
   std::shared_ptr<const Account> Stored(int id);
   std::shared_ptr<const Account> Committed(int id);
   std::optional<int> OwnerIdOf(KeyKind kind, const std::string& key);
   std::vector<std::string> Read(const char* sql, std::initializer_list<std::string> parameters = {});
-  // Runs at Commit, in the transaction.
-  void Write(std::function<void(Database&)> write) { writes.push_back(std::move(write)); }
+  // Runs at Commit, in the transaction, and writes rows of the account, or of every account for none.
+  void Write(std::optional<int> accountId, std::function<void(Database&)> write);
   void WriteAccount(Database& database, const Account& account, const Account* before, bool everyList);
 
   Store& store;
@@ -71,6 +79,9 @@ class UnitOfWork {
   std::set<int> made;  // Ids of accounts that this unit makes.
   std::map<int, std::shared_ptr<const Account>> saved;
   std::vector<std::function<void(Database&)>> writes;
+  std::set<int> written;
+  bool writesAll = false;
+  uint64_t seen = 0;
 };
 
 }  // namespace Vantle::Server
