@@ -88,7 +88,7 @@ void UnitOfWork::Hold(int id) {
   held.push_back(id);
 }
 
-std::vector<std::string> UnitOfWork::Read(const char* sql, std::initializer_list<std::string> parameters) {
+std::vector<std::string> UnitOfWork::Query(const char* sql, std::initializer_list<std::string> parameters) {
   if (!reader) reader = store.TakeReader();
   return reader->Run(sql, parameters);
 }
@@ -167,7 +167,7 @@ bool UnitOfWork::Differs(const Account& account) {
 std::vector<int> UnitOfWork::NewestAccountIds(int most) {
   SawAll();  // Which accounts there are.
   std::vector<int> ids;
-  for (const std::string& id : Read("SELECT id FROM accounts ORDER BY id DESC LIMIT ?", {ToText(most)})) {
+  for (const std::string& id : Query("SELECT id FROM accounts ORDER BY id DESC LIMIT ?", {ToText(most)})) {
     ids.push_back(std::stoi(id));
   }
   for (const auto& [id, account] : saved) {
@@ -207,7 +207,7 @@ void UnitOfWork::RemoveAllKeys(KeyKind kind) {
 }
 
 std::optional<int> UnitOfWork::OwnerIdOf(KeyKind kind, const std::string& key) {
-  const auto id = First(Read("SELECT account FROM keys WHERE kind = ? AND hash = ?", {ToText(kind), HashOf(key)}));
+  const auto id = First(Query("SELECT account FROM keys WHERE kind = ? AND hash = ?", {ToText(kind), HashOf(key)}));
   // A key that opens nothing may be one that a commit of any account took away.
   if (!id) return SawAll(), std::nullopt;
   Saw(std::stoi(*id));
@@ -236,18 +236,18 @@ void UnitOfWork::RememberReply(int accountId, const RequestIdentity& request, co
 
 std::optional<std::string> UnitOfWork::ReplyToExactRepeat(int accountId, const RequestIdentity& request) {
   Saw(accountId);
-  return First(Read("SELECT reply FROM replies WHERE account = ? AND exact = ?", {ToText(accountId), request.Exact}));
+  return First(Query("SELECT reply FROM replies WHERE account = ? AND exact = ?", {ToText(accountId), request.Exact}));
 }
 
 bool UnitOfWork::WasApplied(int accountId, const RequestIdentity& request) {
   Saw(accountId);
-  return !Read("SELECT 1 FROM applied WHERE account = ? AND exact = ?", {ToText(accountId), request.Exact}).empty();
+  return !Query("SELECT 1 FROM applied WHERE account = ? AND exact = ?", {ToText(accountId), request.Exact}).empty();
 }
 
 std::optional<std::string> UnitOfWork::ReplyToLastIfSame(int accountId, const RequestIdentity& request) {
   Saw(accountId);
   return First(
-      Read("SELECT reply FROM replies WHERE content = ?2 AND id = (SELECT max(id) FROM replies WHERE account = ?1)",
+      Query("SELECT reply FROM replies WHERE content = ?2 AND id = (SELECT max(id) FROM replies WHERE account = ?1)",
            {ToText(accountId), request.Content}));
 }
 
@@ -260,7 +260,7 @@ bool UnitOfWork::Commit() {
     const std::string key = ToText(id);
     // A document that still holds its lists gives each a row before it is written without them.
     const bool everyList =
-        !before || Read("SELECT count(*) FROM account_lists WHERE account = ?", {key}).at(0) != ToText(listCount);
+        !before || Query("SELECT count(*) FROM account_lists WHERE account = ?", {key}).at(0) != ToText(listCount);
     bool singlesChanged = !before;
     ForEachFieldPair(*account, before ? *before : none, [&](std::string_view name, const auto& now, const auto& was) {
       if constexpr (List<std::remove_cvref_t<decltype(now)>>) {

@@ -68,7 +68,7 @@ class UnitOfWork {
   std::shared_ptr<const Account> Stored(int id);
   std::shared_ptr<const Account> Committed(int id);
   std::optional<int> OwnerIdOf(KeyKind kind, const std::string& key);
-  std::vector<std::string> Read(const char* sql, std::initializer_list<std::string> parameters = {});
+  std::vector<std::string> Query(const char* sql, std::initializer_list<std::string> parameters = {});
   // Runs at Commit, in the transaction, and writes rows of the account, or of every account for none.
   void Write(std::optional<int> accountId, std::function<void(Database&)> write);
   void WriteAccount(Database& database, const Account& account, const Account* before, bool everyList);
