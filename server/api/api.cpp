@@ -120,6 +120,7 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
   const ApiHeaderDto header = VerifySignature(authorization, Origin + (ApiSignature::ApiRoot + path), body, secret);
   std::optional<PreparedHash> prepared;
   std::set<int> held;
+  int hashes = 0;
   // A run asks at most for a password's hash and for the accounts that it touches; then it runs again with them.
   constexpr int MostRuns = 6;
   for (int run = 1;; ++run) {
@@ -135,7 +136,9 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
     try {
       return ApplyOnce(route, path, header, body, call);
     } catch (const HashNeeded& needed) {
-      // The slow hash holds no account, and the request runs again from the start.
+      // The slow hash holds no account, and the request runs again from the start. Twice at most, unless a password
+      // or salt changes between the runs.
+      Require(++hashes < 3, "a password hash that each run asks anew");
       prepared = {needed.password, needed.salt, Crypto::ToHex(Crypto::HashPassword(needed.password, needed.salt))};
     } catch (const AccountsNeeded& needed) {
       held = needed.ids;
