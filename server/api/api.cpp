@@ -1,6 +1,7 @@
 #include "server/api/api.h"
 
 #include <map>
+#include <set>
 
 #include "base/crypto.h"
 #include "base/format.h"
@@ -118,59 +119,70 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
       route.access == Access::FixedKey ? fixedKey : ApiSignature::DeriveSecret(fixedKey, store.SecretKey());
   const ApiHeaderDto header = VerifySignature(authorization, Origin + (ApiSignature::ApiRoot + path), body, secret);
   std::optional<PreparedHash> prepared;
-  // Twice at most, unless a password or salt changes between the runs; then again with that one's hash.
+  std::set<int> held;
+  int hashes = 0;
+  // A run asks at most for a password's hash and for the accounts that it touches; then it runs again with them.
+  constexpr int MostRuns = 6;
   for (int run = 1;; ++run) {
-    Call call{game, store, dice, newAccountKind, DateTime::Now(), allowances, address, prepared};
+    Require(run <= MostRuns, "a request that each run asks for more");
+    UnitOfWork work(store, held);
+    // Whatever a run read, a reply or a refusal tells of it.
+    struct Seen {
+      UnitOfWork& work;
+      uint64_t& seen;
+      ~Seen() { seen = work.Seen(); }
+    } after{work, seen};
+    Call call{game, work, dice, newAccountKind, DateTime::Now(), allowances, address, prepared};
     try {
-      return ApplyLocked(route, path, header, body, call, seen);
+      return ApplyOnce(route, path, header, body, call);
     } catch (const HashNeeded& needed) {
-      // The slow hash holds no lock, and the request runs again from the start.
-      Require(run < 3, "a password hash that each run asks anew");
+      // The slow hash holds no account, and the request runs again from the start. Twice at most, unless a password
+      // or salt changes between the runs.
+      Require(++hashes < 3, "a password hash that each run asks anew");
       prepared = {needed.password, needed.salt, Crypto::ToHex(Crypto::HashPassword(needed.password, needed.salt))};
+    } catch (const AccountsNeeded& needed) {
+      held = needed.ids;
     }
   }
 }
 
-std::string Api::ApplyLocked(const Route& route, const std::string& path, const ApiHeaderDto& header,
-                             const std::string& body, Call& call, uint64_t& seen) {
+std::string Api::ApplyOnce(const Route& route, const std::string& path, const ApiHeaderDto& header,
+                           const std::string& body, Call& call) {
   const RequestIdentity identity = IdentityOf(path, header.AuthNonce, body);
   const bool isRemembered = route.access == Access::Session || route.access == Access::SessionRetriedAnew;
 
-  const std::lock_guard lock(mutex);
-  Transaction transaction = store.Begin();
-  seen = store.CommitsBegun();  // No other commit can come under the lock.
+  UnitOfWork& work = call.store;
   if (isRemembered || route.access == Access::SessionSecret) {
-    std::optional<Account> caller = store.OwnerOf(KeyKind::Session, header.AuthToken);
+    std::optional<Account> caller = work.OwnerOf(KeyKind::Session, header.AuthToken);
     RefuseUnless(caller.has_value(), ResultCode::SESSION_EXPIRATION);
     call.account = std::move(*caller);
     TurnCalendar(call);
   }
   if (isRemembered) {
-    std::optional<std::string> earlier = store.ReplyToExactRepeat(call.account.id, identity);
+    std::optional<std::string> earlier = work.ReplyToExactRepeat(call.account.id, identity);
     if (!earlier && route.access == Access::SessionRetriedAnew)
-      earlier = store.ReplyToLastIfSame(call.account.id, identity);
+      earlier = work.ReplyToLastIfSame(call.account.id, identity);
     if (earlier) return *earlier;
     // Applied in this session, but too long ago for its reply to be kept: a copy, and never applied twice.
-    RefuseUnless(!store.WasApplied(call.account.id, identity));
+    RefuseUnless(!work.WasApplied(call.account.id, identity));
   }
 
   const std::string reply = route.run(call, body);
   // The latest moment alone is no change worth a write.
   Account unmoved = call.account;
   unmoved.latestTime = call.latestBefore;
-  const bool changed = call.account.id != 0 && store.Differs(unmoved) && store.Save(call.account);
-  if (changed && isRemembered) store.RememberReply(call.account.id, identity, reply);
-  transaction.Commit();
-  seen = store.CommitsBegun();
+  const bool changed = call.account.id != 0 && work.Differs(unmoved) && work.Save(call.account);
+  if (changed && isRemembered) work.RememberReply(call.account.id, identity, reply);
+  work.Commit();
   return reply;
 }
 
 std::string Api::DescribeHoldings() {
-  const std::lock_guard lock(mutex);
-  const std::vector<int> newest = store.NewestAccountIds(1);
+  UnitOfWork work(store);
+  const std::vector<int> newest = work.NewestAccountIds(1);
   if (newest.empty()) return "";
-  Call call{game, store, dice, newAccountKind, DateTime::Now(), allowances};
-  call.account = Deref(store.Load(newest.front()), "the newest account");
+  Call call{game, work, dice, newAccountKind, DateTime::Now(), allowances};
+  call.account = Deref(work.Load(newest.front()), "the newest account");
   RecoverStamina(call);  // Only in this copy.
   store.MakeDurable(store.CommitsBegun());
   std::string text;
@@ -179,8 +191,9 @@ std::string Api::DescribeHoldings() {
 }
 
 void Api::ExpireSessions() {
-  const std::lock_guard lock(mutex);
-  store.RemoveAllKeys(KeyKind::Session);
+  UnitOfWork work(store);
+  work.RemoveAllKeys(KeyKind::Session);
+  work.Commit();
 }
 
 }  // namespace Vantle::Server

@@ -1,7 +1,8 @@
 // The game's API without its HTTP: checks a request's signature and session, and applies it in one transaction.
+// Requests of different accounts run side by side.
 #pragma once
 
-#include <mutex>
+#include <atomic>
 
 #include "data/wire/api_signature.h"
 #include "server/api/limits.h"
@@ -40,16 +41,15 @@ class Api {
   // `seen` is the count of commits of which the request may have seen something.
   std::string Apply(const Route& route, const std::string& path, const std::string& authorization,
                     const std::string& body, const std::string& address, uint64_t& seen);
-  // Runs the request in one transaction under the lock.
-  std::string ApplyLocked(const Route& route, const std::string& path, const ApiHeaderDto& header,
-                          const std::string& body, Call& call, uint64_t& seen);
+  // Runs the request once, in the call's unit of work.
+  std::string ApplyOnce(const Route& route, const std::string& path, const ApiHeaderDto& header,
+                        const std::string& body, Call& call);
 
   const GameData game;
   const AccountKind newAccountKind;
   Routes routes;
-  std::mutex mutex;
   Store store;
-  uint64_t dice;
+  std::atomic<uint64_t> dice;
   Allowances allowances;
 };
 

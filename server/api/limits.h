@@ -13,7 +13,9 @@ struct ConnectionLimits {
   size_t mostRequestBytes = 1 << 20;                  // Of a request's body; its head may add a little.
   // Held open at once; past it, the one that has waited longest for a request of its own is closed.
   int mostConnections = 1000;
-  int workers = 16;  // Serve requests that have arrived whole.
+  // Serve requests that have arrived whole. A reply waits for the disk to hold what it tells of, and meanwhile its
+  // worker serves no one: so there are enough for the requests that need no wait to pass those that do.
+  int workers = 64;
 };
 
 struct TryLimits {

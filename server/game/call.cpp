@@ -5,8 +5,10 @@
 namespace Vantle::Server {
 
 int Call::Roll(int count) {
-  std::mt19937_64 generator(dice);
-  dice = generator();
+  // Each draw moves the dice on by one step, also when two requests draw at once.
+  uint64_t seed = dice.load();
+  std::mt19937_64 generator(seed);
+  while (!dice.compare_exchange_weak(seed, generator())) generator.seed(seed);
   return std::uniform_int_distribution(0, count - 1)(generator);
 }
 

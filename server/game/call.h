@@ -1,8 +1,10 @@
 // What one request works on: the caller's account, the game, the other accounts, the time and the dice.
 #pragma once
 
+#include <atomic>
 #include "server/game/allowance.h"
-#include "server/store/store.h"
+
+#include "server/store/unit_of_work.h"
 
 namespace Vantle::Server {
 
@@ -32,8 +34,8 @@ struct Call {
   std::string NewSalt() const;
 
   const GameData& game;
-  Store& store;
-  uint64_t& dice;
+  UnitOfWork& store;
+  std::atomic<uint64_t>& dice;  // Shared by all requests.
   AccountKind newAccountKind;
   DateTime now;
   Allowances& allowances;

@@ -11,12 +11,16 @@
 
 namespace Vantle::Server {
 
-Database::Database(const std::string& path) : path(path), connection(nullptr, sqlite3_close) {
+Database::Database(const std::string& path, Role role) : path(path), connection(nullptr, sqlite3_close) {
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(path.c_str(), &opened);
   connection.reset(opened);
   Require(status == SQLITE_OK, Format("cannot open {0}: {1}", path, sqlite3_errstr(status)));
   sqlite3_busy_timeout(opened, 5000);
+  if (role == Role::Reader) {
+    Run("PRAGMA synchronous = NORMAL");  // As the writer's, should a checkpoint fall to this connection.
+    return;
+  }
   CheckWhole(path);
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA schema_version");  // A first read makes the log, which a new file has not had yet.

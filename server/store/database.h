@@ -23,8 +23,12 @@ struct DamagedDatabase : std::runtime_error {
 
 class Database {
  public:
+  // A reader is a further connection to a file that a writer has opened and checked already: it never writes, so it
+  // needs no check of its own and no log to write through.
+  enum class Role { Writer, Reader };
+
   // Refuses a damaged file with DamagedDatabase.
-  explicit Database(const std::string& path);
+  explicit Database(const std::string& path, Role role = Role::Writer);
   Database(const Database&) = delete;
   ~Database();
 

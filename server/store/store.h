@@ -1,10 +1,15 @@
-// The server's state: accounts, the keys that open them, and recent replies.
+// The server's state: accounts, the keys that open them, and recent replies. Requests work on it through units of
+// work (unit_of_work.h), side by side as long as they touch different accounts.
 #pragma once
 
+#include <condition_variable>
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "server/store/account.h"
 #include "server/store/database.h"
@@ -20,62 +25,87 @@ struct RequestIdentity {
   std::string Content;
 };
 
+// Which accounts are being worked on. A holder may wait for one only while it holds none, and must otherwise try:
+// so no two holders ever wait for each other. Any thread.
+class AccountLocks {
+ public:
+  void Take(int id);
+  bool TryTake(int id);
+  void Give(int id);
+
+ private:
+  std::mutex mutex;
+  std::condition_variable given;
+  std::set<int> taken;
+};
+
 class Store {
  public:
   explicit Store(const std::string& folder);
 
-  // One transaction at a time.
-  Transaction Begin();
-  uint64_t CommitsBegun() const { return database.CommitsBegun(); }
-  void MakeDurable(uint64_t commits) { database.MakeDurable(commits); }
+  uint64_t CommitsBegun() const { return writer.CommitsBegun(); }
+  void MakeDurable(uint64_t commits) { writer.MakeDurable(commits); }
 
   // The server's half of the signing secret, made on the first start.
   const std::string& SecretKey() const { return secretKey; }
 
-  int NextAccountId();
-  // Recently used accounts are kept as they were last committed, so that a request need not read them anew; another
-  // program's write to the file forgets them all.
+  // For one thread at a time, each in a unit of work of its own: the account as committed, a change committed at
+  // once, and the newest accounts' ids.
   std::optional<Account> Load(int id);
-  // The same, only to be looked at: no copy is made.
-  std::shared_ptr<const Account> Read(int id) { return Stored(id); }
-  // Whether the stored account differed. Writes nothing when it did not.
   bool Save(const Account& account);
-  bool Differs(const Account& account);
   std::vector<int> NewestAccountIds(int most);
 
-  void AddKey(KeyKind kind, const std::string& key, int accountId);
-  // Ends the account's session, with the memory of the requests applied in it, and opens one under the key.
-  void StartSession(int accountId, const std::string& key);
-  void RemoveKeys(KeyKind kind, int accountId);
-  void RemoveAllKeys(KeyKind kind);
-  std::optional<Account> OwnerOf(KeyKind kind, const std::string& key);
-
-  // The reply is kept while it is among the account's newest; that the request was applied, for the whole session.
-  void RememberReply(int accountId, const RequestIdentity& request, const std::string& reply);
-  bool WasApplied(int accountId, const RequestIdentity& request);
-  std::optional<std::string> ReplyToExactRepeat(int accountId, const RequestIdentity& request);
-  // The last remembered reply, if its request had the same path and body.
-  std::optional<std::string> ReplyToLastIfSame(int accountId, const RequestIdentity& request);
-
  private:
-  // The account as the open transaction, or else the file, holds it; read from the file if it is not kept.
-  std::shared_ptr<const Account> Stored(int id);
-  void Keep(int id, std::shared_ptr<const Account> account);
-  void ForgetIfWrittenElsewhere();
+  friend class UnitOfWork;
 
-  Database database;
+  // What is kept of an account, and what a reader must hand back to keep what it read: a commit of the account, or
+  // the forgetting of all, since the read began makes the read too old to keep.
+  struct Lookup {
+    std::shared_ptr<const Account> account;
+    uint64_t commits = 0, forgettings = 0;
+  };
+  Lookup Kept(int id);
+  void KeepIfCurrent(int id, std::shared_ptr<const Account> account, const Lookup& before);
+  // Under the cache's lock.
+  uint64_t CommitsOf(int id) const;
+  uint64_t LastCommitOf(int id) const;
+  void Keep(int id, std::shared_ptr<const Account> account);
+  // Under the writer's lock. Answers whether it forgot.
+  bool ForgetIfWrittenElsewhere();
+
+  std::unique_ptr<Database> TakeReader();
+  void GiveReader(std::unique_ptr<Database> reader);
+
+  const std::string path;
+  // The one connection that writes, a transaction at a time under its lock. Readers read beside it.
+  Database writer;
+  std::mutex writing;
+  std::string fileVersion;  // Changes when another program writes the file.
+  std::mutex readersMutex;
+  std::vector<std::unique_ptr<Database>> readers;  // Idle ones.
+
   std::string secretKey;
-  struct Kept {
+  AccountLocks locks;
+  std::mutex idMutex;
+  int lastIdGiven = 0;
+
+  // Recently used accounts, as they were last committed, so that a request need not read them anew.
+  struct Entry {
     std::shared_ptr<const Account> account;
     size_t items = 0;  // In its lists: what it weighs.
     std::list<int>::iterator place;
   };
-  std::map<int, Kept> kept;
+  std::mutex keptMutex;
+  std::map<int, Entry> kept;
   std::list<int> keptOrder;  // Most recently used first.
   size_t keptItems = 0;
-  std::map<int, std::shared_ptr<const Account>> changed;  // In the open transaction.
-  bool inTransaction = false;
-  std::string fileVersion;  // Changes when another connection writes the file.
+  // Of each account committed since the store opened, or since all was forgotten.
+  std::map<int, uint64_t> commitsOf;
+  uint64_t forgettings = 0;
+  // The number of the latest commit that wrote a row of each account, and of one that wrote rows of every account,
+  // each set before that commit can be read: what a reader of the account must wait for to be on the disk.
+  std::map<int, uint64_t> lastCommitOf;
+  uint64_t lastCommitOfAll = 0;
 };
 
 // Hexadecimal digits from the secure random source.

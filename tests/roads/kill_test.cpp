@@ -85,9 +85,7 @@ class KilledGame {
     Server::Store store(folder + "/server");
     std::optional<Server::Account> account = store.Load(store.NewestAccountIds(1).at(0));
     Deref(account).stamina = 999;
-    Server::Transaction transaction = store.Begin();
     store.Save(*account);
-    transaction.Commit();
   }
 
   // Whether the server holds a battle open for the account. A store being written may not be read; then it is not
@@ -211,9 +209,7 @@ TEST(Kills, LeaveTheStoreWholeMidWrite) {
       for (int count = lastSeen + 1;; ++count) {
         account.gameMoney = count;
         account.name = std::string(static_cast<size_t>(1000 + count % 7 * 3000), static_cast<char>('a' + count % 26));
-        Server::Transaction transaction = store.Begin();
-        store.Save(account);
-        transaction.Commit();
+        store.Save(account);  // Committed at once.
         if (write(committed[1], &count, sizeof count) != sizeof count) _exit(1);
       }
     }

@@ -5,6 +5,7 @@
 
 #include "data/wire/endpoints/friend_dto.h"
 #include "data/wire/endpoints/player_dto.h"
+#include "data/wire/endpoints/reward_dto.h"
 #include "server/test_client.h"
 
 namespace Vantle::Server {
@@ -107,6 +108,24 @@ TEST(Durability, NoReplyShowsAChangeThatACrashCouldTakeBack) {
     EXPECT_EQ(lookedUp.get(), "after");
   }
   EXPECT_EQ(CommentAfterRestart(disk.Crash(), profile.userId), "after");
+}
+
+// While the disk holds up one player's change, another player's request, which reads nothing of it, is answered.
+TEST(Durability, ARequestWaitsOnlyForTheChangesThatItSaw) {
+  const Settings settings = TestSettings(AccountKind::Ready);
+  Api api(settings);
+  TestClient writer(api), other(api);
+  SlowDisk disk(settings.dataFolder);
+  disk.Hold();
+  auto written = std::async(std::launch::async, [&] {
+    return writer.Send(SaveProfileRequestDto{{}, writer.login.userInformationDto->userName, "held up"});
+  });
+  ASSERT_TRUE(disk.AwaitHeld(5s));
+  auto read = std::async(std::launch::async, [&] { return other.Send(GetMyOrdersRequestDto{}); });
+  EXPECT_EQ(read.wait_for(2s), std::future_status::ready) << "it waited for the other account's change";
+  disk.Release();
+  EXPECT_EQ(read.get().resultCode, 0);
+  EXPECT_EQ(written.get().resultCode, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "server/store/store.h"
+#include "server/store/unit_of_work.h"
 
 #include <gtest/gtest.h>
 
@@ -80,9 +81,9 @@ TEST(Store, AnAccountWrittenWholeReadsTheSameAndChangesAsAsked) {
     {
       Store store(folder);
       EXPECT_EQ(ToJson(store.Load(veteran.id).value()), ToJson(veteran)) << name;
-      Transaction transaction = store.Begin();
-      EXPECT_EQ(store.Save(expected), std::string(name) != "nothing") << name;
-      transaction.Commit();
+      UnitOfWork work(store, {veteran.id});
+      EXPECT_EQ(work.Save(expected), std::string(name) != "nothing") << name;
+      work.Commit();
       EXPECT_EQ(ToJson(store.Load(veteran.id).value()), ToJson(expected)) << name;
     }
     Store reopened(folder);
@@ -95,15 +96,15 @@ TEST(Store, AnAccountWrittenWholeReadsTheSameAndChangesAsAsked) {
   }
 }
 
-// What a rolled-back transaction saved is forgotten, and what another program writes to the file is read anew.
+// What a unit of work saved without committing is forgotten, and what another program writes to the file is read anew.
 TEST(Store, KeptAccountsFollowTheFile) {
   const std::string folder = TestDirectory();
   Store store(folder);
   store.Save(Account{.id = 7, .comment = "first"});
   {
-    Transaction transaction = store.Begin();
-    store.Save(Account{.id = 7, .comment = "rolled back"});
-    EXPECT_EQ(store.Load(7)->comment, "rolled back");
+    UnitOfWork work(store, {7});
+    work.Save(Account{.id = 7, .comment = "rolled back"});
+    EXPECT_EQ(work.Load(7)->comment, "rolled back");
   }
   EXPECT_EQ(store.Load(7)->comment, "first");
   Store(folder).Save(Account{.id = 7, .comment = "from elsewhere"});
