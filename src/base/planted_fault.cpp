@@ -6,7 +6,7 @@
 namespace Vantle {
 namespace {
 
-constexpr std::array<std::string_view, 4> Names{"reply", "download", "battle", "routine"};
+constexpr std::array<std::string_view, 5> Names{"reply", "download", "battle", "routine", "fade"};
 
 // One flag a kind; a worker thread may check as the frame loop plants.
 std::array<std::atomic<bool>, Names.size()> planted{};
@@ -37,8 +37,10 @@ void Plant(FaultKind kind) { FlagOf(kind) = true; }
 bool IsPlanted(FaultKind kind) { return FlagOf(kind).load(); }
 
 void FireIfPlanted(FaultKind kind) {
-  if (FlagOf(kind).exchange(false)) throw PlantedFault(kind);
+  if (Take(kind)) throw PlantedFault(kind);
 }
+
+bool Take(FaultKind kind) { return FlagOf(kind).exchange(false); }
 
 void Clear() {
   for (auto& flag : planted) flag = false;

@@ -1,6 +1,6 @@
 // Faults planted on purpose, so that tests can see that every kind of callback that throws still leaves the player a
-// way on. A planted fault fires once, at the next place of its kind that checks for it; nothing is planted unless a
-// test plants it.
+// way on, and that the checks of what the screen shows catch a frame drawn wrong. A planted fault fires once, at the
+// next place of its kind that checks for it; nothing is planted unless a test plants it.
 #pragma once
 
 #include <stdexcept>
@@ -14,6 +14,7 @@ enum class FaultKind {
   Download,  // The next download's completion handler throws.
   Battle,    // The next battle phase throws part-way, after it has changed something.
   Routine,   // The next step of a running routine throws.
+  Fade,      // The next fade of the whole screen covers it wholly for one frame half-way, and throws nothing.
 };
 
 class PlantedFault : public std::runtime_error {
@@ -24,7 +25,7 @@ class PlantedFault : public std::runtime_error {
 
 namespace PlantedFaults {
 
-// The kind that a name gives (reply, download, battle, routine), or nothing.
+// The kind that a name gives (reply, download, battle, routine, fade), or nothing.
 bool Parse(std::string_view name, FaultKind& kind);
 std::string_view NameOf(FaultKind kind);
 // The text that a planted fault of this kind carries, and so logs.
@@ -35,6 +36,8 @@ void Plant(FaultKind kind);
 bool IsPlanted(FaultKind kind);
 // Throws a PlantedFault when one of this kind is planted, and takes it out, so that it fires once.
 void FireIfPlanted(FaultKind kind);
+// For a place that shows a fault instead of throwing it: whether one of this kind was planted, which is then taken out.
+bool Take(FaultKind kind);
 // Takes out every planted fault.
 void Clear();
 

@@ -3,6 +3,8 @@
 // ones. A fade or a page that comes in changes by steps and stays; a picture shown for a moment by mistake between
 // two dark frames does not, nor does black shown for a moment in the middle of a picture.
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/require.h"
 #include "engine/draw/offscreen_target.h"
@@ -13,19 +15,25 @@ namespace Vantle::Piloting {
 namespace {
 
 // On a scale from black 0 to white 1, the screen's mean brightness. A fade at 30 frames a second moves it by a few
-// hundredths a frame; the title shown again for a frame after its fade to black jumped by 0.2 and fell back by 0.07.
-constexpr double JumpSize = 0.08;    // A change in one frame that no fade makes.
-constexpr double FallBack = 0.04;    // What a picture that stays may lose as the next one settles over it.
-constexpr int DarkAgainFrames = 15;  // Half a second.
-constexpr int SampleColumns = 18;
-constexpr int SampleRows = 32;
+// hundredths a frame. The title shown again for a frame after its fade to black jumped from 0.00 to 0.40 and lost
+// 0.19 of it within three frames as the login's backdrop faded in over it; that backdrop shown at once in its place,
+// with the tips panel fading in over a part of it, jumps to 0.27 and loses 0.06.
+constexpr double JumpSize = 0.08;         // A change in one frame that no fade makes.
+constexpr double FallBack = 0.04;         // What a picture that stays may lose as the next one settles over it,
+constexpr double FallBackShare = 1 / 3.;  // or this share of what it gained, when that is more.
+constexpr int DarkAgainFrames = 15;       // Half a second.
+// Every fourth pixel each way, over the whole screen: a thin bright edge, such as a curtain door's, then counts by its
+// area and not by whether it crosses a sample.
+constexpr int SampleStep = 4;
+constexpr int SampleColumns = static_cast<int>(ScreenSize.x) / SampleStep;
+constexpr int SampleRows = static_cast<int>(ScreenSize.y) / SampleStep;
 
 double MeanBrightness(const OffscreenTarget& target) {
   double sum = 0;
   for (int row = 0; row < SampleRows; ++row) {
     for (int column = 0; column < SampleColumns; ++column) {
-      const Color color = target.ColorAt({(static_cast<float>(column) + 0.5f) * ScreenSize.x / SampleColumns,
-                                          (static_cast<float>(row) + 0.5f) * ScreenSize.y / SampleRows});
+      const Color color = target.ColorAt({(static_cast<float>(column) + 0.5f) * SampleStep - ScreenSize.x / 2,
+                                          ScreenSize.y / 2 - (static_cast<float>(row) + 0.5f) * SampleStep});
       sum += 0.2126 * color.r + 0.7152 * color.g + 0.0722 * color.b;
     }
   }
@@ -47,7 +55,7 @@ class FlashWatch {
       if (frame - jump->Frame > DarkAgainFrames) jump->Frame = -1;
     }
     if (up.Frame >= 0) {
-      Require(brightness >= up.To - FallBack,
+      Require(brightness >= up.To - std::max(FallBack, (up.To - up.From) * FallBackShare),
               Format("the screen flashed: frame {0} jumped from brightness {1:f2} to {2:f2}, and frame {3} is back "
                      "at {4:f2}",
                      up.Frame, up.From, up.To, frame, brightness));

@@ -19,6 +19,13 @@
 #include "engine/widgets/painter.h"
 #include "engine/window/renderer_probe.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The development build's leak check, told of the one leak that is not ours: the system's message bus library, which
+// SDL's desktop video opens, keeps a buffer of about a kilobyte to the end of the process. Only that library is
+// named, so a leak of the game's own is still reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace Vantle {
 namespace {
 

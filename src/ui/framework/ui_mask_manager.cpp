@@ -1,6 +1,9 @@
 #include "ui/framework/ui_mask_manager.h"
 
+#include <cmath>
+
 #include "base/log.h"
+#include "base/planted_fault.h"
 #include "core/util/color_utility.h"
 #include "engine/layout/binder.h"
 
@@ -52,6 +55,15 @@ void UIFadeMask::Fade(Vantle::Color color, float endValue, Handler<void()> callb
   OnComplete = std::move(callback);
   fade.Kill();
   fade = Animate(this).Fade(endValue, fadeTime).UseRealTime().OnComplete([this] { OnFade(); });
+  coversHalfWay = PlantedFaults::Take(FaultKind::Fade);
+  if (coversHalfWay) fade.OnUpdate([this, endValue] { CoverOnceHalfWay(endValue); });
+}
+
+// The tween sets the alpha again in the next frame from its own start and end, so only this frame is covered.
+void UIFadeMask::CoverOnceHalfWay(float endValue) {
+  if (!coversHalfWay || std::abs(Color.a - endValue) > 0.5f) return;
+  coversHalfWay = false;
+  Color.a = 1;
 }
 
 // Disabled first, so that the callback may start another fade, or throw, without leaving the screen blocked.

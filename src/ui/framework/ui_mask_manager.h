@@ -46,9 +46,11 @@ class UIFadeMask : public BoxImage {
 
  private:
   void OnFade();
+  void CoverOnceHalfWay(float endValue);
 
   Handler<void()> OnComplete;
   Tween fade;
+  bool coversHalfWay = false;  // A planted fault's: one frame wholly covered, half-way through the fade.
 };
 
 class UIMaskManager : public MonoSingletonBase<UIMaskManager> {
