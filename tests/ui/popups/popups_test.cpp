@@ -126,6 +126,11 @@ TEST_F(Popups, AnErrorThatComesWhileOneIsShownWaitsForItsAnswer) {
   RunSeconds(0.3f);
   EXPECT_EQ(heard, "retry1retry2title");
   EXPECT_TRUE(VisibleTexts().empty());
+  // What was dropped does not come back after the next answer.
+  ErrorPopup::Open(Retry, 0, "三つ目", Note("retry3"));
+  TapText("リトライ");
+  RunSeconds(0.3f);
+  EXPECT_TRUE(VisibleTexts().empty());
 
   // A page's own question, open before either failure, holds the second back no longer than the first.
   heard.clear();
