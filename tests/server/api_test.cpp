@@ -272,8 +272,8 @@ TEST_F(ApiTest, ASecondRequestToOneStillAskedIsAnsweredAsAlreadyAsked) {
   const SaveFriendProposeRequestDto request{{}, asked.login.userDto->id};
   asker.Ok(request);
   EXPECT_EQ(asker.Send(request).resultCode, ResultCode::FRIEND_REQUEST_ALEADY_FRIEND);
-  EXPECT_EQ(std::ranges::count(asked.Ok(GetFriendRequestsRequestDto{}).userInformationDtoList,
-                               asker.login.userDto->id, &UserInformationDto::userId),
+  EXPECT_EQ(std::ranges::count(asked.Ok(GetFriendRequestsRequestDto{}).userInformationDtoList, asker.login.userDto->id,
+                               &UserInformationDto::userId),
             1);
   asked.Ok(SaveFriendProposeRequestDto{{}, asker.login.userDto->id});
   EXPECT_EQ(asker.Ok(GetFriendUsersRequestDto{}).userInformationDtoList.size(), 1u);

@@ -96,12 +96,12 @@ void CreditReward(const SaveClearOrderResponseDto& reply) {
   SetEquipmentRecipeInformationService().Set(reply.givingUserRecipeDtoList);
 }
 
-// The follow-up of a chain is stored as read, so that it is not marked New at the next listing.
+// The follow-up of a chain is stored as read, so that it is not marked New at the next listing. It joins the store only
+// once the user file is written, so that a retry after a refused write does not list it twice.
 std::shared_ptr<MandateInformation> StoreNext(const SaveClearOrderResponseDto& reply, MandateCategory category) {
   if (!reply.nextOrderInformationDto || reply.nextOrderInformationDto->id == 0) return nullptr;
   const OrderInformationDto& row = *reply.nextOrderInformationDto;
   const auto next = MandateInformationFactory().Create(row, category);
-  MandateInformationRepository().Set(next);
   const auto localData = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file");
   if (category == MandateCategory::DailyWork) {
     localData->dailyWorkMandateReadingTime = TimeUtility::NowUnitxTime();
@@ -109,6 +109,7 @@ std::shared_ptr<MandateInformation> StoreNext(const SaveClearOrderResponseDto& r
     localData->regularMandateReadingTime[row.id] = Util::FromDateTime(row.startDate);
   }
   LocalStorage::SaveToFile(localData);
+  MandateInformationRepository().Set(next);
   return next;
 }
 

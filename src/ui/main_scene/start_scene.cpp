@@ -50,10 +50,10 @@ void StartScene::LoadNextScene() {
 }
 
 void StartScene::NextScene() {
-  if (isWaiting || failure->IsActive()) return;
+  if (isLoadNextScene || failure->IsActive()) return;
   if (!asyncOperation) return ShowFailure(loadError);
   asyncOperation->AllowActivation = true;
-  isWaiting = true;
+  isLoadNextScene = true;
   StartRoutine(WaitForMainScene());
 }
 

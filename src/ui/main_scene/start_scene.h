@@ -44,8 +44,8 @@ class StartScene : public Component {
   State state = State::FadeIn;
   Tween tween;  // The present phase.
   std::shared_ptr<SceneLoad> asyncOperation;
-  std::string loadError;  // Why the main scene could not even be asked for.
-  bool isWaiting = false;
+  std::string loadError;         // Why the main scene could not even be asked for.
+  bool isLoadNextScene = false;  // The main scene may activate.
 };
 
 }  // namespace Vantle

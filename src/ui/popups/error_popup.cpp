@@ -51,13 +51,16 @@ void ErrorPopup::ShowButtons(ImageType left, ImageType right) {
 }
 
 // A failure that waited comes next, unless the answer opened this popup again or asks a question first: the title's
-// question either leads to the title, which drops it, or back to this popup.
+// question either leads to the title, which drops it, or back to this popup. A question that was open already, a
+// page's own, holds nothing back.
 void ErrorPopup::Answer(Handler<void()>& callback) {
+  const auto question = ConfirmPopup::GetInstance();
+  const bool wasAsking = question && question->IsOpen();
   OnEnter2();
   Hide({});
   callback.CallOnce();
   if (IsOpen() || waiting.empty()) return;
-  if (const auto question = ConfirmPopup::GetInstance(); question && question->IsOpen()) return;
+  if (!wasAsking && question && question->IsOpen()) return;
   // Its own callbacks only: those that the answered failure left stored are no way on for this one.
   OnLeftButtonClickHandler.Clear();
   OnRightButtonClickHandler.Clear();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "base/files.h"
 #include "core/constants/game_string.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
@@ -8,6 +11,7 @@
 #include "domain/support/domain_fixtures.h"
 #include "net/support/network_fixture.h"
 #include "services/reward/mandate_services.h"
+#include "support/log_expectations.h"
 
 namespace Vantle {
 namespace {
@@ -139,6 +143,38 @@ TEST_F(Mandates, CollectingCreditsTheRewardAndOffersTheNextOfTheChainAsRead) {
 
   const auto next = Fetch(Reply({Order(2, Open, "2024-03-01 11:59:00")}));
   EXPECT_EQ(next->RegularMandate.front()->Status, InProgress);
+}
+
+// The device refuses the user file while the reply is taken in: the retry, which the server answers alike, credits the
+// reward and stores the next of the chain once.
+TEST_F(Mandates, ARewardThatTheDeviceCouldNotSaveIsTakenInOnceByTheRetry) {
+  player.ChargePoint = 10;
+  Fetch(Reply({Order(1, Achieved)}));
+  SaveClearOrderResponseDto reward;
+  reward.givingChargeMoney = 5;
+  reward.nextOrderInformationDto = Order(2, Open);
+  server.AnswerOnce(SaveClearOrderRequestDto::Path, ScriptedReply::Of(reward));
+  int completions = 0;
+  const auto service = std::make_shared<ReceiveMandateRewardService>();
+  service->OnCompleteHandler = [&completions](auto) { ++completions; };
+
+  ExpectLoggedError("No space left on device");
+  Files::SetWriteFault(ENOSPC);
+  service->Receive(1, Regular);
+  FinishExchanges();
+  Files::SetWriteFault(0);
+  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(player.ChargePoint, 10);
+  EXPECT_EQ(MandateInformationRepository().Count(), 1);
+
+  server.AnswerOnce(SaveClearOrderRequestDto::Path, ScriptedReply::Of(reward));
+  ui->PressRight();
+  FinishExchanges();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(player.ChargePoint, 15);
+  EXPECT_EQ(FieldOfEach(GetChallengingMandateService().Get()->RegularMandate, &MandateInformation::Id),
+            (std::vector{2}));
 }
 
 TEST_F(Mandates, ARefusedRewardRunsNoCallback) {

@@ -22,6 +22,7 @@
 #include "ui/framework/team_save.h"
 #include "ui/framework/ui_mask_manager.h"
 #include "ui/popups/confirm_popup.h"
+#include "ui/popups/error_popup.h"
 #include "ui/support/main_scene_fixture.h"
 #include "ui/transitions/transition_service.h"
 
@@ -180,10 +181,14 @@ TEST_F(NavigationTest, TheTitleComesBackFreshWithEverythingElseGone) {
   mask->ShowBlack();
   mask->Lock = true;
   ApplicationStatus::SetLoginComplete();
+  // A failure that waits behind a shown one would lead on from a page that is gone.
+  ErrorPopup::Open(ErrorPopup::ButtonType::Retry, 0, "一つ目");
+  ErrorPopup::Open(ErrorPopup::ButtonType::Retry, 0, "二つ目");
   TransitionService::TransitionToTitle();
   RunFrames(2);
   EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("TitleScene"));
   EXPECT_FALSE(oldTitle || mask->IsEnabled() || ApplicationStatus::IsLoginComplete());
+  EXPECT_EQ(ErrorPopup::GetInstance()->WaitingCount(), 0u);
 }
 
 TEST_F(NavigationTest, ArgumentsAreTakenOnceAndThoseOfAnotherPageAreAnError) {

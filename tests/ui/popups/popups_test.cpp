@@ -126,6 +126,24 @@ TEST_F(Popups, AnErrorThatComesWhileOneIsShownWaitsForItsAnswer) {
   RunSeconds(0.3f);
   EXPECT_EQ(heard, "retry1retry2title");
   EXPECT_TRUE(VisibleTexts().empty());
+  // What was dropped does not come back after the next answer.
+  ErrorPopup::Open(Retry, 0, "三つ目", Note("retry3"));
+  TapText("リトライ");
+  RunSeconds(0.3f);
+  EXPECT_TRUE(VisibleTexts().empty());
+
+  // A page's own question, open before either failure, holds the second back no longer than the first.
+  heard.clear();
+  ConfirmPopup::Open("売却しますか", Note("sold"), {});
+  ErrorPopup::Open(Retry, 0, "一つ目", Note("retry1"));
+  ErrorPopup::Open(Retry, 0, "二つ目", Note("retry2"));
+  TapText("リトライ");
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Shows("二つ目"));
+  TapText("リトライ");
+  EXPECT_EQ(heard, "retry1retry2");
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Shows("売却しますか"));
 }
 
 TEST_F(Popups, DecliningToUseAKeyDropsTheCallback) {

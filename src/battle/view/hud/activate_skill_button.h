@@ -78,7 +78,7 @@ class ActivateSkillButton : public Component, public PointerHandler, public Drag
   Ref<Image> eAttributeIcon;
   std::vector<SpritePtr> ATTRIBUTE_SPRITES;
   SkillComboCounter activeSkillCombo;
-  Ref<Animator> eChargeSillLabel;  // Optional.
+  Ref<Animator> eChargeSillLabel;     // Optional.
   std::vector<Ref<Node>> flickHints;  // The glows and tags of full gauges.
   // Vertical travel: what fires a flick, and what is too far for a click.
   float swipeUpMax = 0;
