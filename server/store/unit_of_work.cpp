@@ -248,14 +248,16 @@ std::optional<std::string> UnitOfWork::ReplyToLastIfSame(int accountId, const Re
   Saw(accountId);
   return First(
       Query("SELECT reply FROM replies WHERE content = ?2 AND id = (SELECT max(id) FROM replies WHERE account = ?1)",
-           {ToText(accountId), request.Content}));
+            {ToText(accountId), request.Content}));
 }
 
 bool UnitOfWork::Commit() {
   // What the accounts' rows will hold is made before the writer is taken, so that it waits only for the writes.
   static const int listCount = ListCount();
   const Account none;
-  for (const auto& [id, account] : saved) {
+  for (const auto& [savedId, account] : saved) {
+    // A copy, as a lambda below takes it and not every compiler lets one take a structured binding.
+    const auto id = savedId;
     const std::shared_ptr<const Account> before = Committed(id);
     const std::string key = ToText(id);
     // A document that still holds its lists gives each a row before it is written without them.

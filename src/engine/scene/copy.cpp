@@ -44,8 +44,8 @@ const ClassFields& FieldsOf(Component& source, Component& twin, ComponentFactory
   ClassFields fields;
   for (size_t i = 0; i < from.Fields.size(); ++i) {
     const std::ptrdiff_t offset = OffsetIn(source, from.Fields[i].Address);
-    fields.fixed = fields.fixed && offset == OffsetIn(twin, to.Fields[i].Address) &&
-                   from.Fields[i].Type == to.Fields[i].Type;
+    fields.fixed =
+        fields.fixed && offset == OffsetIn(twin, to.Fields[i].Address) && from.Fields[i].Type == to.Fields[i].Type;
     fields.places.push_back({offset, from.Fields[i].Type});
   }
   return classFields->emplace(create, std::move(fields)).first->second;
