@@ -111,5 +111,37 @@ TEST(Store, KeptAccountsFollowTheFile) {
   EXPECT_EQ(store.Load(7)->comment, "from elsewhere");
 }
 
+// A unit that read an account before another program changed it works again, also when another unit is the first to
+// notice the change: otherwise its commit would write back what it read and undo the other program's.
+TEST(Store, AUnitThatReadBeforeAWriteElsewhereWorksAgainWhoeverNoticesIt) {
+  const std::string folder = TestDirectory();
+  Store store(folder);
+  store.Save(Account{.id = 7, .name = "first", .comment = "first"});
+  {
+    UnitOfWork work(store, {7});
+    Account account = work.Load(7).value();
+    Store(folder).Save(Account{.id = 7, .name = "first", .comment = "from elsewhere"});
+    EXPECT_EQ(store.Load(7)->comment, "from elsewhere");  // This unit notices the write.
+    account.name = "renamed";
+    work.Save(account);
+    EXPECT_THROW(work.Commit(), AccountsNeeded) << "it wrote back what it read before the other program's write";
+  }
+  EXPECT_EQ(Store(folder).Load(7)->comment, "from elsewhere");
+}
+
+// A stream of new accounts, as a client that makes them in a loop would bring, leaves what the store remembers of each
+// bounded; the accounts it still keeps follow their commits.
+TEST(Store, WhatIsRememberedOfEachAccountStaysBounded) {
+  Store store(TestDirectory());
+  constexpr int Accounts = 2'500;
+  for (int id = 1; id <= Accounts; ++id) store.Save(Account{.id = id, .comment = "made"});
+  EXPECT_LE(store.AccountsRemembered(), 2'000u);
+  for (const int id : {1, Accounts / 2, Accounts}) {
+    EXPECT_EQ(store.Load(id)->comment, "made");
+    store.Save(Account{.id = id, .comment = "changed"});
+    EXPECT_EQ(store.Load(id)->comment, "changed") << id;
+  }
+}
+
 }  // namespace
 }  // namespace Vantle::Server
