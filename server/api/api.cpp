@@ -182,7 +182,8 @@ std::string Api::DescribeHoldings() {
   const std::vector<int> newest = work.NewestAccountIds(1);
   if (newest.empty()) return "";
   Call call{game, work, dice, newAccountKind, DateTime::Now(), allowances};
-  call.account = Deref(work.Load(newest.front()), "the newest account");
+  // Only looked at, so that its player's requests need not wait while the disk is.
+  call.account = Deref(work.Read(newest.front()), "the newest account");
   RecoverStamina(call);  // Only in this copy.
   store.MakeDurable(store.CommitsBegun());
   std::string text;
