@@ -121,27 +121,36 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
   std::optional<PreparedHash> prepared;
   std::set<int> held;
   int hashes = 0;
+  bool newAccountCounted = false;
   // A run asks at most for a password's hash and for the accounts that it touches; then it runs again with them.
   constexpr int MostRuns = 6;
   for (int run = 1;; ++run) {
     Require(run <= MostRuns, "a request that each run asks for more");
-    UnitOfWork work(store, held);
-    // Whatever a run read, a reply or a refusal tells of it.
-    struct Seen {
-      UnitOfWork& work;
-      uint64_t& seen;
-      ~Seen() { seen = work.Seen(); }
-    } after{work, seen};
-    Call call{game, work, dice, newAccountKind, DateTime::Now(), allowances, address, prepared};
-    try {
-      return ApplyOnce(route, path, header, body, call);
-    } catch (const HashNeeded& needed) {
-      // The slow hash holds no account, and the request runs again from the start. Twice at most, unless a password
-      // or salt changes between the runs.
+    std::optional<HashNeeded> hashNeeded;
+    {
+      UnitOfWork work(store, held);
+      // Whatever a run read, a reply or a refusal tells of it.
+      struct Seen {
+        UnitOfWork& work;
+        uint64_t& seen;
+        ~Seen() { seen = work.Seen(); }
+      } after{work, seen};
+      Call call{game, work, dice, newAccountKind, DateTime::Now(), allowances, address, prepared, newAccountCounted};
+      try {
+        return ApplyOnce(route, path, header, body, call);
+      } catch (const HashNeeded& needed) {
+        hashNeeded = needed;
+      } catch (const AccountsNeeded& needed) {
+        held = needed.ids;
+      }
+      newAccountCounted = call.newAccountCounted;
+    }
+    if (hashNeeded) {
+      // The slow hash is made once the run has let its accounts go, and the request runs again from the start. Twice
+      // at most, unless a password or salt changes between the runs.
       Require(++hashes < 3, "a password hash that each run asks anew");
-      prepared = {needed.password, needed.salt, Crypto::ToHex(Crypto::HashPassword(needed.password, needed.salt))};
-    } catch (const AccountsNeeded& needed) {
-      held = needed.ids;
+      prepared = {hashNeeded->password, hashNeeded->salt,
+                  Crypto::ToHex(Crypto::HashPassword(hashNeeded->password, hashNeeded->salt))};
     }
   }
 }
@@ -182,7 +191,8 @@ std::string Api::DescribeHoldings() {
   const std::vector<int> newest = work.NewestAccountIds(1);
   if (newest.empty()) return "";
   Call call{game, work, dice, newAccountKind, DateTime::Now(), allowances};
-  call.account = Deref(work.Load(newest.front()), "the newest account");
+  // Only looked at, so that its player's requests need not wait while the disk is.
+  call.account = Deref(work.Read(newest.front()), "the newest account");
   RecoverStamina(call);  // Only in this copy.
   store.MakeDurable(store.CommitsBegun());
   std::string text;

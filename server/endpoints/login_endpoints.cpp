@@ -30,7 +30,8 @@ void GameConfig(Call& call, const GameConfigRequestDto& request, GameConfigRespo
 }
 
 void CreateUniqueKey(Call& call, const CreateUniqueKeyRequestDto&, CreateUniqueKeyResponseDto& reply) {
-  RefuseUnless(call.allowances.newAccounts.Use(call.address, call.now.UnixMilliseconds()), ResultCode::FAILED);
+  if (!std::exchange(call.newAccountCounted, true))
+    RefuseUnless(call.allowances.newAccounts.Use(call.address, call.now.UnixMilliseconds()), ResultCode::FAILED);
   CreateAccount(call);
   reply.uuId = NewKey();
   call.store.AddKey(KeyKind::Device, reply.uuId, call.account.id);

@@ -41,6 +41,9 @@ struct Call {
   Allowances& allowances;
   std::string address;  // The caller's.
   std::optional<PreparedHash> prepared;
+  // Whether a run of this request has counted its new account against the caller's allowance: one that runs again
+  // counts it no more.
+  bool newAccountCounted = false;
   int64_t latestBefore = 0;  // The account's latest moment before this call moved it.
   Account account;           // Saved if the request succeeds. Its id is 0 until the caller is known.
 };

@@ -40,6 +40,8 @@ class Database {
   // once the log is written through to the disk. Commits are counted as each begins, so this is at least the count
   // of those that any read so far has seen.
   uint64_t CommitsBegun() const { return commitsBegun; }
+  // Of those, how many the disk surely holds.
+  uint64_t CommitsDurable() const { return commitsDurable; }
   // Returns once the disk holds the first `commits` commits: writes the log through unless a write-through since
   // has covered them. Any thread, and outside any lock of the caller's: one write-through serves all who wait.
   void MakeDurable(uint64_t commits);

@@ -15,6 +15,8 @@ namespace {
 // Kept accounts hold at most so many items of lists, as 40 accounts of 5,000 members and presents would, or
 // thousands of a new player's.
 constexpr size_t ItemsKept = 200'000;
+// Of so many accounts at most the store remembers their latest commits.
+constexpr size_t MostRemembered = 2'000;
 
 std::string DatabasePath(const std::string& folder) {
   const std::string path = folder + "/accounts.sqlite";
@@ -82,6 +84,11 @@ bool Store::Save(const Account& account) {
 
 std::vector<int> Store::NewestAccountIds(int most) { return UnitOfWork(*this).NewestAccountIds(most); }
 
+size_t Store::AccountsRemembered() {
+  const std::lock_guard lock(keptMutex);
+  return std::max(keptCommitOf.size(), lastCommitOf.size());
+}
+
 bool Store::ForgetIfWrittenElsewhere() {
   // The writer is the only connection of this store that writes, so its version moves with other programs' writes.
   std::string version = writer.Run("PRAGMA data_version").at(0);
@@ -91,14 +98,20 @@ bool Store::ForgetIfWrittenElsewhere() {
   kept.clear();
   keptOrder.clear();
   keptItems = 0;
-  commitsOf.clear();
+  keptCommitOf.clear();
+  keptCommitFloor = keptCommits;
   ++forgettings;
   return true;
 }
 
+uint64_t Store::Forgettings() {
+  const std::lock_guard lock(keptMutex);
+  return forgettings;
+}
+
 Store::Lookup Store::Kept(int id) {
   const std::lock_guard lock(keptMutex);
-  Lookup lookup{nullptr, CommitsOf(id), forgettings};
+  Lookup lookup{nullptr, keptCommits, forgettings};
   if (const auto found = kept.find(id); found != kept.end()) {
     keptOrder.splice(keptOrder.begin(), keptOrder, found->second.place);
     lookup.account = found->second.account;
@@ -108,17 +121,40 @@ Store::Lookup Store::Kept(int id) {
 
 void Store::KeepIfCurrent(int id, std::shared_ptr<const Account> account, const Lookup& before) {
   const std::lock_guard lock(keptMutex);
-  if (before.forgettings == forgettings && before.commits == CommitsOf(id)) Keep(id, std::move(account));
+  // A commit of the account kept since the look may have come too late for the read.
+  if (before.forgettings == forgettings && KeptCommitOf(id) <= before.commits) Keep(id, std::move(account));
 }
 
-uint64_t Store::CommitsOf(int id) const {
-  const auto found = commitsOf.find(id);
-  return found == commitsOf.end() ? 0 : found->second;
+uint64_t Store::KeptCommitOf(int id) const {
+  const auto found = keptCommitOf.find(id);
+  return found == keptCommitOf.end() ? keptCommitFloor : found->second;
+}
+
+void Store::KeepCommitted(int id, std::shared_ptr<const Account> account) {
+  if (keptCommitOf.size() >= MostRemembered && !keptCommitOf.contains(id)) {
+    keptCommitOf.clear();
+    keptCommitFloor = keptCommits;
+  }
+  keptCommitOf[id] = ++keptCommits;
+  Keep(id, std::move(account));
 }
 
 uint64_t Store::LastCommitOf(int id) const {
   const auto found = lastCommitOf.find(id);
-  return std::max(lastCommitOfAll, found == lastCommitOf.end() ? 0 : found->second);
+  return std::max(lastCommitOfAll, found == lastCommitOf.end() ? lastCommitFloor : found->second);
+}
+
+void Store::SetLastCommitOf(int id, uint64_t number) {
+  if (lastCommitOf.size() >= MostRemembered && !lastCommitOf.contains(id)) {
+    // Waiting for a commit that the disk holds is no wait, so those may go as they are; the rest raise the floor.
+    const uint64_t durable = writer.CommitsDurable();
+    std::erase_if(lastCommitOf, [&](const auto& entry) { return entry.second <= durable; });
+    if (lastCommitOf.size() >= MostRemembered / 2) {
+      for (const auto& [account, commit] : lastCommitOf) lastCommitFloor = std::max(lastCommitFloor, commit);
+      lastCommitOf.clear();
+    }
+  }
+  lastCommitOf[id] = number;
 }
 
 void Store::Keep(int id, std::shared_ptr<const Account> account) {

@@ -54,6 +54,8 @@ class Store {
   std::optional<Account> Load(int id);
   bool Save(const Account& account);
   std::vector<int> NewestAccountIds(int most);
+  // Of how many accounts the store remembers the latest commits: no more than a bound, however many there are.
+  size_t AccountsRemembered();
 
  private:
   friend class UnitOfWork;
@@ -67,11 +69,16 @@ class Store {
   Lookup Kept(int id);
   void KeepIfCurrent(int id, std::shared_ptr<const Account> account, const Lookup& before);
   // Under the cache's lock.
-  uint64_t CommitsOf(int id) const;
+  uint64_t KeptCommitOf(int id) const;
   uint64_t LastCommitOf(int id) const;
+  void SetLastCommitOf(int id, uint64_t number);
+  // Counts a commit of the account and keeps it as committed.
+  void KeepCommitted(int id, std::shared_ptr<const Account> account);
   void Keep(int id, std::shared_ptr<const Account> account);
   // Under the writer's lock. Answers whether it forgot.
   bool ForgetIfWrittenElsewhere();
+  // How often all kept accounts were forgotten.
+  uint64_t Forgettings();
 
   std::unique_ptr<Database> TakeReader();
   void GiveReader(std::unique_ptr<Database> reader);
@@ -99,13 +106,17 @@ class Store {
   std::map<int, Entry> kept;
   std::list<int> keptOrder;  // Most recently used first.
   size_t keptItems = 0;
-  // Of each account committed since the store opened, or since all was forgotten.
-  std::map<int, uint64_t> commitsOf;
+  // The commits kept so far, and the latest of them for each account recently committed; an account forgotten here
+  // counts as committed at the floor, which is at least its latest. Bounded, whatever the number of accounts.
+  uint64_t keptCommits = 0;
+  std::map<int, uint64_t> keptCommitOf;
+  uint64_t keptCommitFloor = 0;
   uint64_t forgettings = 0;
   // The number of the latest commit that wrote a row of each account, and of one that wrote rows of every account,
-  // each set before that commit can be read: what a reader of the account must wait for to be on the disk.
+  // each set before that commit can be read: what a reader of the account must wait for to be on the disk. Accounts
+  // whose latest commit is on the disk are forgotten; those forgotten before it count as of the floor.
   std::map<int, uint64_t> lastCommitOf;
-  uint64_t lastCommitOfAll = 0;
+  uint64_t lastCommitOfAll = 0, lastCommitFloor = 0;
 };
 
 // Hexadecimal digits from the secure random source.

@@ -65,6 +65,7 @@ class Snapshot {
 UnitOfWork::UnitOfWork(Store& store, const std::set<int>& held) : store(store) {
   // A commit under way looks for other programs' writes itself, and this unit waits for no one's commit.
   if (std::unique_lock lock(store.writing, std::try_to_lock); lock) store.ForgetIfWrittenElsewhere();
+  forgettings = store.Forgettings();
   for (const int id : held) {  // In order of their ids, as a set holds them.
     store.locks.Take(id);
     this->held.push_back(id);
@@ -288,14 +289,16 @@ bool UnitOfWork::Commit() {
 
   const std::lock_guard lock(store.writing);
   Transaction transaction(store.writer);
-  // What another program wrote since this unit began may be what it read: then it reads and works again.
-  if (store.ForgetIfWrittenElsewhere()) throw AccountsNeeded{{held.begin(), held.end()}};
+  // What another program wrote since this unit began may be what it read: then it reads and works again, whichever
+  // unit was the first to notice the write.
+  store.ForgetIfWrittenElsewhere();
+  if (store.Forgettings() != forgettings) throw AccountsNeeded{{held.begin(), held.end()}};
   for (const auto& write : writes) write(store.writer);
   {
     // The number that this commit will have, should it change rows: only this connection commits, under this lock.
     const uint64_t number = store.writer.CommitsBegun() + 1;
     const std::lock_guard kept(store.keptMutex);
-    for (const int id : written) store.lastCommitOf[id] = number;
+    for (const int id : written) store.SetLastCommitOf(id, number);
     if (writesAll) store.lastCommitOfAll = number;
   }
   const bool changed = transaction.Commit();
@@ -304,10 +307,7 @@ bool UnitOfWork::Commit() {
   {
     // Before the accounts are let go, so that the next unit to hold one finds it as committed.
     const std::lock_guard kept(store.keptMutex);
-    for (auto& [id, account] : saved) {
-      ++store.commitsOf[id];
-      store.Keep(id, std::move(account));
-    }
+    for (auto& [id, account] : saved) store.KeepCommitted(id, std::move(account));
   }
   saved.clear();
   return changed;

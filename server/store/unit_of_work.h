@@ -82,6 +82,7 @@ class UnitOfWork {
   std::set<int> written;
   bool writesAll = false;
   uint64_t seen = 0;
+  uint64_t forgettings = 0;  // Of the store's kept accounts, when the unit began.
 };
 
 }  // namespace Vantle::Server

@@ -128,5 +128,26 @@ TEST(Durability, ARequestWaitsOnlyForTheChangesThatItSaw) {
   EXPECT_EQ(written.get().resultCode, 0);
 }
 
+// The holdings of the newest player are told only once the disk holds them, and meanwhile that player is answered.
+TEST(Durability, TellingTheHoldingsHoldsUpNoRequestOfTheirPlayer) {
+  const Settings settings = TestSettings(AccountKind::Ready);
+  Api api(settings);
+  TestClient writer(api), newest(api);
+  SlowDisk disk(settings.dataFolder);
+  disk.Hold();
+  auto written = std::async(std::launch::async, [&] {
+    return writer.Send(SaveProfileRequestDto{{}, writer.login.userInformationDto->userName, "held up"});
+  });
+  ASSERT_TRUE(disk.AwaitHeld(5s));
+  auto holdings = std::async(std::launch::async, [&] { return api.DescribeHoldings(); });
+  EXPECT_EQ(holdings.wait_for(300ms), std::future_status::timeout) << "told before the disk held it";
+  auto read = std::async(std::launch::async, [&] { return newest.Send(GetMyOrdersRequestDto{}); });
+  EXPECT_EQ(read.wait_for(2s), std::future_status::ready) << "the player waited while its holdings were told";
+  disk.Release();
+  EXPECT_EQ(read.get().resultCode, 0);
+  EXPECT_EQ(written.get().resultCode, 0);
+  EXPECT_NE(holdings.get().find("gold "), std::string::npos) << "no holdings told";
+}
+
 }  // namespace
 }  // namespace Vantle::Server

@@ -1,7 +1,11 @@
 // Requests of different accounts run side by side; requests that touch two accounts lose no change of either.
 #include <future>
+#include <thread>
+
+#include "base/crypto.h"
 
 #include "data/wire/endpoints/friend_dto.h"
+#include "data/wire/endpoints/login_dto.h"
 #include "data/wire/endpoints/mission_dto.h"
 #include "data/wire/endpoints/player_dto.h"
 #include "data/wire/endpoints/reward_dto.h"
@@ -34,6 +38,48 @@ TEST(SideBySide, AChangeThatWaitsForTheFileHoldsUpNoOtherAccount) {
   EXPECT_EQ(read.get().resultCode, 0);
   EXPECT_EQ(written.get().resultCode, 0);
   EXPECT_EQ(writer.LogIn().userInformationDto->comment, "later");
+}
+
+// A new account whose commit finds that another program wrote the file meanwhile is made again, and counts against
+// the caller's allowance of new accounts once.
+TEST(SideBySide, ANewAccountMadeAgainCountsOnceAgainstTheAllowance) {
+  Settings settings = TestSettings(AccountKind::Ready);
+  settings.tries.newAccounts = 2;
+  Api api(settings);
+  TestClient client(api);  // Its account is the first of the two.
+  Database elsewhere(settings.dataFolder + "/accounts.sqlite");
+  elsewhere.Run("BEGIN IMMEDIATE");
+  auto made = std::async(std::launch::async, [&] { return client.Send(CreateUniqueKeyRequestDto{}); });
+  ASSERT_EQ(made.wait_for(300ms), std::future_status::timeout) << "the new account did not wait for the file";
+  elsewhere.Run("INSERT OR REPLACE INTO settings VALUES ('elsewhere', 'written')");
+  elsewhere.Run("COMMIT");
+  const CreateUniqueKeyResponseDto reply = made.get();
+  EXPECT_EQ(reply.resultCode, 0) << "its second run counted against the allowance again";
+  EXPECT_FALSE(reply.uuId.empty());
+  EXPECT_EQ(client.Send(CreateUniqueKeyRequestDto{}).resultCode, ResultCode::FAILED) << "a third one was allowed";
+}
+
+// A take-over tried with a wrong password makes the password's slow hash without holding the owner's account, so
+// that the owner is answered meanwhile.
+TEST(SideBySide, APasswordHashHoldsNoAccount) {
+  Api api(TestSettings(AccountKind::Ready));
+  TestClient owner(api), guesser(api);
+  const std::string key = owner.Ok(GenerateBackupKeyRequestDto{{}, 1, "clockwork-owl"}).backupKey;
+  const auto hashStart = std::chrono::steady_clock::now();
+  Crypto::HashPassword("a guess", "a salt");
+  const auto hashTime = std::chrono::steady_clock::now() - hashStart;
+
+  auto guessed = std::async(std::launch::async, [&] {
+    return guesser.Send(GetBackupUserRequestDto{{}, 1, key, "a guess"});
+  });
+  std::this_thread::sleep_for(hashTime / 4);
+  const auto asked = std::chrono::steady_clock::now();
+  owner.Ok(GetMyOrdersRequestDto{});
+  const auto waited = std::chrono::steady_clock::now() - asked;
+  EXPECT_EQ(guessed.get().resultCode, ResultCode::BACKUPKEY_AUTH_FAILED);
+  EXPECT_LT(waited, hashTime / 2) << "the owner waited " << std::chrono::duration<double, std::milli>(waited).count()
+                                  << " ms of a hash of " << std::chrono::duration<double, std::milli>(hashTime).count()
+                                  << " ms";
 }
 
 // Two players ask each other for friendship at once, round after round, while one clears battles with the other's

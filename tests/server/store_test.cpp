@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "base/codec/json.h"
 #include "base/files.h"
 #include "server/test_client.h"
@@ -109,6 +112,76 @@ TEST(Store, KeptAccountsFollowTheFile) {
   EXPECT_EQ(store.Load(7)->comment, "first");
   Store(folder).Save(Account{.id = 7, .comment = "from elsewhere"});
   EXPECT_EQ(store.Load(7)->comment, "from elsewhere");
+}
+
+// A unit that read an account before another program changed it works again, also when another unit is the first to
+// notice the change: otherwise its commit would write back what it read and undo the other program's.
+TEST(Store, AUnitThatReadBeforeAWriteElsewhereWorksAgainWhoeverNoticesIt) {
+  const std::string folder = TestDirectory();
+  Store store(folder);
+  store.Save(Account{.id = 7, .name = "first", .comment = "first"});
+  {
+    UnitOfWork work(store, {7});
+    Account account = work.Load(7).value();
+    Store(folder).Save(Account{.id = 7, .name = "first", .comment = "from elsewhere"});
+    EXPECT_EQ(store.Load(7)->comment, "from elsewhere");  // This unit notices the write.
+    account.name = "renamed";
+    work.Save(account);
+    EXPECT_THROW(work.Commit(), AccountsNeeded) << "it wrote back what it read before the other program's write";
+  }
+  EXPECT_EQ(Store(folder).Load(7)->comment, "from elsewhere");
+}
+
+// A stream of new accounts, as a client that makes them in a loop would bring, leaves what the store remembers of each
+// bounded; the accounts it still keeps follow their commits.
+TEST(Store, WhatIsRememberedOfEachAccountStaysBounded) {
+  Store store(TestDirectory());
+  constexpr int Accounts = 2'500;
+  for (int id = 1; id <= Accounts; ++id) store.Save(Account{.id = id, .comment = "made"});
+  EXPECT_LE(store.AccountsRemembered(), 2'000u);
+  for (const int id : {1, Accounts / 2, Accounts}) {
+    EXPECT_EQ(store.Load(id)->comment, "made");
+    store.Save(Account{.id = id, .comment = "changed"});
+    EXPECT_EQ(store.Load(id)->comment, "changed") << id;
+  }
+}
+
+// Readers that keep what they read, beside commits of the same account, never leave an older state kept: not when a
+// write of another program makes the store forget what it kept, nor when new accounts make it forget their commits.
+TEST(Store, ReadersBesideCommitsNeverKeepAnOlderState) {
+  const std::string folder = TestDirectory();
+  Store store(folder);
+  store.Save(Account{.id = 1, .comment = "0"});
+  Database elsewhere(folder + "/accounts.sqlite");
+  struct Readers {
+    std::atomic<bool> done = false;
+    std::vector<std::thread> threads;
+    ~Readers() {
+      done = true;
+      for (std::thread& thread : threads) thread.join();
+    }
+  } readers;
+  for (int reader = 0; reader < 3; ++reader) {
+    readers.threads.emplace_back([&] {
+      while (!readers.done) store.Load(1);
+    });
+  }
+  const auto save = [&](const Account& account) {
+    for (int run = 0; run < 5; ++run) {
+      try {
+        return store.Save(account);
+      } catch (const AccountsNeeded&) {  // Read before the other program's write: saved again.
+      }
+    }
+    return false;
+  };
+  int next = 2;
+  for (int change = 1; change <= 300; ++change) {
+    elsewhere.Run("INSERT OR REPLACE INTO settings VALUES ('elsewhere', ?)", {ToText(change)});
+    ASSERT_TRUE(save(Account{.id = 1, .comment = ToText(change)}));
+    for (int made = 0; made < 10; ++made) save(Account{.id = ++next});
+    ASSERT_EQ(store.Load(1)->comment, ToText(change));
+  }
 }
 
 }  // namespace
