@@ -47,6 +47,18 @@ TEST(Codec, AnOmittedMemberKeepsItsDefault) {
   EXPECT_FALSE(reply.name);
 }
 
+// A key given twice counts with its last value, and a map's entries come in the order of their keys' texts.
+TEST(Codec, JsonKeysGivenTwiceAndMapOrder) {
+  const auto reply = FromJson<Reply>(R"({"id":1,"rows":[{"id":2},{"id":3,"id":4}],"id":5,"rate":18446744073709551615})");
+  EXPECT_EQ(reply.id, 5);
+  ASSERT_EQ(reply.rows.size(), 2u);
+  EXPECT_EQ(reply.rows[1]->id, 4);
+  EXPECT_FLOAT_EQ(reply.rate, 18446744073709551615.0f);
+  const auto suits = FromJson<OrderedMap<int, int>>(R"({"9":1,"10":2,"9":3,"2":4})");
+  std::vector<std::pair<int, int>> entries(suits.begin(), suits.end());
+  EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{10, 2}, {2, 4}, {9, 3}}));
+}
+
 TEST(Codec, RefusesWhatDoesNotFit) {
   for (const char* text : {"", "{", "[1,2]", R"({"id":"x"})", R"({"id":1.5})", R"({"id":4294967296})",
                            R"({"rate":1e999})", R"({"rows":{}})", R"({"flags":[true]})"}) {

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -11,44 +13,179 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A parsed document laid flat: one node for each value and each key, with the items of a list, or the keys and
+// values of a record in turn, given as a run of node numbers. A long list of records thus costs a few arrays, not a
+// tree of maps and strings that each take memory of their own.
+class JsonDocument {
+ public:
+  struct Node {
+    ValueKind kind = ValueKind::Null;
+    uint32_t first = 0;  // Of a text, its offset among the texts; of a list or record, its first among the runs.
+    uint32_t size = 0;   // Of a text, its bytes; of a list, its items; of a record, its keys and values.
+    union {
+      bool flag;
+      int64_t integer;
+      double real = 0;
+    };
+  };
+
+  const Node& At(const void* node) const { return *static_cast<const Node*>(node); }
+  const Node* Root() const { return &nodes[root]; }
+  std::string_view Text(const Node& node) const { return std::string_view(texts).substr(node.first, node.size); }
+  const Node* Child(const Node& node, size_t index) const { return &nodes[runs[node.first + index]]; }
+
+  // The handler of the parser's events.
+  class Builder {
+   public:
+    explicit Builder(JsonDocument& document, size_t inputBytes) : document(document) {
+      // No decoded text is longer than the input that spells it.
+      document.texts.reserve(inputBytes);
+    }
+
+    bool null() { return Scalar({}); }
+    bool boolean(bool value) {
+      Node node{.kind = ValueKind::Bool};
+      node.flag = value;
+      return Scalar(node);
+    }
+    bool number_integer(Json::number_integer_t value) {
+      Node node{.kind = ValueKind::Integer};
+      node.integer = value;
+      return Scalar(node);
+    }
+    bool number_unsigned(Json::number_unsigned_t value) {
+      Node node{.kind = value > INT64_MAX ? ValueKind::Real : ValueKind::Integer};
+      if (value > INT64_MAX) {
+        node.real = static_cast<double>(value);
+      } else {
+        node.integer = static_cast<int64_t>(value);
+      }
+      return Scalar(node);
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) {
+      Node node{.kind = ValueKind::Real};
+      node.real = value;
+      return Scalar(node);
+    }
+    bool string(Json::string_t& value) { return Scalar(TextNode(value)); }
+    bool key(Json::string_t& value) { return Scalar(TextNode(value)); }
+    bool binary(Json::binary_t& /*value*/) { return Scalar({.kind = ValueKind::Other}); }
+    bool start_object(size_t /*size*/) { return Open(ValueKind::Map); }
+    bool start_array(size_t /*size*/) { return Open(ValueKind::Array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    template <class Exception>
+    bool parse_error(size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+      if constexpr (std::is_same_v<Exception, Json::parse_error>) {
+        throw DecodeError(fmt::format("the text is no JSON at byte {}", error.byte));
+      } else {
+        throw DecodeError("the text holds a number out of range");
+      }
+    }
+
+   private:
+    struct OpenNode {
+      uint32_t node;
+      size_t firstPending;
+    };
+
+    Node TextNode(const std::string& value) {
+      Node node{.kind = ValueKind::Text,
+                .first = Narrow(document.texts.size()),
+                .size = Narrow(value.size())};
+      document.texts += value;
+      return node;
+    }
+
+    uint32_t Add(const Node& node) {
+      const uint32_t index = Narrow(document.nodes.size());
+      document.nodes.push_back(node);
+      if (open.empty()) {
+        document.root = index;
+      } else {
+        pending.push_back(index);
+      }
+      return index;
+    }
+
+    bool Scalar(const Node& node) {
+      Add(node);
+      return true;
+    }
+
+    bool Open(ValueKind kind) {
+      open.push_back({Add({.kind = kind}), pending.size()});
+      return true;
+    }
+
+    bool Close() {
+      const OpenNode closed = open.back();
+      open.pop_back();
+      Node& node = document.nodes[closed.node];
+      node.first = Narrow(document.runs.size());
+      node.size = Narrow(pending.size() - closed.firstPending);
+      document.runs.insert(document.runs.end(), pending.begin() + static_cast<ptrdiff_t>(closed.firstPending),
+                           pending.end());
+      pending.resize(closed.firstPending);
+      return true;
+    }
+
+    static uint32_t Narrow(size_t value) {
+      if (value > UINT32_MAX) throw DecodeError("the text is too long");
+      return static_cast<uint32_t>(value);
+    }
+
+    JsonDocument& document;
+    std::vector<OpenNode> open;
+    std::vector<uint32_t> pending;  // The items and entries of the open lists and records, innermost last.
+  };
+
+ private:
+  std::vector<Node> nodes;
+  std::vector<uint32_t> runs;
+  std::string texts;
+  uint32_t root = 0;
+};
+
 class JsonSource final : public ValueSource {
  public:
-  explicit JsonSource(size_t inputBytes) : ValueSource(inputBytes) {}
+  JsonSource(const JsonDocument& document, size_t inputBytes) : ValueSource(inputBytes), document(document) {}
 
-  ValueKind Kind(const void* node) const override {
-    switch (At(node).type()) {
-      case Json::value_t::null: return ValueKind::Null;
-      case Json::value_t::boolean: return ValueKind::Bool;
-      case Json::value_t::number_integer: return ValueKind::Integer;
-      case Json::value_t::number_unsigned:
-        return At(node).get<uint64_t>() > INT64_MAX ? ValueKind::Real : ValueKind::Integer;
-      case Json::value_t::number_float: return ValueKind::Real;
-      case Json::value_t::string: return ValueKind::Text;
-      case Json::value_t::array: return ValueKind::Array;
-      case Json::value_t::object: return ValueKind::Map;
-      default: return ValueKind::Other;
-    }
-  }
-  bool Bool(const void* node) const override { return At(node).get<bool>(); }
-  int64_t Integer(const void* node) const override { return At(node).get<int64_t>(); }
-  double Real(const void* node) const override { return At(node).get<double>(); }
-  std::string_view Text(const void* node) const override { return At(node).get_ref<const std::string&>(); }
-  size_t Size(const void* array) const override { return At(array).size(); }
-  const void* Item(const void* array, size_t index) const override { return &At(array)[index]; }
+  ValueKind Kind(const void* node) const override { return At(node).kind; }
+  bool Bool(const void* node) const override { return At(node).flag; }
+  int64_t Integer(const void* node) const override { return At(node).integer; }
+  double Real(const void* node) const override { return At(node).real; }
+  std::string_view Text(const void* node) const override { return document.Text(At(node)); }
+  size_t Size(const void* array) const override { return At(array).size; }
+  const void* Item(const void* array, size_t index) const override { return document.Child(At(array), index); }
+  // Of a key given twice, the last value counts.
   const void* Member(const void* map, std::string_view name) const override {
-    const auto found = At(map).find(name);
-    return found == At(map).end() ? nullptr : &*found;
+    const JsonDocument::Node& record = At(map);
+    for (size_t key = record.size; key >= 2; key -= 2) {
+      if (Text(document.Child(record, key - 2)) == name) return document.Child(record, key - 1);
+    }
+    return nullptr;
   }
+  // In the order of the keys, each once with its last value.
   void ForEachEntry(const void* map, EntryVisitor visit, void* context) const override {
-    for (const auto& entry : At(map).get_ref<const Json::object_t&>()) {
-      const Json key = entry.first;
-      visit(context, {*this, &key}, {*this, &entry.second});
+    const JsonDocument::Node& record = At(map);
+    std::vector<size_t> keys;
+    keys.reserve(record.size / 2);
+    for (size_t key = 0; key + 1 < record.size; key += 2) keys.push_back(key);
+    const auto name = [&](size_t key) { return Text(document.Child(record, key)); };
+    std::stable_sort(keys.begin(), keys.end(), [&](size_t a, size_t b) { return name(a) < name(b); });
+    for (size_t index = 0; index < keys.size(); ++index) {
+      if (index + 1 < keys.size() && name(keys[index]) == name(keys[index + 1])) continue;
+      visit(context, {*this, document.Child(record, keys[index])}, {*this, document.Child(record, keys[index] + 1)});
     }
   }
   bool HasPositionalRecords() const override { return false; }
 
  private:
-  static const Json& At(const void* node) { return *static_cast<const Json*>(node); }
+  const JsonDocument::Node& At(const void* node) const { return document.At(node); }
+
+  const JsonDocument& document;
 };
 
 class JsonWriter final : public ValueWriter {
@@ -107,16 +244,11 @@ std::string WriteJson(const Slot& source) {
 }
 
 void ReadJson(std::string_view text, const Slot& target) {
-  Json document;
-  try {
-    document = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    throw DecodeError(fmt::format("the text is no JSON at byte {}", error.byte));
-  } catch (const Json::exception&) {
-    throw DecodeError("the text holds a number out of range");
-  }
-  const JsonSource source(text.size());
-  target.Read({source, &document});
+  JsonDocument document;
+  JsonDocument::Builder builder(document, text.size());
+  Json::sax_parse(text.begin(), text.end(), &builder);
+  const JsonSource source(document, text.size());
+  target.Read({source, document.Root()});
 }
 
 }  // namespace Vantle
