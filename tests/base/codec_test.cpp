@@ -88,7 +88,8 @@ TEST(Codec, JsonRefusesWhatJsonDoesNotAllow) {
     EXPECT_THROW(FromJson<Reply>(R"({"unknown":)" + value + "}"), DecodeError) << value;
   }
   EXPECT_NO_THROW(FromJson<Reply>("\xef\xbb\xbf{}"));
-  for (const std::string& text : {"\xef\xbb{}"s, "{}\xef\xbb\xbf"s, "{} {}"s, "{}\0"s}) {
+  EXPECT_EQ(FromJson<Reply>("{\"id\":2} \0{"s).id, 2);  // A nul ends the text.
+  for (const std::string& text : {"\xef\xbb{}"s, "{}\xef\xbb\xbf"s, "{} {}"s, "\0{}"s}) {
     EXPECT_THROW(FromJson<Reply>(text), DecodeError) << text;
   }
 }

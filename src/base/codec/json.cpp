@@ -65,7 +65,8 @@ class JsonReader {
     SkipSpace();
     ReadValue();
     SkipSpace();
-    if (at != text.size()) Fail();
+    // A nul after the value ends the text, as it always has: what follows it is not read.
+    if (at != text.size() && text[at] != '\0') Fail();
   }
 
  private:
