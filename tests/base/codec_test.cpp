@@ -47,6 +47,87 @@ TEST(Codec, AnOmittedMemberKeepsItsDefault) {
   EXPECT_FALSE(reply.name);
 }
 
+// A key given twice counts with its last value, and a map's entries come in the order of their keys' texts.
+TEST(Codec, JsonKeysGivenTwiceAndMapOrder) {
+  const auto reply =
+      FromJson<Reply>(R"({"id":1,"rows":[{"id":2},{"id":3,"id":4}],"id":5,"rate":18446744073709551615})");
+  EXPECT_EQ(reply.id, 5);
+  ASSERT_EQ(reply.rows.size(), 2u);
+  EXPECT_EQ(reply.rows[1]->id, 4);
+  EXPECT_FLOAT_EQ(reply.rate, 18446744073709551615.0f);
+  const auto suits = FromJson<OrderedMap<int, int>>(R"({"9":1,"10":2,"9":3,"2":4})");
+  std::vector<std::pair<int, int>> entries(suits.begin(), suits.end());
+  EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{10, 2}, {2, 4}, {9, 3}}));
+}
+
+// Texts and numbers as JSON spells them, after a byte order mark or not, and nesting of any depth.
+TEST(Codec, JsonTakesEveryTextAndNumberThatJsonAllows) {
+  const std::vector<std::pair<std::string, std::string>> texts{
+      {R"(["a\"\\\/\b\f\n\r\t"])", "a\"\\/\b\f\n\r\t"},
+      {R"(["\u00e9\u3042\ud83d\ude00"])",
+       "é"
+       "あ"
+       "\xf0\x9f\x98\x80"},
+      {"\xef\xbb\xbf [\"\xc3\xa9\xe3\x81\x82\xf4\x8f\xbf\xbf\x7f\"] ",
+       "é"
+       "あ"
+       "\xf4\x8f\xbf\xbf\x7f"},
+      {R"(["\u0000"])", "\0"s},
+  };
+  for (const auto& [text, decoded] : texts) {
+    EXPECT_EQ(FromJson<std::vector<std::string>>(text), std::vector<std::string>{decoded}) << text;
+  }
+  EXPECT_EQ(FromJson<std::vector<int64_t>>("[-9223372036854775808,9223372036854775807,-0,0]"),
+            (std::vector<int64_t>{INT64_MIN, INT64_MAX, 0, 0}));
+  EXPECT_EQ(FromJson<std::vector<double>>("[-9223372036854775809,18446744073709551616,1e-400,2.5E+2,0.125]"),
+            (std::vector<double>{-9223372036854775809.0, 18446744073709551616.0, 0, 250, 0.125}));
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_EQ(FromJson<Reply>(R"({"unknown":)" + deep + R"(,"id":3})").id, 3);
+}
+
+// Each value stands where the record skips it, so that only its spelling can be refused.
+TEST(Codec, JsonRefusesWhatJsonDoesNotAllow) {
+  for (const std::string& value : {"01"s,
+                                   "1."s,
+                                   "-"s,
+                                   "+1"s,
+                                   ".5"s,
+                                   "1e"s,
+                                   "[1,]"s,
+                                   "[,1]"s,
+                                   R"({"a":1,})"s,
+                                   "{,}"s,
+                                   R"({"a" 1})"s,
+                                   "tru"s,
+                                   "nul"s,
+                                   "1x"s,
+                                   "1 2"s,
+                                   R"("a)"s,
+                                   R"("\x")"s,
+                                   R"("\u12")"s,
+                                   R"("\ud83d")"s,
+                                   R"("\ude00")"s,
+                                   R"("\ud83d\u0041")"s,
+                                   "\"\x01\""s,
+                                   "\"\xc0\x80\""s,
+                                   "\"\xed\xa0\x80\""s,
+                                   "\"\xf4\x90\x80\x80\""s,
+                                   "\"\xf5\x80\x80\x80\""s,
+                                   "\"\xe3\x81\""s,
+                                   "\"\x80\""s,
+                                   "\xc3\xa9"s,
+                                   "1e999"s,
+                                   " "s,
+                                   "1\0"s}) {
+    EXPECT_THROW(FromJson<Reply>(R"({"unknown":)" + value + "}"), DecodeError) << value;
+  }
+  EXPECT_NO_THROW(FromJson<Reply>("\xef\xbb\xbf{}"));
+  EXPECT_EQ(FromJson<Reply>("{\"id\":2} \0{"s).id, 2);  // A nul ends the text.
+  for (const std::string& text : {"\xef\xbb{}"s, "{}\xef\xbb\xbf"s, "{} {}"s, "\0{}"s}) {
+    EXPECT_THROW(FromJson<Reply>(text), DecodeError) << text;
+  }
+}
+
 TEST(Codec, RefusesWhatDoesNotFit) {
   for (const char* text : {"", "{", "[1,2]", R"({"id":"x"})", R"({"id":1.5})", R"({"id":4294967296})",
                            R"({"rate":1e999})", R"({"rows":{}})", R"({"flags":[true]})"}) {

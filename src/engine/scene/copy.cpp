@@ -76,6 +76,8 @@ std::unique_ptr<Node> Lifecycle::CopyShape(const Node& original, CopyMap& copies
   copy->active = original.active;
   copies.Add(original, *copy);
 
+  copy->components.reserve(original.components.size());
+  copy->children.reserve(original.children.size());
   for (const auto& component : original.components) {
     Component& twin = Attach(*copy, component->createAnother);
     twin.ownEnabled = component->ownEnabled;
