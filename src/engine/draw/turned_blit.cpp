@@ -3,46 +3,30 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace Vantle {
 namespace {
+
+// Texel positions are fixed-point with 32 bits of fraction. A pixel's position is worked out from its own column and
+// row, never carried along from where a clip began, so a pixel comes out the same however the target is cut.
+constexpr int FractionBits = 32;
+constexpr double One = 4294967296.0;
+constexpr int64_t Half = int64_t{1} << (FractionBits - 1);
 
 const Uint32* RowOf(const SDL_Surface& surface, int y) {
   return static_cast<const Uint32*>(surface.pixels) + y * (surface.pitch / 4);
 }
 
-float ChannelOf(Uint32 pixel, int shift) { return static_cast<float>(pixel >> shift & 0xff); }
+int64_t ToFixed(double value) { return std::llround(value * One); }
 
-// The two weights of a linear filter along one axis, for the texels at `first` and `first + 1`.
-std::array<float, 2> WeightsAround(float point, int first) {
-  return {1 - std::abs(point - 0.5f - static_cast<float>(first)),
-          1 - std::abs(point - 0.5f - static_cast<float>(first + 1))};
-}
-
-// Premultiplied: the colours run to 255 and the alpha to 1. Clear where the four texels are.
-Color SampleAround(const SDL_Surface& picture, Vec2 point) {
-  const int left = static_cast<int>(std::floor(point.x - 0.5f));
-  const int top = static_cast<int>(std::floor(point.y - 0.5f));
-  // Texels past the edges repeat the edge.
-  const std::array<int, 2> columns{std::clamp(left, 0, picture.w - 1), std::clamp(left + 1, 0, picture.w - 1)};
-  const std::array<const Uint32*, 2> rows{RowOf(picture, std::clamp(top, 0, picture.h - 1)),
-                                          RowOf(picture, std::clamp(top + 1, 0, picture.h - 1))};
-  const std::array<Uint32, 4> texels{rows[0][columns[0]], rows[0][columns[1]], rows[1][columns[0]],
-                                     rows[1][columns[1]]};
-  if (((texels[0] | texels[1] | texels[2] | texels[3]) >> 24) == 0) return Color::Clear;
-  const auto across = WeightsAround(point.x, left);
-  const auto down = WeightsAround(point.y, top);
-  Color sum = Color::Clear;
-  for (int i = 0; i < 4; ++i) {
-    const Uint32 texel = texels[i];
-    const float weight = across[i % 2] * down[i / 2] * ChannelOf(texel, 24) / 255;
-    sum = {sum.r + ChannelOf(texel, 16) * weight, sum.g + ChannelOf(texel, 8) * weight,
-           sum.b + ChannelOf(texel, 0) * weight, sum.a + weight};
-  }
-  return sum;
+// 0 to 256, so that an opaque texel weighs a whole.
+uint32_t AlphaOf(Uint32 texel) {
+  const uint32_t alpha = texel >> 24;
+  return alpha + (alpha >> 7);
 }
 
 // The pixel columns [first, last) of a row whose centres may map inside the unit square along one of its axes,
@@ -56,43 +40,140 @@ std::pair<double, double> ColumnsInside(double start, double step) {
   return {from - 0.5 - 1, to - 0.5 + 1};
 }
 
+// The inverse of a placement, in double precision.
+struct Unmapping {
+  double ax, bx, cx;  // unit.x = ax * x + bx * y + cx
+  double ay, by, cy;
+};
+
+std::optional<Unmapping> Unmap(const Affine& placement) {
+  const double a = placement.xAxis.x;
+  const double b = placement.yAxis.x;
+  const double c = placement.xAxis.y;
+  const double d = placement.yAxis.y;
+  const double determinant = a * d - b * c;
+  if (!(std::abs(determinant) > 1e-12) || !std::isfinite(determinant)) return std::nullopt;
+  const double ox = placement.origin.x;
+  const double oy = placement.origin.y;
+  return Unmapping{d / determinant,  -b / determinant, (b * oy - d * ox) / determinant,
+                   -c / determinant, a / determinant,  (c * ox - a * oy) / determinant};
+}
+
 }  // namespace
 
 void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target) const {
-  const auto toUnit = Placement.Inverse();
+  const auto unit = Unmap(Placement);
   const Rect area = Placement.Bounds({0, 0, 1, 1})
                         .Intersection(Clip)
                         .Intersection({0, 0, static_cast<float>(target.w), static_cast<float>(target.h)});
-  if (!toUnit || area.IsEmpty()) return;
+  if (!unit || area.IsEmpty() || picture.w <= 0 || picture.h <= 0) return;
 
-  const float opacity = std::clamp(Tint.a, 0.0f, 1.0f);
-  const std::array<float, 3> tint{std::min(Tint.r, 1.0f), std::min(Tint.g, 1.0f), std::min(Tint.b, 1.0f)};
+  // From a pixel's column and row to the texel point under its centre, y down.
+  const double sourceX = Source.x;
+  const double sourceY = Source.y;
+  const double sourceWidth = Source.width;
+  const double sourceHeight = Source.height;
+  const int64_t stepXx = ToFixed(sourceWidth * unit->ax);
+  const int64_t stepXy = ToFixed(sourceWidth * unit->bx);
+  const int64_t stepYx = ToFixed(sourceHeight * unit->ay);
+  const int64_t stepYy = ToFixed(sourceHeight * unit->by);
+  const int64_t startX = ToFixed(sourceX + sourceWidth * (unit->ax * 0.5 + unit->bx * 0.5 + unit->cx));
+  const int64_t startY = ToFixed(sourceY + sourceHeight * (unit->ay * 0.5 + unit->by * 0.5 + unit->cy));
+  // A pixel is drawn where its centre falls within the source.
+  const int64_t lowX = ToFixed(sourceX);
+  const int64_t highX = ToFixed(sourceX + sourceWidth);
+  const int64_t lowY = ToFixed(sourceY);
+  const int64_t highY = ToFixed(sourceY + sourceHeight);
+
+  // Out of 4,096.
+  const auto weight = [](float value) {
+    return static_cast<uint64_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 4096));
+  };
+  const float clampedOpacity = std::clamp(Tint.a, 0.0f, 1.0f);
+  const uint64_t opacity = weight(clampedOpacity);
+  const uint64_t tintR = weight(std::min(Tint.r, 1.0f) * clampedOpacity);
+  const uint64_t tintG = weight(std::min(Tint.g, 1.0f) * clampedOpacity);
+  const uint64_t tintB = weight(std::min(Tint.b, 1.0f) * clampedOpacity);
+  const bool adds = Blend == BlendMode::Additive;
+  constexpr int ResultBits = 28;  // A sample's 16 bits of weight by a tint's 12.
+  constexpr uint64_t Whole = uint64_t{1} << ResultBits;
+  constexpr uint64_t Rounding = Whole / 2;
+
+  const int lastColumn = picture.w - 1;
+  const int lastRow = picture.h - 1;
+  // Kept apart from the surface, which the pixels written could otherwise alias.
+  const auto* texels = static_cast<const Uint32*>(picture.pixels);
+  const ptrdiff_t texelPitch = picture.pitch / 4;
+  // Red and blue apart in the two halves of one number, so that one multiplication weighs both.
+  const auto spread = [](Uint32 colour) { return uint64_t{colour & 0xff} | uint64_t{colour & 0xff0000} << 16; };
+  const auto drawPixel = [&](Uint32& pixel, int64_t texelX, int64_t texelY) {
+    if (texelX < lowX || texelX >= highX || texelY < lowY || texelY >= highY) return;
+    const int64_t sampleX = texelX - Half;
+    const int64_t sampleY = texelY - Half;
+    const auto column = static_cast<int>(sampleX >> FractionBits);
+    const auto line = static_cast<int>(sampleY >> FractionBits);
+    // The four texels round the point, those past the edges repeating the edge.
+    Uint32 texel00, texel01, texel10, texel11;
+    if (static_cast<unsigned>(column) < static_cast<unsigned>(lastColumn) &&
+        static_cast<unsigned>(line) < static_cast<unsigned>(lastRow)) {
+      const Uint32* upper = texels + line * texelPitch + column;
+      texel00 = upper[0];
+      texel01 = upper[1];
+      texel10 = upper[texelPitch];
+      texel11 = upper[texelPitch + 1];
+    } else {
+      const int column0 = std::clamp(column, 0, lastColumn);
+      const int column1 = std::clamp(column + 1, 0, lastColumn);
+      const Uint32* upper = texels + std::clamp(line, 0, lastRow) * texelPitch;
+      const Uint32* lower = texels + std::clamp(line + 1, 0, lastRow) * texelPitch;
+      texel00 = upper[column0];
+      texel01 = upper[column1];
+      texel10 = lower[column0];
+      texel11 = lower[column1];
+    }
+    // Nothing to add: the pixel would come out as it is.
+    if (((texel00 | texel01 | texel10 | texel11) >> 24) == 0) return;
+    // Out of 256, rounded: 256 gives the whole weight to the second texel.
+    const auto across = ((static_cast<uint32_t>(sampleX >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
+    const auto down = ((static_cast<uint32_t>(sampleY >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
+    // Each texel's share, its alpha included, out of 65,536.
+    const uint32_t w00 = (256 - across) * (256 - down) * AlphaOf(texel00) >> 8;
+    const uint32_t w01 = across * (256 - down) * AlphaOf(texel01) >> 8;
+    const uint32_t w10 = (256 - across) * down * AlphaOf(texel10) >> 8;
+    const uint32_t w11 = across * down * AlphaOf(texel11) >> 8;
+    const uint64_t coverage = w00 + w01 + w10 + w11;
+    if (coverage == 0) return;
+    const uint64_t redBlue =
+        spread(texel00) * w00 + spread(texel01) * w01 + spread(texel10) * w10 + spread(texel11) * w11;
+    const uint64_t green = (texel00 >> 8 & 0xff) * w00 + (texel01 >> 8 & 0xff) * w01 + (texel10 >> 8 & 0xff) * w10 +
+                           (texel11 >> 8 & 0xff) * w11;
+    const uint64_t kept = adds ? Whole : Whole - std::min(coverage * opacity, Whole);
+    const Uint32 beneath = pixel;
+    const auto mix = [&](uint64_t below, uint64_t sample, uint64_t tint) {
+      return std::min<uint64_t>((below * kept + sample * tint + Rounding) >> ResultBits, 255);
+    };
+    pixel = static_cast<Uint32>(0xff000000 | mix(beneath >> 16 & 0xff, redBlue >> 32, tintR) << 16 |
+                                mix(beneath >> 8 & 0xff, green, tintG) << 8 |
+                                mix(beneath & 0xff, redBlue & 0xffffffff, tintB));
+  };
+
   const auto left = static_cast<int>(area.x);
   const auto right = static_cast<int>(std::lround(area.Max().x));
   const auto bottom = static_cast<int>(std::lround(area.Max().y));
   for (int y = static_cast<int>(area.y); y < bottom; ++y) {
-    // Only the span of the row that the picture can reach is visited; each pixel in it is still tested.
+    // Only the span of the row that the picture can reach is visited.
     const double centre = static_cast<double>(y) + 0.5;
-    const auto alongX = ColumnsInside(toUnit->yAxis.x * centre + toUnit->origin.x, toUnit->xAxis.x);
-    const auto alongY = ColumnsInside(toUnit->yAxis.y * centre + toUnit->origin.y, toUnit->xAxis.y);
+    const auto alongX = ColumnsInside(unit->bx * centre + unit->cx, unit->ax);
+    const auto alongY = ColumnsInside(unit->by * centre + unit->cy, unit->ay);
     const double from = std::max({alongX.first, alongY.first, static_cast<double>(left)});
     const double to = std::min({alongX.second, alongY.second, static_cast<double>(right)});
     if (from >= to) continue;
+    const auto first = static_cast<int>(std::floor(from));
+    const auto end = static_cast<int>(std::ceil(to));
     Uint32* row = const_cast<Uint32*>(RowOf(target, y));
-    for (auto x = static_cast<int>(std::floor(from)), end = static_cast<int>(std::ceil(to)); x < end; ++x) {
-      const Vec2 unit = toUnit->Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-      if (unit.x < 0 || unit.x >= 1 || unit.y < 0 || unit.y >= 1) continue;
-      const Color sample = SampleAround(picture, Source.Min() + Source.Size() * unit);
-      // Nothing to add: the pixel would come out as it is.
-      if (sample.a <= 0) continue;
-      const float kept = Blend == BlendMode::Additive ? 1 : 1 - sample.a * opacity;
-      Uint32& pixel = row[x];
-      const auto mix = [&](int shift, float color, float channelTint) {
-        const float value = ChannelOf(pixel, shift) * kept + color * channelTint * opacity;
-        return static_cast<Uint32>(std::clamp(value + 0.5f, 0.0f, 255.0f)) << shift;
-      };
-      pixel = 0xff000000 | mix(16, sample.r, tint[0]) | mix(8, sample.g, tint[1]) | mix(0, sample.b, tint[2]);
-    }
+    int64_t texelX = startX + stepXx * first + stepXy * y;
+    int64_t texelY = startY + stepYx * first + stepYy * y;
+    for (int x = first; x < end; ++x, texelX += stepXx, texelY += stepYx) drawPixel(row[x], texelX, texelY);
   }
 }
 

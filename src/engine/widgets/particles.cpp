@@ -42,9 +42,10 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Play() {
   emitting = rate > 0;
-  elapsed = owed = sinceShown = 0;
+  elapsed = owed = 0;
   Emit(burst);
   shown = particles;
+  shownStep = StepNow();
 }
 
 void ParticleSystem::OnUpdate() {
@@ -63,12 +64,15 @@ void ParticleSystem::OnUpdate() {
     elapsed += delta;
     if (duration > 0 && elapsed >= duration) Stop();
   }
-  sinceShown += delta;
-  if (updates > 0 && sinceShown * updates >= 1 - Time::Tolerance) {
+  if (updates > 0 && StepNow() != shownStep) {
     shown = particles;
-    sinceShown = 0;
+    shownStep = StepNow();
   }
 }
+
+// Steps follow the game's clock, as stepped tracks do, so that the particles move in the frames in which the motions
+// stepped at the same rate beside them move, not in frames of their own.
+double ParticleSystem::StepNow() const { return updates > 0 ? std::floor(Time::Now() * updates + Time::Tolerance) : 0; }
 
 void ParticleSystem::Emit(int count) {
   const Rect area = GetNode()->LocalRect();

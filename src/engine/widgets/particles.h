@@ -39,6 +39,7 @@ class ParticleSystem : public Graphic {
 
   void OnUpdate() override;
   void Emit(int count);
+  double StepNow() const;
 
   bool autoplay = true;
   int burst = 0;
@@ -58,7 +59,7 @@ class ParticleSystem : public Graphic {
 
   std::vector<Particle> particles;
   std::vector<Particle> shown;  // As last shown, at a rate.
-  float sinceShown = 0;
+  double shownStep = 0;         // Of the game's clock, at `updates` a second.
   bool emitting = false;
   float elapsed = 0;
   float owed = 0;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/input/hit_test.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/time.h"
 #include "engine/support/frames.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -167,6 +169,31 @@ TEST(ParticleSystem, MovesOnlyAtItsRateWithTheSameParticlesInTheAir) {
   EXPECT_NEAR(inTheAir(R"(updates="4")", stepped), 3, 0.2);
   EXPECT_GT(everyFrame, 1000);
   EXPECT_LE(stepped, 20 * 4 + 1);
+}
+
+// Two emitters that started apart move in the same frames, those in which the clock passes a twelfth of a second, as
+// tracks stepped at that rate do: together they draw no frames of their own.
+TEST(ParticleSystem, StepsWithTheClock) {
+  const auto emitter = [] {
+    return Layouts::Build(R"(<particles src="fx_glow" rate="30" life="0.5 0.5" speed="40 40" updates="12"/>)");
+  };
+  const Ref<Node> first = emitter();
+  for (int frame = 0; frame < 7; ++frame) Stage::Step(1.0f / 60);
+  const Ref<Node> second = emitter();
+  DrawList last = BuildDrawList();
+  int changes = 0;
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    const double step = std::floor(Time::Now() * 12 + Time::Tolerance);
+    Stage::Step(1.0f / 60);
+    DrawList list = BuildDrawList();
+    const bool stepped = std::floor(Time::Now() * 12 + Time::Tolerance) != step;
+    EXPECT_EQ(list != last, stepped) << "frame " << frame;
+    changes += list != last ? 1 : 0;
+    last = std::move(list);
+  }
+  EXPECT_NEAR(changes, 24, 1);
+  first->DestroyNow();
+  second->DestroyNow();
 }
 
 TEST(TextField, EditsWithinItsLimit) {
