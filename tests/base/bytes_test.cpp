@@ -34,6 +34,18 @@ TEST(Crypto, Base64RefusesOtherText) {
   for (const char* text : {"YWJ", "YW*j", "YQ==YQ==", "YWJj-"}) EXPECT_FALSE(Crypto::FromBase64(text)) << text;
 }
 
+// Every length comes back; text with white space or stray bits in its last group reads as it always did.
+TEST(Crypto, Base64ReadsEveryLengthAndTheTextItAlwaysRead) {
+  std::string bytes;
+  for (int length = 0; length < 300; ++length) {
+    EXPECT_EQ(Crypto::FromBase64(Crypto::ToBase64(bytes)), bytes) << length;
+    bytes.push_back(static_cast<char>(length * 97 + 13));
+  }
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+      {"YWJj\nZGVm", "abcdef"}, {"YW Jj", "abc"}, {"YR==", "a"}, {"YWK=", "ab"}, {"YWJj\n", "abc"}, {"\tYWJj", "abc"}};
+  for (const auto& [text, read] : cases) EXPECT_EQ(Crypto::FromBase64(text), read) << text;
+}
+
 TEST(Compression, RefusesCutAndOversizedStreams) {
   const std::string bytes(200'000, 'x');
   const std::string stream = Deflate(bytes);
