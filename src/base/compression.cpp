@@ -3,7 +3,9 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "base/require.h"
 
@@ -96,17 +98,26 @@ std::optional<std::string> Inflate(std::string_view stream, size_t mostBytes) {
   state.avail_in = static_cast<uInt>(stream.size());
   if (inflateInit(&state) != Z_OK) return std::nullopt;
 
-  std::string bytes;
-  std::array<char, 1 << 16> chunk;
+  // Inflated in place, into room for four times the stream that doubles when it is full, up to one byte past the most,
+  // rather than copied a piece at a time out of a buffer into a string that grows by pieces.
+  const size_t room = mostBytes == SIZE_MAX ? mostBytes : mostBytes + 1;
+  std::string bytes(std::min(room, std::max<size_t>(stream.size() * 4, size_t{1} << 16)), '\0');
+  size_t used = 0;
   int status = Z_OK;
-  while (status == Z_OK && bytes.size() <= mostBytes) {
-    state.next_out = reinterpret_cast<Bytef*>(chunk.data());
-    state.avail_out = chunk.size();
+  while (status == Z_OK) {
+    if (used == bytes.size()) {
+      if (used == room) break;
+      bytes.resize(std::min(room, bytes.size() * 2));
+    }
+    const auto free = static_cast<uInt>(std::min<size_t>(bytes.size() - used, UINT32_MAX));
+    state.next_out = reinterpret_cast<Bytef*>(bytes.data() + used);
+    state.avail_out = free;
     status = inflate(&state, Z_NO_FLUSH);
-    bytes.append(chunk.data(), chunk.size() - state.avail_out);
+    used += free - state.avail_out;
   }
   inflateEnd(&state);
-  if (status != Z_STREAM_END || bytes.size() > mostBytes) return std::nullopt;
+  if (status != Z_STREAM_END || used > mostBytes) return std::nullopt;
+  bytes.resize(used);
   return bytes;
 }
 
