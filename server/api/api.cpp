@@ -65,6 +65,7 @@ std::chrono::duration<double> RefillTime(const TryLimits& tries) {
 
 Api::Api(const Settings& settings)
     : game(GameData::Load(settings.contentFolder)),
+      masterReplies(game),
       newAccountKind(settings.newAccountKind),
       store(settings.dataFolder),
       dice(settings.seed.value_or(std::hash<std::string>()(NewKey()))),
@@ -77,6 +78,8 @@ Api::Api(const Settings& settings)
     add(routes);
   }
   if (settings.debugEndpoints) AddDebugEndpoints(routes);
+  // The month's master is ready before the first login asks for it.
+  masterReplies.Prepare(DateTime::Now());
 }
 
 std::optional<std::string> Api::Handle(const std::string& path, const std::string& authorization,
@@ -135,7 +138,16 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
         uint64_t& seen;
         ~Seen() { seen = work.Seen(); }
       } after{work, seen};
-      Call call{game, work, dice, newAccountKind, DateTime::Now(), allowances, address, prepared, newAccountCounted};
+      Call call{.game = game,
+                .masterReplies = masterReplies,
+                .store = work,
+                .dice = dice,
+                .newAccountKind = newAccountKind,
+                .now = DateTime::Now(),
+                .allowances = allowances,
+                .address = address,
+                .prepared = prepared,
+                .newAccountCounted = newAccountCounted};
       try {
         return ApplyOnce(route, path, header, body, call);
       } catch (const HashNeeded& needed) {
@@ -190,7 +202,7 @@ std::string Api::DescribeHoldings() {
   UnitOfWork work(store);
   const std::vector<int> newest = work.NewestAccountIds(1);
   if (newest.empty()) return "";
-  Call call{game, work, dice, newAccountKind, DateTime::Now(), allowances};
+  Call call{game, masterReplies, work, dice, newAccountKind, DateTime::Now(), allowances};
   // Only looked at, so that its player's requests need not wait while the disk is.
   call.account = Deref(work.Read(newest.front()), "the newest account");
   RecoverStamina(call);  // Only in this copy.

@@ -46,6 +46,7 @@ class Api {
                         const std::string& body, Call& call);
 
   const GameData game;
+  MasterReplies masterReplies;
   const AccountKind newAccountKind;
   Routes routes;
   Store store;

@@ -124,9 +124,7 @@ void Login(Call& call, const LoginRequestDto& request, LoginResponseDto& reply) 
 std::string GetMaster(Call& call, const std::string& body) {
   GetMasterRequestDto request;
   ReadRequest(body, Slot(&request));
-  GetMasterResponseDto reply = call.game.MasterAt(call.now);
-  reply.serverTime = call.now.ToString();
-  return EncodeMasterReply(reply);
+  return call.masterReplies.BodyAt(call.now);
 }
 
 std::string RefuseMaster(const CommonResponseDto& refusal) { return EncodeMasterReply({refusal}); }

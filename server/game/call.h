@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include "server/game/allowance.h"
+#include "server/game/master_replies.h"
 
 #include "server/store/unit_of_work.h"
 
@@ -34,6 +35,7 @@ struct Call {
   std::string NewSalt() const;
 
   const GameData& game;
+  MasterReplies& masterReplies;  // Shared by all requests.
   UnitOfWork& store;
   std::atomic<uint64_t>& dice;  // Shared by all requests.
   AccountKind newAccountKind;

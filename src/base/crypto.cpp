@@ -5,6 +5,8 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "base/require.h"
@@ -49,6 +51,53 @@ std::optional<std::string> RunCipher(bool encrypt, std::string_view key, std::st
                     EVP_CipherFinal_ex(context, Out(output) + written, &written) &&
                     (!encrypt || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, TagSize, tag.data()));
   return done ? std::optional(std::move(output)) : std::nullopt;
+}
+
+constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Each character's place in the alphabet, and -1 for every other.
+constexpr std::array<int8_t, 256> Base64Places = [] {
+  std::array<int8_t, 256> places{};
+  places.fill(-1);
+  for (size_t place = 0; place < Base64Alphabet.size(); ++place)
+    places[static_cast<unsigned char>(Base64Alphabet[place])] = static_cast<int8_t>(place);
+  return places;
+}();
+
+// Text as every encoder writes it (whole groups of the alphabet, padding only at the end, no stray bits in the last
+// group) is read here, several times faster than OpenSSL reads it, and to the same bytes. Anything else is left to
+// OpenSSL, which takes white space and stray bits, so that no text reads otherwise than it did.
+std::optional<std::string> FromPlainBase64(std::string_view text) {
+  if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+  const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+  std::string bytes(text.size() / 4 * 3 - padding, '\0');
+  const auto place = [&](size_t index) -> int32_t { return Base64Places[static_cast<unsigned char>(text[index])]; };
+  // A character outside the alphabet has the sign bit, which the OR keeps.
+  int32_t strays = 0;
+  const size_t whole = text.size() / 4 - (padding ? 1 : 0);
+  char* out = bytes.data();
+  for (size_t group = 0; group < whole; ++group, out += 3) {
+    const size_t at = group * 4;
+    const int32_t a = place(at), b = place(at + 1), c = place(at + 2), d = place(at + 3);
+    strays |= a | b | c | d;
+    const uint32_t value = static_cast<uint32_t>(a) << 18 | static_cast<uint32_t>(b) << 12 |
+                           static_cast<uint32_t>(c) << 6 | static_cast<uint32_t>(d);
+    out[0] = static_cast<char>(value >> 16);
+    out[1] = static_cast<char>(value >> 8);
+    out[2] = static_cast<char>(value);
+  }
+  if (padding) {
+    const size_t at = whole * 4;
+    const int32_t a = place(at), b = place(at + 1), c = padding == 1 ? place(at + 2) : 0;
+    strays |= a | b | c;
+    const uint32_t value =
+        static_cast<uint32_t>(a) << 18 | static_cast<uint32_t>(b) << 12 | static_cast<uint32_t>(c) << 6;
+    if (strays < 0 || (value & (padding == 2 ? 0xffff : 0xff)) != 0) return std::nullopt;
+    out[0] = static_cast<char>(value >> 16);
+    if (padding == 1) out[1] = static_cast<char>(value >> 8);
+  }
+  if (strays < 0) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace
@@ -103,6 +152,7 @@ std::string ToBase64(std::string_view bytes) {
 }
 
 std::optional<std::string> FromBase64(std::string_view text) {
+  if (std::optional<std::string> plain = FromPlainBase64(text)) return plain;
   if (text.find('-') != std::string_view::npos) return std::nullopt;  // OpenSSL would take it for the end of the text.
   const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(),
                                                                                 EVP_ENCODE_CTX_free);

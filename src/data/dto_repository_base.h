@@ -133,6 +133,7 @@ class DtoRepositoryBase : public SingletonBase<RepositoryType> {
     for (bool madeNow = false;; madeNow = true) {
       if (index.madeAt != changes->count) {
         index.rows.clear();
+        index.rows.reserve(list->size());
         for (const Row& row : *list) index.rows[std::tuple((*row).*Fields...)].push_back(row);
         index.madeAt = changes->count;
       }

@@ -34,12 +34,52 @@ TEST(Crypto, Base64RefusesOtherText) {
   for (const char* text : {"YWJ", "YW*j", "YQ==YQ==", "YWJj-"}) EXPECT_FALSE(Crypto::FromBase64(text)) << text;
 }
 
+// Every length comes back; text with white space or stray bits in its last group reads as it always did.
+TEST(Crypto, Base64ReadsEveryLengthAndTheTextItAlwaysRead) {
+  std::string bytes;
+  for (int length = 0; length < 300; ++length) {
+    EXPECT_EQ(Crypto::FromBase64(Crypto::ToBase64(bytes)), bytes) << length;
+    bytes.push_back(static_cast<char>(length * 97 + 13));
+  }
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+      {"YWJj\nZGVm", "abcdef"}, {"YW Jj", "abc"}, {"YR==", "a"}, {"YWK=", "ab"}, {"YWJj\n", "abc"}, {"\tYWJj", "abc"}};
+  for (const auto& [text, read] : cases) EXPECT_EQ(Crypto::FromBase64(text), read) << text;
+}
+
 TEST(Compression, RefusesCutAndOversizedStreams) {
   const std::string bytes(200'000, 'x');
   const std::string stream = Deflate(bytes);
   EXPECT_EQ(Inflate(stream), bytes);
   EXPECT_FALSE(Inflate(stream.substr(0, stream.size() - 1)));
   EXPECT_FALSE(Inflate(stream, 100'000));
+}
+
+// A head deflated once and tails deflated on their own make one stream of both, whatever the lengths; and the head
+// ends where a group of three bytes ends, empty blocks added where the flush alone does not.
+TEST(Compression, AHeadAndATailDeflatedApartInflateAsOne) {
+  std::string noise;
+  for (uint32_t state = 1; noise.size() < 300'000;) {
+    state = state * 1'103'515'245 + 12'345;
+    noise.push_back(static_cast<char>(state >> 24));
+  }
+  const std::string text = std::string(5'000, 'a') + "some words, some words, and some more words";
+  bool padded = false;
+  for (const std::string& head : {std::string(), text.substr(0, 1), text.substr(0, 2), text, noise}) {
+    // Tails of a few bytes, and one whose blocks fill more than the deflater's buffer.
+    for (const int cut : {0, 1, 2, 3, 40}) {
+      const std::string tail =
+          text.substr(text.size() - static_cast<size_t>(cut)) + (cut == 40 ? noise.substr(0, 100'000) : "");
+      const DeflatedHead flushed = DeflateHead(head);
+      const DeflatedHead grouped = DeflateHead(head, 3);
+      padded = padded || flushed.stream.size() % 3 != 0;
+      EXPECT_EQ(grouped.stream.size() % 3, 0u);
+      EXPECT_EQ(Inflate(flushed.stream + DeflateTail(flushed.checksum, tail)), head + tail);
+      EXPECT_EQ(Inflate(grouped.stream + DeflateTail(grouped.checksum, tail)), head + tail);
+      // The checksum is the whole stream's.
+      EXPECT_FALSE(Inflate(grouped.stream + DeflateTail(grouped.checksum ^ 1, tail)));
+    }
+  }
+  EXPECT_TRUE(padded);
 }
 
 // A disk that takes no more than a few bytes more, as a full one does.

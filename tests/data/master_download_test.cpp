@@ -99,6 +99,25 @@ TEST(MasterDownload, ReadsABodyWrittenByHand) {
   EXPECT_EQ(reply.serverTime, "now");
 }
 
+// A reply encoded once, at any time: inside its layers lies the MessagePack of the reply with that time, wherever the
+// groups of Base64 fall in the bytes before the time and in the zlib stream's first piece.
+TEST(MasterDownload, AReplyEncodedOnceDecodesAtEachTimeAsTheReplyOfThatTime) {
+  GetMasterResponseDto reply = FullMasterReply();
+  reply.serverTime = "when it was encoded";
+  for (int longer = 0; longer < 6; ++longer) {
+    reply.masterCharacterDtoList.front().name += "x";
+    for (const std::string& error : {""s, "an error"s}) {
+      reply.errorData = error;
+      const MasterReplyEncoder encoder(reply);
+      for (const std::string& time : {""s, "2026-12-31 23:59:59"s, "2027-01-01 00:00:00"s, std::string(40, '9')}) {
+        GetMasterResponseDto timed = reply;
+        timed.serverTime = time;
+        EXPECT_EQ(UnwrapMessagePack(encoder.Encode(time)), PackPositional(timed)) << longer << error << time;
+      }
+    }
+  }
+}
+
 TEST(MasterDownload, ReplacesATableWholeButKeepsItWhenItsListIsEmpty) {
   const GetMasterResponseDto first = FullMasterReply();
   SaveMasterData(first);

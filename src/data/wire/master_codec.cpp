@@ -3,6 +3,7 @@
 #include "base/codec/message_pack.h"
 #include "base/compression.h"
 #include "base/crypto.h"
+#include "base/require.h"
 #include "data/wire/endpoints/master_dto.h"
 
 namespace Vantle {
@@ -12,6 +13,9 @@ namespace {
 // a run of one byte a thousandfold, so without a bound a body of a few dozen kilobytes could inflate to hundreds of
 // megabytes.
 constexpr size_t MostTextBytes = size_t{16} << 20;
+
+// Base64 writes three bytes as four characters and carries nothing to the next three.
+constexpr size_t Base64Group = 3;
 
 template <class T>
 T Decoded(std::optional<T> layer, const char* failure) {
@@ -25,6 +29,24 @@ std::string EncodeMasterReply(const GetMasterResponseDto& reply) { return WrapMe
 
 GetMasterResponseDto DecodeMasterReply(std::string_view body) {
   return Decoded(Unpack<std::optional<GetMasterResponseDto>>(UnwrapMessagePack(body)), "the body holds no reply");
+}
+
+MasterReplyEncoder::MasterReplyEncoder(const GetMasterResponseDto& reply) {
+  const std::string packed = PackPositional(reply);
+  packedAfter = PackPositional(reply.errorData);
+  const std::string timed = PackPositional(reply.serverTime) + packedAfter;
+  Require(packed.ends_with(timed), "the reply does not end with its time and its error");
+  const std::string_view before = std::string_view(packed).substr(0, packed.size() - timed.size());
+  const size_t whole = before.size() / Base64Group * Base64Group;
+  packedBefore = before.substr(whole);
+  const DeflatedHead head = DeflateHead(Crypto::ToBase64(before.substr(0, whole)), Base64Group);
+  headBody = Crypto::ToBase64(head.stream);
+  headChecksum = head.checksum;
+}
+
+std::string MasterReplyEncoder::Encode(const std::string& serverTime) const {
+  const std::string text = Crypto::ToBase64(packedBefore + PackPositional(serverTime) + packedAfter);
+  return headBody + Crypto::ToBase64(DeflateTail(headChecksum, text));
 }
 
 std::string WrapMessagePack(std::string_view packed) { return Crypto::ToBase64(Deflate(Crypto::ToBase64(packed))); }
