@@ -107,7 +107,14 @@ std::optional<std::string> Inflate(std::string_view stream, size_t mostBytes) {
   while (status == Z_OK) {
     if (used == bytes.size()) {
       if (used == room) break;
-      bytes.resize(std::min(room, bytes.size() * 2));
+      // Room reserved in a new string is what it asks for; a string that grows on its own may take twice that, past
+      // the bound.
+      const size_t size = std::min(room, bytes.size() * 2);
+      std::string grown;
+      grown.reserve(size);
+      grown.append(bytes, 0, used);
+      bytes = std::move(grown);  // The old room goes before the new is filled.
+      bytes.resize(size);
     }
     const auto free = static_cast<uInt>(std::min<size_t>(bytes.size() - used, UINT32_MAX));
     state.next_out = reinterpret_cast<Bytef*>(bytes.data() + used);

@@ -8,7 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+
 #include <csignal>
+#include <memory>
+#include <random>
 
 #include "base/compression.h"
 #include "base/crypto.h"
@@ -46,12 +50,64 @@ TEST(Crypto, Base64ReadsEveryLengthAndTheTextItAlwaysRead) {
   for (const auto& [text, read] : cases) EXPECT_EQ(Crypto::FromBase64(text), read) << text;
 }
 
+// The reader as it was before plain text got a reader of its own: OpenSSL's, refusing '-', which it would take for the
+// end of the text.
+std::optional<std::string> OpenSslFromBase64(std::string_view text) {
+  if (text.find('-') != std::string_view::npos) return std::nullopt;
+  const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(),
+                                                                                EVP_ENCODE_CTX_free);
+  EVP_DecodeInit(context.get());
+  std::string bytes(text.size() / 4 * 3 + 3, '\0');
+  const auto out = reinterpret_cast<unsigned char*>(bytes.data());
+  int body = 0, tail = 0;
+  if (EVP_DecodeUpdate(context.get(), out, &body, reinterpret_cast<const unsigned char*>(text.data()),
+                       static_cast<int>(text.size())) < 0 ||
+      EVP_DecodeFinal(context.get(), out + body, &tail) < 0) {
+    return std::nullopt;
+  }
+  bytes.resize(body + tail);
+  return bytes;
+}
+
+// Texts of every shape that the alphabet, padding, white space and strangers make, in the middle and at the end, read
+// as that reader read them, or are refused as it refused them.
+TEST(Crypto, Base64ReadsEveryTextAsOpenSslsReaderDid) {
+  const std::string characters{"AQgw+/==  \n\r\t-*\0\xff", 17};
+  std::mt19937 draws(7);
+  int read = 0;
+  for (int round = 0; round < 200'000; ++round) {
+    std::string text(draws() % 14, ' ');
+    for (char& character : text) character = characters[draws() % characters.size()];
+    // Mostly plain text with something at its end or in its middle.
+    if (round % 2 == 0) text = Crypto::ToBase64(std::string(draws() % 7, static_cast<char>(draws()))) + text;
+    const std::optional<std::string> expected = OpenSslFromBase64(text);
+    read += expected.has_value();
+    ASSERT_EQ(Crypto::FromBase64(text), expected) << testing::PrintToString(text);
+  }
+  EXPECT_GT(read, 10'000);
+}
+
 TEST(Compression, RefusesCutAndOversizedStreams) {
   const std::string bytes(200'000, 'x');
   const std::string stream = Deflate(bytes);
   EXPECT_EQ(Inflate(stream), bytes);
   EXPECT_FALSE(Inflate(stream.substr(0, stream.size() - 1)));
   EXPECT_FALSE(Inflate(stream, 100'000));
+}
+
+// The bound holds for the memory too: what is read into never takes more than the bound and the byte that shows the
+// stream goes past it, whether the stream fits, fills the bound exactly or would go far beyond it.
+TEST(Compression, InflatesIntoNoMoreRoomThanTheBound) {
+  for (const size_t size : {size_t{150'000}, size_t{262'144}, size_t{3'000'000}}) {
+    const std::string stream = Deflate(std::string(size, 'x'));
+    for (const size_t most : {size - 1, size, size + 1, size * 3 / 2}) {
+      const std::optional<std::string> bytes = Inflate(stream, most);
+      ASSERT_EQ(bytes.has_value(), size <= most) << size << " " << most;
+      if (bytes) {
+        EXPECT_LE(bytes->capacity(), most + 1) << size << " " << most;
+      }
+    }
+  }
 }
 
 // A head deflated once and tails deflated on their own make one stream of both, whatever the lengths; and the head

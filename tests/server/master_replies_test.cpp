@@ -25,14 +25,16 @@ class MasterRepliesTest : public testing::Test {
   MasterReplies replies{game};
 };
 
-// Over the seconds, the turn of a month with days of another count, a clock moved back, and a third month after the
-// two that are kept.
+// Over the seconds, the turn of a month with days of another count, a clock moved back, a third month after the two
+// that are kept, a leap day and the turn of a year.
 TEST_F(MasterRepliesTest, EachBodyHoldsTheTablesAndTheTimeOfItsMoment) {
   const DateTime lastOfJanuary = DateTime::FromLocal(2027, 1, 31, 23, 59, 58);
   const DateTime firstOfFebruary = DateTime::FromLocal(2027, 2, 1);
   replies.Prepare(lastOfJanuary);
   for (const DateTime now : {lastOfJanuary, lastOfJanuary.AddSeconds(1), firstOfFebruary, firstOfFebruary.AddSeconds(1),
-                             lastOfJanuary, DateTime::FromLocal(2027, 3, 15, 12), firstOfFebruary, lastOfJanuary}) {
+                             lastOfJanuary, DateTime::FromLocal(2027, 3, 15, 12), firstOfFebruary, lastOfJanuary,
+                             DateTime::FromLocal(2028, 2, 29, 23, 59, 59), DateTime::FromLocal(2028, 3, 1),
+                             DateTime::FromLocal(2027, 12, 31, 23, 59, 59), DateTime::FromLocal(2028, 1, 1)}) {
     EXPECT_TRUE(UnwrapMessagePack(replies.BodyAt(now)) == Packed(game, now)) << now.ToString();
   }
   const auto february = DecodeMasterReply(replies.BodyAt(firstOfFebruary));
