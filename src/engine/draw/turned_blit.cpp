@@ -135,19 +135,11 @@ __m128i BlendTwo(__m128i sums, __m128i tint, __m128i beneath) {
   return _mm_srli_epi16(_mm_adds_epu16(_mm_adds_epu16(kept, added), _mm_set1_epi16(128)), 8);
 }
 
-// Four pixels gathered corner by corner, those with `drawn` clear to be left as they are.
-struct FourPixels {
-  alignas(16) Uint32 texels[4][4];
-  alignas(16) uint32_t across[4];
-  alignas(16) uint32_t down[4];
-  alignas(16) uint32_t drawn[4];
-};
-
-void FilterFour(const FourPixels& four, const TintShares& shares, Uint32* pixels) {
+// Four pixels from their texels corner by corner and their weights, those with `drawn` clear left as they are.
+void FilterFour(const __m128i (&corners)[4], __m128i right, __m128i lower, __m128i drawn, const TintShares& shares,
+                Uint32* pixels) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i whole = _mm_set1_epi32(256);
-  const __m128i right = _mm_load_si128(reinterpret_cast<const __m128i*>(four.across));
-  const __m128i lower = _mm_load_si128(reinterpret_cast<const __m128i*>(four.down));
   const __m128i left = _mm_sub_epi32(whole, right);
   const __m128i upper = _mm_sub_epi32(whole, lower);
   const PixelPair share[4] = {SpreadShares(left, upper), SpreadShares(right, upper), SpreadShares(left, lower),
@@ -155,7 +147,7 @@ void FilterFour(const FourPixels& four, const TintShares& shares, Uint32* pixels
   __m128i sumsLow = zero;
   __m128i sumsHigh = zero;
   for (int corner = 0; corner < 4; ++corner) {
-    const __m128i texels = _mm_load_si128(reinterpret_cast<const __m128i*>(four.texels[corner]));
+    const __m128i texels = corners[corner];
     sumsLow = _mm_add_epi16(sumsLow, WeighCorner(_mm_unpacklo_epi8(texels, zero), share[corner].first));
     sumsHigh = _mm_add_epi16(sumsHigh, WeighCorner(_mm_unpackhi_epi8(texels, zero), share[corner].second));
   }
@@ -166,10 +158,78 @@ void FilterFour(const FourPixels& four, const TintShares& shares, Uint32* pixels
   const __m128i beneath = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
   const __m128i blended = _mm_packus_epi16(BlendTwo(sumsLow, tint, _mm_unpacklo_epi8(beneath, zero)),
                                            BlendTwo(sumsHigh, tint, _mm_unpackhi_epi8(beneath, zero)));
-  const __m128i mask = _mm_load_si128(reinterpret_cast<const __m128i*>(four.drawn));
-  const __m128i result = _mm_or_si128(_mm_and_si128(mask, _mm_or_si128(blended, _mm_set1_epi32(-0x1000000))),
-                                      _mm_andnot_si128(mask, beneath));
+  const __m128i result = _mm_or_si128(_mm_and_si128(drawn, _mm_or_si128(blended, _mm_set1_epi32(-0x1000000))),
+                                      _mm_andnot_si128(drawn, beneath));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), result);
+}
+// The picture as the vector path reads it, and where a pixel's point must fall to be drawn.
+struct PictureFrame {
+  const Uint32* texels;
+  int pitch, lastColumn, lastRow;
+  int lowX, highX, lowY, highY;  // In 65,536ths of a texel.
+};
+
+// Four 64-bit positions, two to a register, in 65,536ths of a texel.
+__m128i Coarse(__m128i pair01, __m128i pair23) {
+  const __m128i low01 = _mm_shuffle_epi32(_mm_srli_epi64(pair01, 16), _MM_SHUFFLE(3, 1, 2, 0));
+  const __m128i low23 = _mm_shuffle_epi32(_mm_srli_epi64(pair23, 16), _MM_SHUFFLE(3, 1, 2, 0));
+  return _mm_unpacklo_epi64(low01, low23);
+}
+
+__m128i Clamp(__m128i value, __m128i last) {
+  const __m128i above = _mm_andnot_si128(_mm_srai_epi32(value, 31), value);
+  const __m128i over = _mm_cmpgt_epi32(above, last);
+  return _mm_or_si128(_mm_and_si128(over, last), _mm_andnot_si128(over, above));
+}
+
+__m128i Inside(__m128i at, int low, int high) {
+  return _mm_and_si128(_mm_cmpgt_epi32(at, _mm_set1_epi32(low - 1)), _mm_cmpgt_epi32(_mm_set1_epi32(high), at));
+}
+
+// The texel column (or row) left of (or above) four points and the share of the next, out of 256.
+void Split(__m128i at, __m128i& whole, __m128i& share) {
+  const __m128i sample = _mm_sub_epi32(at, _mm_set1_epi32(32768));
+  whole = _mm_srai_epi32(sample, 16);
+  share = _mm_srli_epi32(
+      _mm_add_epi32(_mm_and_si128(_mm_srai_epi32(sample, 7), _mm_set1_epi32(0x1ff)), _mm_set1_epi32(1)), 1);
+}
+
+// Draws the four pixels whose points are given, two to a register, those past the edges repeating the edge.
+void DrawFour(const PictureFrame& frame, __m128i x01, __m128i x23, __m128i y01, __m128i y23, const TintShares& shares,
+              Uint32* pixels) {
+  const __m128i atX = Coarse(x01, x23);
+  const __m128i atY = Coarse(y01, y23);
+  const __m128i inside = _mm_and_si128(Inside(atX, frame.lowX, frame.highX), Inside(atY, frame.lowY, frame.highY));
+  if (_mm_movemask_epi8(inside) == 0) return;
+  __m128i column, line, across, down;
+  Split(atX, column, across);
+  Split(atY, line, down);
+  const __m128i one = _mm_set1_epi32(1);
+  const __m128i lastColumn = _mm_set1_epi32(frame.lastColumn);
+  const __m128i lastRow = _mm_set1_epi32(frame.lastRow);
+  const __m128i column0 = Clamp(column, lastColumn);
+  const __m128i column1 = Clamp(_mm_add_epi32(column, one), lastColumn);
+  const __m128i pitch = _mm_set1_epi32(frame.pitch);
+  const __m128i upper = _mm_madd_epi16(Clamp(line, lastRow), pitch);
+  const __m128i lower = _mm_madd_epi16(Clamp(_mm_add_epi32(line, one), lastRow), pitch);
+  alignas(16) int32_t offsets[4][4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(offsets[0]), _mm_add_epi32(upper, column0));
+  _mm_store_si128(reinterpret_cast<__m128i*>(offsets[1]), _mm_add_epi32(upper, column1));
+  _mm_store_si128(reinterpret_cast<__m128i*>(offsets[2]), _mm_add_epi32(lower, column0));
+  _mm_store_si128(reinterpret_cast<__m128i*>(offsets[3]), _mm_add_epi32(lower, column1));
+  __m128i corners[4];
+  __m128i alphas = _mm_setzero_si128();
+  for (int corner = 0; corner < 4; ++corner) {
+    const int32_t* at = offsets[corner];
+    corners[corner] = _mm_and_si128(
+        inside, _mm_set_epi32(static_cast<int>(frame.texels[at[3]]), static_cast<int>(frame.texels[at[2]]),
+                              static_cast<int>(frame.texels[at[1]]), static_cast<int>(frame.texels[at[0]])));
+    alphas = _mm_or_si128(alphas, corners[corner]);
+  }
+  // Nothing to add where all four texels are clear.
+  const __m128i drawn = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_srli_epi32(alphas, 24), _mm_setzero_si128()), inside);
+  if (_mm_movemask_epi8(drawn) == 0) return;
+  FilterFour(corners, across, down, drawn, shares, pixels);
 }
 #endif
 
@@ -193,7 +253,6 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPat
   const int64_t stepYy = ToFixed(sourceHeight * unit->by);
   const int64_t startX = ToFixed(sourceX + sourceWidth * (unit->ax * 0.5 + unit->bx * 0.5 + unit->cx));
   const int64_t startY = ToFixed(sourceY + sourceHeight * (unit->ay * 0.5 + unit->by * 0.5 + unit->cy));
-  // A pixel is drawn where its centre falls within the source.
   const int64_t lowX = ToFixed(sourceX);
   const int64_t highX = ToFixed(sourceX + sourceWidth);
   const int64_t lowY = ToFixed(sourceY);
@@ -213,42 +272,58 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPat
   // Kept apart from the surface, which the pixels written could otherwise alias.
   const auto* texels = static_cast<const Uint32*>(picture.pixels);
   const ptrdiff_t texelPitch = picture.pitch / 4;
+  // A pixel is drawn where its centre, to a 65,536th of a texel, falls within the source.
+  const auto coarse = [](int64_t position) { return static_cast<int>(position >> 16); };
+  const int coarseLowX = coarse(lowX);
+  const int coarseHighX = coarse(highX);
+  const int coarseLowY = coarse(lowY);
+  const int coarseHighY = coarse(highY);
   // The four texels round a pixel's point and their weights; false where the pixel is left as it is.
-  // The corners go `stride` apart, so that four pixels' can be gathered corner by corner.
-  const auto gather = [&](int64_t texelX, int64_t texelY, Uint32* corner, ptrdiff_t stride, uint32_t& across,
-                          uint32_t& down) {
-    if (texelX < lowX || texelX >= highX || texelY < lowY || texelY >= highY) return false;
+  const auto gather = [&](int64_t texelX, int64_t texelY, TexelCorners& corners) {
+    const int atX = coarse(texelX);
+    const int atY = coarse(texelY);
+    if (atX < coarseLowX || atX >= coarseHighX || atY < coarseLowY || atY >= coarseHighY) return false;
     const int64_t sampleX = texelX - Half;
     const int64_t sampleY = texelY - Half;
     const auto column = static_cast<int>(sampleX >> FractionBits);
     const auto line = static_cast<int>(sampleY >> FractionBits);
     // Those past the edges repeat the edge.
+    Uint32* corner = corners.texels;
     if (static_cast<unsigned>(column) < static_cast<unsigned>(lastColumn) &&
         static_cast<unsigned>(line) < static_cast<unsigned>(lastRow)) {
       const Uint32* upper = texels + line * texelPitch + column;
-      corner[0 * stride] = upper[0];
-      corner[1 * stride] = upper[1];
-      corner[2 * stride] = upper[texelPitch];
-      corner[3 * stride] = upper[texelPitch + 1];
+      corner[0] = upper[0];
+      corner[1] = upper[1];
+      corner[2] = upper[texelPitch];
+      corner[3] = upper[texelPitch + 1];
     } else {
       const int column0 = std::clamp(column, 0, lastColumn);
       const int column1 = std::clamp(column + 1, 0, lastColumn);
       const Uint32* upper = texels + std::clamp(line, 0, lastRow) * texelPitch;
       const Uint32* lower = texels + std::clamp(line + 1, 0, lastRow) * texelPitch;
-      corner[0 * stride] = upper[column0];
-      corner[1 * stride] = upper[column1];
-      corner[2 * stride] = lower[column0];
-      corner[3 * stride] = lower[column1];
+      corner[0] = upper[column0];
+      corner[1] = upper[column1];
+      corner[2] = lower[column0];
+      corner[3] = lower[column1];
     }
     // Nothing to add: the pixel would come out as it is.
-    if (((corner[0] | corner[stride] | corner[2 * stride] | corner[3 * stride]) >> 24) == 0) return false;
+    if (((corner[0] | corner[1] | corner[2] | corner[3]) >> 24) == 0) return false;
     // Out of 256, rounded: 256 gives the whole weight to the second texel.
-    across = ((static_cast<uint32_t>(sampleX >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
-    down = ((static_cast<uint32_t>(sampleY >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
+    corners.across = ((static_cast<uint32_t>(sampleX >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
+    corners.down = ((static_cast<uint32_t>(sampleY >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
     return true;
   };
 
-#ifndef VANTLE_FILTER_SSE2
+#ifdef VANTLE_FILTER_SSE2
+  // The vector path works out texel points in 32 bits and offsets in 16-bit products, which holds for pictures
+  // below 16,384 texels a side stepped by less than 4,096 texels a pixel.
+  constexpr int64_t Far = int64_t{4096} << FractionBits;
+  const bool fourAtOnce = path == FilterPath::Fastest && picture.w < 16384 && picture.h < 16384 && texelPitch < 16384 &&
+                          std::abs(stepXx) < Far && std::abs(stepYx) < Far && std::abs(lowX) < Far * 4 &&
+                          std::abs(highX) < Far * 4 && std::abs(lowY) < Far * 4 && std::abs(highY) < Far * 4;
+  const PictureFrame frame{
+      texels, static_cast<int>(texelPitch), lastColumn, lastRow, coarseLowX, coarseHighX, coarseLowY, coarseHighY};
+#else
   (void)path;
 #endif
   const auto left = static_cast<int>(area.x);
@@ -269,28 +344,27 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPat
     int64_t texelY = startY + stepYx * first + stepYy * y;
     int x = first;
 #ifdef VANTLE_FILTER_SSE2
-    if (path == FilterPath::Fastest) {
+    if (fourAtOnce && x + 4 <= end) {
+      __m128i x01 = _mm_set_epi64x(texelX + stepXx, texelX);
+      __m128i x23 = _mm_set_epi64x(texelX + 3 * stepXx, texelX + 2 * stepXx);
+      __m128i y01 = _mm_set_epi64x(texelY + stepYx, texelY);
+      __m128i y23 = _mm_set_epi64x(texelY + 3 * stepYx, texelY + 2 * stepYx);
+      const __m128i fourX = _mm_set1_epi64x(4 * stepXx);
+      const __m128i fourY = _mm_set1_epi64x(4 * stepYx);
       for (; x + 4 <= end; x += 4) {
-        FourPixels four;
-        bool any = false;
-        for (int pixel = 0; pixel < 4; ++pixel, texelX += stepXx, texelY += stepYx) {
-          const bool inside = gather(texelX, texelY, &four.texels[0][pixel], 4, four.across[pixel], four.down[pixel]);
-          if (!inside) {
-            for (auto& corner : four.texels) corner[pixel] = 0;
-            four.across[pixel] = four.down[pixel] = 0;
-          }
-          four.drawn[pixel] = inside ? ~uint32_t{0} : 0;
-          any = any || inside;
-        }
-        if (any) FilterFour(four, shares, row + x);
+        DrawFour(frame, x01, x23, y01, y23, shares, row + x);
+        x01 = _mm_add_epi64(x01, fourX);
+        x23 = _mm_add_epi64(x23, fourX);
+        y01 = _mm_add_epi64(y01, fourY);
+        y23 = _mm_add_epi64(y23, fourY);
       }
+      texelX = startX + stepXx * x + stepXy * y;
+      texelY = startY + stepYx * x + stepYy * y;
     }
 #endif
     for (; x < end; ++x, texelX += stepXx, texelY += stepYx) {
       TexelCorners corners;
-      if (gather(texelX, texelY, corners.texels, 1, corners.across, corners.down)) {
-        row[x] = FilterPortable(corners, shares, row[x]);
-      }
+      if (gather(texelX, texelY, corners)) row[x] = FilterPortable(corners, shares, row[x]);
     }
   }
 }
