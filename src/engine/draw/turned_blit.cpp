@@ -30,9 +30,11 @@ int64_t ToFixed(double value) { return std::llround(value * One); }
 
 // The pixel columns [first, last) of a row whose centres may map inside the unit square along one of its axes,
 // `start + step * (x + 0.5)`, widened by a pixel on each side so that rounding can only add columns, never lose one.
+// Along a row that the axis does not change, a row on the edge is kept whichever way its start rounds.
 std::pair<double, double> ColumnsInside(double start, double step) {
   constexpr double all = std::numeric_limits<double>::infinity();
-  if (step == 0) return start >= 0 && start < 1 ? std::pair{-all, all} : std::pair{all, -all};
+  constexpr double slack = 1e-6;
+  if (step == 0) return start > -slack && start < 1 + slack ? std::pair{-all, all} : std::pair{all, -all};
   double from = -start / step;
   double to = (1 - start) / step;
   if (from > to) std::swap(from, to);
@@ -247,12 +249,29 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPat
   const double sourceY = Source.y;
   const double sourceWidth = Source.width;
   const double sourceHeight = Source.height;
+  const double originX = sourceX + sourceWidth * (unit->ax * 0.5 + unit->bx * 0.5 + unit->cx);
+  const double originY = sourceY + sourceHeight * (unit->ay * 0.5 + unit->by * 0.5 + unit->cy);
+  const auto left = static_cast<int>(area.x);
+  const auto right = static_cast<int>(std::lround(area.Max().x));
+  const auto bottom = static_cast<int>(std::lround(area.Max().y));
+  // Every texel point worked out below, and each term of it, lies within this reach of the texel origin, so that it
+  // fits the fixed point. It is passed only by a picture turned so nearly edge-on that it is a small fraction of a
+  // pixel across, which is not drawn.
+  constexpr double Reach = 1 << 30;
+  const auto reach = [&](double origin, double across, double down) {
+    return std::abs(origin) + std::abs(across) * right + std::abs(down) * bottom;
+  };
+  if (!(reach(originX, sourceWidth * unit->ax, sourceWidth * unit->bx) < Reach) ||
+      !(reach(originY, sourceHeight * unit->ay, sourceHeight * unit->by) < Reach) ||
+      !(std::abs(sourceX) + std::abs(sourceWidth) < Reach) || !(std::abs(sourceY) + std::abs(sourceHeight) < Reach)) {
+    return;
+  }
   const int64_t stepXx = ToFixed(sourceWidth * unit->ax);
   const int64_t stepXy = ToFixed(sourceWidth * unit->bx);
   const int64_t stepYx = ToFixed(sourceHeight * unit->ay);
   const int64_t stepYy = ToFixed(sourceHeight * unit->by);
-  const int64_t startX = ToFixed(sourceX + sourceWidth * (unit->ax * 0.5 + unit->bx * 0.5 + unit->cx));
-  const int64_t startY = ToFixed(sourceY + sourceHeight * (unit->ay * 0.5 + unit->by * 0.5 + unit->cy));
+  const int64_t startX = ToFixed(originX);
+  const int64_t startY = ToFixed(originY);
   const int64_t lowX = ToFixed(sourceX);
   const int64_t highX = ToFixed(sourceX + sourceWidth);
   const int64_t lowY = ToFixed(sourceY);
@@ -326,9 +345,6 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPat
 #else
   (void)path;
 #endif
-  const auto left = static_cast<int>(area.x);
-  const auto right = static_cast<int>(std::lround(area.Max().x));
-  const auto bottom = static_cast<int>(std::lround(area.Max().y));
   for (int y = static_cast<int>(area.y); y < bottom; ++y) {
     // Only the span of the row that the picture can reach is visited.
     const double centre = static_cast<double>(y) + 0.5;

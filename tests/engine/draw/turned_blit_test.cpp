@@ -7,7 +7,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
+#include <utility>
 
 #include "engine/draw/surface.h"
 
@@ -158,6 +160,193 @@ TEST(TurnedBlit, GivesEachPixelTheSameHoweverTheTargetIsCut) {
     }
     ASSERT_EQ(std::memcmp(whole->pixels, pieces->pixels, static_cast<size_t>(whole->pitch * whole->h)), 0)
         << "round " << round;
+  }
+}
+
+// The floating-point blit that the integer one replaced, kept whole so that every pixel, edges included, can be held
+// against it.
+std::pair<double, double> ReferenceColumns(double start, double step) {
+  constexpr double all = std::numeric_limits<double>::infinity();
+  if (step == 0) return start >= 0 && start < 1 ? std::pair{-all, all} : std::pair{all, -all};
+  double from = -start / step;
+  double to = (1 - start) / step;
+  if (from > to) std::swap(from, to);
+  return {from - 0.5 - 1, to - 0.5 + 1};
+}
+
+void ReferenceDraw(const TurnedBlit& blit, SDL_Surface& picture, SDL_Surface& target) {
+  const auto toUnit = blit.Placement.Inverse();
+  const Rect area = blit.Placement.Bounds({0, 0, 1, 1})
+                        .Intersection(blit.Clip)
+                        .Intersection({0, 0, static_cast<float>(target.w), static_cast<float>(target.h)});
+  if (!toUnit || area.IsEmpty()) return;
+  const auto left = static_cast<int>(area.x);
+  const auto right = static_cast<int>(std::lround(area.Max().x));
+  const auto bottom = static_cast<int>(std::lround(area.Max().y));
+  for (int y = static_cast<int>(area.y); y < bottom; ++y) {
+    const double centre = static_cast<double>(y) + 0.5;
+    const auto alongX = ReferenceColumns(toUnit->yAxis.x * centre + toUnit->origin.x, toUnit->xAxis.x);
+    const auto alongY = ReferenceColumns(toUnit->yAxis.y * centre + toUnit->origin.y, toUnit->xAxis.y);
+    const double from = std::max({alongX.first, alongY.first, static_cast<double>(left)});
+    const double to = std::min({alongX.second, alongY.second, static_cast<double>(right)});
+    if (from >= to) continue;
+    for (auto x = static_cast<int>(std::floor(from)), end = static_cast<int>(std::ceil(to)); x < end; ++x) {
+      Uint32& pixel = PixelAt(target, x, y);
+      pixel = FilteredPixel(blit, picture, pixel, x, y);
+    }
+  }
+}
+
+Surface PictureOf(int width, int height, Uint32 seed, bool clear = false) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<Uint32> any;
+  Surface picture = CreateSurface(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Uint32 alpha = clear ? 0 : (x + y) % 3 == 0 ? 0xff : any(random) & 0xff;
+      PixelAt(*picture, x, y) = alpha << 24 | (any(random) & 0xffffff);
+    }
+  }
+  return picture;
+}
+
+TEST(TurnedBlit, DrawsEveryPixelAsTheFloatingPointBlitDid) {
+  struct Case {
+    const char* name;
+    Vec2 size;  // Of the picture, in texels.
+    Affine placement;
+    Color tint = Color::White;
+    BlendMode blend = BlendMode::Normal;
+    Rect clip{0, 0, 160, 120};
+    bool clear = false;
+    bool seen = true;  // Whether any pixel's centre falls within the picture.
+  };
+  const float turn = 1e-4f;
+  const Case cases[] = {
+      {"upright, whole pixels", {37, 23}, {{37, 0}, {0, 23}, {20, 30}}},
+      {"upright, half pixels", {37, 23}, {{37, 0}, {0, 23}, {20.5f, 30.5f}}},
+      {"a quarter turn", {37, 23}, {{0, 37}, {-23, 0}, {80, 10}}},
+      {"a half turn", {37, 23}, {{-37, 0}, {0, -23}, {90, 70}}},
+      {"all but upright",
+       {37, 23},
+       {{37 * std::cos(turn), 37 * std::sin(turn)}, {-23 * std::sin(turn), 23 * std::cos(turn)}, {20, 30}}},
+      {"all but a quarter turn",
+       {37, 23},
+       {{-37 * std::sin(turn), 37 * std::cos(turn)}, {-23 * std::cos(turn), -23 * std::sin(turn)}, {80, 10}}},
+      {"off the top left", {37, 23}, {{60, 20}, {-15, 40}, {-30, -25}}},
+      {"off the bottom right", {37, 23}, {{60, 20}, {-15, 40}, {130, 95}}},
+      {"cut by the clip",
+       {37, 23},
+       {{60, 20}, {-15, 40}, {40, 20}},
+       Color::White,
+       BlendMode::Normal,
+       {47.5f, 31, 30.25f, 40}},
+      {"blown up", {3, 2}, {{140, 30}, {-20, 90}, {15, 5}}},
+      {"shrunk", {400, 300}, {{40, 12}, {-9, 30}, {60, 40}}},
+      {"large", {1500, 1100}, {{150, 20}, {-14, 110}, {8, 2}}},
+      {"one texel wide", {1, 23}, {{30, 10}, {-5, 50}, {50, 30}}},
+      {"one texel", {1, 1}, {{30, 10}, {-5, 50}, {50, 30}}},
+      {"all clear", {37, 23}, {{60, 20}, {-15, 40}, {40, 20}}, Color::White, BlendMode::Normal, {0, 0, 160, 120}, true},
+      // A card halfway through a flip, far thinner than a pixel: a pixel spans millions of texels.
+      {"edge on",
+       {256, 256},
+       {{1e-6f, 0}, {0, 100}, {130.3f, 10}},
+       Color::White,
+       BlendMode::Normal,
+       {0, 0, 160, 120},
+       false,
+       false},
+      {"edge on and turned",
+       {256, 256},
+       {{7e-7f, 7e-7f}, {-70, 70}, {130.3f, 10}},
+       Color::White,
+       BlendMode::Normal,
+       {0, 0, 160, 120},
+       false,
+       false},
+      {"tinted past a whole", {37, 23}, {{60, 20}, {-15, 40}, {40, 20}}, {3, 1.5f, 0.5f, 2}},
+      {"without alpha", {37, 23}, {{60, 20}, {-15, 40}, {40, 20}}, {1, 1, 1, 0}},
+      {"added", {37, 23}, {{60, 20}, {-15, 40}, {40, 20}}, {2, 1, 0.7f, 0.8f}, BlendMode::Additive},
+  };
+  for (const Case& test : cases) {
+    const Surface picture = PictureOf(static_cast<int>(test.size.x), static_cast<int>(test.size.y), 3, test.clear);
+    const Surface backdrop = PictureOf(160, 120, 4);
+    for (int y = 0; y < backdrop->h; ++y) {
+      for (int x = 0; x < backdrop->w; ++x) PixelAt(*backdrop, x, y) |= 0xff000000;
+    }
+    TurnedBlit blit;
+    blit.Source = {0, 0, test.size.x, test.size.y};
+    blit.Placement = test.placement;
+    blit.Clip = test.clip;
+    blit.Tint = test.tint;
+    blit.Blend = test.blend;
+    const Surface drawn = AdoptSurface(SDL_DuplicateSurface(backdrop.get()));
+    const Surface expected = AdoptSurface(SDL_DuplicateSurface(backdrop.get()));
+    blit.Draw(*picture, *drawn);
+    ReferenceDraw(blit, *picture, *expected);
+    int changed = 0;
+    int apart = 0;
+    for (int y = 0; y < backdrop->h; ++y) {
+      for (int x = 0; x < backdrop->w; ++x) {
+        changed += PixelAt(*expected, x, y) != PixelAt(*backdrop, x, y) ? 1 : 0;
+        // Where a centre falls on an edge, rounding decides; the seams are tried below.
+        if (IsOnEdge(blit, x, y)) continue;
+        const int difference = LargestChannelDifference(PixelAt(*drawn, x, y), PixelAt(*expected, x, y));
+        if (difference > 1 && apart++ < 3) {
+          ADD_FAILURE() << test.name << " at " << x << "," << y << std::hex << ": drew " << PixelAt(*drawn, x, y)
+                        << " for " << PixelAt(*expected, x, y) << " over " << PixelAt(*backdrop, x, y);
+        }
+      }
+    }
+    EXPECT_EQ(apart, 0) << test.name;
+    const bool shows = test.seen && !test.clear && test.tint.a > 0;
+    EXPECT_EQ(changed > 0, shows) << test.name;
+  }
+}
+
+// Pictures laid edge to edge, as a panel's pieces are, meet without a gap or a doubled pixel, even where the seam runs
+// through pixel centres.
+TEST(TurnedBlit, CoversEachPixelOnceWherePicturesMeet) {
+  const Affine firsts[] = {
+      {{20, 0}, {0, 20}, {10.5f, 10.5f}},    // Upright, on half pixels.
+      {{0, 20}, {-20, 0}, {50.5f, 10.5f}},   // A quarter turn.
+      {{-20, 0}, {0, -20}, {50.5f, 50.5f}},  // A half turn.
+      {{10, 10}, {-10, 10}, {30.5f, 4.5f}},  // An eighth, its seams through the centres of a diagonal.
+      {{-20, 0}, {0, 20}, {50.5f, 10.5f}},   // Mirrored.
+  };
+  const Surface picture = CreateSurface(20, 20);
+  SDL_FillRect(picture.get(), nullptr, 0xffffffff);
+  for (const Affine& first : firsts) {
+    const Surface target = CreateSurface(64, 64);
+    SDL_FillRect(target.get(), nullptr, 0xff000000);
+    TurnedBlit blit;
+    blit.Source = {0, 0, 20, 20};
+    blit.Clip = {0, 0, 64, 64};
+    blit.Tint = {0.25f, 0.25f, 0.25f, 1};
+    blit.Blend = BlendMode::Additive;
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+      blit.Placement = first;
+      blit.Placement.origin += first.xAxis * offset.x + first.yAxis * offset.y;
+      blit.Draw(*picture, *target);
+    }
+    // The four as one picture twice as large.
+    TurnedBlit whole = blit;
+    whole.Placement = {first.xAxis * 2, first.yAxis * 2, first.origin};
+    int covered = 0;
+    for (int y = 0; y < target->h; ++y) {
+      for (int x = 0; x < target->w; ++x) {
+        const Uint32 level = PixelAt(*target, x, y) & 0xff;
+        ASSERT_TRUE(level == 0 || level == 64)
+            << "at " << x << "," << y << " for the placement along " << first.xAxis.x << "," << first.xAxis.y;
+        if (IsOnEdge(whole, x, y)) continue;
+        const Vec2 at = whole.Placement.Inverse()->Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+        const bool inside = at.x >= 0 && at.x < 1 && at.y >= 0 && at.y < 1;
+        ASSERT_EQ(level == 64, inside) << "at " << x << "," << y << " for the placement along " << first.xAxis.x << ","
+                                       << first.xAxis.y;
+        covered += inside ? 1 : 0;
+      }
+    }
+    EXPECT_GT(covered, 600);
   }
 }
 
