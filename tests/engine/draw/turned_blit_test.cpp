@@ -284,6 +284,10 @@ TEST(TurnedBlit, DrawsEveryPixelAsTheFloatingPointBlitDid) {
     const Surface expected = AdoptSurface(SDL_DuplicateSurface(backdrop.get()));
     blit.Draw(*picture, *drawn);
     ReferenceDraw(blit, *picture, *expected);
+    const Surface portable = AdoptSurface(SDL_DuplicateSurface(backdrop.get()));
+    blit.Draw(*picture, *portable, FilterPath::Portable);
+    EXPECT_EQ(std::memcmp(drawn->pixels, portable->pixels, static_cast<size_t>(drawn->pitch * drawn->h)), 0)
+        << test.name << ": the portable path drew other pixels";
     int changed = 0;
     int apart = 0;
     for (int y = 0; y < backdrop->h; ++y) {
