@@ -8,6 +8,11 @@
 #include <limits>
 #include <optional>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VANTLE_FILTER_SSE2 1
+#endif
+
 namespace Vantle {
 namespace {
 
@@ -22,12 +27,6 @@ const Uint32* RowOf(const SDL_Surface& surface, int y) {
 }
 
 int64_t ToFixed(double value) { return std::llround(value * One); }
-
-// 0 to 256, so that an opaque texel weighs a whole.
-uint32_t AlphaOf(Uint32 texel) {
-  const uint32_t alpha = texel >> 24;
-  return alpha + (alpha >> 7);
-}
 
 // The pixel columns [first, last) of a row whose centres may map inside the unit square along one of its axes,
 // `start + step * (x + 0.5)`, widened by a pixel on each side so that rounding can only add columns, never lose one.
@@ -61,9 +60,184 @@ std::optional<Unmapping> Unmap(const Affine& placement) {
                    -c / determinant, a / determinant,  (c * ox - a * oy) / determinant};
 }
 
+// The filter works in 16-bit numbers, so that the same sums run on the plain path and four pixels at a time on the
+// vector one, to the bit:
+// - a texel's colour is weighed by its alpha out of 256, its alpha lane by 255, giving at most 65,280;
+// - each of the four texels has a bilinear share out of 32,768 (the product of its 8-bit weights, halved, and never
+//   above 32,767), and a channel's sum is the sum of the four products' high halves, at most 32,640;
+// - doubled, the sums are taken by the tint (or, for the alpha lane, the opacity) out of 65,536, giving what the
+//   picture adds to each channel and its coverage, both in 256ths of a level;
+// - what the pixel beneath keeps is its value less its share by the coverage; the sum is rounded to a level.
+struct TexelCorners {
+  Uint32 texels[4];  // Upper left, upper right, lower left, lower right.
+  uint32_t across;   // 0 to 256, the share of the right-hand texels.
+  uint32_t down;     // 0 to 256, the share of the lower ones.
+};
+
+// The tint's shares of the blue, green, red and alpha lanes, out of 65,536 and never above 65,535.
+struct TintShares {
+  uint16_t lanes[4];
+};
+
+uint32_t CornerShare(uint32_t along, uint32_t across) { return std::min<uint32_t>(along * across >> 1, 32767); }
+
+Uint32 FilterPortable(const TexelCorners& corners, const TintShares& shares, Uint32 beneath) {
+  const uint32_t across = corners.across;
+  const uint32_t down = corners.down;
+  const uint32_t share[4] = {CornerShare(256 - across, 256 - down), CornerShare(across, 256 - down),
+                             CornerShare(256 - across, down), CornerShare(across, down)};
+  uint32_t sums[4] = {};
+  for (int corner = 0; corner < 4; ++corner) {
+    const Uint32 texel = corners.texels[corner];
+    const uint32_t alpha = texel >> 24;
+    const uint32_t weight = alpha + (alpha >> 7);
+    for (int lane = 0; lane < 3; ++lane) sums[lane] += (texel >> (8 * lane) & 0xff) * weight * share[corner] >> 16;
+    sums[3] += 255 * weight * share[corner] >> 16;
+  }
+  uint32_t added[4];
+  for (int lane = 0; lane < 4; ++lane) added[lane] = (sums[lane] << 1) * shares.lanes[lane] >> 16;
+  Uint32 result = 0xff000000;
+  for (int lane = 0; lane < 3; ++lane) {
+    const uint32_t below = beneath >> (8 * lane) & 0xff;
+    const uint32_t kept = (below << 8) - ((below * 257 * added[3]) >> 16);
+    const uint32_t value = std::min<uint32_t>(std::min<uint32_t>(kept + added[lane], 65535) + 128, 65535) >> 8;
+    result |= value << (8 * lane);
+  }
+  return result;
+}
+
+#ifdef VANTLE_FILTER_SSE2
+// Two pixels' worth of one corner: each pixel's shares in four lanes, and its texels.
+__m128i WeighCorner(__m128i texels, __m128i share) {
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xff), 0xff);
+  const __m128i weight = _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7));
+  const __m128i colour = _mm_or_si128(_mm_and_si128(texels, _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1)),
+                                      _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+  return _mm_mulhi_epu16(_mm_mullo_epi16(colour, weight), share);
+}
+
+struct PixelPair {
+  __m128i first, second;
+};
+
+// The four pixels' shares of one corner, as two registers of two pixels each, every pixel's share in its four lanes.
+PixelPair SpreadShares(__m128i along, __m128i across) {
+  const __m128i product = _mm_srli_epi32(_mm_madd_epi16(along, across), 1);
+  const __m128i packed = _mm_packs_epi32(product, product);
+  const __m128i doubled = _mm_unpacklo_epi16(packed, packed);
+  return {_mm_unpacklo_epi32(doubled, doubled), _mm_unpackhi_epi32(doubled, doubled)};
+}
+
+// Two pixels blended onto those beneath, in 16-bit lanes.
+__m128i BlendTwo(__m128i sums, __m128i tint, __m128i beneath) {
+  const __m128i added = _mm_mulhi_epu16(_mm_slli_epi16(sums, 1), tint);
+  const __m128i coverage = _mm_shufflehi_epi16(_mm_shufflelo_epi16(added, 0xff), 0xff);
+  const __m128i below = _mm_or_si128(beneath, _mm_slli_epi16(beneath, 8));
+  const __m128i kept = _mm_sub_epi16(_mm_slli_epi16(beneath, 8), _mm_mulhi_epu16(below, coverage));
+  return _mm_srli_epi16(_mm_adds_epu16(_mm_adds_epu16(kept, added), _mm_set1_epi16(128)), 8);
+}
+
+// Four pixels from their texels corner by corner and their weights, those with `drawn` clear left as they are.
+void FilterFour(const __m128i (&corners)[4], __m128i right, __m128i lower, __m128i drawn, const TintShares& shares,
+                Uint32* pixels) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i whole = _mm_set1_epi32(256);
+  const __m128i left = _mm_sub_epi32(whole, right);
+  const __m128i upper = _mm_sub_epi32(whole, lower);
+  const PixelPair share[4] = {SpreadShares(left, upper), SpreadShares(right, upper), SpreadShares(left, lower),
+                              SpreadShares(right, lower)};
+  __m128i sumsLow = zero;
+  __m128i sumsHigh = zero;
+  for (int corner = 0; corner < 4; ++corner) {
+    const __m128i texels = corners[corner];
+    sumsLow = _mm_add_epi16(sumsLow, WeighCorner(_mm_unpacklo_epi8(texels, zero), share[corner].first));
+    sumsHigh = _mm_add_epi16(sumsHigh, WeighCorner(_mm_unpackhi_epi8(texels, zero), share[corner].second));
+  }
+  const __m128i tint = _mm_set_epi16(static_cast<short>(shares.lanes[3]), static_cast<short>(shares.lanes[2]),
+                                     static_cast<short>(shares.lanes[1]), static_cast<short>(shares.lanes[0]),
+                                     static_cast<short>(shares.lanes[3]), static_cast<short>(shares.lanes[2]),
+                                     static_cast<short>(shares.lanes[1]), static_cast<short>(shares.lanes[0]));
+  const __m128i beneath = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  const __m128i blended = _mm_packus_epi16(BlendTwo(sumsLow, tint, _mm_unpacklo_epi8(beneath, zero)),
+                                           BlendTwo(sumsHigh, tint, _mm_unpackhi_epi8(beneath, zero)));
+  const __m128i result = _mm_or_si128(_mm_and_si128(drawn, _mm_or_si128(blended, _mm_set1_epi32(-0x1000000))),
+                                      _mm_andnot_si128(drawn, beneath));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), result);
+}
+// The picture as the vector path reads it, and where a pixel's point must fall to be drawn.
+struct PictureFrame {
+  const Uint32* texels;
+  int pitch, lastColumn, lastRow;
+  int lowX, highX, lowY, highY;  // In 65,536ths of a texel.
+};
+
+// Four 64-bit positions, two to a register, in 65,536ths of a texel.
+__m128i Coarse(__m128i pair01, __m128i pair23) {
+  const __m128i low01 = _mm_shuffle_epi32(_mm_srli_epi64(pair01, 16), _MM_SHUFFLE(3, 1, 2, 0));
+  const __m128i low23 = _mm_shuffle_epi32(_mm_srli_epi64(pair23, 16), _MM_SHUFFLE(3, 1, 2, 0));
+  return _mm_unpacklo_epi64(low01, low23);
+}
+
+__m128i Clamp(__m128i value, __m128i last) {
+  const __m128i above = _mm_andnot_si128(_mm_srai_epi32(value, 31), value);
+  const __m128i over = _mm_cmpgt_epi32(above, last);
+  return _mm_or_si128(_mm_and_si128(over, last), _mm_andnot_si128(over, above));
+}
+
+__m128i Inside(__m128i at, int low, int high) {
+  return _mm_and_si128(_mm_cmpgt_epi32(at, _mm_set1_epi32(low - 1)), _mm_cmpgt_epi32(_mm_set1_epi32(high), at));
+}
+
+// The texel column (or row) left of (or above) four points and the share of the next, out of 256.
+void Split(__m128i at, __m128i& whole, __m128i& share) {
+  const __m128i sample = _mm_sub_epi32(at, _mm_set1_epi32(32768));
+  whole = _mm_srai_epi32(sample, 16);
+  share = _mm_srli_epi32(
+      _mm_add_epi32(_mm_and_si128(_mm_srai_epi32(sample, 7), _mm_set1_epi32(0x1ff)), _mm_set1_epi32(1)), 1);
+}
+
+// Draws the four pixels whose points are given, two to a register, those past the edges repeating the edge.
+void DrawFour(const PictureFrame& frame, __m128i x01, __m128i x23, __m128i y01, __m128i y23, const TintShares& shares,
+              Uint32* pixels) {
+  const __m128i atX = Coarse(x01, x23);
+  const __m128i atY = Coarse(y01, y23);
+  const __m128i inside = _mm_and_si128(Inside(atX, frame.lowX, frame.highX), Inside(atY, frame.lowY, frame.highY));
+  if (_mm_movemask_epi8(inside) == 0) return;
+  __m128i column, line, across, down;
+  Split(atX, column, across);
+  Split(atY, line, down);
+  const __m128i one = _mm_set1_epi32(1);
+  const __m128i lastColumn = _mm_set1_epi32(frame.lastColumn);
+  const __m128i lastRow = _mm_set1_epi32(frame.lastRow);
+  const __m128i column0 = Clamp(column, lastColumn);
+  const __m128i column1 = Clamp(_mm_add_epi32(column, one), lastColumn);
+  const __m128i pitch = _mm_set1_epi32(frame.pitch);
+  const __m128i upper = _mm_madd_epi16(Clamp(line, lastRow), pitch);
+  const __m128i lower = _mm_madd_epi16(Clamp(_mm_add_epi32(line, one), lastRow), pitch);
+  alignas(16) int32_t offsets[4][4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(offsets[0]), _mm_add_epi32(upper, column0));
+  _mm_store_si128(reinterpret_cast<__m128i*>(offsets[1]), _mm_add_epi32(upper, column1));
+  _mm_store_si128(reinterpret_cast<__m128i*>(offsets[2]), _mm_add_epi32(lower, column0));
+  _mm_store_si128(reinterpret_cast<__m128i*>(offsets[3]), _mm_add_epi32(lower, column1));
+  __m128i corners[4];
+  __m128i alphas = _mm_setzero_si128();
+  for (int corner = 0; corner < 4; ++corner) {
+    const int32_t* at = offsets[corner];
+    corners[corner] = _mm_and_si128(
+        inside, _mm_set_epi32(static_cast<int>(frame.texels[at[3]]), static_cast<int>(frame.texels[at[2]]),
+                              static_cast<int>(frame.texels[at[1]]), static_cast<int>(frame.texels[at[0]])));
+    alphas = _mm_or_si128(alphas, corners[corner]);
+  }
+  // Nothing to add where all four texels are clear.
+  const __m128i drawn = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_srli_epi32(alphas, 24), _mm_setzero_si128()), inside);
+  if (_mm_movemask_epi8(drawn) == 0) return;
+  FilterFour(corners, across, down, drawn, shares, pixels);
+}
+#endif
+
 }  // namespace
 
-void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target) const {
+void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPath path) const {
   const auto unit = Unmap(Placement);
   const Rect area = Placement.Bounds({0, 0, 1, 1})
                         .Intersection(Clip)
@@ -98,84 +272,79 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target) const {
   const int64_t stepYy = ToFixed(sourceHeight * unit->by);
   const int64_t startX = ToFixed(originX);
   const int64_t startY = ToFixed(originY);
-  // A pixel is drawn where its centre falls within the source.
   const int64_t lowX = ToFixed(sourceX);
   const int64_t highX = ToFixed(sourceX + sourceWidth);
   const int64_t lowY = ToFixed(sourceY);
   const int64_t highY = ToFixed(sourceY + sourceHeight);
 
-  // Out of 4,096.
-  const auto weight = [](float value) {
-    return static_cast<uint64_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 4096));
+  const auto share = [](float value) {
+    return static_cast<uint16_t>(std::min(std::lround(std::clamp(value, 0.0f, 1.0f) * 65536), 65535L));
   };
-  const float clampedOpacity = std::clamp(Tint.a, 0.0f, 1.0f);
-  const uint64_t opacity = weight(clampedOpacity);
-  const uint64_t tintR = weight(std::min(Tint.r, 1.0f) * clampedOpacity);
-  const uint64_t tintG = weight(std::min(Tint.g, 1.0f) * clampedOpacity);
-  const uint64_t tintB = weight(std::min(Tint.b, 1.0f) * clampedOpacity);
-  const bool adds = Blend == BlendMode::Additive;
-  constexpr int ResultBits = 28;  // A sample's 16 bits of weight by a tint's 12.
-  constexpr uint64_t Whole = uint64_t{1} << ResultBits;
-  constexpr uint64_t Rounding = Whole / 2;
+  const float opacity = std::clamp(Tint.a, 0.0f, 1.0f);
+  // Added light leaves the pixel beneath whole: no coverage takes from it.
+  const TintShares shares{{share(std::min(Tint.b, 1.0f) * opacity), share(std::min(Tint.g, 1.0f) * opacity),
+                           share(std::min(Tint.r, 1.0f) * opacity),
+                           Blend == BlendMode::Additive ? uint16_t{0} : share(opacity)}};
 
   const int lastColumn = picture.w - 1;
   const int lastRow = picture.h - 1;
   // Kept apart from the surface, which the pixels written could otherwise alias.
   const auto* texels = static_cast<const Uint32*>(picture.pixels);
   const ptrdiff_t texelPitch = picture.pitch / 4;
-  // Red and blue apart in the two halves of one number, so that one multiplication weighs both.
-  const auto spread = [](Uint32 colour) { return uint64_t{colour & 0xff} | uint64_t{colour & 0xff0000} << 16; };
-  const auto drawPixel = [&](Uint32& pixel, int64_t texelX, int64_t texelY) {
-    if (texelX < lowX || texelX >= highX || texelY < lowY || texelY >= highY) return;
+  // A pixel is drawn where its centre, to a 65,536th of a texel, falls within the source.
+  const auto coarse = [](int64_t position) { return static_cast<int>(position >> 16); };
+  const int coarseLowX = coarse(lowX);
+  const int coarseHighX = coarse(highX);
+  const int coarseLowY = coarse(lowY);
+  const int coarseHighY = coarse(highY);
+  // The four texels round a pixel's point and their weights; false where the pixel is left as it is.
+  const auto gather = [&](int64_t texelX, int64_t texelY, TexelCorners& corners) {
+    const int atX = coarse(texelX);
+    const int atY = coarse(texelY);
+    if (atX < coarseLowX || atX >= coarseHighX || atY < coarseLowY || atY >= coarseHighY) return false;
     const int64_t sampleX = texelX - Half;
     const int64_t sampleY = texelY - Half;
     const auto column = static_cast<int>(sampleX >> FractionBits);
     const auto line = static_cast<int>(sampleY >> FractionBits);
-    // The four texels round the point, those past the edges repeating the edge.
-    Uint32 texel00, texel01, texel10, texel11;
+    // Those past the edges repeat the edge.
+    Uint32* corner = corners.texels;
     if (static_cast<unsigned>(column) < static_cast<unsigned>(lastColumn) &&
         static_cast<unsigned>(line) < static_cast<unsigned>(lastRow)) {
       const Uint32* upper = texels + line * texelPitch + column;
-      texel00 = upper[0];
-      texel01 = upper[1];
-      texel10 = upper[texelPitch];
-      texel11 = upper[texelPitch + 1];
+      corner[0] = upper[0];
+      corner[1] = upper[1];
+      corner[2] = upper[texelPitch];
+      corner[3] = upper[texelPitch + 1];
     } else {
       const int column0 = std::clamp(column, 0, lastColumn);
       const int column1 = std::clamp(column + 1, 0, lastColumn);
       const Uint32* upper = texels + std::clamp(line, 0, lastRow) * texelPitch;
       const Uint32* lower = texels + std::clamp(line + 1, 0, lastRow) * texelPitch;
-      texel00 = upper[column0];
-      texel01 = upper[column1];
-      texel10 = lower[column0];
-      texel11 = lower[column1];
+      corner[0] = upper[column0];
+      corner[1] = upper[column1];
+      corner[2] = lower[column0];
+      corner[3] = lower[column1];
     }
     // Nothing to add: the pixel would come out as it is.
-    if (((texel00 | texel01 | texel10 | texel11) >> 24) == 0) return;
+    if (((corner[0] | corner[1] | corner[2] | corner[3]) >> 24) == 0) return false;
     // Out of 256, rounded: 256 gives the whole weight to the second texel.
-    const auto across = ((static_cast<uint32_t>(sampleX >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
-    const auto down = ((static_cast<uint32_t>(sampleY >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
-    // Each texel's share, its alpha included, out of 65,536.
-    const uint32_t w00 = (256 - across) * (256 - down) * AlphaOf(texel00) >> 8;
-    const uint32_t w01 = across * (256 - down) * AlphaOf(texel01) >> 8;
-    const uint32_t w10 = (256 - across) * down * AlphaOf(texel10) >> 8;
-    const uint32_t w11 = across * down * AlphaOf(texel11) >> 8;
-    const uint64_t coverage = w00 + w01 + w10 + w11;
-    if (coverage == 0) return;
-    const uint64_t redBlue =
-        spread(texel00) * w00 + spread(texel01) * w01 + spread(texel10) * w10 + spread(texel11) * w11;
-    const uint64_t green = (texel00 >> 8 & 0xff) * w00 + (texel01 >> 8 & 0xff) * w01 + (texel10 >> 8 & 0xff) * w10 +
-                           (texel11 >> 8 & 0xff) * w11;
-    const uint64_t kept = adds ? Whole : Whole - std::min(coverage * opacity, Whole);
-    const Uint32 beneath = pixel;
-    const auto mix = [&](uint64_t below, uint64_t sample, uint64_t tint) {
-      return std::min<uint64_t>((below * kept + sample * tint + Rounding) >> ResultBits, 255);
-    };
-    pixel = static_cast<Uint32>(0xff000000 | mix(beneath >> 16 & 0xff, redBlue >> 32, tintR) << 16 |
-                                mix(beneath >> 8 & 0xff, green, tintG) << 8 |
-                                mix(beneath & 0xff, redBlue & 0xffffffff, tintB));
+    corners.across = ((static_cast<uint32_t>(sampleX >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
+    corners.down = ((static_cast<uint32_t>(sampleY >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
+    return true;
   };
 
+#ifdef VANTLE_FILTER_SSE2
+  // The vector path works out texel points in 32 bits and offsets in 16-bit products, which holds for pictures
+  // below 16,384 texels a side stepped by less than 4,096 texels a pixel.
+  constexpr int64_t Far = int64_t{4096} << FractionBits;
+  const bool fourAtOnce = path == FilterPath::Fastest && picture.w < 16384 && picture.h < 16384 && texelPitch < 16384 &&
+                          std::abs(stepXx) < Far && std::abs(stepYx) < Far && std::abs(lowX) < Far * 4 &&
+                          std::abs(highX) < Far * 4 && std::abs(lowY) < Far * 4 && std::abs(highY) < Far * 4;
+  const PictureFrame frame{
+      texels, static_cast<int>(texelPitch), lastColumn, lastRow, coarseLowX, coarseHighX, coarseLowY, coarseHighY};
+#else
+  (void)path;
+#endif
   for (int y = static_cast<int>(area.y); y < bottom; ++y) {
     // Only the span of the row that the picture can reach is visited.
     const double centre = static_cast<double>(y) + 0.5;
@@ -189,7 +358,30 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target) const {
     Uint32* row = const_cast<Uint32*>(RowOf(target, y));
     int64_t texelX = startX + stepXx * first + stepXy * y;
     int64_t texelY = startY + stepYx * first + stepYy * y;
-    for (int x = first; x < end; ++x, texelX += stepXx, texelY += stepYx) drawPixel(row[x], texelX, texelY);
+    int x = first;
+#ifdef VANTLE_FILTER_SSE2
+    if (fourAtOnce && x + 4 <= end) {
+      __m128i x01 = _mm_set_epi64x(texelX + stepXx, texelX);
+      __m128i x23 = _mm_set_epi64x(texelX + 3 * stepXx, texelX + 2 * stepXx);
+      __m128i y01 = _mm_set_epi64x(texelY + stepYx, texelY);
+      __m128i y23 = _mm_set_epi64x(texelY + 3 * stepYx, texelY + 2 * stepYx);
+      const __m128i fourX = _mm_set1_epi64x(4 * stepXx);
+      const __m128i fourY = _mm_set1_epi64x(4 * stepYx);
+      for (; x + 4 <= end; x += 4) {
+        DrawFour(frame, x01, x23, y01, y23, shares, row + x);
+        x01 = _mm_add_epi64(x01, fourX);
+        x23 = _mm_add_epi64(x23, fourX);
+        y01 = _mm_add_epi64(y01, fourY);
+        y23 = _mm_add_epi64(y23, fourY);
+      }
+      texelX = startX + stepXx * x + stepXy * y;
+      texelY = startY + stepYx * x + stepYy * y;
+    }
+#endif
+    for (; x < end; ++x, texelX += stepXx, texelY += stepYx) {
+      TexelCorners corners;
+      if (gather(texelX, texelY, corners)) row[x] = FilterPortable(corners, shares, row[x]);
+    }
   }
 }
 

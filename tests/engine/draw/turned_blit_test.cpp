@@ -107,13 +107,15 @@ TurnedBlit RandomBlit(std::mt19937& random, int round) {
   return blit;
 }
 
+constexpr std::array Paths{FilterPath::Fastest, FilterPath::Portable};
+
 TEST(TurnedBlit, FiltersAsThePlainLinearFilterDoesWithinALevel) {
   std::mt19937 random(11);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 80; ++round) {
     Scene scene(random);
     const TurnedBlit blit = RandomBlit(random, round);
     Surface target = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
-    blit.Draw(*scene.Picture, *target);
+    blit.Draw(*scene.Picture, *target, Paths[round % 2]);
     int changed = 0;
     for (int y = 0; y < target->h; ++y) {
       for (int x = 0; x < target->w; ++x) {
@@ -123,8 +125,8 @@ TEST(TurnedBlit, FiltersAsThePlainLinearFilterDoesWithinALevel) {
         const Uint32 drawn = PixelAt(*target, x, y);
         changed += drawn != beneath ? 1 : 0;
         ASSERT_LE(LargestChannelDifference(drawn, expected), 1)
-            << "round " << round << " at " << x << "," << y << std::hex << ": drew " << drawn << " for " << expected
-            << " over " << beneath;
+            << "round " << round << (round % 2 == 0 ? " (fastest)" : " (portable)") << " at " << x << "," << y
+            << std::hex << ": drew " << drawn << " for " << expected << " over " << beneath;
       }
     }
     EXPECT_GT(changed, 100) << "round " << round;
@@ -141,6 +143,11 @@ TEST(TurnedBlit, GivesEachPixelTheSameHoweverTheTargetIsCut) {
     TurnedBlit blit = RandomBlit(random, round);
     Surface whole = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
     blit.Draw(*scene.Picture, *whole);
+    // The plain path gives the same pixels as the fastest, so that a machine without vectors draws as this one does.
+    Surface portable = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
+    blit.Draw(*scene.Picture, *portable, FilterPath::Portable);
+    ASSERT_EQ(std::memcmp(whole->pixels, portable->pixels, static_cast<size_t>(whole->pitch * whole->h)), 0)
+        << "round " << round;
     Surface pieces = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
     // Columns and rows cut at random, each part drawn on its own.
     const int x = cut(random) + 10;
@@ -277,6 +284,10 @@ TEST(TurnedBlit, DrawsEveryPixelAsTheFloatingPointBlitDid) {
     const Surface expected = AdoptSurface(SDL_DuplicateSurface(backdrop.get()));
     blit.Draw(*picture, *drawn);
     ReferenceDraw(blit, *picture, *expected);
+    const Surface portable = AdoptSurface(SDL_DuplicateSurface(backdrop.get()));
+    blit.Draw(*picture, *portable, FilterPath::Portable);
+    EXPECT_EQ(std::memcmp(drawn->pixels, portable->pixels, static_cast<size_t>(drawn->pitch * drawn->h)), 0)
+        << test.name << ": the portable path drew other pixels";
     int changed = 0;
     int apart = 0;
     for (int y = 0; y < backdrop->h; ++y) {
