@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -27,6 +29,9 @@ const Uint32* RowOf(const SDL_Surface& surface, int y) {
 }
 
 int64_t ToFixed(double value) { return std::llround(value * One); }
+
+// A fixed-point position in 65,536ths of a texel.
+int Coarse(int64_t position) { return static_cast<int>(position >> 16); }
 
 // The pixel columns [first, last) of a row whose centres may map inside the unit square along one of its axes,
 // `start + step * (x + 0.5)`, widened by a pixel on each side so that rounding can only add columns, never lose one.
@@ -81,7 +86,7 @@ struct TintShares {
 
 uint32_t CornerShare(uint32_t along, uint32_t across) { return std::min<uint32_t>(along * across >> 1, 32767); }
 
-Uint32 FilterPortable(const TexelCorners& corners, const TintShares& shares, Uint32 beneath) {
+Shading ShadePortable(const TexelCorners& corners, const TintShares& shares) {
   const uint32_t across = corners.across;
   const uint32_t down = corners.down;
   const uint32_t share[4] = {CornerShare(256 - across, 256 - down), CornerShare(across, 256 - down),
@@ -94,13 +99,20 @@ Uint32 FilterPortable(const TexelCorners& corners, const TintShares& shares, Uin
     for (int lane = 0; lane < 3; ++lane) sums[lane] += (texel >> (8 * lane) & 0xff) * weight * share[corner] >> 16;
     sums[3] += 255 * weight * share[corner] >> 16;
   }
-  uint32_t added[4];
-  for (int lane = 0; lane < 4; ++lane) added[lane] = (sums[lane] << 1) * shares.lanes[lane] >> 16;
+  Shading shading;
+  for (int lane = 0; lane < 4; ++lane)
+    shading.Lanes[lane] = static_cast<uint16_t>((sums[lane] << 1) * shares.lanes[lane] >> 16);
+  return shading;
+}
+
+Uint32 LayPortable(const Shading& shading, Uint32 beneath) {
+  if (shading == Shading{}) return beneath;
+  const uint32_t coverage = shading.Lanes[3];
   Uint32 result = 0xff000000;
   for (int lane = 0; lane < 3; ++lane) {
     const uint32_t below = beneath >> (8 * lane) & 0xff;
-    const uint32_t kept = (below << 8) - ((below * 257 * added[3]) >> 16);
-    const uint32_t value = std::min<uint32_t>(std::min<uint32_t>(kept + added[lane], 65535) + 128, 65535) >> 8;
+    const uint32_t kept = (below << 8) - ((below * 257 * coverage) >> 16);
+    const uint32_t value = std::min<uint32_t>(std::min<uint32_t>(kept + shading.Lanes[lane], 65535) + 128, 65535) >> 8;
     result |= value << (8 * lane);
   }
   return result;
@@ -128,18 +140,9 @@ PixelPair SpreadShares(__m128i along, __m128i across) {
   return {_mm_unpacklo_epi32(doubled, doubled), _mm_unpackhi_epi32(doubled, doubled)};
 }
 
-// Two pixels blended onto those beneath, in 16-bit lanes.
-__m128i BlendTwo(__m128i sums, __m128i tint, __m128i beneath) {
-  const __m128i added = _mm_mulhi_epu16(_mm_slli_epi16(sums, 1), tint);
-  const __m128i coverage = _mm_shufflehi_epi16(_mm_shufflelo_epi16(added, 0xff), 0xff);
-  const __m128i below = _mm_or_si128(beneath, _mm_slli_epi16(beneath, 8));
-  const __m128i kept = _mm_sub_epi16(_mm_slli_epi16(beneath, 8), _mm_mulhi_epu16(below, coverage));
-  return _mm_srli_epi16(_mm_adds_epu16(_mm_adds_epu16(kept, added), _mm_set1_epi16(128)), 8);
-}
-
-// Four pixels from their texels corner by corner and their weights, those with `drawn` clear left as they are.
-void FilterFour(const __m128i (&corners)[4], __m128i right, __m128i lower, __m128i drawn, const TintShares& shares,
-                Uint32* pixels) {
+// Four pixels' shading from their texels corner by corner and their weights, zero where `drawn` is clear.
+void ShadeFromCorners(const __m128i (&corners)[4], __m128i right, __m128i lower, __m128i drawn,
+                      const TintShares& shares, Shading* shading) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i whole = _mm_set1_epi32(256);
   const __m128i left = _mm_sub_epi32(whole, right);
@@ -157,13 +160,42 @@ void FilterFour(const __m128i (&corners)[4], __m128i right, __m128i lower, __m12
                                      static_cast<short>(shares.lanes[1]), static_cast<short>(shares.lanes[0]),
                                      static_cast<short>(shares.lanes[3]), static_cast<short>(shares.lanes[2]),
                                      static_cast<short>(shares.lanes[1]), static_cast<short>(shares.lanes[0]));
-  const __m128i beneath = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
-  const __m128i blended = _mm_packus_epi16(BlendTwo(sumsLow, tint, _mm_unpacklo_epi8(beneath, zero)),
-                                           BlendTwo(sumsHigh, tint, _mm_unpackhi_epi8(beneath, zero)));
-  const __m128i result = _mm_or_si128(_mm_and_si128(drawn, _mm_or_si128(blended, _mm_set1_epi32(-0x1000000))),
-                                      _mm_andnot_si128(drawn, beneath));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), result);
+  const __m128i low =
+      _mm_and_si128(_mm_unpacklo_epi32(drawn, drawn), _mm_mulhi_epu16(_mm_slli_epi16(sumsLow, 1), tint));
+  const __m128i high =
+      _mm_and_si128(_mm_unpackhi_epi32(drawn, drawn), _mm_mulhi_epu16(_mm_slli_epi16(sumsHigh, 1), tint));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(shading), low);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(shading + 2), high);
 }
+
+// Two pixels' shading laid over those beneath, in 16-bit lanes.
+__m128i LayTwo(__m128i added, __m128i beneath) {
+  const __m128i coverage = _mm_shufflehi_epi16(_mm_shufflelo_epi16(added, 0xff), 0xff);
+  const __m128i below = _mm_or_si128(beneath, _mm_slli_epi16(beneath, 8));
+  const __m128i kept = _mm_sub_epi16(_mm_slli_epi16(beneath, 8), _mm_mulhi_epu16(below, coverage));
+  return _mm_srli_epi16(_mm_adds_epu16(_mm_adds_epu16(kept, added), _mm_set1_epi16(128)), 8);
+}
+
+// Whether each of two pixels' shading is all zeros, as a 32-bit mask a pixel in the lower half.
+__m128i ClearPair(__m128i shading) {
+  const __m128i zero = _mm_cmpeq_epi32(shading, _mm_setzero_si128());
+  const __m128i both = _mm_and_si128(zero, _mm_shuffle_epi32(zero, _MM_SHUFFLE(2, 3, 0, 1)));
+  return _mm_shuffle_epi32(both, _MM_SHUFFLE(2, 0, 2, 0));
+}
+
+void LayFour(const Shading* shading, Uint32* pixels) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shading));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shading + 2));
+  const __m128i beneath = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  const __m128i laid = _mm_or_si128(
+      _mm_packus_epi16(LayTwo(low, _mm_unpacklo_epi8(beneath, zero)), LayTwo(high, _mm_unpackhi_epi8(beneath, zero))),
+      _mm_set1_epi32(-0x1000000));
+  const __m128i clear = _mm_unpacklo_epi64(ClearPair(low), ClearPair(high));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels),
+                   _mm_or_si128(_mm_and_si128(clear, beneath), _mm_andnot_si128(clear, laid)));
+}
+
 // The picture as the vector path reads it, and where a pixel's point must fall to be drawn.
 struct PictureFrame {
   const Uint32* texels;
@@ -196,13 +228,16 @@ void Split(__m128i at, __m128i& whole, __m128i& share) {
       _mm_add_epi32(_mm_and_si128(_mm_srai_epi32(sample, 7), _mm_set1_epi32(0x1ff)), _mm_set1_epi32(1)), 1);
 }
 
-// Draws the four pixels whose points are given, two to a register, those past the edges repeating the edge.
-void DrawFour(const PictureFrame& frame, __m128i x01, __m128i x23, __m128i y01, __m128i y23, const TintShares& shares,
-              Uint32* pixels) {
+// Shades the four pixels whose points are given, two to a register, those past the edges repeating the edge.
+void ShadeFour(const PictureFrame& frame, __m128i x01, __m128i x23, __m128i y01, __m128i y23, const TintShares& shares,
+               Shading* shading) {
   const __m128i atX = Coarse(x01, x23);
   const __m128i atY = Coarse(y01, y23);
   const __m128i inside = _mm_and_si128(Inside(atX, frame.lowX, frame.highX), Inside(atY, frame.lowY, frame.highY));
-  if (_mm_movemask_epi8(inside) == 0) return;
+  if (_mm_movemask_epi8(inside) == 0) {
+    std::fill_n(shading, 4, Shading{});
+    return;
+  }
   __m128i column, line, across, down;
   Split(atX, column, across);
   Split(atY, line, down);
@@ -230,30 +265,76 @@ void DrawFour(const PictureFrame& frame, __m128i x01, __m128i x23, __m128i y01, 
   }
   // Nothing to add where all four texels are clear.
   const __m128i drawn = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_srli_epi32(alphas, 24), _mm_setzero_si128()), inside);
-  if (_mm_movemask_epi8(drawn) == 0) return;
-  FilterFour(corners, across, down, drawn, shares, pixels);
+  if (_mm_movemask_epi8(drawn) == 0) {
+    std::fill_n(shading, 4, Shading{});
+    return;
+  }
+  ShadeFromCorners(corners, across, down, drawn, shares, shading);
 }
 #endif
 
-}  // namespace
+void LayRow(const Shading* shading, Uint32* pixels, int count, FilterPath path) {
+  int x = 0;
+#ifdef VANTLE_FILTER_SSE2
+  if (path == FilterPath::Fastest) {
+    for (; x + 4 <= count; x += 4) LayFour(shading + x, pixels + x);
+  }
+#else
+  (void)path;
+#endif
+  for (; x < count; ++x) pixels[x] = LayPortable(shading[x], pixels[x]);
+}
 
-void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPath path) const {
-  const auto unit = Unmap(Placement);
-  const Rect area = Placement.Bounds({0, 0, 1, 1})
-                        .Intersection(Clip)
-                        .Intersection({0, 0, static_cast<float>(target.w), static_cast<float>(target.h)});
-  if (!unit || area.IsEmpty() || picture.w <= 0 || picture.h <= 0) return;
+// Everything about one blit that holds for all its pixels: where each pixel's texel point lies, the tint's shares and
+// the part of the target that the picture may reach.
+class Filter {
+ public:
+  // `bounds` is the target's size, or the part of it that is asked for.
+  Filter(const TurnedBlit& blit, const SDL_Surface& picture, const Rect& bounds, FilterPath path);
+
+  // False when nothing is drawn.
+  bool Reaches() const { return reaches; }
+  // The rows [Top, Bottom) that the picture may reach.
+  int Top() const { return top; }
+  int Bottom() const { return bottom; }
+  // The columns [first, end) of row `y` that the picture may reach, within [from, to).
+  std::pair<int, int> Span(int y, int from, int to) const;
+  // Shades the pixels [first, end) of row `y`.
+  void Shade(int y, int first, int end, Shading* shading) const;
+
+ private:
+  bool Gather(int64_t texelX, int64_t texelY, TexelCorners& corners) const;
+
+  const Uint32* texels = nullptr;
+  ptrdiff_t texelPitch = 0;
+  int lastColumn = 0;
+  int lastRow = 0;
+  Unmapping unit{};
+  bool reaches = false;
+  int left = 0, right = 0, top = 0, bottom = 0;
+  int64_t stepXx = 0, stepXy = 0, stepYx = 0, stepYy = 0, startX = 0, startY = 0;
+  int coarseLowX = 0, coarseHighX = 0, coarseLowY = 0, coarseHighY = 0;
+  TintShares shares{};
+  bool fourAtOnce = false;
+};
+
+Filter::Filter(const TurnedBlit& blit, const SDL_Surface& picture, const Rect& bounds, FilterPath path) {
+  const auto mapping = Unmap(blit.Placement);
+  const Rect area = blit.Placement.Bounds({0, 0, 1, 1}).Intersection(blit.Clip).Intersection(bounds);
+  if (!mapping || area.IsEmpty() || picture.w <= 0 || picture.h <= 0) return;
+  unit = *mapping;
 
   // From a pixel's column and row to the texel point under its centre, y down.
-  const double sourceX = Source.x;
-  const double sourceY = Source.y;
-  const double sourceWidth = Source.width;
-  const double sourceHeight = Source.height;
-  const double originX = sourceX + sourceWidth * (unit->ax * 0.5 + unit->bx * 0.5 + unit->cx);
-  const double originY = sourceY + sourceHeight * (unit->ay * 0.5 + unit->by * 0.5 + unit->cy);
-  const auto left = static_cast<int>(area.x);
-  const auto right = static_cast<int>(std::lround(area.Max().x));
-  const auto bottom = static_cast<int>(std::lround(area.Max().y));
+  const double sourceX = blit.Source.x;
+  const double sourceY = blit.Source.y;
+  const double sourceWidth = blit.Source.width;
+  const double sourceHeight = blit.Source.height;
+  const double originX = sourceX + sourceWidth * (unit.ax * 0.5 + unit.bx * 0.5 + unit.cx);
+  const double originY = sourceY + sourceHeight * (unit.ay * 0.5 + unit.by * 0.5 + unit.cy);
+  left = static_cast<int>(area.x);
+  top = static_cast<int>(area.y);
+  right = static_cast<int>(std::lround(area.Max().x));
+  bottom = static_cast<int>(std::lround(area.Max().y));
   // Every texel point worked out below, and each term of it, lies within this reach of the texel origin, so that it
   // fits the fixed point. It is passed only by a picture turned so nearly edge-on that it is a small fraction of a
   // pixel across, which is not drawn.
@@ -261,17 +342,18 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPat
   const auto reach = [&](double origin, double across, double down) {
     return std::abs(origin) + std::abs(across) * right + std::abs(down) * bottom;
   };
-  if (!(reach(originX, sourceWidth * unit->ax, sourceWidth * unit->bx) < Reach) ||
-      !(reach(originY, sourceHeight * unit->ay, sourceHeight * unit->by) < Reach) ||
+  if (!(reach(originX, sourceWidth * unit.ax, sourceWidth * unit.bx) < Reach) ||
+      !(reach(originY, sourceHeight * unit.ay, sourceHeight * unit.by) < Reach) ||
       !(std::abs(sourceX) + std::abs(sourceWidth) < Reach) || !(std::abs(sourceY) + std::abs(sourceHeight) < Reach)) {
     return;
   }
-  const int64_t stepXx = ToFixed(sourceWidth * unit->ax);
-  const int64_t stepXy = ToFixed(sourceWidth * unit->bx);
-  const int64_t stepYx = ToFixed(sourceHeight * unit->ay);
-  const int64_t stepYy = ToFixed(sourceHeight * unit->by);
-  const int64_t startX = ToFixed(originX);
-  const int64_t startY = ToFixed(originY);
+  reaches = true;
+  stepXx = ToFixed(sourceWidth * unit.ax);
+  stepXy = ToFixed(sourceWidth * unit.bx);
+  stepYx = ToFixed(sourceHeight * unit.ay);
+  stepYy = ToFixed(sourceHeight * unit.by);
+  startX = ToFixed(originX);
+  startY = ToFixed(originY);
   const int64_t lowX = ToFixed(sourceX);
   const int64_t highX = ToFixed(sourceX + sourceWidth);
   const int64_t lowY = ToFixed(sourceY);
@@ -280,108 +362,147 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPat
   const auto share = [](float value) {
     return static_cast<uint16_t>(std::min(std::lround(std::clamp(value, 0.0f, 1.0f) * 65536), 65535L));
   };
-  const float opacity = std::clamp(Tint.a, 0.0f, 1.0f);
+  const Color tint = blit.Tint;
+  const float opacity = std::clamp(tint.a, 0.0f, 1.0f);
   // Added light leaves the pixel beneath whole: no coverage takes from it.
-  const TintShares shares{{share(std::min(Tint.b, 1.0f) * opacity), share(std::min(Tint.g, 1.0f) * opacity),
-                           share(std::min(Tint.r, 1.0f) * opacity),
-                           Blend == BlendMode::Additive ? uint16_t{0} : share(opacity)}};
+  shares = {{share(std::min(tint.b, 1.0f) * opacity), share(std::min(tint.g, 1.0f) * opacity),
+             share(std::min(tint.r, 1.0f) * opacity),
+             blit.Blend == BlendMode::Additive ? uint16_t{0} : share(opacity)}};
 
-  const int lastColumn = picture.w - 1;
-  const int lastRow = picture.h - 1;
-  // Kept apart from the surface, which the pixels written could otherwise alias.
-  const auto* texels = static_cast<const Uint32*>(picture.pixels);
-  const ptrdiff_t texelPitch = picture.pitch / 4;
+  lastColumn = picture.w - 1;
+  lastRow = picture.h - 1;
+  texels = static_cast<const Uint32*>(picture.pixels);
+  texelPitch = picture.pitch / 4;
   // A pixel is drawn where its centre, to a 65,536th of a texel, falls within the source.
-  const auto coarse = [](int64_t position) { return static_cast<int>(position >> 16); };
-  const int coarseLowX = coarse(lowX);
-  const int coarseHighX = coarse(highX);
-  const int coarseLowY = coarse(lowY);
-  const int coarseHighY = coarse(highY);
-  // The four texels round a pixel's point and their weights; false where the pixel is left as it is.
-  const auto gather = [&](int64_t texelX, int64_t texelY, TexelCorners& corners) {
-    const int atX = coarse(texelX);
-    const int atY = coarse(texelY);
-    if (atX < coarseLowX || atX >= coarseHighX || atY < coarseLowY || atY >= coarseHighY) return false;
-    const int64_t sampleX = texelX - Half;
-    const int64_t sampleY = texelY - Half;
-    const auto column = static_cast<int>(sampleX >> FractionBits);
-    const auto line = static_cast<int>(sampleY >> FractionBits);
-    // Those past the edges repeat the edge.
-    Uint32* corner = corners.texels;
-    if (static_cast<unsigned>(column) < static_cast<unsigned>(lastColumn) &&
-        static_cast<unsigned>(line) < static_cast<unsigned>(lastRow)) {
-      const Uint32* upper = texels + line * texelPitch + column;
-      corner[0] = upper[0];
-      corner[1] = upper[1];
-      corner[2] = upper[texelPitch];
-      corner[3] = upper[texelPitch + 1];
-    } else {
-      const int column0 = std::clamp(column, 0, lastColumn);
-      const int column1 = std::clamp(column + 1, 0, lastColumn);
-      const Uint32* upper = texels + std::clamp(line, 0, lastRow) * texelPitch;
-      const Uint32* lower = texels + std::clamp(line + 1, 0, lastRow) * texelPitch;
-      corner[0] = upper[column0];
-      corner[1] = upper[column1];
-      corner[2] = lower[column0];
-      corner[3] = lower[column1];
-    }
-    // Nothing to add: the pixel would come out as it is.
-    if (((corner[0] | corner[1] | corner[2] | corner[3]) >> 24) == 0) return false;
-    // Out of 256, rounded: 256 gives the whole weight to the second texel.
-    corners.across = ((static_cast<uint32_t>(sampleX >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
-    corners.down = ((static_cast<uint32_t>(sampleY >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
-    return true;
-  };
-
+  coarseLowX = Coarse(lowX);
+  coarseHighX = Coarse(highX);
+  coarseLowY = Coarse(lowY);
+  coarseHighY = Coarse(highY);
 #ifdef VANTLE_FILTER_SSE2
   // The vector path works out texel points in 32 bits and offsets in 16-bit products, which holds for pictures
   // below 16,384 texels a side stepped by less than 4,096 texels a pixel.
   constexpr int64_t Far = int64_t{4096} << FractionBits;
-  const bool fourAtOnce = path == FilterPath::Fastest && picture.w < 16384 && picture.h < 16384 && texelPitch < 16384 &&
-                          std::abs(stepXx) < Far && std::abs(stepYx) < Far && std::abs(lowX) < Far * 4 &&
-                          std::abs(highX) < Far * 4 && std::abs(lowY) < Far * 4 && std::abs(highY) < Far * 4;
-  const PictureFrame frame{
-      texels, static_cast<int>(texelPitch), lastColumn, lastRow, coarseLowX, coarseHighX, coarseLowY, coarseHighY};
+  fourAtOnce = path == FilterPath::Fastest && picture.w < 16384 && picture.h < 16384 && texelPitch < 16384 &&
+               std::abs(stepXx) < Far && std::abs(stepYx) < Far && std::abs(lowX) < Far * 4 &&
+               std::abs(highX) < Far * 4 && std::abs(lowY) < Far * 4 && std::abs(highY) < Far * 4;
 #else
   (void)path;
 #endif
-  for (int y = static_cast<int>(area.y); y < bottom; ++y) {
-    // Only the span of the row that the picture can reach is visited.
-    const double centre = static_cast<double>(y) + 0.5;
-    const auto alongX = ColumnsInside(unit->bx * centre + unit->cx, unit->ax);
-    const auto alongY = ColumnsInside(unit->by * centre + unit->cy, unit->ay);
-    const double from = std::max({alongX.first, alongY.first, static_cast<double>(left)});
-    const double to = std::min({alongX.second, alongY.second, static_cast<double>(right)});
-    if (from >= to) continue;
-    const auto first = static_cast<int>(std::floor(from));
-    const auto end = static_cast<int>(std::ceil(to));
-    Uint32* row = const_cast<Uint32*>(RowOf(target, y));
-    int64_t texelX = startX + stepXx * first + stepXy * y;
-    int64_t texelY = startY + stepYx * first + stepYy * y;
-    int x = first;
+}
+
+std::pair<int, int> Filter::Span(int y, int from, int to) const {
+  const double centre = static_cast<double>(y) + 0.5;
+  const auto alongX = ColumnsInside(unit.bx * centre + unit.cx, unit.ax);
+  const auto alongY = ColumnsInside(unit.by * centre + unit.cy, unit.ay);
+  const double first = std::max({alongX.first, alongY.first, static_cast<double>(std::max(left, from))});
+  const double end = std::min({alongX.second, alongY.second, static_cast<double>(std::min(right, to))});
+  if (first >= end) return {0, 0};
+  return {static_cast<int>(std::floor(first)), static_cast<int>(std::ceil(end))};
+}
+
+// The four texels round a pixel's point and their weights; false where the pixel is left as it is.
+bool Filter::Gather(int64_t texelX, int64_t texelY, TexelCorners& corners) const {
+  const int atX = Coarse(texelX);
+  const int atY = Coarse(texelY);
+  if (atX < coarseLowX || atX >= coarseHighX || atY < coarseLowY || atY >= coarseHighY) return false;
+  const int64_t sampleX = texelX - Half;
+  const int64_t sampleY = texelY - Half;
+  const auto column = static_cast<int>(sampleX >> FractionBits);
+  const auto line = static_cast<int>(sampleY >> FractionBits);
+  // Those past the edges repeat the edge.
+  Uint32* corner = corners.texels;
+  if (static_cast<unsigned>(column) < static_cast<unsigned>(lastColumn) &&
+      static_cast<unsigned>(line) < static_cast<unsigned>(lastRow)) {
+    const Uint32* upper = texels + line * texelPitch + column;
+    corner[0] = upper[0];
+    corner[1] = upper[1];
+    corner[2] = upper[texelPitch];
+    corner[3] = upper[texelPitch + 1];
+  } else {
+    const int column0 = std::clamp(column, 0, lastColumn);
+    const int column1 = std::clamp(column + 1, 0, lastColumn);
+    const Uint32* upper = texels + std::clamp(line, 0, lastRow) * texelPitch;
+    const Uint32* lower = texels + std::clamp(line + 1, 0, lastRow) * texelPitch;
+    corner[0] = upper[column0];
+    corner[1] = upper[column1];
+    corner[2] = lower[column0];
+    corner[3] = lower[column1];
+  }
+  // Nothing to add: the pixel would come out as it is.
+  if (((corner[0] | corner[1] | corner[2] | corner[3]) >> 24) == 0) return false;
+  // Out of 256, rounded: 256 gives the whole weight to the second texel.
+  corners.across = ((static_cast<uint32_t>(sampleX >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
+  corners.down = ((static_cast<uint32_t>(sampleY >> (FractionBits - 9)) & 0x1ff) + 1) >> 1;
+  return true;
+}
+
+void Filter::Shade(int y, int first, int end, Shading* shading) const {
+  int64_t texelX = startX + stepXx * first + stepXy * y;
+  int64_t texelY = startY + stepYx * first + stepYy * y;
+  int x = first;
 #ifdef VANTLE_FILTER_SSE2
-    if (fourAtOnce && x + 4 <= end) {
-      __m128i x01 = _mm_set_epi64x(texelX + stepXx, texelX);
-      __m128i x23 = _mm_set_epi64x(texelX + 3 * stepXx, texelX + 2 * stepXx);
-      __m128i y01 = _mm_set_epi64x(texelY + stepYx, texelY);
-      __m128i y23 = _mm_set_epi64x(texelY + 3 * stepYx, texelY + 2 * stepYx);
-      const __m128i fourX = _mm_set1_epi64x(4 * stepXx);
-      const __m128i fourY = _mm_set1_epi64x(4 * stepYx);
-      for (; x + 4 <= end; x += 4) {
-        DrawFour(frame, x01, x23, y01, y23, shares, row + x);
-        x01 = _mm_add_epi64(x01, fourX);
-        x23 = _mm_add_epi64(x23, fourX);
-        y01 = _mm_add_epi64(y01, fourY);
-        y23 = _mm_add_epi64(y23, fourY);
-      }
-      texelX = startX + stepXx * x + stepXy * y;
-      texelY = startY + stepYx * x + stepYy * y;
+  if (fourAtOnce && x + 4 <= end) {
+    const PictureFrame frame{
+        texels, static_cast<int>(texelPitch), lastColumn, lastRow, coarseLowX, coarseHighX, coarseLowY, coarseHighY};
+    __m128i x01 = _mm_set_epi64x(texelX + stepXx, texelX);
+    __m128i x23 = _mm_set_epi64x(texelX + 3 * stepXx, texelX + 2 * stepXx);
+    __m128i y01 = _mm_set_epi64x(texelY + stepYx, texelY);
+    __m128i y23 = _mm_set_epi64x(texelY + 3 * stepYx, texelY + 2 * stepYx);
+    const __m128i fourX = _mm_set1_epi64x(4 * stepXx);
+    const __m128i fourY = _mm_set1_epi64x(4 * stepYx);
+    for (; x + 4 <= end; x += 4) {
+      ShadeFour(frame, x01, x23, y01, y23, shares, shading + (x - first));
+      x01 = _mm_add_epi64(x01, fourX);
+      x23 = _mm_add_epi64(x23, fourX);
+      y01 = _mm_add_epi64(y01, fourY);
+      y23 = _mm_add_epi64(y23, fourY);
     }
+    texelX = startX + stepXx * x + stepXy * y;
+    texelY = startY + stepYx * x + stepYy * y;
+  }
 #endif
-    for (; x < end; ++x, texelX += stepXx, texelY += stepYx) {
-      TexelCorners corners;
-      if (gather(texelX, texelY, corners)) row[x] = FilterPortable(corners, shares, row[x]);
-    }
+  for (; x < end; ++x, texelX += stepXx, texelY += stepYx) {
+    TexelCorners corners;
+    shading[x - first] = Gather(texelX, texelY, corners) ? ShadePortable(corners, shares) : Shading{};
+  }
+}
+
+}  // namespace
+
+void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPath path) const {
+  const Filter filter(*this, picture, {0, 0, static_cast<float>(target.w), static_cast<float>(target.h)}, path);
+  if (!filter.Reaches()) return;
+  std::vector<Shading> row;
+  for (int y = filter.Top(); y < filter.Bottom(); ++y) {
+    // Only the span of the row that the picture can reach is visited.
+    const auto [first, end] = filter.Span(y, 0, target.w);
+    if (first >= end) continue;
+    row.resize(static_cast<size_t>(end - first));
+    filter.Shade(y, first, end, row.data());
+    LayRow(row.data(), const_cast<Uint32*>(RowOf(target, y)) + first, end - first, path);
+  }
+}
+
+void TurnedBlit::Shade(const SDL_Surface& picture, const PixelRect& area, std::span<Shading> shading,
+                       FilterPath path) const {
+  if (area.IsEmpty() || shading.size() < static_cast<size_t>(area.Area())) return;
+  std::fill_n(shading.begin(), area.Area(), Shading{});
+  const Filter filter(*this, picture, {0, 0, static_cast<float>(area.Right()), static_cast<float>(area.Bottom())},
+                      path);
+  if (!filter.Reaches()) return;
+  for (int y = std::max(filter.Top(), area.y); y < std::min(filter.Bottom(), area.Bottom()); ++y) {
+    const auto [first, end] = filter.Span(y, area.x, area.Right());
+    if (first < end) filter.Shade(y, first, end, shading.data() + (y - area.y) * area.width + (first - area.x));
+  }
+}
+
+void LayShading(std::span<const Shading> shading, const PixelRect& area, const PixelRect& within, SDL_Surface& target,
+                FilterPath path) {
+  const PixelRect laid = within.Intersection(area).Intersection({0, 0, target.w, target.h});
+  if (laid.IsEmpty() || shading.size() < static_cast<size_t>(area.Area())) return;
+  for (int y = laid.y; y < laid.Bottom(); ++y) {
+    LayRow(shading.data() + (y - area.y) * area.width + (laid.x - area.x),
+           const_cast<Uint32*>(RowOf(target, y)) + laid.x, laid.width, path);
   }
 }
 

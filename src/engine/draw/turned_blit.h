@@ -1,6 +1,10 @@
 // SDL's software renderer samples turned pictures without filtering, which would make screenshots ragged.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
+#include "engine/draw/damage.h"
 #include "engine/draw/draw_list.h"
 
 struct SDL_Surface;
@@ -11,6 +15,14 @@ namespace Vantle {
 // pixels.
 enum class FilterPath { Fastest, Portable };
 
+// What a picture does to one pixel of an opaque target, in 256ths of a level: what it adds to the blue, green and red
+// of the pixel, and how much of the pixel beneath it covers. All four zero leave the pixel as it is.
+struct Shading {
+  uint16_t Lanes[4];  // Blue, green, red, coverage: the order of a pixel's bytes.
+
+  bool operator==(const Shading&) const = default;
+};
+
 struct TurnedBlit {
   Rect Source;       // In the picture's pixels, y down.
   Affine Placement;  // From the unit square to the target's pixels.
@@ -20,6 +32,15 @@ struct TurnedBlit {
 
   // Blends with a linear filter onto an opaque target.
   void Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPath path = FilterPath::Fastest) const;
+  // What Draw would do to each pixel of `area`, of a target `area.Right()` by `area.Bottom()` pixels or larger, into
+  // `shading`, a row of `area.width` after another; pixels outside the picture or the clip get all zeros. Laid over
+  // the target, any part of it gives the pixels that Draw gives there.
+  void Shade(const SDL_Surface& picture, const PixelRect& area, std::span<Shading> shading,
+             FilterPath path = FilterPath::Fastest) const;
 };
+
+// Lays the part `within` of the shading of `area`, which holds it, over the same pixels of the target.
+void LayShading(std::span<const Shading> shading, const PixelRect& area, const PixelRect& within, SDL_Surface& target,
+                FilterPath path = FilterPath::Fastest);
 
 }  // namespace Vantle

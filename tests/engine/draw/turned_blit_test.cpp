@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "engine/draw/surface.h"
 
@@ -160,6 +161,43 @@ TEST(TurnedBlit, GivesEachPixelTheSameHoweverTheTargetIsCut) {
     }
     ASSERT_EQ(std::memcmp(whole->pixels, pieces->pixels, static_cast<size_t>(whole->pitch * whole->h)), 0)
         << "round " << round;
+  }
+}
+
+// A picture's shading, kept and laid again where the damage reaches, must give the pixels that drawing it gives.
+TEST(TurnedBlit, ShadingLaidInPartsGivesWhatDrawingGives) {
+  std::mt19937 random(23);
+  std::uniform_int_distribution<int> along(0, 95);
+  std::uniform_int_distribution<int> down(0, 79);
+  for (int round = 0; round < 40; ++round) {
+    Scene scene(random);
+    TurnedBlit blit = RandomBlit(random, round);
+    if (round % 4 == 3) blit.Clip = {10.5f, 7, 60, 50};
+    const FilterPath path = Paths[round % 2];
+    Surface drawn = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
+    blit.Draw(*scene.Picture, *drawn, path);
+    // The shaded area is cut at random: it may miss part of the picture, or hold only clear pixels.
+    const int left = along(random) / 2;
+    const int top = down(random) / 2;
+    const PixelRect area{left, top, 96 - left - along(random) / 3, 80 - top - down(random) / 3};
+    std::vector<Shading> shading(static_cast<size_t>(area.Area()));
+    blit.Shade(*scene.Picture, area, shading, path);
+    Surface laid = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
+    // Three of four quarters cut at random, each laid on its own; the last is left as it was.
+    const int cutX = along(random) / 2 + 20;
+    const int cutY = down(random) / 2 + 15;
+    const std::vector<PixelRect> parts{
+        {0, 0, cutX, cutY}, {cutX, 0, 96 - cutX, cutY}, {cutX, cutY, 96 - cutX, 80 - cutY}};
+    for (const PixelRect& part : parts) LayShading(shading, area, part, *laid, path);
+    for (int y = 0; y < 80; ++y) {
+      for (int x = 0; x < 96; ++x) {
+        const bool reached = std::ranges::any_of(parts, [&](const PixelRect& part) {
+          return part.Intersection(area).Contains({x, y, 1, 1});
+        });
+        const Uint32 expected = reached ? PixelAt(*drawn, x, y) : PixelAt(*scene.Backdrop, x, y);
+        ASSERT_EQ(PixelAt(*laid, x, y), expected) << "round " << round << " at " << x << "," << y;
+      }
+    }
   }
 }
 
