@@ -29,6 +29,9 @@ constexpr int64_t SmallestCoverShare = 64;
 constexpr size_t MostCovers = 4;
 // Scaled pieces cut by the damage widen it; past so many rounds the whole output is drawn.
 constexpr int MostWideningRounds = 16;
+// Kept shading takes eight bytes a pixel. The scout's swipe prompt, with its dial, rays and twelve fanned cards all
+// turned, needs about 26 MB of it at the screen's 720 by 1280 pixels.
+constexpr size_t ShadingBudget = size_t{40} << 20;
 
 int NearestPixel(float value) { return static_cast<int>(std::lround(value)); }
 int TextureSide(float pixels) { return NearestPixel(std::clamp(pixels, 1.0f, LargestTexture)); }
@@ -149,13 +152,55 @@ struct Renderer::Piece {
   size_t Hash = 0;
 };
 
+// The shading of one turned piece over its bounds, row after row; or, without shading, when the damage last cut the
+// piece. It is of the piece's picture, placement, tint and clip alone, and so can be laid whatever lies beneath.
+struct Renderer::Kept {
+  size_t Hash = 0;
+  uint64_t Generation = 0;
+  Rect Source;
+  Affine Placement;
+  Color Tint;
+  BlendMode Blend = BlendMode::Normal;
+  PixelRect Clip;
+  PixelRect Bounds;
+  std::unique_ptr<Shading[]> Buffer;
+  size_t Capacity = 0;  // In pixels.
+  bool IsShaded = false;
+  uint64_t LastLaid = 0;  // Counted in paintings.
+  uint64_t LastCut = 0;
+
+  bool IsOf(const Piece& piece) const {
+    return piece.IsTurnedStill && Hash == piece.Hash && Generation == piece.Generation &&
+           Source == piece.Turned.Source && Placement == piece.Turned.Placement && Tint == piece.Turned.Tint &&
+           Blend == piece.Turned.Blend && Clip == piece.Clip && Bounds == piece.Bounds;
+  }
+  void Become(const Piece& piece) {
+    Hash = piece.Hash;
+    Generation = piece.Generation;
+    Source = piece.Turned.Source;
+    Placement = piece.Turned.Placement;
+    Tint = piece.Turned.Tint;
+    Blend = piece.Turned.Blend;
+    Clip = piece.Clip;
+    Bounds = piece.Bounds;
+    IsShaded = false;
+    LastLaid = LastCut = 0;
+  }
+  size_t Bytes() const { return Capacity * sizeof(Shading); }
+};
+
 void Renderer::Pieces::Clear() {
   List.clear();
   Vertices.clear();
 }
 
 Renderer::Renderer(SDL_Renderer* target, SDL_Surface* still, bool exactSizes)
-    : target(target), still(still), exactSizes(exactSizes), textures(target), glyphs(target) {
+    : target(target),
+      still(still),
+      exactSizes(exactSizes),
+      textures(target),
+      glyphs(target),
+      shadingBudget(ShadingBudget) {
   SDL_RendererInfo info;
   isSoftware = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -168,21 +213,24 @@ void Renderer::Clear() {
   SDL_RenderClear(target);
 }
 
+// Everything is filtered afresh, so that shading kept wrongly would show as a difference.
 void Renderer::RepaintWhole() {
   const DamageRegion drawn = damage;
   const int64_t filled = filledPixels;
+  const int64_t filtered = filteredPixels;
   std::swap(planned, shown);
   damage.Clear();
   damage.Add(output);
-  Paint();
+  Paint(false);
   std::swap(planned, shown);
   damage = drawn;
   filledPixels = filled;
+  filteredPixels = filtered;
 }
 
 bool Renderer::Draw(const DrawList& list, const Viewport& view) {
   FindDamage(list, view);
-  Paint();
+  Paint(still != nullptr);
   return EndFrame();
 }
 
@@ -201,10 +249,14 @@ void Renderer::FindDamage(const DrawList& list, const Viewport& view) {
   output = whole;
   Plan(list);
   LeaveOutCovered();
+  DropKeptShading();
   FindDamage();
 }
 
 bool Renderer::EndFrame() {
+  laidFrom.clear();
+  for (const auto& entry : spare) keptBytes -= entry->Bytes();
+  spare.clear();
   std::swap(planned, shown);
   const bool canSharpen = textures.EndFrame();
   if (textures.HasEvicted()) isInvalid = true;
@@ -309,8 +361,10 @@ void Renderer::ReachAroundScaledPieces() {
   damage.Add(output);
 }
 
-void Renderer::Paint() {
+void Renderer::Paint(bool fromKept) {
   filledPixels = 0;
+  filteredPixels = 0;
+  if (fromKept) PlanKeptShading();
   for (const PixelRect& area : damage.Rects()) {
     const PixelRect within = area.Intersection(output);
     if (within.IsEmpty()) continue;
@@ -322,13 +376,144 @@ void Renderer::Paint() {
       SDL_RenderFillRect(target, &rect);
       filledPixels += within.Area();
     }
-    for (const Piece& piece : planned.List) {
+    for (size_t i = 0; i < planned.List.size(); ++i) {
+      const Piece& piece = planned.List[i];
       const PixelRect reached = piece.Bounds.Intersection(within);
       if (reached.IsEmpty()) continue;
-      PaintPiece(piece, piece.Clip.Intersection(within));
+      if (const Kept* from = fromKept ? laidFrom[i] : nullptr) {
+        SDL_RenderFlush(target);
+        LayShading({from->Buffer.get(), static_cast<size_t>(from->Bounds.Area())}, from->Bounds, reached, *still);
+      } else {
+        PaintPiece(piece, piece.Clip.Intersection(within));
+      }
       filledPixels += reached.Area();
     }
   }
+}
+
+void Renderer::DropKeptShading() {
+  std::vector<std::unique_ptr<Kept>> held;
+  for (auto& entry : kept) {
+    const bool isShown =
+        !isInvalid && std::ranges::any_of(planned.List, [&](const Piece& piece) { return entry->IsOf(piece); });
+    if (isShown) {
+      held.push_back(std::move(entry));
+    } else if (entry->Buffer) {
+      spare.push_back(std::move(entry));
+    }
+  }
+  kept = std::move(held);
+}
+
+Renderer::Kept* Renderer::FindKept(const Piece& piece) {
+  for (const auto& entry : kept) {
+    if (entry->IsOf(piece)) return entry.get();
+  }
+  return nullptr;
+}
+
+void Renderer::PlanKeptShading() {
+  ++paintCount;
+  laidFrom.assign(planned.List.size(), nullptr);
+  // What is kept is claimed first, so that making room for new shading cannot let it go.
+  for (size_t i = 0; i < planned.List.size(); ++i) {
+    const Piece& piece = planned.List[i];
+    if (!piece.IsTurnedStill || !damage.Intersects(piece.Bounds)) continue;
+    Kept* entry = FindKept(piece);
+    if (entry == nullptr || !entry->IsShaded) continue;
+    entry->LastLaid = paintCount;
+    laidFrom[i] = entry;
+  }
+  for (size_t i = 0; i < planned.List.size(); ++i) {
+    const Piece& piece = planned.List[i];
+    // The atlas takes in new glyphs without a new generation, and the filter reads a texel past a glyph's edge.
+    if (!piece.IsTurnedStill || laidFrom[i] != nullptr || piece.Texture == &glyphs.Texture()) continue;
+    int64_t reached = 0;
+    for (const PixelRect& rect : damage.Rects()) reached += piece.Bounds.Intersection(rect).Area();
+    if (reached == 0) continue;
+    Kept* entry = FindKept(piece);
+    if (entry == nullptr) {
+      entry = kept.emplace_back(std::make_unique<Kept>()).get();
+      entry->Become(piece);
+    }
+    // A piece reached whole, as every one that changed is, costs the same to shade whole as to draw, and what it
+    // costs more to go through memory is won back the first time that it is laid again. A piece that the damage cuts
+    // is drawn directly, as shading it whole would filter more than is drawn; unless the damage cut it in the painting
+    // before too, as it does one that something moves over, when it is likely to be cut again.
+    const bool isWhole = reached == piece.Bounds.Area();
+    const bool isCutAgain = entry->LastCut != 0 && entry->LastCut + 1 == paintCount;
+    if ((isWhole || isCutAgain) && ShadeWhole(piece, *entry, isWhole)) {
+      entry->LastLaid = paintCount;
+      laidFrom[i] = entry;
+    } else if (!isWhole) {
+      entry->LastCut = paintCount;
+    }
+  }
+}
+
+bool Renderer::MakeRoomForShading(size_t bytes, bool mayEvict) {
+  if (bytes > shadingBudget) return false;
+  const auto fits = [&] { return keptBytes + bytes <= shadingBudget; };
+  while (!fits() && !spare.empty()) {
+    keptBytes -= spare.back()->Bytes();
+    spare.pop_back();
+  }
+  if (fits()) return true;
+  if (!mayEvict) return false;
+  std::vector<Kept*> evictable;
+  size_t freeable = 0;
+  for (const auto& entry : kept) {
+    if (entry->Buffer && entry->LastLaid != paintCount) {
+      evictable.push_back(entry.get());
+      freeable += entry->Bytes();
+    }
+  }
+  if (keptBytes - freeable + bytes > shadingBudget) return false;
+  // The shading laid longest ago goes first.
+  std::ranges::stable_sort(evictable, {}, &Kept::LastLaid);
+  for (Kept* entry : evictable) {
+    if (fits()) break;
+    keptBytes -= entry->Bytes();
+    entry->Buffer.reset();
+    entry->Capacity = 0;
+    entry->IsShaded = false;
+  }
+  return true;
+}
+
+bool Renderer::ShadeWhole(const Piece& piece, Kept& entry, bool mayEvict) {
+  const auto pixels = static_cast<size_t>(piece.Bounds.Area());
+  if (entry.Capacity < pixels) {
+    keptBytes -= entry.Bytes();
+    entry.Buffer.reset();
+    entry.Capacity = 0;
+    // The least memory of shading let go of in this frame that holds it, which is most often that of this piece
+    // before it changed.
+    auto roomy = spare.end();
+    for (auto it = spare.begin(); it != spare.end(); ++it) {
+      if ((*it)->Capacity >= pixels && (roomy == spare.end() || (*it)->Capacity < (*roomy)->Capacity)) roomy = it;
+    }
+    if (roomy != spare.end()) {
+      entry.Buffer = std::move((*roomy)->Buffer);
+      entry.Capacity = (*roomy)->Capacity;
+      spare.erase(roomy);
+    } else {
+      if (!MakeRoomForShading(pixels * sizeof(Shading), mayEvict)) return false;
+      entry.Buffer.reset(new Shading[pixels]);
+      entry.Capacity = pixels;
+      keptBytes += entry.Bytes();
+    }
+  }
+  SDL_Surface* picture = nullptr;
+  if (SDL_LockTextureToSurface(piece.Texture->Handle.get(), nullptr, &picture) != 0) return false;
+  TurnedBlit blit = piece.Turned;
+  blit.Clip = {static_cast<float>(piece.Clip.x), static_cast<float>(piece.Clip.y), static_cast<float>(piece.Clip.width),
+               static_cast<float>(piece.Clip.height)};
+  blit.Shade(*picture, piece.Bounds, {entry.Buffer.get(), pixels});
+  SDL_UnlockTexture(piece.Texture->Handle.get());
+  entry.IsShaded = true;
+  filteredPixels += piece.Bounds.Area();
+  return true;
 }
 
 void Renderer::PaintPiece(const Piece& piece, const PixelRect& within) {
@@ -343,6 +528,7 @@ void Renderer::PaintPiece(const Piece& piece, const PixelRect& within) {
                  static_cast<float>(within.height)};
     blit.Draw(*picture, *still);
     SDL_UnlockTexture(texture);
+    filteredPixels += piece.Bounds.Intersection(within).Area();
     return;
   }
   const SDL_Rect rect = ToSdl(within);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,8 @@ struct Viewport {
 // Each command becomes pieces: a texture of a known generation, whole-pixel geometry and a clip. Pieces are compared
 // with those of the frame before; where one appeared, vanished or moved, its rectangle is damaged, and every piece that
 // reaches into the damage is drawn again, clipped to it. Pieces hidden under an opaque one are left out, and opaque
-// ones are copied rather than blended.
+// ones are copied rather than blended. A turned picture filtered by hand keeps its shading while it stays the same, so
+// that drawing it again under something that moves over it lays that shading instead of filtering again.
 class Renderer {
  public:
   // `still` is the surface that a software renderer draws on, onto which turned pictures are filtered by hand. With
@@ -54,6 +56,12 @@ class Renderer {
   const DamageRegion& Damage() const { return damage; }
   // The pixels that the last Draw filled, counted once for each piece or clearing that covered them.
   int64_t FilledPixels() const { return filledPixels; }
+  // The pixels of turned pictures that the last Draw filtered, whether onto the output or into kept shading; pixels
+  // laid from shading kept before are not counted.
+  int64_t FilteredPixels() const { return filteredPixels; }
+  // The memory that kept shading holds, and the most that it may hold.
+  size_t KeptShadingBytes() const { return keptBytes; }
+  void SetShadingBudget(size_t bytes) { shadingBudget = bytes; }
   // Fills the whole output with the colour of the letterbox.
   void Clear();
   // Paints the last frame again over the whole output with the same pictures, as a frame drawn whole would be, so
@@ -64,6 +72,7 @@ class Renderer {
   struct Frame;
   struct Brush;
   struct Piece;
+  struct Kept;
   struct Pieces {
     std::vector<Piece> List;
     std::vector<SDL_Vertex> Vertices;
@@ -77,9 +86,19 @@ class Renderer {
   void LeaveOutCovered();
   void FindDamage();
   void ReachAroundScaledPieces();
-  void Paint();
+  // `fromKept` lays kept shading where it can, and keeps shading for the pieces that are worth it.
+  void Paint(bool fromKept);
   void PaintPiece(const Piece& piece, const PixelRect& within);
   bool IsSame(const Piece& before, const Piece& now) const;
+
+  // Lets go of the shading of pieces that this frame no longer has.
+  void DropKeptShading();
+  // Finds or makes the shading that each turned piece reached by the damage is laid from.
+  void PlanKeptShading();
+  Kept* FindKept(const Piece& piece);
+  // Makes room for so many bytes within the budget; `mayEvict` lets go of shading that this frame does not lay.
+  bool MakeRoomForShading(size_t bytes, bool mayEvict);
+  bool ShadeWhole(const Piece& piece, Kept& entry, bool mayEvict);
 
   Frame Project(const Affine& transform, const Rect& area) const;
   void SetClip(const Rect& clip);
@@ -112,6 +131,17 @@ class Renderer {
   DamageRegion damage;
   int64_t filledPixels = 0;
   bool isInvalid = true;
+
+  std::vector<std::unique_ptr<Kept>> kept;
+  // Shading let go of in this frame, whose memory new shading may take; freed at the end of the frame.
+  std::vector<std::unique_ptr<Kept>> spare;
+  // For each planned piece, while it is painted: the kept shading that it is laid from, or none.
+  std::vector<Kept*> laidFrom;
+  // Of both the kept shading and the spare.
+  size_t keptBytes = 0;
+  size_t shadingBudget;
+  uint64_t paintCount = 0;
+  int64_t filteredPixels = 0;
 };
 
 }  // namespace Vantle

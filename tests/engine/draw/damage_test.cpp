@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -204,6 +205,83 @@ TEST_F(DamageReplay, ADimLayerHoldsThePageBeneathItAFewTimesASecond) {
   nextFrame();
   EXPECT_TRUE(isRedrawn()) << "after a frame that was not drawn";
   scrim->DestroyNow();
+}
+
+// Turned pictures that something moves beneath, so that the damage cuts them in every frame, while they change one
+// way after another. Each must show as it is now, never as shading kept from before, within any budget for it.
+TEST_F(DamageReplay, TurnedPicturesCutByTheDamageShowTheirChanges) {
+  constexpr const char* Turned = R"(<group>
+    <box color="#203040"/>
+    <box name="Mover" size="40 900" color="#f0c" pos="-150 0"/>
+    <clip name="Frame" size="420 420" pos="0 150">
+      <image name="Card" src="chip_on" size="190 266" rotation="20"/>
+    </clip>
+    <image name="Other" src="chip_off" active="false"/>
+    <image name="Rays" src="fx_rays" size="300" pos="0 -300" rotation="10" blend="add" color="#ffd87399"/>
+  </group>)";
+  // At the frame given, the card changes, or nothing but the mover does.
+  struct Change {
+    int Frame;
+    const char* What;
+  };
+  const std::vector<Change> changes{{3, "tint"},
+                                    {5, "turn"},
+                                    {7, "texture"},
+                                    {9, "clip"},
+                                    {11, "hidden"},
+                                    {14, "shown"},
+                                    {16, "texture back and turn"}};
+  // The smaller budget holds the rays or the card, not both.
+  constexpr size_t Small = 450'000;
+  std::vector<size_t> mostKept;
+  for (const size_t budget : {size_t{64} << 20, Small, size_t{0}}) {
+    page->DestroyNow();
+    page = Layouts::Build(Turned);
+    RunFrames(1);
+    const Ref<Node> card = page->Find("Frame/Card");
+    const Ref<Image> image = card->GetComponent<Image>();
+    const SpritePtr picture = image->Sprite;
+    Canvas drawn(true);
+    Canvas whole(true);
+    drawn.Painter.SetShadingBudget(budget);
+    size_t& most = mostKept.emplace_back(0);
+    for (int frame = 0; frame <= 18; ++frame) {
+      page->Find("Mover")->AnchoredPosition.x += 17.3f;
+      const auto change = std::ranges::find(changes, frame, &Change::Frame);
+      const std::string what = change == changes.end() ? "" : change->What;
+      if (what == "tint") image->Color = {1, 0.8f, 0.6f, 0.7f};
+      if (what == "turn" || what == "texture back and turn") card->EulerAngles.z += 4;
+      if (what == "texture") image->Sprite = page->Find("Other")->GetComponent<Image>()->Sprite;
+      if (what == "texture back and turn") image->Sprite = picture;
+      if (what == "clip") page->Find("Frame")->SetSize({200, 420});
+      if (what == "hidden" || what == "shown") card->SetActive(what == "shown");
+      RunFrames(1);
+      const DrawList list = BuildDrawList();
+      drawn.Draw(list);
+      whole.Painter.Invalidate();
+      whole.Draw(list);
+      const std::string step = "frame " + std::to_string(frame) + " " + what + ", budget " + std::to_string(budget);
+      ASSERT_TRUE(drawn.HasSamePixels(whole)) << step;
+      EXPECT_LE(drawn.Painter.KeptShadingBytes(), budget) << step;
+      most = std::max(most, drawn.Painter.KeptShadingBytes());
+      ASSERT_FALSE(drawn.Painter.Damage().IsEmpty()) << step;
+      // With room for both, a frame in which only what lies beneath moved filters nothing again.
+      if (budget > size_t{1} << 20 && frame > 0 && what.empty()) {
+        EXPECT_EQ(drawn.Painter.FilteredPixels(), 0) << step;
+      }
+      if (budget == 0) {
+        EXPECT_GT(drawn.Painter.FilteredPixels(), 0) << step;
+      }
+      // A picture that is gone leaves no shading behind: the rays alone are kept while the card is hidden.
+      if (budget > size_t{1} << 20 && what == "hidden") {
+        Canvas rays(true);
+        rays.Draw(list);
+        EXPECT_EQ(drawn.Painter.KeptShadingBytes(), rays.Painter.KeptShadingBytes()) << step;
+      }
+    }
+  }
+  EXPECT_GT(mostKept[0], Small);
+  EXPECT_GT(mostKept[1], 0u);
 }
 
 // A round picture that turns changes only the pixels in its circle, not all that its turned square spans.
