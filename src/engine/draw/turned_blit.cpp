@@ -311,10 +311,9 @@ void ShadeFour(const PictureFrame& frame, __m128i x01, __m128i x23, __m128i y01,
 // The AVX2 path does what the SSE2 one does for eight pixels at a time. Its registers hold pixels 0 to 3 in the lower
 // half and 4 to 7 in the upper, and the 16-bit work on two pixels at a time in each half, as the SSE2 path does.
 
-VANTLE_AVX2_INLINE __m256i WeighCornerEight(__m256i texels, __m256i share) {
-  const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(texels, 0xff), 0xff);
-  const __m256i weight = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
-  const __m256i colour = _mm256_blend_epi16(texels, _mm256_set1_epi16(255), 0x88);
+// Two pixels' worth of one corner in each half, in 16-bit lanes: each pixel's colour with 255 for its alpha, its weight
+// and its shares in four lanes.
+VANTLE_AVX2_INLINE __m256i WeighCornerEight(__m256i colour, __m256i weight, __m256i share) {
   return _mm256_mulhi_epu16(_mm256_mullo_epi16(colour, weight), share);
 }
 
@@ -339,10 +338,21 @@ VANTLE_AVX2_INLINE void ShadeFromCornersEight(const __m256i (&corners)[4], __m25
                                SpreadSharesEight(left, lower), SpreadSharesEight(right, lower)};
   __m256i sumsLow = zero;
   __m256i sumsHigh = zero;
+  // Each pixel's weight, its alpha out of 256, spread over its four lanes.
+  const __m256i spreadLow =
+      _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+  const __m256i spreadHigh = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9,
+                                              8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+  const __m256i opaque = _mm256_set1_epi32(-0x1000000);
   for (int corner = 0; corner < 4; ++corner) {
     const __m256i texels = corners[corner];
-    sumsLow = _mm256_add_epi16(sumsLow, WeighCornerEight(_mm256_unpacklo_epi8(texels, zero), share[corner].first));
-    sumsHigh = _mm256_add_epi16(sumsHigh, WeighCornerEight(_mm256_unpackhi_epi8(texels, zero), share[corner].second));
+    const __m256i weight = _mm256_add_epi32(_mm256_srli_epi32(texels, 24), _mm256_srli_epi32(texels, 31));
+    const __m256i colour = _mm256_or_si256(texels, opaque);
+    sumsLow = _mm256_add_epi16(sumsLow, WeighCornerEight(_mm256_unpacklo_epi8(colour, zero),
+                                                         _mm256_shuffle_epi8(weight, spreadLow), share[corner].first));
+    sumsHigh =
+        _mm256_add_epi16(sumsHigh, WeighCornerEight(_mm256_unpackhi_epi8(colour, zero),
+                                                    _mm256_shuffle_epi8(weight, spreadHigh), share[corner].second));
   }
   const __m256i low =
       _mm256_and_si256(_mm256_unpacklo_epi32(drawn, drawn), _mm256_mulhi_epu16(_mm256_slli_epi16(sumsLow, 1), tint));
