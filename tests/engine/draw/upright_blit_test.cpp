@@ -153,8 +153,8 @@ TEST(UprightBlit, LooksAsSdlDrawsAQuadThatNoClipCuts) {
   for (const Case& test : Cases()) {
     const bool sdlCuts = test.Clip != PixelRect{0, 0, 120, 100} || !PixelRect{0, 0, 120, 100}.Contains(test.Area);
     const UprightBlit plain = BlitOf(test);
-    // SDL blends an untinted picture one to one on a path of its own, which rounds otherwise; the renderer leaves it
-    // to SDL.
+    // SDL blends an untinted picture one to one on a path of its own, which rounds otherwise; the renderer leaves
+    // untinted blends to SDL.
     if (sdlCuts || (plain.IsOneToOne() && !plain.IsTinted() && test.Blend == BlendMode::Normal)) continue;
     const Scene scene(test.PictureWidth, test.PictureHeight, random);
     Surface bySdl = scene.CopyOfBackdrop();
