@@ -14,6 +14,12 @@
 #include <emmintrin.h>
 #define VANTLE_FILTER_SSE2 1
 #endif
+// The AVX2 path is compiled whatever the build targets, and runs only where the processor has it.
+#if defined(VANTLE_FILTER_SSE2) && defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VANTLE_FILTER_AVX2 1
+#define VANTLE_AVX2 __attribute__((target("avx2")))
+#endif
 
 namespace Vantle {
 namespace {
@@ -63,6 +69,33 @@ std::optional<Unmapping> Unmap(const Affine& placement) {
   const double oy = placement.origin.y;
   return Unmapping{d / determinant,  -b / determinant, (b * oy - d * ox) / determinant,
                    -c / determinant, a / determinant,  (c * ox - a * oy) / determinant};
+}
+
+// How many pixels the filter works on at a time, as the processor allows.
+enum class Width { One, Four, Eight };
+
+bool HasAvx2() {
+#ifdef VANTLE_FILTER_AVX2
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
+}
+
+Width WidthFor(FilterPath path) {
+#ifdef VANTLE_FILTER_SSE2
+  constexpr bool four = true;
+#else
+  constexpr bool four = false;
+#endif
+  switch (path) {
+    case FilterPath::Fastest: return HasAvx2() ? Width::Eight : four ? Width::Four : Width::One;
+    case FilterPath::Sse2: return four ? Width::Four : Width::One;
+    case FilterPath::Avx2: return HasAvx2() ? Width::Eight : Width::One;
+    case FilterPath::Portable: break;
+  }
+  return Width::One;
 }
 
 // The filter works in 16-bit numbers, so that the same sums run on the plain path and four pixels at a time on the
@@ -273,14 +306,188 @@ void ShadeFour(const PictureFrame& frame, __m128i x01, __m128i x23, __m128i y01,
 }
 #endif
 
-void LayRow(const Shading* shading, Uint32* pixels, int count, FilterPath path) {
+#ifdef VANTLE_FILTER_AVX2
+// The AVX2 path does what the SSE2 one does for eight pixels at a time. Its registers hold pixels 0 to 3 in the lower
+// half and 4 to 7 in the upper, and the 16-bit work on two pixels at a time in each half, as the SSE2 path does.
+
+VANTLE_AVX2 __m256i WeighCornerEight(__m256i texels, __m256i share) {
+  const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(texels, 0xff), 0xff);
+  const __m256i weight = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
+  const __m256i colour = _mm256_blend_epi16(texels, _mm256_set1_epi16(255), 0x88);
+  return _mm256_mulhi_epu16(_mm256_mullo_epi16(colour, weight), share);
+}
+
+struct PixelPairs {
+  __m256i first, second;  // Pixels 0, 1, 4 and 5; 2, 3, 6 and 7.
+};
+
+VANTLE_AVX2 PixelPairs SpreadSharesEight(__m256i along, __m256i across) {
+  const __m256i product = _mm256_srli_epi32(_mm256_madd_epi16(along, across), 1);
+  const __m256i packed = _mm256_packs_epi32(product, product);
+  const __m256i doubled = _mm256_unpacklo_epi16(packed, packed);
+  return {_mm256_unpacklo_epi32(doubled, doubled), _mm256_unpackhi_epi32(doubled, doubled)};
+}
+
+VANTLE_AVX2 void ShadeFromCornersEight(const __m256i (&corners)[4], __m256i right, __m256i lower, __m256i drawn,
+                                       __m256i tint, Shading* shading) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i whole = _mm256_set1_epi32(256);
+  const __m256i left = _mm256_sub_epi32(whole, right);
+  const __m256i upper = _mm256_sub_epi32(whole, lower);
+  const PixelPairs share[4] = {SpreadSharesEight(left, upper), SpreadSharesEight(right, upper),
+                               SpreadSharesEight(left, lower), SpreadSharesEight(right, lower)};
+  __m256i sumsLow = zero;
+  __m256i sumsHigh = zero;
+  for (int corner = 0; corner < 4; ++corner) {
+    const __m256i texels = corners[corner];
+    sumsLow = _mm256_add_epi16(sumsLow, WeighCornerEight(_mm256_unpacklo_epi8(texels, zero), share[corner].first));
+    sumsHigh = _mm256_add_epi16(sumsHigh, WeighCornerEight(_mm256_unpackhi_epi8(texels, zero), share[corner].second));
+  }
+  const __m256i low =
+      _mm256_and_si256(_mm256_unpacklo_epi32(drawn, drawn), _mm256_mulhi_epu16(_mm256_slli_epi16(sumsLow, 1), tint));
+  const __m256i high =
+      _mm256_and_si256(_mm256_unpackhi_epi32(drawn, drawn), _mm256_mulhi_epu16(_mm256_slli_epi16(sumsHigh, 1), tint));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(shading), _mm256_permute2x128_si256(low, high, 0x20));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(shading + 4), _mm256_permute2x128_si256(low, high, 0x31));
+}
+
+VANTLE_AVX2 __m256i ClampEight(__m256i value, __m256i last) {
+  return _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), last);
+}
+
+VANTLE_AVX2 __m256i InsideEight(__m256i at, int low, int high) {
+  return _mm256_and_si256(_mm256_cmpgt_epi32(at, _mm256_set1_epi32(low - 1)),
+                          _mm256_cmpgt_epi32(_mm256_set1_epi32(high), at));
+}
+
+VANTLE_AVX2 void SplitEight(__m256i at, __m256i& whole, __m256i& share) {
+  const __m256i sample = _mm256_sub_epi32(at, _mm256_set1_epi32(32768));
+  whole = _mm256_srai_epi32(sample, 16);
+  share = _mm256_srli_epi32(
+      _mm256_add_epi32(_mm256_and_si256(_mm256_srai_epi32(sample, 7), _mm256_set1_epi32(0x1ff)), _mm256_set1_epi32(1)),
+      1);
+}
+
+// Shades eight pixels from their points in 65,536ths of a texel, those where `wanted` is clear left out.
+VANTLE_AVX2 void ShadeEight(const PictureFrame& frame, __m256i atX, __m256i atY, __m256i wanted, __m256i tint,
+                            Shading* shading) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i inside = _mm256_and_si256(
+      wanted, _mm256_and_si256(InsideEight(atX, frame.lowX, frame.highX), InsideEight(atY, frame.lowY, frame.highY)));
+  if (_mm256_testz_si256(inside, inside)) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(shading), zero);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(shading + 4), zero);
+    return;
+  }
+  __m256i column, line, across, down;
+  SplitEight(atX, column, across);
+  SplitEight(atY, line, down);
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256i lastColumn = _mm256_set1_epi32(frame.lastColumn);
+  const __m256i lastRow = _mm256_set1_epi32(frame.lastRow);
+  const __m256i column0 = ClampEight(column, lastColumn);
+  const __m256i column1 = ClampEight(_mm256_add_epi32(column, one), lastColumn);
+  const __m256i pitch = _mm256_set1_epi32(frame.pitch);
+  const __m256i upper = _mm256_madd_epi16(ClampEight(line, lastRow), pitch);
+  const __m256i lower = _mm256_madd_epi16(ClampEight(_mm256_add_epi32(line, one), lastRow), pitch);
+  const auto* texels = reinterpret_cast<const int*>(frame.texels);
+  const __m256i corners[4] = {
+      _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(upper, column0), inside, 4),
+      _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(upper, column1), inside, 4),
+      _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(lower, column0), inside, 4),
+      _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(lower, column1), inside, 4),
+  };
+  const __m256i alphas =
+      _mm256_or_si256(_mm256_or_si256(corners[0], corners[1]), _mm256_or_si256(corners[2], corners[3]));
+  // Nothing to add where all four texels are clear.
+  const __m256i drawn = _mm256_andnot_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(alphas, 24), zero), inside);
+  if (_mm256_testz_si256(drawn, drawn)) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(shading), zero);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(shading + 4), zero);
+    return;
+  }
+  ShadeFromCornersEight(corners, across, down, drawn, tint, shading);
+}
+
+// Eight 64-bit positions, those of the even pixels in one register and of the odd ones in the other, as eight points in
+// 65,536ths of a texel, in order.
+VANTLE_AVX2 __m256i CoarseEight(__m256i even, __m256i odd) {
+  return _mm256_blend_epi32(_mm256_srli_epi64(even, 16), _mm256_slli_epi64(odd, 16), 0xaa);
+}
+
+// The positions of four pixels two apart, from `first` on.
+VANTLE_AVX2 __m256i EveryOther(int64_t start, int64_t step, int first) {
+  return _mm256_set_epi64x(start + (first + 6) * step, start + (first + 4) * step, start + (first + 2) * step,
+                           start + first * step);
+}
+
+// Shades `count` pixels of a row, from the point of the first and the step from one to the next.
+VANTLE_AVX2 void ShadeRunEight(const PictureFrame& frame, int64_t texelX, int64_t texelY, int64_t stepX, int64_t stepY,
+                               int count, const TintShares& shares, Shading* shading) {
+  __m256i evenX = EveryOther(texelX, stepX, 0);
+  __m256i oddX = EveryOther(texelX, stepX, 1);
+  __m256i evenY = EveryOther(texelY, stepY, 0);
+  __m256i oddY = EveryOther(texelY, stepY, 1);
+  const __m256i eightX = _mm256_set1_epi64x(8 * stepX);
+  const __m256i eightY = _mm256_set1_epi64x(8 * stepY);
+  uint64_t tintLanes = 0;
+  for (int lane = 0; lane < 4; ++lane) tintLanes |= uint64_t{shares.lanes[lane]} << (16 * lane);
+  const __m256i tint = _mm256_set1_epi64x(static_cast<int64_t>(tintLanes));
+  const __m256i all = _mm256_set1_epi32(-1);
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    ShadeEight(frame, CoarseEight(evenX, oddX), CoarseEight(evenY, oddY), all, tint, shading + x);
+    evenX = _mm256_add_epi64(evenX, eightX);
+    oddX = _mm256_add_epi64(oddX, eightX);
+    evenY = _mm256_add_epi64(evenY, eightY);
+    oddY = _mm256_add_epi64(oddY, eightY);
+  }
+  if (x < count) {
+    // The last few pixels are shaded eight at a time too, and only those of the row kept.
+    const __m256i wanted = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    Shading last[8];
+    ShadeEight(frame, CoarseEight(evenX, oddX), CoarseEight(evenY, oddY), wanted, tint, last);
+    std::copy_n(last, count - x, shading + x);
+  }
+}
+
+// Four pixels' shading laid over those beneath, in 16-bit lanes. A pixel with nothing added keeps its own alpha; any
+// other comes out opaque.
+VANTLE_AVX2 __m256i LayFourWide(__m256i added, __m256i beneath) {
+  const __m256i coverage = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(added, 0xff), 0xff);
+  const __m256i below = _mm256_or_si256(beneath, _mm256_slli_epi16(beneath, 8));
+  const __m256i kept = _mm256_sub_epi16(_mm256_slli_epi16(beneath, 8), _mm256_mulhi_epu16(below, coverage));
+  const __m256i laid = _mm256_srli_epi16(_mm256_adds_epu16(_mm256_adds_epu16(kept, added), _mm256_set1_epi16(128)), 8);
+  const __m256i clear = _mm256_cmpeq_epi64(added, _mm256_setzero_si256());
+  const __m256i opaque = _mm256_or_si256(laid, _mm256_set1_epi64x(int64_t{0xff} << 48));
+  return _mm256_blendv_epi8(opaque, beneath, clear);
+}
+
+VANTLE_AVX2 void LayEight(const Shading* shading, Uint32* pixels) {
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shading));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shading + 4));
+  const __m256i beneathLow = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
+  const __m256i beneathHigh = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 4)));
+  const __m256i packed = _mm256_packus_epi16(LayFourWide(low, beneathLow), LayFourWide(high, beneathHigh));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), _mm256_permute4x64_epi64(packed, 0xd8));
+}
+
+VANTLE_AVX2 void LayRowEight(const Shading* shading, Uint32* pixels, int count) {
+  int x = 0;
+  for (; x + 8 <= count; x += 8) LayEight(shading + x, pixels + x);
+  for (; x < count; ++x) pixels[x] = LayPortable(shading[x], pixels[x]);
+}
+#endif
+
+void LayRow(const Shading* shading, Uint32* pixels, int count, Width width) {
+#ifdef VANTLE_FILTER_AVX2
+  if (width == Width::Eight) return LayRowEight(shading, pixels, count);
+#endif
   int x = 0;
 #ifdef VANTLE_FILTER_SSE2
-  if (path == FilterPath::Fastest) {
+  if (width != Width::One) {
     for (; x + 4 <= count; x += 4) LayFour(shading + x, pixels + x);
   }
-#else
-  (void)path;
 #endif
   for (; x < count; ++x) pixels[x] = LayPortable(shading[x], pixels[x]);
 }
@@ -315,7 +522,7 @@ class Filter {
   int64_t stepXx = 0, stepXy = 0, stepYx = 0, stepYy = 0, startX = 0, startY = 0;
   int coarseLowX = 0, coarseHighX = 0, coarseLowY = 0, coarseHighY = 0;
   TintShares shares{};
-  bool fourAtOnce = false;
+  Width width = Width::One;
 };
 
 Filter::Filter(const TurnedBlit& blit, const SDL_Surface& picture, const Rect& bounds, FilterPath path) {
@@ -378,16 +585,13 @@ Filter::Filter(const TurnedBlit& blit, const SDL_Surface& picture, const Rect& b
   coarseHighX = Coarse(highX);
   coarseLowY = Coarse(lowY);
   coarseHighY = Coarse(highY);
-#ifdef VANTLE_FILTER_SSE2
-  // The vector path works out texel points in 32 bits and offsets in 16-bit products, which holds for pictures
+  // The vector paths work out texel points in 32 bits and offsets in 16-bit products, which holds for pictures
   // below 16,384 texels a side stepped by less than 4,096 texels a pixel.
   constexpr int64_t Far = int64_t{4096} << FractionBits;
-  fourAtOnce = path == FilterPath::Fastest && picture.w < 16384 && picture.h < 16384 && texelPitch < 16384 &&
-               std::abs(stepXx) < Far && std::abs(stepYx) < Far && std::abs(lowX) < Far * 4 &&
-               std::abs(highX) < Far * 4 && std::abs(lowY) < Far * 4 && std::abs(highY) < Far * 4;
-#else
-  (void)path;
-#endif
+  const bool vectorsFit = picture.w < 16384 && picture.h < 16384 && texelPitch < 16384 && std::abs(stepXx) < Far &&
+                          std::abs(stepYx) < Far && std::abs(lowX) < Far * 4 && std::abs(highX) < Far * 4 &&
+                          std::abs(lowY) < Far * 4 && std::abs(highY) < Far * 4;
+  width = vectorsFit ? WidthFor(path) : Width::One;
 }
 
 std::pair<int, int> Filter::Span(int y, int from, int to) const {
@@ -440,10 +644,15 @@ void Filter::Shade(int y, int first, int end, Shading* shading) const {
   int64_t texelX = startX + stepXx * first + stepXy * y;
   int64_t texelY = startY + stepYx * first + stepYy * y;
   int x = first;
+#if defined(VANTLE_FILTER_SSE2) || defined(VANTLE_FILTER_AVX2)
+  const PictureFrame frame{
+      texels, static_cast<int>(texelPitch), lastColumn, lastRow, coarseLowX, coarseHighX, coarseLowY, coarseHighY};
+#endif
+#ifdef VANTLE_FILTER_AVX2
+  if (width == Width::Eight) return ShadeRunEight(frame, texelX, texelY, stepXx, stepYx, end - first, shares, shading);
+#endif
 #ifdef VANTLE_FILTER_SSE2
-  if (fourAtOnce && x + 4 <= end) {
-    const PictureFrame frame{
-        texels, static_cast<int>(texelPitch), lastColumn, lastRow, coarseLowX, coarseHighX, coarseLowY, coarseHighY};
+  if (width == Width::Four && x + 4 <= end) {
     __m128i x01 = _mm_set_epi64x(texelX + stepXx, texelX);
     __m128i x23 = _mm_set_epi64x(texelX + 3 * stepXx, texelX + 2 * stepXx);
     __m128i y01 = _mm_set_epi64x(texelY + stepYx, texelY);
@@ -479,7 +688,7 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPat
     if (first >= end) continue;
     row.resize(static_cast<size_t>(end - first));
     filter.Shade(y, first, end, row.data());
-    LayRow(row.data(), const_cast<Uint32*>(RowOf(target, y)) + first, end - first, path);
+    LayRow(row.data(), const_cast<Uint32*>(RowOf(target, y)) + first, end - first, WidthFor(path));
   }
 }
 
@@ -502,8 +711,16 @@ void LayShading(std::span<const Shading> shading, const PixelRect& area, const P
   if (laid.IsEmpty() || shading.size() < static_cast<size_t>(area.Area())) return;
   for (int y = laid.y; y < laid.Bottom(); ++y) {
     LayRow(shading.data() + (y - area.y) * area.width + (laid.x - area.x),
-           const_cast<Uint32*>(RowOf(target, y)) + laid.x, laid.width, path);
+           const_cast<Uint32*>(RowOf(target, y)) + laid.x, laid.width, WidthFor(path));
   }
 }
 
+bool HasFilterPath(FilterPath path) {
+  return path == FilterPath::Fastest || path == FilterPath::Portable || WidthFor(path) != Width::One;
+}
+
 }  // namespace Vantle
+
+#undef VANTLE_AVX2
+#undef VANTLE_FILTER_AVX2
+#undef VANTLE_FILTER_SSE2

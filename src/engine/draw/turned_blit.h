@@ -11,9 +11,13 @@ struct SDL_Surface;
 
 namespace Vantle {
 
-// Which code filters: the fastest that the processor has, or the plain one that every machine runs. Both give the same
-// pixels.
-enum class FilterPath { Fastest, Portable };
+// Which code filters: the fastest that the processor has, the plain one that every machine runs, or one of the vector
+// ones of x86-64, four pixels at a time with SSE2 or eight with AVX2. All give the same pixels. A path that the
+// processor lacks filters as the portable one does.
+enum class FilterPath { Fastest, Portable, Sse2, Avx2 };
+
+// Whether the processor runs `path` itself rather than the portable path in its place.
+bool HasFilterPath(FilterPath path);
 
 // What a picture does to one pixel of an opaque target, in 256ths of a level: what it adds to the blue, green and red
 // of the pixel, and how much of the pixel beneath it covers. All four zero leave the pixel as it is.

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iostream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <utility>
@@ -108,15 +110,50 @@ TurnedBlit RandomBlit(std::mt19937& random, int round) {
   return blit;
 }
 
-constexpr std::array Paths{FilterPath::Fastest, FilterPath::Portable};
+// Every path, each held to the portable one where the processor has it; those it lacks are left out, since they would
+// only run the portable one again.
+constexpr std::array AllPaths{FilterPath::Fastest, FilterPath::Portable, FilterPath::Sse2, FilterPath::Avx2};
+
+std::vector<FilterPath> PathsHere() {
+  std::vector<FilterPath> paths;
+  std::ranges::copy_if(AllPaths, std::back_inserter(paths), HasFilterPath);
+  return paths;
+}
+
+const char* NameOf(FilterPath path) {
+  switch (path) {
+    case FilterPath::Fastest: return "fastest";
+    case FilterPath::Portable: return "portable";
+    case FilterPath::Sse2: return "SSE2";
+    case FilterPath::Avx2: return "AVX2";
+  }
+  return "?";
+}
+
+TEST(TurnedBlit, RunsTheVectorPathsThatTheProcessorHas) {
+  EXPECT_TRUE(HasFilterPath(FilterPath::Fastest));
+  EXPECT_TRUE(HasFilterPath(FilterPath::Portable));
+#if defined(__x86_64__)
+  // Every x86-64 processor has SSE2.
+  EXPECT_TRUE(HasFilterPath(FilterPath::Sse2));
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+  EXPECT_EQ(HasFilterPath(FilterPath::Avx2), __builtin_cpu_supports("avx2") != 0);
+#endif
+  for (const FilterPath path : AllPaths) {
+    if (!HasFilterPath(path)) std::cout << "[ SKIPPED  ] the " << NameOf(path) << " path: the processor lacks it\n";
+  }
+}
 
 TEST(TurnedBlit, FiltersAsThePlainLinearFilterDoesWithinALevel) {
   std::mt19937 random(11);
+  const std::vector<FilterPath> paths = PathsHere();
   for (int round = 0; round < 80; ++round) {
     Scene scene(random);
     const TurnedBlit blit = RandomBlit(random, round);
     Surface target = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
-    blit.Draw(*scene.Picture, *target, Paths[round % 2]);
+    const FilterPath path = paths[static_cast<size_t>(round) % paths.size()];
+    blit.Draw(*scene.Picture, *target, path);
     int changed = 0;
     for (int y = 0; y < target->h; ++y) {
       for (int x = 0; x < target->w; ++x) {
@@ -126,8 +163,8 @@ TEST(TurnedBlit, FiltersAsThePlainLinearFilterDoesWithinALevel) {
         const Uint32 drawn = PixelAt(*target, x, y);
         changed += drawn != beneath ? 1 : 0;
         ASSERT_LE(LargestChannelDifference(drawn, expected), 1)
-            << "round " << round << (round % 2 == 0 ? " (fastest)" : " (portable)") << " at " << x << "," << y
-            << std::hex << ": drew " << drawn << " for " << expected << " over " << beneath;
+            << "round " << round << " (" << NameOf(path) << ") at " << x << "," << y << std::hex << ": drew " << drawn
+            << " for " << expected << " over " << beneath;
       }
     }
     EXPECT_GT(changed, 100) << "round " << round;
@@ -144,11 +181,15 @@ TEST(TurnedBlit, GivesEachPixelTheSameHoweverTheTargetIsCut) {
     TurnedBlit blit = RandomBlit(random, round);
     Surface whole = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
     blit.Draw(*scene.Picture, *whole);
-    // The plain path gives the same pixels as the fastest, so that a machine without vectors draws as this one does.
+    // The plain path gives the same pixels as the vector ones, so that every machine draws as this one does.
     Surface portable = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
     blit.Draw(*scene.Picture, *portable, FilterPath::Portable);
-    ASSERT_EQ(std::memcmp(whole->pixels, portable->pixels, static_cast<size_t>(whole->pitch * whole->h)), 0)
-        << "round " << round;
+    for (const FilterPath path : PathsHere()) {
+      Surface drawn = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
+      blit.Draw(*scene.Picture, *drawn, path);
+      ASSERT_EQ(std::memcmp(drawn->pixels, portable->pixels, static_cast<size_t>(whole->pitch * whole->h)), 0)
+          << "round " << round << " (" << NameOf(path) << ")";
+    }
     Surface pieces = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
     // Columns and rows cut at random, each part drawn on its own.
     const int x = cut(random) + 10;
@@ -169,11 +210,12 @@ TEST(TurnedBlit, ShadingLaidInPartsGivesWhatDrawingGives) {
   std::mt19937 random(23);
   std::uniform_int_distribution<int> along(0, 95);
   std::uniform_int_distribution<int> down(0, 79);
+  const std::vector<FilterPath> paths = PathsHere();
   for (int round = 0; round < 40; ++round) {
     Scene scene(random);
     TurnedBlit blit = RandomBlit(random, round);
     if (round % 4 == 3) blit.Clip = {10.5f, 7, 60, 50};
-    const FilterPath path = Paths[round % 2];
+    const FilterPath path = paths[static_cast<size_t>(round) % paths.size()];
     Surface drawn = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
     blit.Draw(*scene.Picture, *drawn, path);
     // The shaded area is cut at random: it may miss part of the picture, or hold only clear pixels.
@@ -182,6 +224,10 @@ TEST(TurnedBlit, ShadingLaidInPartsGivesWhatDrawingGives) {
     const PixelRect area{left, top, 96 - left - along(random) / 3, 80 - top - down(random) / 3};
     std::vector<Shading> shading(static_cast<size_t>(area.Area()));
     blit.Shade(*scene.Picture, area, shading, path);
+    // Each path works out the same shading, so that what one kept another may lay.
+    std::vector<Shading> portable(shading.size());
+    blit.Shade(*scene.Picture, area, portable, FilterPath::Portable);
+    ASSERT_TRUE(std::ranges::equal(shading, portable)) << "round " << round << " (" << NameOf(path) << ")";
     Surface laid = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
     // Three of four quarters cut at random, each laid on its own; the last is left as it was.
     const int cutX = along(random) / 2 + 20;
@@ -195,7 +241,8 @@ TEST(TurnedBlit, ShadingLaidInPartsGivesWhatDrawingGives) {
           return part.Intersection(area).Contains({x, y, 1, 1});
         });
         const Uint32 expected = reached ? PixelAt(*drawn, x, y) : PixelAt(*scene.Backdrop, x, y);
-        ASSERT_EQ(PixelAt(*laid, x, y), expected) << "round " << round << " at " << x << "," << y;
+        ASSERT_EQ(PixelAt(*laid, x, y), expected)
+            << "round " << round << " (" << NameOf(path) << ") at " << x << "," << y;
       }
     }
   }
@@ -324,8 +371,12 @@ TEST(TurnedBlit, DrawsEveryPixelAsTheFloatingPointBlitDid) {
     ReferenceDraw(blit, *picture, *expected);
     const Surface portable = AdoptSurface(SDL_DuplicateSurface(backdrop.get()));
     blit.Draw(*picture, *portable, FilterPath::Portable);
-    EXPECT_EQ(std::memcmp(drawn->pixels, portable->pixels, static_cast<size_t>(drawn->pitch * drawn->h)), 0)
-        << test.name << ": the portable path drew other pixels";
+    for (const FilterPath path : PathsHere()) {
+      const Surface other = AdoptSurface(SDL_DuplicateSurface(backdrop.get()));
+      blit.Draw(*picture, *other, path);
+      EXPECT_EQ(std::memcmp(other->pixels, portable->pixels, static_cast<size_t>(drawn->pitch * drawn->h)), 0)
+          << test.name << ": the " << NameOf(path) << " path drew other pixels than the portable one";
+    }
     int changed = 0;
     int apart = 0;
     for (int y = 0; y < backdrop->h; ++y) {
