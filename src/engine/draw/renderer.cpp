@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/draw/quad.h"
+#include "engine/draw/upright_blit.h"
 #include "engine/text/text_layout.h"
 
 namespace Vantle {
@@ -83,6 +84,14 @@ bool IsOneToOne(const PixelRect& area, const Rect& source, int textureWidth, int
 template <class T>
 std::string_view BytesOf(const T* values, size_t count) {
   return {reinterpret_cast<const char*>(values), sizeof(T) * count};
+}
+
+// Upright quads are blended by our own code onto a software target in either of these formats, which samples a
+// stretched picture alike however a clip cuts it. SDL keeps the plain copies and blends of untinted pictures one to
+// one, which it does as fast.
+bool BlendsUprightByHand(const SDL_Surface* still) {
+  return still != nullptr &&
+         (still->format->format == SDL_PIXELFORMAT_ARGB8888 || still->format->format == SDL_PIXELFORMAT_RGB888);
 }
 
 void Combine(size_t& hash, size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); }
@@ -531,6 +540,18 @@ void Renderer::PaintPiece(const Piece& piece, const PixelRect& within) {
     filteredPixels += piece.Bounds.Intersection(within).Area();
     return;
   }
+  if (piece.IsQuad && BlendsUprightByHand(still)) {
+    const auto blit = UprightBlit::OfQuad(planned.Vertices.data() + piece.FirstVertex, piece.Texture->Width,
+                                          piece.Texture->Height, piece.Blend);
+    if (blit && (!blit->IsOneToOne() || blit->IsTinted() || blit->Blend == BlendMode::Additive)) {
+      SDL_RenderFlush(target);
+      SDL_Surface* picture = nullptr;
+      if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return;
+      blit->Draw(*picture, *still, within);
+      SDL_UnlockTexture(texture);
+      return;
+    }
+  }
   const SDL_Rect rect = ToSdl(within);
   SDL_RenderSetClipRect(target, &rect);
   SDL_SetTextureBlendMode(texture, piece.Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
@@ -684,7 +705,8 @@ void Renderer::DrawQuad(const Brush& brush, const Frame& frame, const Rect& part
   piece.IsQuad = true;
   piece.VertexCount = static_cast<uint32_t>(quad.size());
   piece.IsOpaque = texture.IsOpaque && quad[0].color.a == 255 && brush.Blend == BlendMode::Normal;
-  piece.IsExactWhenCut = !isSoftware || IsOneToOne(area, source, texture.Width, texture.Height);
+  piece.IsExactWhenCut =
+      !isSoftware || BlendsUprightByHand(still) || IsOneToOne(area, source, texture.Width, texture.Height);
   planned.Vertices.insert(planned.Vertices.end(), quad.begin(), quad.end());
   piece.Hash = std::hash<std::string_view>{}(BytesOf(quad.data(), quad.size()));
   Combine(piece.Hash, piece.Generation);

@@ -1,0 +1,242 @@
+#include "engine/draw/upright_blit.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/draw/surface.h"
+
+namespace Vantle {
+namespace {
+// Apart from the other tests of the folder, which may share a unit with these.
+namespace upright {
+
+Uint32& PixelAt(SDL_Surface& surface, int x, int y) {
+  return static_cast<Uint32*>(surface.pixels)[y * (surface.pitch / 4) + x];
+}
+
+// A picture of clear, opaque and half-clear texels of every colour, and an opaque backdrop.
+struct Scene {
+  Surface Picture;
+  Surface Backdrop = CreateSurface(120, 100);
+
+  Scene(int width, int height, std::mt19937& random) : Picture(CreateSurface(width, height)) {
+    std::uniform_int_distribution<Uint32> any;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Uint32 alpha = (x + 2 * y) % 5 == 0 ? 0 : (x * 3 + y) % 4 == 0 ? 0xff : any(random) & 0xff;
+        PixelAt(*Picture, x, y) = alpha << 24 | (any(random) & 0xffffff);
+      }
+    }
+    for (int y = 0; y < Backdrop->h; ++y) {
+      for (int x = 0; x < Backdrop->w; ++x) PixelAt(*Backdrop, x, y) = 0xff000000 | (any(random) & 0xffffff);
+    }
+  }
+
+  Surface CopyOfBackdrop() const { return AdoptSurface(SDL_DuplicateSurface(Backdrop.get())); }
+};
+
+// The texel of `count` that pixel `index` of `pixels` takes: the nearest, in SDL's steps of 65,536ths.
+int PlainSample(int index, int count, int pixels) {
+  const int64_t step = (int64_t{count} * 65536) / pixels;
+  return static_cast<int>((step / 2 + index * step) / 65536);
+}
+
+// One pixel as SDL's software renderer blends it, worked out plainly.
+Uint32 PlainPixel(const UprightBlit& blit, SDL_Surface& picture, Uint32 beneath, int x, int y) {
+  const Uint32 texel =
+      PixelAt(picture, blit.Source.x + PlainSample(x - blit.Area.x, blit.Source.width, blit.Area.width),
+              blit.Source.y + PlainSample(y - blit.Area.y, blit.Source.height, blit.Area.height));
+  const int alpha = static_cast<int>(texel >> 24) * blit.Tint.a / 255;
+  if (alpha == 0) return beneath;
+  const std::array<int, 3> tint{blit.Tint.b, blit.Tint.g, blit.Tint.r};
+  Uint32 result = beneath & 0xff000000;
+  for (int channel = 0; channel < 3; ++channel) {
+    const int shift = 8 * channel;
+    const int colour = static_cast<int>(texel >> shift & 0xff) * tint[channel] / 255 * alpha / 255;
+    const int below = static_cast<int>(beneath >> shift & 0xff);
+    const int value =
+        blit.Blend == BlendMode::Additive ? std::min(colour + below, 255) : colour + (255 - alpha) * below / 255;
+    result |= static_cast<Uint32>(value) << shift;
+  }
+  return result;
+}
+
+// A quad as the renderer hands it to SDL: whole-pixel corners in the order top left, top right, bottom right, bottom
+// left, and texture coordinates nudged a hundredth of a texel in, since SDL truncates them.
+std::array<SDL_Vertex, 4> QuadOf(const PixelRect& area, float left, float top, float right, float bottom,
+                                 SDL_Color tint, int width, int height) {
+  const auto vertex = [&](int x, int y, float u, float v) {
+    return SDL_Vertex{{static_cast<float>(x), static_cast<float>(y)},
+                      tint,
+                      {std::min(u + 0.01f / static_cast<float>(width), 1.0f),
+                       std::min(v + 0.01f / static_cast<float>(height), 1.0f)}};
+  };
+  return {vertex(area.x, area.y, left, top), vertex(area.Right(), area.y, right, top),
+          vertex(area.Right(), area.Bottom(), right, bottom), vertex(area.x, area.Bottom(), left, bottom)};
+}
+
+constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+struct Case {
+  std::string Name;
+  int PictureWidth, PictureHeight;
+  PixelRect Area;
+  PixelRect Source;
+  SDL_Color Tint;
+  BlendMode Blend;
+  PixelRect Clip{0, 0, 120, 100};
+};
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases{
+      {"one to one", 40, 30, {10, 20, 40, 30}, {0, 0, 40, 30}, {255, 255, 255, 255}, BlendMode::Normal},
+      {"one to one, tinted", 40, 30, {10, 20, 40, 30}, {0, 0, 40, 30}, {200, 90, 250, 170}, BlendMode::Normal},
+      {"one to one, additive", 40, 30, {3, 7, 40, 30}, {0, 0, 40, 30}, {255, 255, 255, 255}, BlendMode::Additive},
+      {"additive, tinted", 40, 30, {3, 7, 40, 30}, {0, 0, 40, 30}, {0xff, 0xe9, 0xb8, 0x66}, BlendMode::Additive},
+      {"scaled up", 17, 13, {5, 4, 101, 77}, {0, 0, 17, 13}, {255, 255, 255, 255}, BlendMode::Normal},
+      {"scaled up, additive", 17, 13, {5, 4, 101, 77}, {0, 0, 17, 13}, {120, 255, 60, 200}, BlendMode::Additive},
+      {"scaled down", 90, 70, {11, 6, 37, 29}, {0, 0, 90, 70}, {255, 255, 255, 210}, BlendMode::Normal},
+      {"stretched across only", 30, 40, {0, 0, 77, 40}, {0, 0, 30, 40}, {255, 128, 255, 255}, BlendMode::Normal},
+      {"part of the picture", 64, 64, {20, 30, 23, 31}, {9, 17, 23, 31}, {40, 200, 120, 255}, BlendMode::Normal},
+      {"part, scaled", 64, 64, {20, 30, 70, 41}, {9, 17, 23, 31}, {255, 255, 255, 128}, BlendMode::Additive},
+      {"no alpha", 40, 30, {10, 20, 40, 30}, {0, 0, 40, 30}, {255, 255, 255, 0}, BlendMode::Additive},
+      {"clipped", 17, 13, {5, 4, 101, 77}, {0, 0, 17, 13}, {200, 255, 255, 255}, BlendMode::Normal, {33, 21, 40, 9}},
+      {"over the edges", 17, 13, {-30, 60, 170, 60}, {0, 0, 17, 13}, {255, 255, 255, 255}, BlendMode::Additive},
+  };
+  return cases;
+}
+
+constexpr std::array Paths{FilterPath::Fastest, FilterPath::Portable};
+
+UprightBlit BlitOf(const Case& test) {
+  return {test.Area, test.Source, {test.Tint.r, test.Tint.g, test.Tint.b, test.Tint.a}, test.Blend};
+}
+
+TEST(UprightBlit, BlendsEachPixelAsThePlainRuleDoes) {
+  std::mt19937 random(3);
+  for (const Case& test : Cases()) {
+    for (const FilterPath path : Paths) {
+      const Scene scene(test.PictureWidth, test.PictureHeight, random);
+      const UprightBlit blit = BlitOf(test);
+      Surface target = scene.CopyOfBackdrop();
+      blit.Draw(*scene.Picture, *target, test.Clip, path);
+      const PixelRect drawn = test.Area.Intersection(test.Clip);
+      int changed = 0;
+      for (int y = 0; y < target->h; ++y) {
+        for (int x = 0; x < target->w; ++x) {
+          const Uint32 beneath = PixelAt(*scene.Backdrop, x, y);
+          const bool inside = drawn.Contains({x, y, 1, 1});
+          const Uint32 expected = inside ? PlainPixel(blit, *scene.Picture, beneath, x, y) : beneath;
+          changed += PixelAt(*target, x, y) != beneath ? 1 : 0;
+          ASSERT_EQ(PixelAt(*target, x, y), expected)
+              << test.Name << (path == FilterPath::Fastest ? " (fastest)" : " (portable)") << " at " << x << "," << y;
+        }
+      }
+      if (test.Tint.a > 0) {
+        EXPECT_GT(changed, drawn.Intersection({0, 0, 120, 100}).Area() / 4) << test.Name;
+      }
+    }
+  }
+}
+
+// The quad as the renderer makes it, drawn by SDL's software renderer and by the blit.
+TEST(UprightBlit, LooksAsSdlDrawsAQuadThatNoClipCuts) {
+  std::mt19937 random(8);
+  for (const Case& test : Cases()) {
+    const bool sdlCuts = test.Clip != PixelRect{0, 0, 120, 100} || !PixelRect{0, 0, 120, 100}.Contains(test.Area);
+    const UprightBlit plain = BlitOf(test);
+    // SDL blends an untinted picture one to one on a path of its own, which rounds otherwise; the renderer leaves it
+    // to SDL.
+    if (sdlCuts || (plain.IsOneToOne() && !plain.IsTinted() && test.Blend == BlendMode::Normal)) continue;
+    const Scene scene(test.PictureWidth, test.PictureHeight, random);
+    Surface bySdl = scene.CopyOfBackdrop();
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> software(
+        SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer);
+    ASSERT_TRUE(software);
+    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture(
+        SDL_CreateTexture(software.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, test.PictureWidth,
+                          test.PictureHeight),
+        SDL_DestroyTexture);
+    SDL_UpdateTexture(texture.get(), nullptr, scene.Picture->pixels, scene.Picture->pitch);
+    SDL_SetTextureBlendMode(texture.get(), test.Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const auto width = static_cast<float>(test.PictureWidth);
+    const auto height = static_cast<float>(test.PictureHeight);
+    const auto quad =
+        QuadOf(test.Area, static_cast<float>(test.Source.x) / width, static_cast<float>(test.Source.y) / height,
+               static_cast<float>(test.Source.Right()) / width, static_cast<float>(test.Source.Bottom()) / height,
+               test.Tint, test.PictureWidth, test.PictureHeight);
+    SDL_RenderGeometry(software.get(), texture.get(), quad.data(), quad.size(), QuadIndices.data(), QuadIndices.size());
+    SDL_RenderFlush(software.get());
+
+    const auto blit = UprightBlit::OfQuad(quad.data(), test.PictureWidth, test.PictureHeight, test.Blend);
+    ASSERT_TRUE(blit) << test.Name;
+    EXPECT_EQ(blit->Area, test.Area) << test.Name;
+    EXPECT_EQ(blit->Source, test.Source) << test.Name;
+    Surface byHand = scene.CopyOfBackdrop();
+    blit->Draw(*scene.Picture, *byHand, {0, 0, 120, 100});
+    for (int y = 0; y < byHand->h; ++y) {
+      for (int x = 0; x < byHand->w; ++x) {
+        ASSERT_EQ(PixelAt(*byHand, x, y), PixelAt(*bySdl, x, y)) << test.Name << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+// Drawing by changes redraws a picture within damaged rectangles: each pixel must come out as when it is drawn whole.
+TEST(UprightBlit, GivesEachPixelTheSameHoweverTheTargetIsCut) {
+  std::mt19937 random(21);
+  std::uniform_int_distribution<int> anywhere(1, 119);
+  for (const Case& test : Cases()) {
+    const Scene scene(test.PictureWidth, test.PictureHeight, random);
+    const UprightBlit blit = BlitOf(test);
+    Surface whole = scene.CopyOfBackdrop();
+    blit.Draw(*scene.Picture, *whole, test.Clip);
+    for (int round = 0; round < 6; ++round) {
+      std::array<int, 4> columns{0, anywhere(random), anywhere(random), 120};
+      std::array<int, 4> rows{0, anywhere(random) * 5 / 6, anywhere(random) * 5 / 6, 100};
+      std::ranges::sort(columns);
+      std::ranges::sort(rows);
+      Surface cut = scene.CopyOfBackdrop();
+      for (size_t row = 0; row + 1 < rows.size(); ++row) {
+        for (size_t column = 0; column + 1 < columns.size(); ++column) {
+          const PixelRect part{columns[column], rows[row], columns[column + 1] - columns[column],
+                               rows[row + 1] - rows[row]};
+          blit.Draw(*scene.Picture, *cut, part.Intersection(test.Clip), Paths[round % 2]);
+        }
+      }
+      ASSERT_EQ(0, std::memcmp(whole->pixels, cut->pixels, static_cast<size_t>(whole->pitch) * whole->h))
+          << test.Name << ", round " << round;
+    }
+  }
+}
+
+// SDL fills such a quad with its tint; the blit keeps to the one texel that the coordinates fall in.
+TEST(UprightBlit, TakesTheTexelOfCoordinatesThatSpanLessThanOne) {
+  Surface picture = CreateSurface(4, 2);
+  for (int x = 0; x < 4; ++x) {
+    PixelAt(*picture, x, 0) = 0xff000000u | (0x10u * static_cast<Uint32>(x + 1));
+    PixelAt(*picture, x, 1) = 0xff100000u;
+  }
+  const auto quad = QuadOf({2, 1, 30, 6}, 0.5f, 0, 0.6f, 0.5f, {255, 255, 255, 255}, 4, 2);
+  const auto blit = UprightBlit::OfQuad(quad.data(), 4, 2, BlendMode::Normal);
+  ASSERT_TRUE(blit);
+  EXPECT_EQ(blit->Source, (PixelRect{2, 0, 1, 1}));
+  Surface target = CreateSurface(40, 10);
+  SDL_FillRect(target.get(), nullptr, 0xff000000);
+  blit->Draw(*picture, *target, {0, 0, 40, 10});
+  EXPECT_EQ(PixelAt(*target, 2, 1), 0xff000030u);
+  EXPECT_EQ(PixelAt(*target, 31, 6), 0xff000030u);
+  EXPECT_EQ(PixelAt(*target, 32, 6), 0xff000000u);
+}
+
+}  // namespace upright
+}  // namespace
+}  // namespace Vantle
