@@ -86,12 +86,17 @@ std::string_view BytesOf(const T* values, size_t count) {
   return {reinterpret_cast<const char*>(values), sizeof(T) * count};
 }
 
-// Upright quads are blended by our own code onto a software target in either of these formats, which samples a
-// stretched picture alike however a clip cuts it. SDL keeps the plain copies and blends of untinted pictures one to
-// one, which it does as fast.
-bool BlendsUprightByHand(const SDL_Surface* still) {
-  return still != nullptr &&
-         (still->format->format == SDL_PIXELFORMAT_ARGB8888 || still->format->format == SDL_PIXELFORMAT_RGB888);
+// SDL's software renderer blends a tinted or additive picture a pixel at a time, and samples it afresh wherever a clip
+// cuts it when stretched; on a software target in either of these formats our own blit paints such quads, alike
+// however they are cut. SDL keeps the copies and blends of untinted pictures, which it does as fast, and whose
+// rounding a sliced picture shares whether it is drawn composed or cell by cell.
+bool BlendsByHand(const SDL_Surface* still, const SDL_Vertex& corner, BlendMode blend) {
+  if (still == nullptr ||
+      (still->format->format != SDL_PIXELFORMAT_ARGB8888 && still->format->format != SDL_PIXELFORMAT_RGB888)) {
+    return false;
+  }
+  const SDL_Color tint = corner.color;
+  return blend == BlendMode::Additive || tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
 }
 
 void Combine(size_t& hash, size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); }
@@ -540,17 +545,16 @@ void Renderer::PaintPiece(const Piece& piece, const PixelRect& within) {
     filteredPixels += piece.Bounds.Intersection(within).Area();
     return;
   }
-  if (piece.IsQuad && BlendsUprightByHand(still)) {
-    const auto blit = UprightBlit::OfQuad(planned.Vertices.data() + piece.FirstVertex, piece.Texture->Width,
-                                          piece.Texture->Height, piece.Blend);
-    if (blit && (!blit->IsOneToOne() || blit->IsTinted() || blit->Blend == BlendMode::Additive)) {
-      SDL_RenderFlush(target);
-      SDL_Surface* picture = nullptr;
-      if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return;
-      blit->Draw(*picture, *still, within);
-      SDL_UnlockTexture(texture);
-      return;
-    }
+  const SDL_Vertex* quad = planned.Vertices.data() + piece.FirstVertex;
+  if (piece.IsQuad && BlendsByHand(still, quad[0], piece.Blend)) {
+    const auto blit = UprightBlit::OfQuad(quad, piece.Texture->Width, piece.Texture->Height, piece.Blend);
+    if (!blit) return;
+    SDL_RenderFlush(target);
+    SDL_Surface* picture = nullptr;
+    if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return;
+    blit->Draw(*picture, *still, within);
+    SDL_UnlockTexture(texture);
+    return;
   }
   const SDL_Rect rect = ToSdl(within);
   SDL_RenderSetClipRect(target, &rect);
@@ -705,8 +709,8 @@ void Renderer::DrawQuad(const Brush& brush, const Frame& frame, const Rect& part
   piece.IsQuad = true;
   piece.VertexCount = static_cast<uint32_t>(quad.size());
   piece.IsOpaque = texture.IsOpaque && quad[0].color.a == 255 && brush.Blend == BlendMode::Normal;
-  piece.IsExactWhenCut =
-      !isSoftware || BlendsUprightByHand(still) || IsOneToOne(area, source, texture.Width, texture.Height);
+  piece.IsExactWhenCut = !isSoftware || BlendsByHand(still, quad[0], brush.Blend) ||
+                         IsOneToOne(area, source, texture.Width, texture.Height);
   planned.Vertices.insert(planned.Vertices.end(), quad.begin(), quad.end());
   piece.Hash = std::hash<std::string_view>{}(BytesOf(quad.data(), quad.size()));
   Combine(piece.Hash, piece.Generation);

@@ -19,6 +19,7 @@
 #include <immintrin.h>
 #define VANTLE_FILTER_AVX2 1
 #define VANTLE_AVX2 __attribute__((target("avx2")))
+#define VANTLE_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 #endif
 
 namespace Vantle {
@@ -310,10 +311,9 @@ void ShadeFour(const PictureFrame& frame, __m128i x01, __m128i x23, __m128i y01,
 // The AVX2 path does what the SSE2 one does for eight pixels at a time. Its registers hold pixels 0 to 3 in the lower
 // half and 4 to 7 in the upper, and the 16-bit work on two pixels at a time in each half, as the SSE2 path does.
 
-VANTLE_AVX2 __m256i WeighCornerEight(__m256i texels, __m256i share) {
-  const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(texels, 0xff), 0xff);
-  const __m256i weight = _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7));
-  const __m256i colour = _mm256_blend_epi16(texels, _mm256_set1_epi16(255), 0x88);
+// Two pixels' worth of one corner in each half, in 16-bit lanes: each pixel's colour with 255 for its alpha, its weight
+// and its shares in four lanes.
+VANTLE_AVX2_INLINE __m256i WeighCornerEight(__m256i colour, __m256i weight, __m256i share) {
   return _mm256_mulhi_epu16(_mm256_mullo_epi16(colour, weight), share);
 }
 
@@ -321,15 +321,15 @@ struct PixelPairs {
   __m256i first, second;  // Pixels 0, 1, 4 and 5; 2, 3, 6 and 7.
 };
 
-VANTLE_AVX2 PixelPairs SpreadSharesEight(__m256i along, __m256i across) {
+VANTLE_AVX2_INLINE PixelPairs SpreadSharesEight(__m256i along, __m256i across) {
   const __m256i product = _mm256_srli_epi32(_mm256_madd_epi16(along, across), 1);
   const __m256i packed = _mm256_packs_epi32(product, product);
   const __m256i doubled = _mm256_unpacklo_epi16(packed, packed);
   return {_mm256_unpacklo_epi32(doubled, doubled), _mm256_unpackhi_epi32(doubled, doubled)};
 }
 
-VANTLE_AVX2 void ShadeFromCornersEight(const __m256i (&corners)[4], __m256i right, __m256i lower, __m256i drawn,
-                                       __m256i tint, Shading* shading) {
+VANTLE_AVX2_INLINE void ShadeFromCornersEight(const __m256i (&corners)[4], __m256i right, __m256i lower, __m256i drawn,
+                                              __m256i tint, Shading* shading) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i whole = _mm256_set1_epi32(256);
   const __m256i left = _mm256_sub_epi32(whole, right);
@@ -338,10 +338,21 @@ VANTLE_AVX2 void ShadeFromCornersEight(const __m256i (&corners)[4], __m256i righ
                                SpreadSharesEight(left, lower), SpreadSharesEight(right, lower)};
   __m256i sumsLow = zero;
   __m256i sumsHigh = zero;
+  // Each pixel's weight, its alpha out of 256, spread over its four lanes.
+  const __m256i spreadLow =
+      _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+  const __m256i spreadHigh = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9,
+                                              8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+  const __m256i opaque = _mm256_set1_epi32(-0x1000000);
   for (int corner = 0; corner < 4; ++corner) {
     const __m256i texels = corners[corner];
-    sumsLow = _mm256_add_epi16(sumsLow, WeighCornerEight(_mm256_unpacklo_epi8(texels, zero), share[corner].first));
-    sumsHigh = _mm256_add_epi16(sumsHigh, WeighCornerEight(_mm256_unpackhi_epi8(texels, zero), share[corner].second));
+    const __m256i weight = _mm256_add_epi32(_mm256_srli_epi32(texels, 24), _mm256_srli_epi32(texels, 31));
+    const __m256i colour = _mm256_or_si256(texels, opaque);
+    sumsLow = _mm256_add_epi16(sumsLow, WeighCornerEight(_mm256_unpacklo_epi8(colour, zero),
+                                                         _mm256_shuffle_epi8(weight, spreadLow), share[corner].first));
+    sumsHigh =
+        _mm256_add_epi16(sumsHigh, WeighCornerEight(_mm256_unpackhi_epi8(colour, zero),
+                                                    _mm256_shuffle_epi8(weight, spreadHigh), share[corner].second));
   }
   const __m256i low =
       _mm256_and_si256(_mm256_unpacklo_epi32(drawn, drawn), _mm256_mulhi_epu16(_mm256_slli_epi16(sumsLow, 1), tint));
@@ -351,16 +362,16 @@ VANTLE_AVX2 void ShadeFromCornersEight(const __m256i (&corners)[4], __m256i righ
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(shading + 4), _mm256_permute2x128_si256(low, high, 0x31));
 }
 
-VANTLE_AVX2 __m256i ClampEight(__m256i value, __m256i last) {
+VANTLE_AVX2_INLINE __m256i ClampEight(__m256i value, __m256i last) {
   return _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), last);
 }
 
-VANTLE_AVX2 __m256i InsideEight(__m256i at, int low, int high) {
+VANTLE_AVX2_INLINE __m256i InsideEight(__m256i at, int low, int high) {
   return _mm256_and_si256(_mm256_cmpgt_epi32(at, _mm256_set1_epi32(low - 1)),
                           _mm256_cmpgt_epi32(_mm256_set1_epi32(high), at));
 }
 
-VANTLE_AVX2 void SplitEight(__m256i at, __m256i& whole, __m256i& share) {
+VANTLE_AVX2_INLINE void SplitEight(__m256i at, __m256i& whole, __m256i& share) {
   const __m256i sample = _mm256_sub_epi32(at, _mm256_set1_epi32(32768));
   whole = _mm256_srai_epi32(sample, 16);
   share = _mm256_srli_epi32(
@@ -369,8 +380,8 @@ VANTLE_AVX2 void SplitEight(__m256i at, __m256i& whole, __m256i& share) {
 }
 
 // Shades eight pixels from their points in 65,536ths of a texel, those where `wanted` is clear left out.
-VANTLE_AVX2 void ShadeEight(const PictureFrame& frame, __m256i atX, __m256i atY, __m256i wanted, __m256i tint,
-                            Shading* shading) {
+VANTLE_AVX2_INLINE void ShadeEight(const PictureFrame& frame, __m256i atX, __m256i atY, __m256i wanted, __m256i tint,
+                                   Shading* shading) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i inside = _mm256_and_si256(
       wanted, _mm256_and_si256(InsideEight(atX, frame.lowX, frame.highX), InsideEight(atY, frame.lowY, frame.highY)));
@@ -411,12 +422,12 @@ VANTLE_AVX2 void ShadeEight(const PictureFrame& frame, __m256i atX, __m256i atY,
 
 // Eight 64-bit positions, those of the even pixels in one register and of the odd ones in the other, as eight points in
 // 65,536ths of a texel, in order.
-VANTLE_AVX2 __m256i CoarseEight(__m256i even, __m256i odd) {
+VANTLE_AVX2_INLINE __m256i CoarseEight(__m256i even, __m256i odd) {
   return _mm256_blend_epi32(_mm256_srli_epi64(even, 16), _mm256_slli_epi64(odd, 16), 0xaa);
 }
 
 // The positions of four pixels two apart, from `first` on.
-VANTLE_AVX2 __m256i EveryOther(int64_t start, int64_t step, int first) {
+VANTLE_AVX2_INLINE __m256i EveryOther(int64_t start, int64_t step, int first) {
   return _mm256_set_epi64x(start + (first + 6) * step, start + (first + 4) * step, start + (first + 2) * step,
                            start + first * step);
 }
@@ -453,7 +464,7 @@ VANTLE_AVX2 void ShadeRunEight(const PictureFrame& frame, int64_t texelX, int64_
 
 // Four pixels' shading laid over those beneath, in 16-bit lanes. A pixel with nothing added keeps its own alpha; any
 // other comes out opaque.
-VANTLE_AVX2 __m256i LayFourWide(__m256i added, __m256i beneath) {
+VANTLE_AVX2_INLINE __m256i LayFourWide(__m256i added, __m256i beneath) {
   const __m256i coverage = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(added, 0xff), 0xff);
   const __m256i below = _mm256_or_si256(beneath, _mm256_slli_epi16(beneath, 8));
   const __m256i kept = _mm256_sub_epi16(_mm256_slli_epi16(beneath, 8), _mm256_mulhi_epu16(below, coverage));
@@ -463,7 +474,7 @@ VANTLE_AVX2 __m256i LayFourWide(__m256i added, __m256i beneath) {
   return _mm256_blendv_epi8(opaque, beneath, clear);
 }
 
-VANTLE_AVX2 void LayEight(const Shading* shading, Uint32* pixels) {
+VANTLE_AVX2_INLINE void LayEight(const Shading* shading, Uint32* pixels) {
   const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shading));
   const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shading + 4));
   const __m256i beneathLow = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
@@ -722,5 +733,6 @@ bool HasFilterPath(FilterPath path) {
 }  // namespace Vantle
 
 #undef VANTLE_AVX2
+#undef VANTLE_AVX2_INLINE
 #undef VANTLE_FILTER_AVX2
 #undef VANTLE_FILTER_SSE2

@@ -20,7 +20,8 @@ namespace {
 // - the tint takes each channel and the alpha, and the alpha then weighs the colour, each product divided by 255 and
 //   truncated;
 // - normal blending keeps (255 - alpha) / 255 of the pixel beneath, truncated, and adds the weighed colour; additive
-//   blending adds it, clamped at 255. The pixel beneath keeps its alpha, and a clear texel leaves it as it is.
+//   blending adds it, clamped at 255. What is drawn is opaque, as on SDL's opaque targets, so that no alpha left
+//   beneath by an earlier frame shows through; a clear texel leaves the pixel as it is.
 constexpr int StepBits = 16;
 
 const Uint32* PictureRow(const SDL_Surface& surface, int y) {
@@ -46,7 +47,7 @@ template <bool Additive>
 Uint32 BlendPortable(Uint32 texel, Uint32 beneath, const TintLanes& tint) {
   const uint32_t alpha = (texel >> 24) * tint.lanes[3] / 255;
   if (texel < 0x01000000) return beneath;
-  Uint32 result = beneath & 0xff000000;
+  Uint32 result = 0xff000000;
   for (int lane = 0; lane < 3; ++lane) {
     const uint32_t colour = (texel >> (8 * lane) & 0xff) * tint.lanes[lane] / 255 * alpha / 255;
     const uint32_t below = beneath >> (8 * lane) & 0xff;
@@ -93,8 +94,7 @@ int BlendFour(const Uint32* texels, const int* columns, Uint32* pixels, int coun
     const __m128i beneath = _mm_loadu_si128(at);
     const __m128i low = BlendTwo<Additive>(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(beneath, zero), lanes);
     const __m128i high = BlendTwo<Additive>(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(beneath, zero), lanes);
-    const __m128i blended =
-        _mm_or_si128(_mm_andnot_si128(alphaByte, _mm_packus_epi16(low, high)), _mm_and_si128(alphaByte, beneath));
+    const __m128i blended = _mm_or_si128(_mm_packus_epi16(low, high), alphaByte);
     _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, beneath), _mm_andnot_si128(clear, blended)));
   }
   return x;

@@ -57,7 +57,7 @@ Uint32 PlainPixel(const UprightBlit& blit, SDL_Surface& picture, Uint32 beneath,
   const int alpha = static_cast<int>(texel >> 24) * blit.Tint.a / 255;
   if (alpha == 0) return beneath;
   const std::array<int, 3> tint{blit.Tint.b, blit.Tint.g, blit.Tint.r};
-  Uint32 result = beneath & 0xff000000;
+  Uint32 result = 0xff000000;
   for (int channel = 0; channel < 3; ++channel) {
     const int shift = 8 * channel;
     const int colour = static_cast<int>(texel >> shift & 0xff) * tint[channel] / 255 * alpha / 255;
