@@ -99,8 +99,8 @@ Width WidthFor(FilterPath path) {
   return Width::One;
 }
 
-// The filter works in 16-bit numbers, so that the same sums run on the plain path and four pixels at a time on the
-// vector one, to the bit:
+// The filter works in 16-bit numbers, so that the same sums run on the plain path and four or eight pixels at a time
+// on the vector ones, to the bit:
 // - a texel's colour is weighed by its alpha out of 256, its alpha lane by 255, giving at most 65,280;
 // - each of the four texels has a bilinear share out of 32,768 (the product of its 8-bit weights, halved, and never
 //   above 32,767), and a channel's sum is the sum of the four products' high halves, at most 32,640;
