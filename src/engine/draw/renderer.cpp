@@ -86,9 +86,9 @@ std::string_view BytesOf(const T* values, size_t count) {
   return {reinterpret_cast<const char*>(values), sizeof(T) * count};
 }
 
-// SDL's software renderer blends a tinted or additive picture a pixel at a time, and samples it afresh wherever a clip
-// cuts it when stretched; on a software target in either of these formats our own blit paints such quads, alike
-// however they are cut. SDL keeps the copies and blends of untinted pictures, which it does as fast, and whose
+// SDL's software renderer blends a tinted or additive picture a pixel at a time; on a software target in either of
+// these formats our own blit paints such quads where they are copied one to one. SDL keeps the stretched ones, which it
+// filters as their textures ask, and the copies and blends of untinted pictures, which it does as fast, and whose
 // rounding a sliced picture shares whether it is drawn composed or cell by cell.
 bool BlendsByHand(const SDL_Surface* still, const SDL_Vertex& corner, BlendMode blend) {
   if (still == nullptr ||
@@ -550,12 +550,15 @@ void Renderer::PaintPiece(const Piece& piece, const PixelRect& within) {
   if (piece.IsQuad && BlendsByHand(still, quad[0], piece.Blend)) {
     const auto blit = UprightBlit::OfQuad(quad, piece.Texture->Width, piece.Texture->Height, piece.Blend);
     if (!blit) return;
-    SDL_RenderFlush(target);
-    SDL_Surface* picture = nullptr;
-    if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return;
-    blit->Draw(*picture, *still, within);
-    SDL_UnlockTexture(texture);
-    return;
+    // The blit takes the nearest texel, where SDL filters a stretched picture.
+    if (blit->IsOneToOne()) {
+      SDL_RenderFlush(target);
+      SDL_Surface* picture = nullptr;
+      if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return;
+      blit->Draw(*picture, *still, within);
+      SDL_UnlockTexture(texture);
+      return;
+    }
   }
   const SDL_Rect rect = ToSdl(within);
   SDL_RenderSetClipRect(target, &rect);
@@ -710,8 +713,7 @@ void Renderer::DrawQuad(const Brush& brush, const Frame& frame, const Rect& part
   piece.IsQuad = true;
   piece.VertexCount = static_cast<uint32_t>(quad.size());
   piece.IsOpaque = texture.IsOpaque && quad[0].color.a == 255 && brush.Blend == BlendMode::Normal;
-  piece.IsExactWhenCut = !isSoftware || BlendsByHand(still, quad[0], brush.Blend) ||
-                         IsOneToOne(area, source, texture.Width, texture.Height);
+  piece.IsExactWhenCut = !isSoftware || IsOneToOne(area, source, texture.Width, texture.Height);
   planned.Vertices.insert(planned.Vertices.end(), quad.begin(), quad.end());
   piece.Hash = std::hash<std::string_view>{}(BytesOf(quad.data(), quad.size()));
   Combine(piece.Hash, piece.Generation);

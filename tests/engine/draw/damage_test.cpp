@@ -153,6 +153,43 @@ TEST_F(DamageReplay, ComposesTheSamePictureAsAWholeFrame) {
   }
 }
 
+// Tinted and added pictures look on the software target as SDL draws them: copied one to one, and stretched, as one
+// borrowed from a nearby size is while it grows, which SDL filters as its textures ask.
+TEST_F(DamageReplay, TintedPicturesLookAsSdlDrawsThem) {
+  page->DestroyNow();
+  page = Layouts::Build(R"(<group>
+    <box color="#203040"/>
+    <image name="Tinted" src="fx_glow" size="180" pos="-120 100" color="#c0e0ffd0"/>
+    <image name="Added" src="fx_glow" size="200" pos="120 -100" blend="add" color="#ffd87399"/>
+    <image name="Plain" src="chip_on" size="120" pos="0 300" color="#80ff80"/>
+  </group>)");
+  // Exact sizes are copied one to one; nearby ones are stretched.
+  for (const bool exactSizes : {true, false}) {
+    Canvas byHand(exactSizes);
+    Surface pixels = CreateSurface(540, 960);
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> software(
+        SDL_CreateSoftwareRenderer(pixels.get()), SDL_DestroyRenderer);
+    Renderer bySdl(software.get(), nullptr, exactSizes);
+    for (int frame = 0; frame < 12; ++frame) {
+      for (const char* name : {"Tinted", "Added", "Plain"}) {
+        page->Find(name)->Scale = Vec3{1, 1, 1} * (1 + static_cast<float>(frame) / 25);
+      }
+      RunFrames(1);
+      const DrawList list = BuildDrawList();
+      byHand.Painter.Invalidate();
+      byHand.Draw(list);
+      bySdl.Invalidate();
+      bySdl.Draw(list, Viewport::Letterbox(540, 960));
+      SDL_RenderFlush(software.get());
+      int differ = 0;
+      const auto* hand = static_cast<const Uint32*>(byHand.Pixels->pixels);
+      const auto* sdl = static_cast<const Uint32*>(pixels->pixels);
+      for (int i = 0; i < 540 * 960; ++i) differ += (hand[i] & 0xffffff) != (sdl[i] & 0xffffff) ? 1 : 0;
+      EXPECT_EQ(differ, 0) << "frame " << frame << (exactSizes ? ", exact sizes" : ", nearby sizes");
+    }
+  }
+}
+
 // A dim layer over the whole screen holds the page beneath it, drawn again five times a second, and only from frame to
 // frame: a new layer, or a frame that was not drawn, draws the page afresh. What is drawn by changes stays the whole.
 TEST_F(DamageReplay, ADimLayerHoldsThePageBeneathItAFewTimesASecond) {
