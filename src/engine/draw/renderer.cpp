@@ -86,10 +86,10 @@ std::string_view BytesOf(const T* values, size_t count) {
   return {reinterpret_cast<const char*>(values), sizeof(T) * count};
 }
 
-// SDL's software renderer blends a tinted or additive picture a pixel at a time; on a software target in either of
-// these formats our own blit paints such quads where they are copied one to one. SDL keeps the stretched ones, which it
-// filters as their textures ask, and the copies and blends of untinted pictures, which it does as fast, and whose
-// rounding a sliced picture shares whether it is drawn composed or cell by cell.
+// SDL's software renderer blends a tinted or additive picture a pixel at a time, and stretches a filtered one whole
+// into a surface of its own first; on a software target in either of these formats our own blit paints such quads,
+// filtering them as their textures ask. SDL keeps the copies and blends of untinted pictures, which it does as fast,
+// and whose rounding a sliced picture shares whether it is drawn composed or cell by cell.
 bool BlendsByHand(const SDL_Surface* still, const SDL_Vertex& corner, BlendMode blend) {
   if (still == nullptr ||
       (still->format->format != SDL_PIXELFORMAT_ARGB8888 && still->format->format != SDL_PIXELFORMAT_RGB888)) {
@@ -548,10 +548,11 @@ void Renderer::PaintPiece(const Piece& piece, const PixelRect& within) {
   }
   const SDL_Vertex* quad = planned.Vertices.data() + piece.FirstVertex;
   if (piece.IsQuad && BlendsByHand(still, quad[0], piece.Blend)) {
-    const auto blit = UprightBlit::OfQuad(quad, piece.Texture->Width, piece.Texture->Height, piece.Blend);
+    auto blit = UprightBlit::OfQuad(quad, piece.Texture->Width, piece.Texture->Height, piece.Blend);
     if (!blit) return;
-    // The blit takes the nearest texel, where SDL filters a stretched picture.
-    if (blit->IsOneToOne()) {
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+    blit->Filtered = SDL_GetTextureScaleMode(texture, &scaling) == 0 && scaling != SDL_ScaleModeNearest;
+    if (blit->IsAsSdlDraws()) {
       SDL_RenderFlush(target);
       SDL_Surface* picture = nullptr;
       if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return;

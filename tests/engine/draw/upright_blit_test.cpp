@@ -49,11 +49,40 @@ int PlainSample(int index, int count, int pixels) {
   return static_cast<int>((step / 2 + index * step) / 65536);
 }
 
+// The two texels of `count` about the centre of pixel `index` of `pixels` in a filtered stretch, and the second's share
+// out of 128: the centre is stepped as for the nearest texel, less half a texel.
+std::pair<int, int> PlainFilteredSample(int index, int count, int pixels) {
+  const int64_t step = (int64_t{count} * 65536) / pixels;
+  const int64_t centre = (step + 1) / 2 - 32768 + index * step;
+  if (centre < 0) return {0, 0};
+  if (centre / 65536 >= count - 1) return {count - 2, 128};
+  return {static_cast<int>(centre / 65536), static_cast<int>(centre % 65536 / 512)};
+}
+
+// The texel that a pixel takes in a stretch: the nearest or, filtered, each channel the sum of the four texels' by
+// their shares' products, in 16,384ths, truncated.
+Uint32 PlainTexel(const UprightBlit& blit, SDL_Surface& picture, int x, int y) {
+  if (!blit.Filtered || blit.IsOneToOne()) {
+    return PixelAt(picture, blit.Source.x + PlainSample(x - blit.Area.x, blit.Source.width, blit.Area.width),
+                   blit.Source.y + PlainSample(y - blit.Area.y, blit.Source.height, blit.Area.height));
+  }
+  const auto [column, across] = PlainFilteredSample(x - blit.Area.x, blit.Source.width, blit.Area.width);
+  const auto [row, down] = PlainFilteredSample(y - blit.Area.y, blit.Source.height, blit.Area.height);
+  const auto texel = [&](int dx, int dy, int shift) {
+    return static_cast<int>(PixelAt(picture, blit.Source.x + column + dx, blit.Source.y + row + dy) >> shift & 0xff);
+  };
+  Uint32 result = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int sum = texel(0, 0, shift) * (128 - across) * (128 - down) + texel(1, 0, shift) * across * (128 - down) +
+                    texel(0, 1, shift) * (128 - across) * down + texel(1, 1, shift) * across * down;
+    result |= static_cast<Uint32>(sum / 16384) << shift;
+  }
+  return result;
+}
+
 // One pixel as SDL's software renderer blends it, worked out plainly.
 Uint32 PlainPixel(const UprightBlit& blit, SDL_Surface& picture, Uint32 beneath, int x, int y) {
-  const Uint32 texel =
-      PixelAt(picture, blit.Source.x + PlainSample(x - blit.Area.x, blit.Source.width, blit.Area.width),
-              blit.Source.y + PlainSample(y - blit.Area.y, blit.Source.height, blit.Area.height));
+  const Uint32 texel = PlainTexel(blit, picture, x, y);
   const int alpha = static_cast<int>(texel >> 24) * blit.Tint.a / 255;
   if (alpha == 0) return beneath;
   const std::array<int, 3> tint{blit.Tint.b, blit.Tint.g, blit.Tint.r};
@@ -85,6 +114,8 @@ std::array<SDL_Vertex, 4> QuadOf(const PixelRect& area, float left, float top, f
 
 constexpr std::array<int, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
+constexpr PixelRect All{0, 0, 120, 100};
+
 struct Case {
   std::string Name;
   int PictureWidth, PictureHeight;
@@ -93,6 +124,7 @@ struct Case {
   SDL_Color Tint;
   BlendMode Blend;
   PixelRect Clip{0, 0, 120, 100};
+  bool Filtered = false;
 };
 
 const std::vector<Case>& Cases() {
@@ -110,6 +142,61 @@ const std::vector<Case>& Cases() {
       {"no alpha", 40, 30, {10, 20, 40, 30}, {0, 0, 40, 30}, {255, 255, 255, 0}, BlendMode::Additive},
       {"clipped", 17, 13, {5, 4, 101, 77}, {0, 0, 17, 13}, {200, 255, 255, 255}, BlendMode::Normal, {33, 21, 40, 9}},
       {"over the edges", 17, 13, {-30, 60, 170, 60}, {0, 0, 17, 13}, {255, 255, 255, 255}, BlendMode::Additive},
+      {"filtered, scaled up",
+       17,
+       13,
+       {5, 4, 101, 77},
+       {0, 0, 17, 13},
+       {120, 255, 60, 200},
+       BlendMode::Additive,
+       All,
+       true},
+      {"filtered, scaled down",
+       90,
+       70,
+       {11, 6, 37, 29},
+       {0, 0, 90, 70},
+       {255, 200, 255, 210},
+       BlendMode::Normal,
+       All,
+       true},
+      {"filtered across only",
+       30,
+       40,
+       {0, 0, 77, 40},
+       {0, 0, 30, 40},
+       {255, 128, 255, 255},
+       BlendMode::Normal,
+       All,
+       true},
+      {"filtered part",
+       64,
+       64,
+       {20, 30, 70, 41},
+       {9, 17, 23, 31},
+       {255, 255, 255, 128},
+       BlendMode::Additive,
+       All,
+       true},
+      {"filtered, two texels", 2, 2, {7, 9, 61, 45}, {0, 0, 2, 2}, {250, 250, 200, 255}, BlendMode::Normal, All, true},
+      {"filtered, clipped",
+       17,
+       13,
+       {5, 4, 101, 77},
+       {0, 0, 17, 13},
+       {200, 255, 255, 255},
+       BlendMode::Normal,
+       {33, 21, 40, 9},
+       true},
+      {"filtered over the edges",
+       17,
+       13,
+       {-30, 60, 170, 60},
+       {0, 0, 17, 13},
+       {255, 230, 180, 160},
+       BlendMode::Additive,
+       All,
+       true},
   };
   return cases;
 }
@@ -117,7 +204,7 @@ const std::vector<Case>& Cases() {
 constexpr std::array Paths{FilterPath::Fastest, FilterPath::Portable};
 
 UprightBlit BlitOf(const Case& test) {
-  return {test.Area, test.Source, {test.Tint.r, test.Tint.g, test.Tint.b, test.Tint.a}, test.Blend};
+  return {test.Area, test.Source, {test.Tint.r, test.Tint.g, test.Tint.b, test.Tint.a}, test.Blend, test.Filtered};
 }
 
 TEST(UprightBlit, BlendsEachPixelAsThePlainRuleDoes) {
@@ -151,7 +238,8 @@ TEST(UprightBlit, BlendsEachPixelAsThePlainRuleDoes) {
 TEST(UprightBlit, LooksAsSdlDrawsAQuadThatNoClipCuts) {
   std::mt19937 random(8);
   for (const Case& test : Cases()) {
-    const bool sdlCuts = test.Clip != PixelRect{0, 0, 120, 100} || !PixelRect{0, 0, 120, 100}.Contains(test.Area);
+    // SDL stretches a picture that crosses the target's edges whole, and cuts the stretch where a clip cuts it inside.
+    const bool sdlCuts = test.Clip != All;
     const UprightBlit plain = BlitOf(test);
     // SDL blends an untinted picture one to one on a path of its own, which rounds otherwise; the renderer leaves
     // untinted blends to SDL.
@@ -167,6 +255,7 @@ TEST(UprightBlit, LooksAsSdlDrawsAQuadThatNoClipCuts) {
         SDL_DestroyTexture);
     SDL_UpdateTexture(texture.get(), nullptr, scene.Picture->pixels, scene.Picture->pitch);
     SDL_SetTextureBlendMode(texture.get(), test.Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), test.Filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const auto width = static_cast<float>(test.PictureWidth);
     const auto height = static_cast<float>(test.PictureHeight);
     const auto quad =
@@ -176,8 +265,10 @@ TEST(UprightBlit, LooksAsSdlDrawsAQuadThatNoClipCuts) {
     SDL_RenderGeometry(software.get(), texture.get(), quad.data(), quad.size(), QuadIndices.data(), QuadIndices.size());
     SDL_RenderFlush(software.get());
 
-    const auto blit = UprightBlit::OfQuad(quad.data(), test.PictureWidth, test.PictureHeight, test.Blend);
+    auto blit = UprightBlit::OfQuad(quad.data(), test.PictureWidth, test.PictureHeight, test.Blend);
     ASSERT_TRUE(blit) << test.Name;
+    blit->Filtered = test.Filtered;
+    EXPECT_TRUE(blit->IsAsSdlDraws()) << test.Name;
     EXPECT_EQ(blit->Area, test.Area) << test.Name;
     EXPECT_EQ(blit->Source, test.Source) << test.Name;
     Surface byHand = scene.CopyOfBackdrop();
