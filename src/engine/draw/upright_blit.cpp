@@ -20,7 +20,7 @@ namespace {
 // - a filtered one is stretched first: each pixel's centre, stepped the same way from half a step less half a texel
 //   in, lies between two texels each way, the next one's share taken in 128ths; each channel is the sum of the four
 //   texels' by the products of their shares, in 16,384ths, truncated. A centre before the first texel's takes the
-//   first whole, one past the last but one's takes the last whole;
+//   first whole, one at or past the last texel's takes the last whole;
 // - the tint takes each channel and the alpha, and the alpha then weighs the colour, each product divided by 255 and
 //   truncated;
 // - normal blending keeps (255 - alpha) / 255 of the pixel beneath, truncated, and adds the weighed colour; additive

@@ -37,8 +37,9 @@ struct UprightBlit {
                                            BlendMode blend);
 
   bool IsOneToOne() const { return Area.width == Source.width && Area.height == Source.height; }
-  // Whether Draw gives what SDL's software renderer gives for the quad where no clip cuts it inside the target: every
-  // copy and nearest stretch, and a filtered stretch of two texels or more each way.
+  // Whether Draw gives what SDL's software renderer gives for a tinted or added quad where no clip cuts it inside the
+  // target: every copy and nearest stretch, and a filtered stretch of two texels or more each way. SDL filters a
+  // picture one texel wide along its length, which Draw does not.
   bool IsAsSdlDraws() const { return IsOneToOne() || !Filtered || (Source.width > 1 && Source.height > 1); }
   bool IsTinted() const { return Tint.r != 255 || Tint.g != 255 || Tint.b != 255 || Tint.a != 255; }
 

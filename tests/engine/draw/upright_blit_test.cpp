@@ -197,6 +197,26 @@ const std::vector<Case>& Cases() {
        BlendMode::Additive,
        All,
        true},
+      {"filtered down only", 30, 40, {4, 2, 30, 97}, {0, 0, 30, 40}, {90, 255, 255, 230}, BlendMode::Normal, All, true},
+      {"filtered to one pixel across",
+       17,
+       13,
+       {60, 4, 1, 77},
+       {0, 0, 17, 13},
+       {255, 255, 255, 255},
+       BlendMode::Additive,
+       All,
+       true},
+      // The last row and column of the picture, which nothing lies beyond.
+      {"filtered odd part in the far corner",
+       63,
+       47,
+       {3, 5, 51, 38},
+       {40, 30, 23, 17},
+       {255, 160, 255, 200},
+       BlendMode::Normal,
+       All,
+       true},
   };
   return cases;
 }
@@ -234,7 +254,51 @@ TEST(UprightBlit, BlendsEachPixelAsThePlainRuleDoes) {
   }
 }
 
-// The quad as the renderer makes it, drawn by SDL's software renderer and by the blit.
+// The quad that the renderer makes for a case.
+std::array<SDL_Vertex, 4> QuadOf(const Case& test) {
+  const auto width = static_cast<float>(test.PictureWidth);
+  const auto height = static_cast<float>(test.PictureHeight);
+  return QuadOf(test.Area, static_cast<float>(test.Source.x) / width, static_cast<float>(test.Source.y) / height,
+                static_cast<float>(test.Source.Right()) / width, static_cast<float>(test.Source.Bottom()) / height,
+                test.Tint, test.PictureWidth, test.PictureHeight);
+}
+
+// A copy of the backdrop in `format`, one of the two that the renderer blends onto by hand.
+Surface BackdropIn(const Scene& scene, Uint32 format) {
+  return Surface(SDL_ConvertSurfaceFormat(scene.Backdrop.get(), format, 0));
+}
+
+// The backdrop with the quad drawn on it by SDL's software renderer.
+Surface DrawnBySdl(const Case& test, const Scene& scene, const std::array<SDL_Vertex, 4>& quad, Uint32 format) {
+  Surface pixels = BackdropIn(scene, format);
+  const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> software(SDL_CreateSoftwareRenderer(pixels.get()),
+                                                                               SDL_DestroyRenderer);
+  const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture(
+      SDL_CreateTexture(software.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, test.PictureWidth,
+                        test.PictureHeight),
+      SDL_DestroyTexture);
+  if (!software || !texture) return nullptr;
+  SDL_UpdateTexture(texture.get(), nullptr, scene.Picture->pixels, scene.Picture->pitch);
+  SDL_SetTextureBlendMode(texture.get(), test.Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), test.Filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_RenderGeometry(software.get(), texture.get(), quad.data(), quad.size(), QuadIndices.data(), QuadIndices.size());
+  SDL_RenderFlush(software.get());
+  return pixels;
+}
+
+// The pixels that differ in colour; the top byte of an RGB888 pixel means nothing, and SDL leaves it clear.
+int ColoursThatDiffer(SDL_Surface& one, SDL_Surface& other) {
+  const Uint32 meant = one.format->format == SDL_PIXELFORMAT_RGB888 ? 0xffffff : 0xffffffff;
+  int differ = 0;
+  for (int y = 0; y < one.h; ++y) {
+    for (int x = 0; x < one.w; ++x) differ += ((PixelAt(one, x, y) ^ PixelAt(other, x, y)) & meant) != 0 ? 1 : 0;
+  }
+  return differ;
+}
+
+constexpr std::array TargetFormats{SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
+
+// The quad as the renderer makes it, drawn by SDL's software renderer and by the blit, on either target.
 TEST(UprightBlit, LooksAsSdlDrawsAQuadThatNoClipCuts) {
   std::mt19937 random(8);
   for (const Case& test : Cases()) {
@@ -245,39 +309,42 @@ TEST(UprightBlit, LooksAsSdlDrawsAQuadThatNoClipCuts) {
     // untinted blends to SDL.
     if (sdlCuts || (plain.IsOneToOne() && !plain.IsTinted() && test.Blend == BlendMode::Normal)) continue;
     const Scene scene(test.PictureWidth, test.PictureHeight, random);
-    Surface bySdl = scene.CopyOfBackdrop();
-    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> software(
-        SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer);
-    ASSERT_TRUE(software);
-    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture(
-        SDL_CreateTexture(software.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, test.PictureWidth,
-                          test.PictureHeight),
-        SDL_DestroyTexture);
-    SDL_UpdateTexture(texture.get(), nullptr, scene.Picture->pixels, scene.Picture->pitch);
-    SDL_SetTextureBlendMode(texture.get(), test.Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), test.Filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    const auto width = static_cast<float>(test.PictureWidth);
-    const auto height = static_cast<float>(test.PictureHeight);
-    const auto quad =
-        QuadOf(test.Area, static_cast<float>(test.Source.x) / width, static_cast<float>(test.Source.y) / height,
-               static_cast<float>(test.Source.Right()) / width, static_cast<float>(test.Source.Bottom()) / height,
-               test.Tint, test.PictureWidth, test.PictureHeight);
-    SDL_RenderGeometry(software.get(), texture.get(), quad.data(), quad.size(), QuadIndices.data(), QuadIndices.size());
-    SDL_RenderFlush(software.get());
-
+    const auto quad = QuadOf(test);
     auto blit = UprightBlit::OfQuad(quad.data(), test.PictureWidth, test.PictureHeight, test.Blend);
     ASSERT_TRUE(blit) << test.Name;
     blit->Filtered = test.Filtered;
     EXPECT_TRUE(blit->IsAsSdlDraws()) << test.Name;
     EXPECT_EQ(blit->Area, test.Area) << test.Name;
     EXPECT_EQ(blit->Source, test.Source) << test.Name;
-    Surface byHand = scene.CopyOfBackdrop();
-    blit->Draw(*scene.Picture, *byHand, {0, 0, 120, 100});
-    for (int y = 0; y < byHand->h; ++y) {
-      for (int x = 0; x < byHand->w; ++x) {
-        ASSERT_EQ(PixelAt(*byHand, x, y), PixelAt(*bySdl, x, y)) << test.Name << " at " << x << "," << y;
-      }
+    for (const Uint32 format : TargetFormats) {
+      const Surface bySdl = DrawnBySdl(test, scene, quad, format);
+      ASSERT_TRUE(bySdl) << SDL_GetError();
+      Surface byHand = BackdropIn(scene, format);
+      blit->Draw(*scene.Picture, *byHand, All);
+      EXPECT_EQ(ColoursThatDiffer(*byHand, *bySdl), 0) << test.Name << " on " << SDL_GetPixelFormatName(format);
     }
+  }
+}
+
+// SDL filters a picture one texel wide down its length, where the blit would take the nearest texel: the renderer
+// leaves it to SDL.
+TEST(UprightBlit, LeavesAFilteredStretchOfOneTexelAcrossToSdl) {
+  std::mt19937 random(5);
+  for (const bool filtered : {true, false}) {
+    Case test{"one texel across", 17, 13, {5, 4, 9, 77}, {4, 0, 1, 13}, {255, 200, 255, 255}, BlendMode::Normal};
+    test.Filtered = filtered;
+    const Scene scene(test.PictureWidth, test.PictureHeight, random);
+    const auto quad = QuadOf(test);
+    auto blit = UprightBlit::OfQuad(quad.data(), test.PictureWidth, test.PictureHeight, test.Blend);
+    ASSERT_TRUE(blit);
+    blit->Filtered = filtered;
+    EXPECT_EQ(blit->IsAsSdlDraws(), !filtered);
+    const Surface bySdl = DrawnBySdl(test, scene, quad, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(bySdl) << SDL_GetError();
+    Surface byHand = scene.CopyOfBackdrop();
+    blit->Draw(*scene.Picture, *byHand, All);
+    const int differ = ColoursThatDiffer(*byHand, *bySdl);
+    EXPECT_EQ(differ > 0, filtered) << differ << " pixels differ" << (filtered ? ", filtered" : "");
   }
 }
 
