@@ -9,6 +9,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/surface.h"
@@ -66,8 +68,10 @@ Uint32 PlainTexel(const UprightBlit& blit, SDL_Surface& picture, int x, int y) {
     return PixelAt(picture, blit.Source.x + PlainSample(x - blit.Area.x, blit.Source.width, blit.Area.width),
                    blit.Source.y + PlainSample(y - blit.Area.y, blit.Source.height, blit.Area.height));
   }
-  const auto [column, across] = PlainFilteredSample(x - blit.Area.x, blit.Source.width, blit.Area.width);
-  const auto [row, down] = PlainFilteredSample(y - blit.Area.y, blit.Source.height, blit.Area.height);
+  // Not bound as a structure: clang 14 takes no such binding into a lambda.
+  int column = 0, across = 0, row = 0, down = 0;
+  std::tie(column, across) = PlainFilteredSample(x - blit.Area.x, blit.Source.width, blit.Area.width);
+  std::tie(row, down) = PlainFilteredSample(y - blit.Area.y, blit.Source.height, blit.Area.height);
   const auto texel = [&](int dx, int dy, int shift) {
     return static_cast<int>(PixelAt(picture, blit.Source.x + column + dx, blit.Source.y + row + dy) >> shift & 0xff);
   };
