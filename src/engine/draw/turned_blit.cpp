@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -706,13 +707,22 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPat
 void TurnedBlit::Shade(const SDL_Surface& picture, const PixelRect& area, std::span<Shading> shading,
                        FilterPath path) const {
   if (area.IsEmpty() || shading.size() < static_cast<size_t>(area.Area())) return;
-  std::fill_n(shading.begin(), area.Area(), Shading{});
   const Filter filter(*this, picture, {0, 0, static_cast<float>(area.Right()), static_cast<float>(area.Bottom())},
                       path);
-  if (!filter.Reaches()) return;
-  for (int y = std::max(filter.Top(), area.y); y < std::min(filter.Bottom(), area.Bottom()); ++y) {
-    const auto [first, end] = filter.Span(y, area.x, area.Right());
-    if (first < end) filter.Shade(y, first, end, shading.data() + (y - area.y) * area.width + (first - area.x));
+  // Each pixel is written once: the span of a row that the picture may reach is shaded, and the rest of the row, and
+  // every row that it misses, cleared. The shading of a large picture is far larger than the caches, so clearing it
+  // all first costs a pass over memory.
+  for (int y = area.y; y < area.Bottom(); ++y) {
+    Shading* row = shading.data() + (y - area.y) * area.width;
+    int first = area.x;
+    int end = area.x;
+    if (filter.Reaches() && y >= filter.Top() && y < filter.Bottom()) {
+      std::tie(first, end) = filter.Span(y, area.x, area.Right());
+      if (first >= end) first = end = area.x;
+    }
+    std::fill(row, row + (first - area.x), Shading{});
+    if (first < end) filter.Shade(y, first, end, row + (first - area.x));
+    std::fill(row + (end - area.x), row + area.width, Shading{});
   }
 }
 

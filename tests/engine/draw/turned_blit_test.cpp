@@ -222,10 +222,11 @@ TEST(TurnedBlit, ShadingLaidInPartsGivesWhatDrawingGives) {
     const int left = along(random) / 2;
     const int top = down(random) / 2;
     const PixelRect area{left, top, 96 - left - along(random) / 3, 80 - top - down(random) / 3};
-    std::vector<Shading> shading(static_cast<size_t>(area.Area()));
+    // The renderer hands over memory that held other shading: every pixel of the area must be written.
+    std::vector<Shading> shading(static_cast<size_t>(area.Area()), Shading{{1, 2, 3, 4}});
     blit.Shade(*scene.Picture, area, shading, path);
     // Each path works out the same shading, so that what one kept another may lay.
-    std::vector<Shading> portable(shading.size());
+    std::vector<Shading> portable(shading.size(), Shading{{5, 6, 7, 8}});
     blit.Shade(*scene.Picture, area, portable, FilterPath::Portable);
     ASSERT_TRUE(std::ranges::equal(shading, portable)) << "round " << round << " (" << NameOf(path) << ")";
     Surface laid = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
