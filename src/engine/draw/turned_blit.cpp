@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -401,13 +402,40 @@ VANTLE_AVX2_INLINE void ShadeEight(const PictureFrame& frame, __m256i atX, __m25
   const __m256i pitch = _mm256_set1_epi32(frame.pitch);
   const __m256i upper = _mm256_madd_epi16(ClampEight(line, lastRow), pitch);
   const __m256i lower = _mm256_madd_epi16(ClampEight(_mm256_add_epi32(line, one), lastRow), pitch);
-  const auto* texels = reinterpret_cast<const int*>(frame.texels);
-  const __m256i corners[4] = {
-      _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(upper, column0), inside, 4),
-      _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(upper, column1), inside, 4),
-      _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(lower, column0), inside, 4),
-      _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(lower, column1), inside, 4),
-  };
+  __m256i corners[4];
+  // Where each pixel drawn reads two texels side by side within a row, each pair is read as one 64-bit element: four
+  // gathers of four elements in place of four of eight, which over clear parts of a picture are most of the work. A
+  // group that reaches past the first or the last column, whose pairs the edge would split, reads texel by texel.
+  const __m256i splitByEdge = _mm256_andnot_si256(
+      _mm256_and_si256(_mm256_cmpgt_epi32(column, _mm256_set1_epi32(-1)), _mm256_cmpgt_epi32(lastColumn, column)),
+      inside);
+  if (_mm256_testz_si256(splitByEdge, splitByEdge)) {
+    const auto* pairs = reinterpret_cast<const long long*>(frame.texels);
+    const __m256i insideLow = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(inside));
+    const __m256i insideHigh = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(inside, 1));
+    const __m256i top = _mm256_add_epi32(upper, column0);
+    const __m256i bottom = _mm256_add_epi32(lower, column0);
+    // Four pixels' pairs, left texel then right, as the four left texels and then the four right ones.
+    const __m256i apart = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    const __m256i upperLow = _mm256_permutevar8x32_epi32(
+        _mm256_mask_i32gather_epi64(zero, pairs, _mm256_castsi256_si128(top), insideLow, 4), apart);
+    const __m256i upperHigh = _mm256_permutevar8x32_epi32(
+        _mm256_mask_i32gather_epi64(zero, pairs, _mm256_extracti128_si256(top, 1), insideHigh, 4), apart);
+    const __m256i lowerLow = _mm256_permutevar8x32_epi32(
+        _mm256_mask_i32gather_epi64(zero, pairs, _mm256_castsi256_si128(bottom), insideLow, 4), apart);
+    const __m256i lowerHigh = _mm256_permutevar8x32_epi32(
+        _mm256_mask_i32gather_epi64(zero, pairs, _mm256_extracti128_si256(bottom, 1), insideHigh, 4), apart);
+    corners[0] = _mm256_permute2x128_si256(upperLow, upperHigh, 0x20);
+    corners[1] = _mm256_permute2x128_si256(upperLow, upperHigh, 0x31);
+    corners[2] = _mm256_permute2x128_si256(lowerLow, lowerHigh, 0x20);
+    corners[3] = _mm256_permute2x128_si256(lowerLow, lowerHigh, 0x31);
+  } else {
+    const auto* texels = reinterpret_cast<const int*>(frame.texels);
+    corners[0] = _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(upper, column0), inside, 4);
+    corners[1] = _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(upper, column1), inside, 4);
+    corners[2] = _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(lower, column0), inside, 4);
+    corners[3] = _mm256_mask_i32gather_epi32(zero, texels, _mm256_add_epi32(lower, column1), inside, 4);
+  }
   const __m256i alphas =
       _mm256_or_si256(_mm256_or_si256(corners[0], corners[1]), _mm256_or_si256(corners[2], corners[3]));
   // Nothing to add where all four texels are clear.
@@ -706,13 +734,22 @@ void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPat
 void TurnedBlit::Shade(const SDL_Surface& picture, const PixelRect& area, std::span<Shading> shading,
                        FilterPath path) const {
   if (area.IsEmpty() || shading.size() < static_cast<size_t>(area.Area())) return;
-  std::fill_n(shading.begin(), area.Area(), Shading{});
   const Filter filter(*this, picture, {0, 0, static_cast<float>(area.Right()), static_cast<float>(area.Bottom())},
                       path);
-  if (!filter.Reaches()) return;
-  for (int y = std::max(filter.Top(), area.y); y < std::min(filter.Bottom(), area.Bottom()); ++y) {
-    const auto [first, end] = filter.Span(y, area.x, area.Right());
-    if (first < end) filter.Shade(y, first, end, shading.data() + (y - area.y) * area.width + (first - area.x));
+  // Each pixel is written once: the span of a row that the picture may reach is shaded, and the rest of the row, and
+  // every row that it misses, cleared. The shading of a large picture is far larger than the caches, so clearing it
+  // all first costs a pass over memory.
+  for (int y = area.y; y < area.Bottom(); ++y) {
+    Shading* row = shading.data() + (y - area.y) * area.width;
+    int first = area.x;
+    int end = area.x;
+    if (filter.Reaches() && y >= filter.Top() && y < filter.Bottom()) {
+      std::tie(first, end) = filter.Span(y, area.x, area.Right());
+      if (first >= end) first = end = area.x;
+    }
+    std::fill(row, row + (first - area.x), Shading{});
+    if (first < end) filter.Shade(y, first, end, row + (first - area.x));
+    std::fill(row + (end - area.x), row + area.width, Shading{});
   }
 }
 

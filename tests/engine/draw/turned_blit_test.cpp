@@ -222,10 +222,11 @@ TEST(TurnedBlit, ShadingLaidInPartsGivesWhatDrawingGives) {
     const int left = along(random) / 2;
     const int top = down(random) / 2;
     const PixelRect area{left, top, 96 - left - along(random) / 3, 80 - top - down(random) / 3};
-    std::vector<Shading> shading(static_cast<size_t>(area.Area()));
+    // The renderer hands over memory that held other shading: every pixel of the area must be written.
+    std::vector<Shading> shading(static_cast<size_t>(area.Area()), Shading{{1, 2, 3, 4}});
     blit.Shade(*scene.Picture, area, shading, path);
     // Each path works out the same shading, so that what one kept another may lay.
-    std::vector<Shading> portable(shading.size());
+    std::vector<Shading> portable(shading.size(), Shading{{5, 6, 7, 8}});
     blit.Shade(*scene.Picture, area, portable, FilterPath::Portable);
     ASSERT_TRUE(std::ranges::equal(shading, portable)) << "round " << round << " (" << NameOf(path) << ")";
     Surface laid = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
@@ -394,6 +395,51 @@ TEST(TurnedBlit, DrawsEveryPixelAsTheFloatingPointBlitDid) {
     EXPECT_EQ(apart, 0) << test.name;
     const bool shows = test.seen && !test.clear && test.tint.a > 0;
     EXPECT_EQ(changed > 0, shows) << test.name;
+  }
+}
+
+// The vector paths read texels side by side in one go. At the first and the last column a pixel's two texels are one
+// texel repeated, and what lies beyond it in memory, here the rest of a wider surface, must never be read instead.
+TEST(TurnedBlit, ReadsNothingBesideThePictureAtItsEdges) {
+  const Surface wide = PictureOf(64, 40, 8);
+  for (int y = 0; y < wide->h; ++y) {
+    for (int x = 0; x < wide->w; ++x) {
+      if (x < 8 || x >= 8 + 37) PixelAt(*wide, x, y) = 0xffffffff;
+    }
+  }
+  // 37 by 23 texels within it, each row followed by the white texels of the next.
+  SDL_Surface* inner =
+      SDL_CreateRGBSurfaceWithFormatFrom(&PixelAt(*wide, 8, 4), 37, 23, 32, wide->pitch, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(inner, nullptr);
+  const Surface picture = AdoptSurface(inner);
+  // The same texels on their own.
+  const Surface alone = CreateSurface(37, 23);
+  for (int y = 0; y < 23; ++y) {
+    for (int x = 0; x < 37; ++x) PixelAt(*alone, x, y) = PixelAt(*picture, x, y);
+  }
+  const Surface backdrop = CreateSurface(160, 120);
+  SDL_FillRect(backdrop.get(), nullptr, 0xff000000);
+  const float turn = 0.02f;
+  const Affine placements[] = {
+      {{37, 0}, {0, 23}, {20, 30}},  // Upright on whole pixels: the edge columns' centres fall on the edge texels.
+      {{37, 0}, {0, 23}, {20.5f, 30.5f}},  // On half pixels: a point between the edge texel and the one past it.
+      {{37 * std::cos(turn), 37 * std::sin(turn)}, {-23 * std::sin(turn), 23 * std::cos(turn)}, {20.3f, 30.6f}},
+      {{-37, 0}, {0, 23}, {100.5f, 30}},      // Mirrored.
+      {{111, 5}, {-3, 69}, {15.25f, 12.5f}},  // Blown up: several groups of pixels within the edge texels.
+  };
+  for (const Affine& placement : placements) {
+    TurnedBlit blit;
+    blit.Source = {0, 0, 37, 23};
+    blit.Placement = placement;
+    blit.Clip = {0, 0, 160, 120};
+    const Surface expected = AdoptSurface(SDL_DuplicateSurface(backdrop.get()));
+    blit.Draw(*alone, *expected, FilterPath::Portable);
+    for (const FilterPath path : PathsHere()) {
+      const Surface drawn = AdoptSurface(SDL_DuplicateSurface(backdrop.get()));
+      blit.Draw(*picture, *drawn, path);
+      EXPECT_EQ(std::memcmp(drawn->pixels, expected->pixels, static_cast<size_t>(drawn->pitch * drawn->h)), 0)
+          << NameOf(path) << " at " << placement.origin.x << "," << placement.origin.y;
+    }
   }
 }
 
