@@ -31,13 +31,17 @@ constexpr size_t MostCovers = 4;
 // Scaled pieces cut by the damage widen it; past so many rounds the whole output is drawn.
 constexpr int MostWideningRounds = 16;
 // Kept shading takes eight bytes a pixel. The scout's swipe prompt, with its dial, rays and twelve fanned cards all
-// turned, needs about 26 MB of it at the screen's 720 by 1280 pixels.
-constexpr size_t ShadingBudget = size_t{40} << 20;
+// turned, needs about 71 MB of it at the screen's 720 by 1280 pixels, 47 of which hold the rays at the nine angles that
+// they come back to; a member's page about 40, nearly all for the rays behind the figure. Rays held at fewer angles
+// than they come back to gain little, as the angle let go of first is most often the next one shown.
+constexpr size_t ShadingBudget = size_t{80} << 20;
 // Shading of a piece that comes back is held while the piece is away, for at most so many paintings; and a piece counts
 // as coming back when it is shown again within so many paintings of going. A card that swells and settles again is
-// away for about a dozen; a picture that turns through new angles comes back to one only after a whole turn of steps,
+// away for about a dozen. Rays that look alike every 22.5 degrees and turn 2.5 degrees six times a second come back to
+// an angle every 1.5 s, away for 1.33 s of it: some 40 paintings on a page that paints 30 times a second, and within
+// this hold even at 60. A picture that turns through new angles comes back to one only after a whole turn of steps,
 // and so never has its shading held.
-constexpr uint64_t ComingBackWithin = 64;
+constexpr uint64_t ComingBackWithin = 96;
 // Of the pieces gone lately, only so many are remembered.
 constexpr size_t MostGone = 1024;
 

@@ -335,7 +335,7 @@ TEST_F(DamageReplay, TurnedPicturesThatComeBackAreLaidFromHeldShading) {
   // Four frames a round: the card settles in the first and is away in the others, each time at a new size, or hidden
   // in the third round. From the fifth round it settles at a new turn.
   constexpr int Rounds = 8;
-  constexpr int Away = 100;
+  constexpr int Away = 140;
   // Whether the card's shading is made again when it settles in each round.
   const std::vector<bool> isShadedAgain{true, true, false, false, true, true, false, false, true};
   constexpr size_t Small = 450'000;
@@ -403,6 +403,43 @@ TEST_F(DamageReplay, TurnedPicturesThatComeBackAreLaidFromHeldShading) {
       // all let go of.
       EXPECT_LE(mostAfter, firstRound);
       EXPECT_GT(mostAfter, 0u);
+    }
+  }
+}
+
+// Rays that look alike every 22.5 degrees, turned 2.5 degrees a step as they spin, come back to each of nine angles.
+// Once they have come back, the shading of all nine is held and laid, and nothing is filtered again; within a budget
+// too small for all nine, held shading is let go of to make room. Each frame must be the frame drawn whole.
+TEST_F(DamageReplay, RaysThatComeBackToTheirAnglesAreLaidFromHeldShading) {
+  page->DestroyNow();
+  page = Layouts::Build(R"(<group>
+    <box color="#203040"/>
+    <box name="Mover" size="40 900" color="#f0c" pos="-150 0"/>
+    <image name="Rays" src="fx_rays" turnsAlike="16" size="500" blend="add" color="#ffd87399"/>
+  </group>)");
+  RunFrames(1);
+  constexpr int Angles = 9;
+  const Ref<Node> rays = page->Find("Rays");
+  for (const size_t budget : {size_t{64} << 20, size_t{4} << 20}) {
+    Canvas drawn(true);
+    Canvas whole(true);
+    drawn.Painter.SetShadingBudget(budget);
+    rays->EulerAngles.z = 0;
+    for (int frame = 0; frame < Angles * 5; ++frame) {
+      rays->EulerAngles.z -= 2.5f;
+      page->Find("Mover")->AnchoredPosition.x += frame % 2 == 0 ? 17.3f : -17.3f;
+      RunFrames(1);
+      const DrawList list = BuildDrawList();
+      drawn.Draw(list);
+      whole.Painter.Invalidate();
+      whole.Draw(list);
+      const std::string step = "frame " + std::to_string(frame) + ", budget " + std::to_string(budget);
+      EXPECT_TRUE(drawn.HasSamePixels(whole)) << step;
+      EXPECT_LE(drawn.Painter.KeptShadingBytes(), budget) << step;
+      // Seen once, and once more on coming back; from the third round on, held.
+      if (frame >= Angles * 2 && budget > size_t{16} << 20) {
+        EXPECT_EQ(drawn.Painter.FilteredPixels(), 0) << step;
+      }
     }
   }
 }
