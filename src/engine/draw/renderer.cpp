@@ -31,8 +31,19 @@ constexpr size_t MostCovers = 4;
 // Scaled pieces cut by the damage widen it; past so many rounds the whole output is drawn.
 constexpr int MostWideningRounds = 16;
 // Kept shading takes eight bytes a pixel. The scout's swipe prompt, with its dial, rays and twelve fanned cards all
-// turned, needs about 26 MB of it at the screen's 720 by 1280 pixels.
-constexpr size_t ShadingBudget = size_t{40} << 20;
+// turned, needs about 71 MB of it at the screen's 720 by 1280 pixels, 47 of which hold the rays at the nine angles that
+// they come back to; a member's page about 40, nearly all for the rays behind the figure. Rays held at fewer angles
+// than they come back to gain little, as the angle let go of first is most often the next one shown.
+constexpr size_t ShadingBudget = size_t{80} << 20;
+// Shading of a piece that comes back is held while the piece is away, for at most so many paintings; and a piece counts
+// as coming back when it is shown again within so many paintings of going. A card that swells and settles again is
+// away for about a dozen. Rays that look alike every 22.5 degrees and turn 2.5 degrees six times a second come back to
+// an angle every 1.5 s, away for 1.33 s of it: some 40 paintings on a page that paints 30 times a second, and within
+// this hold even at 60. A picture that turns through new angles comes back to one only after a whole turn of steps,
+// and so never has its shading held.
+constexpr uint64_t ComingBackWithin = 96;
+// Of the pieces gone lately, only so many are remembered.
+constexpr size_t MostGone = 1024;
 
 int NearestPixel(float value) { return static_cast<int>(std::lround(value)); }
 int TextureSide(float pixels) { return NearestPixel(std::clamp(pixels, 1.0f, LargestTexture)); }
@@ -100,6 +111,15 @@ bool BlendsByHand(const SDL_Surface* still, const SDL_Vertex& corner, BlendMode 
 }
 
 void Combine(size_t& hash, size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); }
+
+// A turned piece's hash, with what it leaves out: its tint, blend, clip and bounds.
+size_t IdentityOf(size_t hash, const Color& tint, BlendMode blend, const PixelRect& clip, const PixelRect& bounds) {
+  Combine(hash, std::hash<std::string_view>{}(BytesOf(&tint, 1)));
+  Combine(hash, static_cast<size_t>(blend));
+  Combine(hash, std::hash<std::string_view>{}(BytesOf(&clip, 1)));
+  Combine(hash, std::hash<std::string_view>{}(BytesOf(&bounds, 1)));
+  return hash;
+}
 
 }  // namespace
 
@@ -182,6 +202,9 @@ struct Renderer::Kept {
   bool IsShaded = false;
   uint64_t LastLaid = 0;  // Counted in paintings.
   uint64_t LastCut = 0;
+  // It was shown before and came back, so its shading is held while it is away.
+  bool ComesBack = false;
+  uint64_t AwaySince = 0;  // The painting in which it went, while it is away.
 
   bool IsOf(const Piece& piece) const {
     return piece.IsTurnedStill && Hash == piece.Hash && Generation == piece.Generation &&
@@ -199,7 +222,11 @@ struct Renderer::Kept {
     Bounds = piece.Bounds;
     IsShaded = false;
     LastLaid = LastCut = 0;
+    ComesBack = false;
+    AwaySince = 0;
   }
+  bool IsAway() const { return AwaySince != 0; }
+  size_t Identity() const { return IdentityOf(Hash, Tint, Blend, Clip, Bounds); }
   size_t Bytes() const { return Capacity * sizeof(Shading); }
 };
 
@@ -406,17 +433,38 @@ void Renderer::Paint(bool fromKept) {
 }
 
 void Renderer::DropKeptShading() {
+  // Counted as the painting that this frame's will be.
+  const uint64_t painting = paintCount + 1;
   std::vector<std::unique_ptr<Kept>> held;
   for (auto& entry : kept) {
     const bool isShown =
         !isInvalid && std::ranges::any_of(planned.List, [&](const Piece& piece) { return entry->IsOf(piece); });
     if (isShown) {
+      entry->AwaySince = 0;
       held.push_back(std::move(entry));
-    } else if (entry->Buffer) {
-      spare.push_back(std::move(entry));
+      continue;
     }
+    if (!isInvalid && entry->ComesBack && entry->IsShaded) {
+      if (!entry->IsAway()) entry->AwaySince = painting;
+      if (painting - entry->AwaySince <= ComingBackWithin) {
+        held.push_back(std::move(entry));
+        continue;
+      }
+    }
+    if (!isInvalid && !entry->IsAway()) {
+      if (gone.size() == MostGone) gone.pop_front();
+      gone.push_back({entry->Identity(), painting});
+    }
+    if (entry->Buffer) spare.push_back(std::move(entry));
   }
   kept = std::move(held);
+  while (!gone.empty() && painting - gone.front().Painting > ComingBackWithin) gone.pop_front();
+  if (isInvalid) gone.clear();
+}
+
+bool Renderer::WentLately(const Piece& piece) const {
+  const size_t identity = IdentityOf(piece.Hash, piece.Turned.Tint, piece.Turned.Blend, piece.Clip, piece.Bounds);
+  return std::ranges::any_of(gone, [&](const Gone& before) { return before.Identity == identity; });
 }
 
 Renderer::Kept* Renderer::FindKept(const Piece& piece) {
@@ -449,6 +497,9 @@ void Renderer::PlanKeptShading() {
     if (entry == nullptr) {
       entry = kept.emplace_back(std::make_unique<Kept>()).get();
       entry->Become(piece);
+      // Told apart by a hash, which at worst holds shading that does not come back: what is laid is always found by
+      // the whole of the piece.
+      entry->ComesBack = WentLately(piece);
     }
     // A piece reached whole, as every one that changed is, costs no more to shade whole and lay than to draw: for a
     // turned dial of 0.8 million pixels, 8 to 9 ms against 10 to 11, and laying it again takes 0.6 ms. A piece that
@@ -484,8 +535,12 @@ bool Renderer::MakeRoomForShading(size_t bytes, bool mayEvict) {
     }
   }
   if (keptBytes - freeable + bytes > shadingBudget) return false;
-  // The shading laid longest ago goes first.
-  std::ranges::stable_sort(evictable, {}, &Kept::LastLaid);
+  // The shading of pieces that are away goes first, then that laid longest ago; among those away, the one that went
+  // first.
+  std::ranges::stable_sort(evictable, [](const Kept* a, const Kept* b) {
+    if (a->IsAway() != b->IsAway()) return a->IsAway();
+    return a->IsAway() ? a->AwaySince < b->AwaySince : a->LastLaid < b->LastLaid;
+  });
   for (Kept* entry : evictable) {
     if (fits()) break;
     keptBytes -= entry->Bytes();
@@ -493,6 +548,7 @@ bool Renderer::MakeRoomForShading(size_t bytes, bool mayEvict) {
     entry->Capacity = 0;
     entry->IsShaded = false;
   }
+  std::erase_if(kept, [](const auto& entry) { return entry->IsAway() && !entry->Buffer; });
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -91,8 +92,10 @@ class Renderer {
   void PaintPiece(const Piece& piece, const PixelRect& within);
   bool IsSame(const Piece& before, const Piece& now) const;
 
-  // Lets go of the shading of pieces that this frame no longer has.
+  // Lets go of the shading of pieces that this frame no longer has, but holds for a while that of pieces that came back
+  // before.
   void DropKeptShading();
+  bool WentLately(const Piece& piece) const;
   // Finds or makes the shading that each turned piece reached by the damage is laid from.
   void PlanKeptShading();
   Kept* FindKept(const Piece& piece);
@@ -137,6 +140,12 @@ class Renderer {
   std::vector<std::unique_ptr<Kept>> spare;
   // For each planned piece, while it is painted: the kept shading that it is laid from, or none.
   std::vector<Kept*> laidFrom;
+  // Pieces whose shading was let go of in the last paintings, by a hash of all that tells them apart, the oldest first.
+  struct Gone {
+    size_t Identity;
+    uint64_t Painting;
+  };
+  std::deque<Gone> gone;
   // Of both the kept shading and the spare.
   size_t keptBytes = 0;
   size_t shadingBudget;

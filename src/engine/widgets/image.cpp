@@ -1,6 +1,9 @@
 #include "engine/widgets/image.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "base/require.h"
 
 #include "engine/layout/binder.h"
 #include "engine/widgets/painter.h"
@@ -30,11 +33,13 @@ void Image::Bind(Binder& bind) {
   bind.Choice("fillMethod", Fill, {"horizontal", "vertical", "radial"});
   bind.Optional("fill", FillAmount);
   bind.Optional("radius", CornerRadius);
+  bind.Optional("turnsAlike", TurnsAlike);
   BIND_OPTIONAL(crop);
 }
 
 void Image::OnBuilt() {
   Graphic::OnBuilt();
+  Require(!TurnsAlike || *TurnsAlike >= 1, "turnsAlike must be a whole number of at least 1");
   if (!Sprite) return;
   if (crop) Sprite = Sprite->Crop(crop->x, crop->y, crop->width, crop->height);
   TakeMissingSizeFromSprite();
@@ -74,8 +79,39 @@ void Image::Draw(const PlacedGraphic& placed, DrawList& list) {
   }
   Rect clip = placed.Clip;
   if (Fit == ImageFit::Cover) clip = clip.Intersection(placed.Transform.Bounds(GetNode()->LocalRect()));
-  if (placed.Transform.Bounds(shape.Area).Intersection(clip).IsEmpty()) return;
-  list.push_back({std::move(shape), placed.Transform, placed.Tint * Color, clip});
+  const Affine placement = Placement(placed, shape);
+  if (placement.Bounds(shape.Area).Intersection(clip).IsEmpty()) return;
+  list.push_back({std::move(shape), placement, placed.Tint * Color, clip});
+}
+
+// Turning the picture by a whole number of its periods about its centre leaves it as it is only when it is drawn whole
+// and unstretched, square, centred on the pivot that it turns about, and scaled the same each way; otherwise, or when
+// something besides its own transform placed it (a mirrored model on its node), its angle is left alone. Only its own
+// turn is reduced: its parents' turn is not its own.
+Affine Image::Placement(const PlacedGraphic& placed, const SpriteShape& shape) const {
+  if (!TurnsAlike || *TurnsAlike < 1) return placed.Transform;
+  const Node& node = *GetNode();
+  const float period = 360.0f / static_cast<float>(*TurnsAlike);
+  const float angle = node.EulerAngles.z;
+  const Rect& area = shape.Area;
+  const Vec2 centre = area.Center();
+  // A picture that covers its rectangle is cut to the upright bounds of that rectangle, which turn with it.
+  const bool isWhole =
+      shape.FillAmount >= 1 && Sprite->StretchMode() == Sprite::Stretch::Whole && Fit != ImageFit::Cover;
+  if (!isWhole || node.Scale.x != node.Scale.y || area.width != area.height || centre.x != 0 || centre.y != 0 ||
+      !std::isfinite(angle)) {
+    return placed.Transform;
+  }
+  const Affine own = node.LocalTransform();
+  if (!(placed.Outer * own == placed.Transform)) return placed.Transform;
+  float reduced = std::fmod(angle, period);
+  if (reduced < 0) reduced += period;
+  // Rounded to a 1024th of a degree, far below a pixel at any size, so that angles a period apart, which a stepped
+  // clock gives with different last bits, give the same placement to the bit, and the shading kept for it is laid.
+  reduced = std::round(reduced * 1024) / 1024;
+  if (!(reduced < period)) reduced = 0;
+  // Plus zero, so that a turn reduced to nothing is never -0, which would place the picture in other bits.
+  return placed.Outer * Affine::From(node.LocalPosition().XY(), reduced + 0.0f, node.Scale.XY());
 }
 
 BoxImage::BoxImage() { Sprite = Sprite::Box(); }

@@ -20,6 +20,9 @@ class Image : public Graphic {
   FillMethod Fill = FillMethod::Horizontal;
   float FillAmount = 1;
   float CornerRadius = 0;
+  // A picture that looks the same every 360 / TurnsAlike degrees, as sixteen equal rays do every 22.5, is drawn at its
+  // own turn reduced to one such period, which comes back sooner than a whole turn. At least 1.
+  std::optional<int> TurnsAlike;
 
   void Bind(Binder& bind) override;
   void Draw(const PlacedGraphic& placed, DrawList& list) override;
@@ -30,6 +33,7 @@ class Image : public Graphic {
 
  private:
   Rect FittedRect() const;
+  Affine Placement(const PlacedGraphic& placed, const SpriteShape& shape) const;
   void TakeMissingSizeFromSprite();
 
   std::optional<Rect> crop;

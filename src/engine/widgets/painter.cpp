@@ -41,6 +41,7 @@ class TreeWalk {
   explicit TreeWalk(GraphicSet set) : onlyTouchable(set == GraphicSet::Touchable) {}
 
   void Visit(const Node& node, PlacedGraphic state) {
+    state.Outer = state.Transform;
     state.Transform = state.Transform * node.LocalTransform();
     if (node.SortingLayer) std::tie(state.Layer, state.Order) = std::pair(*node.SortingLayer, 0);
     if (node.SortingOrder) state.Order = *node.SortingOrder;

@@ -15,6 +15,8 @@ class Model;
 struct PlacedGraphic {
   Graphic* Source = nullptr;
   Affine Transform;
+  // The placement of the node's parent, which the node's own transform is laid onto.
+  Affine Outer;
   Color Tint;
   Rect Clip = ScreenRect;
   int Layer = 0;

@@ -321,6 +321,129 @@ TEST_F(DamageReplay, TurnedPicturesCutByTheDamageShowTheirChanges) {
   EXPECT_GT(mostKept[1], 0u);
 }
 
+// A card that swells and settles again and again, as those of the scout's fan do, while a picture beside it turns
+// through new angles and something moves beneath both. Once the settled card has come back, its shading is held while
+// it is away, swollen or hidden, and laid when it settles again; shading that does not come back is never held, and
+// what is held goes after a while away. Each frame must be the frame drawn whole, within any budget.
+TEST_F(DamageReplay, TurnedPicturesThatComeBackAreLaidFromHeldShading) {
+  constexpr const char* Fan = R"(<group>
+    <box color="#203040"/>
+    <box name="Mover" size="40 900" color="#f0c" pos="-150 0"/>
+    <image name="Card" src="chip_on" size="190 266" pos="0 200" rotation="20"/>
+    <image name="Turning" src="fx_rays" size="300" pos="0 -300" rotation="10" blend="add" color="#ffd87399"/>
+  </group>)";
+  // Four frames a round: the card settles in the first and is away in the others, each time at a new size, or hidden
+  // in the third round. From the fifth round it settles at a new turn.
+  constexpr int Rounds = 8;
+  constexpr int Away = 140;
+  // Whether the card's shading is made again when it settles in each round.
+  const std::vector<bool> isShadedAgain{true, true, false, false, true, true, false, false, true};
+  constexpr size_t Small = 450'000;
+  for (const size_t budget : {size_t{64} << 20, Small, size_t{0}}) {
+    page->DestroyNow();
+    page = Layouts::Build(Fan);
+    RunFrames(1);
+    const Ref<Node> card = page->Find("Card");
+    const Ref<Node> turning = page->Find("Turning");
+    Canvas drawn(true);
+    Canvas whole(true);
+    drawn.Painter.SetShadingBudget(budget);
+    const bool fits = budget > size_t{1} << 20;
+    size_t firstRound = 0;
+    size_t mostAfter = 0;
+    const auto draw = [&](int frame) {
+      page->Find("Mover")->AnchoredPosition.x += frame % 2 == 0 ? 17.3f : -17.3f;
+      RunFrames(1);
+      const DrawList list = BuildDrawList();
+      drawn.Draw(list);
+      whole.Painter.Invalidate();
+      whole.Draw(list);
+      const std::string step = "frame " + std::to_string(frame) + ", budget " + std::to_string(budget);
+      EXPECT_TRUE(drawn.HasSamePixels(whole)) << step;
+      EXPECT_LE(drawn.Painter.KeptShadingBytes(), budget) << step;
+      if (budget == 0) {
+        EXPECT_GT(drawn.Painter.FilteredPixels(), 0) << step;
+      }
+    };
+    const auto settle = [&](int round) {
+      card->SetActive(true);
+      card->Scale = {1, 1, 1};
+      card->EulerAngles.z = round >= 4 ? 21 : 20;
+    };
+    int frame = 0;
+    for (int round = 0; round < Rounds; ++round) {
+      settle(round);
+      draw(frame++);
+      if (fits && round > 0) {
+        EXPECT_EQ(drawn.Painter.FilteredPixels() > 0, isShadedAgain[round]) << "settled in round " << round;
+      }
+      for (int away = 1; away < 4; ++away, ++frame) {
+        if (round == 2) {
+          card->SetActive(false);
+        } else {
+          card->Scale = Vec3{1, 1, 1} * (1.03f + static_cast<float>(frame) / 1000);
+        }
+        turning->EulerAngles.z += 7;
+        draw(frame);
+        if (round == 0) firstRound = std::max(firstRound, drawn.Painter.KeptShadingBytes());
+      }
+    }
+    // Away for long, while the other picture keeps turning: the settled card's shading goes.
+    card->Scale = Vec3{1, 1, 1} * 1.03f;
+    for (int away = 0; away < Away; ++away, ++frame) {
+      turning->EulerAngles.z += 7;
+      draw(frame);
+      if (away >= Away - 20) mostAfter = std::max(mostAfter, drawn.Painter.KeptShadingBytes());
+    }
+    settle(Rounds);
+    draw(frame);
+    if (fits) {
+      EXPECT_EQ(drawn.Painter.FilteredPixels() > 0, isShadedAgain[Rounds]) << "settled after long away";
+      // No more is held than before anything came back: the turned angles, the card's sizes and its old turn are
+      // all let go of.
+      EXPECT_LE(mostAfter, firstRound);
+      EXPECT_GT(mostAfter, 0u);
+    }
+  }
+}
+
+// Rays that look alike every 22.5 degrees, turned 2.5 degrees a step as they spin, come back to each of nine angles.
+// Once they have come back, the shading of all nine is held and laid, and nothing is filtered again; within a budget
+// too small for all nine, held shading is let go of to make room. Each frame must be the frame drawn whole.
+TEST_F(DamageReplay, RaysThatComeBackToTheirAnglesAreLaidFromHeldShading) {
+  page->DestroyNow();
+  page = Layouts::Build(R"(<group>
+    <box color="#203040"/>
+    <box name="Mover" size="40 900" color="#f0c" pos="-150 0"/>
+    <image name="Rays" src="fx_rays" turnsAlike="16" size="500" blend="add" color="#ffd87399"/>
+  </group>)");
+  RunFrames(1);
+  constexpr int Angles = 9;
+  const Ref<Node> rays = page->Find("Rays");
+  for (const size_t budget : {size_t{64} << 20, size_t{4} << 20}) {
+    Canvas drawn(true);
+    Canvas whole(true);
+    drawn.Painter.SetShadingBudget(budget);
+    rays->EulerAngles.z = 0;
+    for (int frame = 0; frame < Angles * 5; ++frame) {
+      rays->EulerAngles.z -= 2.5f;
+      page->Find("Mover")->AnchoredPosition.x += frame % 2 == 0 ? 17.3f : -17.3f;
+      RunFrames(1);
+      const DrawList list = BuildDrawList();
+      drawn.Draw(list);
+      whole.Painter.Invalidate();
+      whole.Draw(list);
+      const std::string step = "frame " + std::to_string(frame) + ", budget " + std::to_string(budget);
+      EXPECT_TRUE(drawn.HasSamePixels(whole)) << step;
+      EXPECT_LE(drawn.Painter.KeptShadingBytes(), budget) << step;
+      // Seen once, and once more on coming back; from the third round on, held.
+      if (frame >= Angles * 2 && budget > size_t{16} << 20) {
+        EXPECT_EQ(drawn.Painter.FilteredPixels(), 0) << step;
+      }
+    }
+  }
+}
+
 // A round picture that turns changes only the pixels in its circle, not all that its turned square spans.
 TEST_F(DamageReplay, ATurnedRoundPictureDamagesOnlyItsCircle) {
   const Ref<Node> rays = page->Find("Rays");

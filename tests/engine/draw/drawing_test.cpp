@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "base/files.h"
 #include "engine/draw/offscreen_target.h"
 #include "engine/layout/layouts.h"
@@ -141,6 +144,51 @@ TEST(Drawing, FollowsChildrenThatAreToggledMovedAddedOrDestroyed) {
   EXPECT_EQ(ColorsAt({{0, 0}}), "r");
   ShowSprite(square("#00f"), {100, 100}, parent);
   EXPECT_EQ(ColorsAt({{0, 0}}), "b");
+}
+
+// Sixteen equal rays look the same every 22.5 degrees, and are drawn at their own turn reduced to that, so that their
+// placement comes back once a period; their parent's turn is not theirs to reduce.
+TEST(Drawing, DrawsAPictureThatLooksAlikeAtItsTurnWithinOnePeriod) {
+  const auto build = [](const std::string& attributes, const std::string& alike = "16") {
+    return Layouts::Build(R"(<group rotation="30" scale="1.5" pos="40 -20"><image name="Rays" src="fx_rays" )" +
+                          attributes + R"( pos="60 10" turnsAlike=")" + alike + R"("/></group>)");
+  };
+  const auto placedAt = [](const Ref<Node>& node, float degrees) {
+    node->EulerAngles.z = degrees;
+    const DrawList list = BuildDrawList();
+    EXPECT_EQ(list.size(), 1u);
+    return list.empty() ? Affine{} : list[0].Transform;
+  };
+  const auto degreesOf = [](const Affine& placement) {
+    return std::atan2(placement.xAxis.y, placement.xAxis.x) * 180 / std::numbers::pi_v<float>;
+  };
+  const Ref<Node> page = build(R"(size="200")");
+  const Ref<Node> rays = page->Find("Rays");
+  // An angle, and the one in [0, 22.5) that it comes back to; a stepped clock may give either a little off.
+  const std::vector<std::pair<float, float>> cases{{25, 2.5f},
+                                                   {-2.5f, 20},
+                                                   {382.5f, 0},
+                                                   {-22.5f, 0},
+                                                   {-1057.5f, 0},
+                                                   {std::nextafter(-20.0f, 0.0f), 2.5f},
+                                                   {std::nextafter(47.5f, 48.0f), std::nextafter(2.5f, 0.0f)}};
+  for (const auto& [angle, reduced] : cases) {
+    EXPECT_EQ(placedAt(rays, angle), placedAt(rays, reduced)) << angle;
+  }
+  EXPECT_NEAR(degreesOf(placedAt(rays, 25)), 32.5f, 0.01f);
+  EXPECT_EQ(placedAt(rays, 25).origin, placedAt(rays, 0).origin);
+  page->DestroyNow();
+
+  // Where turning by a period would show another picture, the angle is left alone.
+  for (const char* attributes :
+       {R"(size="200" scale="1 2")", R"(size="200" pivot="0.5 0")", R"(size="200 100")", R"(size="200" fill="0.5")"}) {
+    const Ref<Node> other = build(attributes);
+    EXPECT_NEAR(degreesOf(placedAt(other->Find("Rays"), 25)), 55, 0.01f) << attributes;
+    other->DestroyNow();
+  }
+  for (const char* alike : {"0", "-16", "2.5", "rays"}) {
+    EXPECT_THROW(build(R"(size="200")", alike), LayoutError) << alike;
+  }
 }
 
 }  // namespace
