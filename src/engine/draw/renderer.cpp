@@ -167,7 +167,7 @@ struct Renderer::Piece {
   bool IsExactWhenCut = true;
   size_t Hash = 0;
   uint32_t Command = 0;    // The draw command's place in its list.
-  bool IsChanged = false;  // Not found among the pieces of the frame before.
+  uint64_t ChangedIn = 0;  // The painting in which it last came or changed; 0 when it was there from a whole one.
 };
 
 // A turned piece that hides what lies beneath it: for each row of its bounds, the columns that it covers wholly.
@@ -348,7 +348,13 @@ bool Renderer::IsSame(const Piece& before, const Piece& now) const {
 // Pieces are matched in order, so that pieces that change places count as changed.
 void Renderer::FindDamage() {
   damage.Clear();
-  if (std::exchange(isInvalid, false)) return damage.Add(output);
+  // Frames that change nothing come between the paintings of things that move a few steps a second.
+  const uint64_t painting = paintings + 1;
+  if (std::exchange(isInvalid, false)) {
+    damage.Add(output);
+    paintings = painting;
+    return;
+  }
 
   std::vector<std::pair<size_t, size_t>> byHash;
   byHash.reserve(shown.List.size());
@@ -362,17 +368,21 @@ void Renderer::FindDamage() {
          !found && it != byHash.end() && it->first == piece.Hash; ++it) {
       found = IsSame(shown.List[it->second], piece);
       if (found) {
+        piece.ChangedIn = shown.List[it->second].ChangedIn;
         matched[it->second] = true;
         next = it->second + 1;
       }
     }
-    piece.IsChanged = !found;
-    if (!found) damage.Add(piece.Bounds);
+    if (!found) {
+      piece.ChangedIn = painting;
+      damage.Add(piece.Bounds);
+    }
   }
   for (size_t i = 0; i < shown.List.size(); ++i) {
     if (!matched[i]) damage.Add(shown.List[i].Bounds);
   }
   ReachAroundScaledPieces();
+  if (!damage.IsEmpty()) paintings = painting;
 }
 
 void Renderer::ReachAroundScaledPieces() {
@@ -468,10 +478,10 @@ const RowSpans* Renderer::HiddenUnder(size_t index, const PixelRect& area) {
 }
 
 bool Renderer::IsMoving(const Piece& piece) const {
-  if (!piece.IsChanged) return false;
+  if (piece.ChangedIn != paintings || paintings < 2) return false;
   auto before = std::ranges::lower_bound(shown.List, piece.Command, {}, &Piece::Command);
   for (; before != shown.List.end() && before->Command == piece.Command; ++before) {
-    if (before->IsTurnedStill && before->IsChanged) return true;
+    if (before->IsTurnedStill && before->ChangedIn + 1 == paintings) return true;
   }
   return false;
 }

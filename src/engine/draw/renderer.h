@@ -101,7 +101,8 @@ class Renderer {
   void FindCovers();
   // What the covers over the planned piece `index` hide of `area`; none when they hide nothing there.
   const RowSpans* HiddenUnder(size_t index, const PixelRect& area);
-  // Whether a piece changed in this painting and in the one before, as one that moves does.
+  // Whether a piece changed in this painting and in the one before, as one that moves does, frames that drew nothing
+  // between them left aside.
   bool IsMoving(const Piece& piece) const;
   bool IsSame(const Piece& before, const Piece& now) const;
 
@@ -147,6 +148,8 @@ class Renderer {
   std::vector<Span> rowParts;
   bool isHiding = true;
   uint32_t commandIndex = 0;
+  // Frames that drew anything.
+  uint64_t paintings = 0;
   DamageRegion damage;
   int64_t filledPixels = 0;
   int64_t hiddenPixels = 0;

@@ -379,6 +379,12 @@ TEST_F(DamageReplay, TurnedOpaqueCardsHideWhatLiesBeneathThemToTheBit) {
     hidden += hiding.Painter.HiddenPixels();
     filteredHiding += hiding.Painter.FilteredPixels();
     filteredPlain += plain.Painter.FilteredPixels();
+    // A frame in which nothing changed, as come between the steps of things that move a few times a second, draws
+    // nothing and leaves what moves still moving.
+    if (frame % 3 == 0) {
+      hiding.Draw(list);
+      ASSERT_TRUE(hiding.Painter.Damage().IsEmpty()) << step;
+    }
   }
   // A card of 190 by 266 units is some 28,000 pixels here; most of eleven of them, and what lies under the fan, is
   // hidden in each frame.
