@@ -19,8 +19,8 @@ void PrintSorties(const Vantle::Bench::SortieFigures& sorties) {
 
 void PrintPagesAtRest(const std::vector<Vantle::Piloting::RestFigure>& pages) {
   for (const auto& page : pages) {
-    std::cout << Vantle::Format("rest_fill_ratio_{0} {1:f3}\nrest_frame_ms_{0} {2:f3}\n", page.Page, page.FillRatio,
-                                page.FrameMilliseconds);
+    std::cout << Vantle::Format("rest_fill_ratio_{0} {1:f3}\nrest_frame_ms_{0} {2:f3}\nrest_hidden_ratio_{0} {3:f3}\n",
+                                page.Page, page.FillRatio, page.FrameMilliseconds, page.HiddenRatio);
   }
 }
 

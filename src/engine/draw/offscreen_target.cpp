@@ -34,6 +34,7 @@ void OffscreenTarget::Compare(const DrawList& list) { state->Painter.Compare(lis
 void OffscreenTarget::Invalidate() { state->Painter.Invalidate(); }
 const DamageRegion& OffscreenTarget::Damage() const { return state->Painter.Damage(); }
 int64_t OffscreenTarget::FilledPixels() const { return state->Painter.FilledPixels(); }
+int64_t OffscreenTarget::HiddenPixels() const { return state->Painter.HiddenPixels(); }
 int OffscreenTarget::Width() const { return state->Pixels->w; }
 int OffscreenTarget::Height() const { return state->Pixels->h; }
 

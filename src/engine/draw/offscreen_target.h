@@ -25,6 +25,8 @@ class OffscreenTarget {
   // Where the last Draw drew, and how many pixels it filled, overdraw counted.
   const DamageRegion& Damage() const;
   int64_t FilledPixels() const;
+  // The pixels that the last Draw left out, hidden under turned opaque pictures; not counted as filled.
+  int64_t HiddenPixels() const;
   int Width() const;
   int Height() const;
   // The colour drawn at a point of the screen.

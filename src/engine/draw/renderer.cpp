@@ -44,6 +44,8 @@ constexpr size_t ShadingBudget = size_t{80} << 20;
 constexpr uint64_t ComingBackWithin = 96;
 // Of the pieces gone lately, only so many are remembered.
 constexpr size_t MostGone = 1024;
+// A moving turned piece is drawn straight rather than shaded whole once at least this fraction of it lies hidden.
+constexpr int64_t MovingHiddenShare = 4;
 
 int NearestPixel(float value) { return static_cast<int>(std::lround(value)); }
 int TextureSide(float pixels) { return NearestPixel(std::clamp(pixels, 1.0f, LargestTexture)); }
@@ -184,6 +186,15 @@ struct Renderer::Piece {
   bool IsOpaque = false;
   bool IsExactWhenCut = true;
   size_t Hash = 0;
+  uint32_t Command = 0;    // The draw command's place in its list.
+  uint64_t ChangedIn = 0;  // The painting in which it last came or changed; 0 when it was there from a whole one.
+};
+
+// A turned piece that hides what lies beneath it: for each row of its bounds, the columns that it covers wholly.
+struct Renderer::Cover {
+  size_t Piece = 0;
+  PixelRect Bounds;
+  std::vector<Span> Rows;
 };
 
 // The shading of one turned piece over its bounds, row after row; or, without shading, when the damage last cut the
@@ -259,6 +270,7 @@ void Renderer::RepaintWhole() {
   const DamageRegion drawn = damage;
   const int64_t filled = filledPixels;
   const int64_t filtered = filteredPixels;
+  const int64_t hiddenBefore = hiddenPixels;
   std::swap(planned, shown);
   damage.Clear();
   damage.Add(output);
@@ -267,6 +279,7 @@ void Renderer::RepaintWhole() {
   damage = drawn;
   filledPixels = filled;
   filteredPixels = filtered;
+  hiddenPixels = hiddenBefore;
 }
 
 bool Renderer::Draw(const DrawList& list, const Viewport& view) {
@@ -310,6 +323,7 @@ void Renderer::Plan(const DrawList& list) {
   for (int round = 0; round < 2; ++round) {
     planned.Clear();
     const uint64_t atlas = glyphs.Texture().Generation;
+    commandIndex = 0;
     for (const DrawCommand& command : list) {
       SetClip(command.Clip);
       if (const auto* sprite = std::get_if<SpriteShape>(&command.Shape)) {
@@ -319,6 +333,7 @@ void Renderer::Plan(const DrawList& list) {
         if (text.OutlineWidth > 0) DrawText(command, text, text.OutlineWidth, text.OutlineColor);
         DrawText(command, text, 0, command.Tint);
       }
+      ++commandIndex;
     }
     if (glyphs.Texture().Generation == atlas) break;
   }
@@ -360,7 +375,13 @@ bool Renderer::IsSame(const Piece& before, const Piece& now) const {
 // Pieces are matched in order, so that pieces that change places count as changed.
 void Renderer::FindDamage() {
   damage.Clear();
-  if (std::exchange(isInvalid, false)) return damage.Add(output);
+  // Frames that change nothing come between the paintings of things that move a few steps a second.
+  const uint64_t painting = paintings + 1;
+  if (std::exchange(isInvalid, false)) {
+    damage.Add(output);
+    paintings = painting;
+    return;
+  }
 
   std::vector<std::pair<size_t, size_t>> byHash;
   byHash.reserve(shown.List.size());
@@ -368,22 +389,27 @@ void Renderer::FindDamage() {
   std::ranges::sort(byHash);
   std::vector<bool> matched(shown.List.size());
   size_t next = 0;
-  for (const Piece& piece : planned.List) {
+  for (Piece& piece : planned.List) {
     bool found = false;
     for (auto it = std::ranges::lower_bound(byHash, std::pair(piece.Hash, next));
          !found && it != byHash.end() && it->first == piece.Hash; ++it) {
       found = IsSame(shown.List[it->second], piece);
       if (found) {
+        piece.ChangedIn = shown.List[it->second].ChangedIn;
         matched[it->second] = true;
         next = it->second + 1;
       }
     }
-    if (!found) damage.Add(piece.Bounds);
+    if (!found) {
+      piece.ChangedIn = painting;
+      damage.Add(piece.Bounds);
+    }
   }
   for (size_t i = 0; i < shown.List.size(); ++i) {
     if (!matched[i]) damage.Add(shown.List[i].Bounds);
   }
   ReachAroundScaledPieces();
+  if (!damage.IsEmpty()) paintings = painting;
 }
 
 void Renderer::ReachAroundScaledPieces() {
@@ -405,6 +431,8 @@ void Renderer::ReachAroundScaledPieces() {
 void Renderer::Paint(bool fromKept) {
   filledPixels = 0;
   filteredPixels = 0;
+  hiddenPixels = 0;
+  FindCovers();
   if (fromKept) PlanKeptShading();
   for (const PixelRect& area : damage.Rects()) {
     const PixelRect within = area.Intersection(output);
@@ -421,15 +449,68 @@ void Renderer::Paint(bool fromKept) {
       const Piece& piece = planned.List[i];
       const PixelRect reached = piece.Bounds.Intersection(within);
       if (reached.IsEmpty()) continue;
+      const bool mayBeByHand = piece.IsTurnedStill ||
+                               (piece.IsQuad && BlendsByHand(still, planned.Vertices[piece.FirstVertex], piece.Blend));
+      const RowSpans* hidden = mayBeByHand ? HiddenUnder(i, reached) : nullptr;
+      bool isByHand = true;
       if (const Kept* from = fromKept ? laidFrom[i] : nullptr) {
         SDL_RenderFlush(target);
-        LayShading({from->Buffer.get(), static_cast<size_t>(from->Bounds.Area())}, from->Bounds, reached, *still);
+        LayShading({from->Buffer.get(), static_cast<size_t>(from->Bounds.Area())}, from->Bounds, reached, *still,
+                   FilterPath::Fastest, hidden);
       } else {
-        PaintPiece(piece, piece.Clip.Intersection(within));
+        isByHand = PaintPiece(piece, piece.Clip.Intersection(within), hidden);
       }
-      filledPixels += reached.Area();
+      const int64_t left = isByHand && hidden != nullptr ? hidden->Pixels() : 0;
+      hiddenPixels += left;
+      filledPixels += reached.Area() - left;
     }
   }
+}
+
+void Renderer::FindCovers() {
+  turnedCovers.clear();
+  if (!isHiding || still == nullptr) return;
+  for (size_t i = 0; i < planned.List.size(); ++i) {
+    const Piece& piece = planned.List[i];
+    if (!piece.IsTurnedStill || piece.Texture->OpaqueCore.IsEmpty() || !damage.Intersects(piece.Bounds)) continue;
+    TurnedBlit blit = piece.Turned;
+    blit.Clip = {static_cast<float>(piece.Clip.x), static_cast<float>(piece.Clip.y),
+                 static_cast<float>(piece.Clip.width), static_cast<float>(piece.Clip.height)};
+    Cover cover{i, piece.Bounds, {}};
+    blit.Covered(piece.Texture->OpaqueCore, piece.Bounds, cover.Rows);
+    if (std::ranges::any_of(cover.Rows, [](const Span& span) { return !span.IsEmpty(); })) {
+      turnedCovers.push_back(std::move(cover));
+    }
+  }
+}
+
+const RowSpans* Renderer::HiddenUnder(size_t index, const PixelRect& area) {
+  // The covers are in the order of their pieces; those over this piece come after it.
+  const auto over = std::ranges::upper_bound(turnedCovers, index, {}, &Cover::Piece);
+  if (std::none_of(over, turnedCovers.end(), [&](const Cover& cover) { return cover.Bounds.Touches(area); })) {
+    return nullptr;
+  }
+  hiddenRows.Reset(area.y);
+  for (int y = area.y; y < area.Bottom(); ++y) {
+    rowParts.clear();
+    for (auto cover = over; cover != turnedCovers.end(); ++cover) {
+      if (y < cover->Bounds.y || y >= cover->Bounds.Bottom()) continue;
+      const Span span = cover->Rows[static_cast<size_t>(y - cover->Bounds.y)];
+      const Span part{std::max(span.First, area.x), std::min(span.End, area.Right())};
+      if (!part.IsEmpty()) rowParts.push_back(part);
+    }
+    hiddenRows.AddRow(rowParts);
+  }
+  return hiddenRows.IsEmpty() ? nullptr : &hiddenRows;
+}
+
+bool Renderer::IsMoving(const Piece& piece) const {
+  if (piece.ChangedIn != paintings || paintings < 2) return false;
+  auto before = std::ranges::lower_bound(shown.List, piece.Command, {}, &Piece::Command);
+  for (; before != shown.List.end() && before->Command == piece.Command; ++before) {
+    if (before->IsTurnedStill && before->ChangedIn + 1 == paintings) return true;
+  }
+  return false;
 }
 
 void Renderer::DropKeptShading() {
@@ -493,6 +574,12 @@ void Renderer::PlanKeptShading() {
     int64_t reached = 0;
     for (const PixelRect& rect : damage.Rects()) reached += piece.Bounds.Intersection(rect).Area();
     if (reached == 0) continue;
+    // A piece that keeps moving, as a swelling card does, will most likely have changed again before its shading could
+    // be laid again; where a good part of it lies hidden, it is drawn straight, leaving that out.
+    if (IsMoving(piece)) {
+      const RowSpans* hidden = HiddenUnder(i, piece.Bounds);
+      if (hidden != nullptr && hidden->Pixels() * MovingHiddenShare >= piece.Bounds.Area()) continue;
+    }
     Kept* entry = FindKept(piece);
     if (entry == nullptr) {
       entry = kept.emplace_back(std::make_unique<Kept>()).get();
@@ -587,34 +674,34 @@ bool Renderer::ShadeWhole(const Piece& piece, Kept& entry, bool mayEvict) {
   return true;
 }
 
-void Renderer::PaintPiece(const Piece& piece, const PixelRect& within) {
+bool Renderer::PaintPiece(const Piece& piece, const PixelRect& within, const RowSpans* hidden) {
   SDL_Texture* texture = piece.Texture->Handle.get();
   if (piece.IsTurnedStill) {
     SDL_RenderFlush(target);
     // A software texture keeps its pixels when it is locked.
     SDL_Surface* picture = nullptr;
-    if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return;
+    if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return false;
     TurnedBlit blit = piece.Turned;
     blit.Clip = {static_cast<float>(within.x), static_cast<float>(within.y), static_cast<float>(within.width),
                  static_cast<float>(within.height)};
-    blit.Draw(*picture, *still);
+    blit.Draw(*picture, *still, FilterPath::Fastest, hidden);
     SDL_UnlockTexture(texture);
-    filteredPixels += piece.Bounds.Intersection(within).Area();
-    return;
+    filteredPixels += piece.Bounds.Intersection(within).Area() - (hidden != nullptr ? hidden->Pixels() : 0);
+    return true;
   }
   const SDL_Vertex* quad = planned.Vertices.data() + piece.FirstVertex;
   if (piece.IsQuad && BlendsByHand(still, quad[0], piece.Blend)) {
     auto blit = UprightBlit::OfQuad(quad, piece.Texture->Width, piece.Texture->Height, piece.Blend);
-    if (!blit) return;
+    if (!blit) return false;
     SDL_ScaleMode scaling = SDL_ScaleModeNearest;
     blit->Filtered = SDL_GetTextureScaleMode(texture, &scaling) == 0 && scaling != SDL_ScaleModeNearest;
     if (blit->IsAsSdlDraws()) {
       SDL_RenderFlush(target);
       SDL_Surface* picture = nullptr;
-      if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return;
-      blit->Draw(*picture, *still, within);
+      if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return false;
+      blit->Draw(*picture, *still, within, FilterPath::Fastest, hidden);
       SDL_UnlockTexture(texture);
-      return;
+      return true;
     }
   }
   const SDL_Rect rect = ToSdl(within);
@@ -624,6 +711,7 @@ void Renderer::PaintPiece(const Piece& piece, const PixelRect& within) {
                                                                       : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(target, texture, planned.Vertices.data() + piece.FirstVertex, static_cast<int>(piece.VertexCount),
                      piece.IsQuad ? QuadIndices.data() : nullptr, piece.IsQuad ? QuadIndices.size() : 0);
+  return false;
 }
 
 Renderer::Frame Renderer::Project(const Affine& transform, const Rect& area) const {
@@ -648,6 +736,7 @@ Renderer::Piece& Renderer::AddPiece(const Brush& brush, const PixelRect& bounds)
   piece.Clip = clip;
   piece.Bounds = bounds.Intersection(clip);
   piece.FirstVertex = static_cast<uint32_t>(planned.Vertices.size());
+  piece.Command = commandIndex;
   return piece;
 }
 

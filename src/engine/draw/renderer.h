@@ -60,6 +60,12 @@ class Renderer {
   // The pixels of turned pictures that the last Draw filtered, whether onto the output or into kept shading; pixels
   // laid from shading kept before are not counted.
   int64_t FilteredPixels() const { return filteredPixels; }
+  // The pixels that the last Draw left out of pictures painted by our own code, as turned opaque pictures painted over
+  // them afterwards hid them wholly; not counted in FilledPixels.
+  int64_t HiddenPixels() const { return hiddenPixels; }
+  // Whether turned opaque pictures hide what lies beneath them. Either way the pixels come out the same; switched off,
+  // only to show that.
+  void SetHiding(bool on) { isHiding = on; }
   // The memory that kept shading holds, and the most that it may hold.
   size_t KeptShadingBytes() const { return keptBytes; }
   void SetShadingBudget(size_t bytes) { shadingBudget = bytes; }
@@ -74,6 +80,7 @@ class Renderer {
   struct Brush;
   struct Piece;
   struct Kept;
+  struct Cover;
   struct Pieces {
     std::vector<Piece> List;
     std::vector<SDL_Vertex> Vertices;
@@ -89,7 +96,15 @@ class Renderer {
   void ReachAroundScaledPieces();
   // `fromKept` lays kept shading where it can, and keeps shading for the pieces that are worth it.
   void Paint(bool fromKept);
-  void PaintPiece(const Piece& piece, const PixelRect& within);
+  // Returns whether our own code painted the piece, leaving out what `hidden` holds, rather than SDL.
+  bool PaintPiece(const Piece& piece, const PixelRect& within, const RowSpans* hidden);
+  // Finds the turned pieces reached by the damage that hide what lies beneath them, and where.
+  void FindCovers();
+  // What the covers over the planned piece `index` hide of `area`; none when they hide nothing there.
+  const RowSpans* HiddenUnder(size_t index, const PixelRect& area);
+  // Whether a piece changed in this painting and in the one before, as one that moves does, frames that drew nothing
+  // between them left aside.
+  bool IsMoving(const Piece& piece) const;
   bool IsSame(const Piece& before, const Piece& now) const;
 
   // Lets go of the shading of pieces that this frame no longer has, but holds for a while that of pieces that came back
@@ -131,8 +146,16 @@ class Renderer {
   Pieces planned;
   Pieces shown;
   std::vector<PixelRect> covers;
+  std::vector<Cover> turnedCovers;
+  RowSpans hiddenRows;
+  std::vector<Span> rowParts;
+  bool isHiding = true;
+  uint32_t commandIndex = 0;
+  // Frames that drew anything.
+  uint64_t paintings = 0;
   DamageRegion damage;
   int64_t filledPixels = 0;
+  int64_t hiddenPixels = 0;
   bool isInvalid = true;
 
   std::vector<std::unique_ptr<Kept>> kept;

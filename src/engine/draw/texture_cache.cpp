@@ -64,6 +64,22 @@ float Mismatch(int have, int want) {
 
 }  // namespace
 
+// Each texel that is not fully opaque pushes the inset past its distance from the nearest edge. Only texels at least
+// the inset found so far from every edge can push it further.
+PixelRect OpaqueCoreOf(const SDL_Surface& pixels) {
+  int inset = 0;
+  for (int y = 0; y < pixels.h; ++y) {
+    const int fromTopOrBottom = std::min(y, pixels.h - 1 - y);
+    if (fromTopOrBottom < inset) continue;
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) + y * pixels.pitch);
+    for (int x = inset; x < pixels.w - inset; ++x) {
+      if (row[x] < 0xff000000) inset = std::max(inset, std::min({x, pixels.w - 1 - x, fromTopOrBottom}) + 1);
+    }
+  }
+  const PixelRect core{inset, inset, pixels.w - 2 * inset, pixels.h - 2 * inset};
+  return core.IsEmpty() ? PixelRect{} : core;
+}
+
 uint64_t NewTextureGeneration() {
   static std::atomic<uint64_t> last{0};
   return ++last;
@@ -130,7 +146,10 @@ TextureCache::Entry& TextureCache::Create(const Sprite& sprite, const Key& key) 
   if (key.Of.Sliced.AreaWidth > 0) pixels = ComposeSlices(*pixels, key.Of.Sliced);
   pixelCount += int64_t{pixels->w} * pixels->h;
   Entry& entry = entries.emplace(key, Entry{RenderTexture(renderer, *pixels)}).first->second;
-  if (pixels->format->format == SDL_PIXELFORMAT_ARGB8888) entry.Texture.ContentRadius = ContentRadiusOf(*pixels);
+  if (pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    entry.Texture.ContentRadius = ContentRadiusOf(*pixels);
+    entry.Texture.OpaqueCore = OpaqueCoreOf(*pixels);
+  }
   return entry;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/draw/damage.h"
 #include "engine/draw/slicing.h"
 #include "engine/draw/sprite.h"
 
@@ -33,7 +34,14 @@ struct RenderTexture {
   // How far from the centre, in texels, a linear filter can find a texel that is not clear: a turned picture changes
   // no pixel outside that circle. Negative when unknown, as for a texture whose pixels change after it is made.
   float ContentRadius = -1;
+  // The texels inset alike from every edge within which all are fully opaque, so that a picture drawn over something
+  // with the normal blend hides it there. Empty when there are none, or when its pixels may change after it is made.
+  PixelRect OpaqueCore;
 };
+
+// The largest rectangle inset alike from the edges of a picture of 32 bits a pixel, alpha in the highest byte, that
+// holds only fully opaque texels; empty when there is none.
+PixelRect OpaqueCoreOf(const SDL_Surface& pixels);
 
 // Keeps sprites rasterised at the sizes they are shown in, within a memory budget.
 class TextureCache {

@@ -121,6 +121,15 @@ struct TintShares {
 
 uint32_t CornerShare(uint32_t along, uint32_t across) { return std::min<uint32_t>(along * across >> 1, 32767); }
 
+// Four opaque texels under a fully opaque tint give a coverage of 65,269 to 65,279, short of the 65,281 at which the
+// pixel beneath keeps nothing (257 * 65,281 is 2^24 + 1), so that a trace of it would show through an opaque picture
+// and decide the rounding of some pixels. A lane from the least of those up is made whole; a colour lane that high
+// comes out 255 either way.
+constexpr uint32_t LeastOpaque = 65269;
+constexpr uint32_t WholeLane = 65281;
+
+uint16_t Whole(uint32_t lane) { return static_cast<uint16_t>(lane >= LeastOpaque ? WholeLane : lane); }
+
 Shading ShadePortable(const TexelCorners& corners, const TintShares& shares) {
   const uint32_t across = corners.across;
   const uint32_t down = corners.down;
@@ -135,8 +144,7 @@ Shading ShadePortable(const TexelCorners& corners, const TintShares& shares) {
     sums[3] += 255 * weight * share[corner] >> 16;
   }
   Shading shading;
-  for (int lane = 0; lane < 4; ++lane)
-    shading.Lanes[lane] = static_cast<uint16_t>((sums[lane] << 1) * shares.lanes[lane] >> 16);
+  for (int lane = 0; lane < 4; ++lane) shading.Lanes[lane] = Whole((sums[lane] << 1) * shares.lanes[lane] >> 16);
   return shading;
 }
 
@@ -154,6 +162,14 @@ Uint32 LayPortable(const Shading& shading, Uint32 beneath) {
 }
 
 #ifdef VANTLE_FILTER_SSE2
+// Whole() in each 16-bit lane: only a lane at or above LeastOpaque saturates when the difference to the top is added.
+__m128i WholeLanes(__m128i lanes) {
+  const __m128i full = _mm_cmpeq_epi16(_mm_adds_epu16(lanes, _mm_set1_epi16(static_cast<short>(65535 - LeastOpaque))),
+                                       _mm_set1_epi16(-1));
+  return _mm_or_si128(_mm_andnot_si128(full, lanes),
+                      _mm_and_si128(full, _mm_set1_epi16(static_cast<short>(WholeLane))));
+}
+
 // Two pixels' worth of one corner: each pixel's shares in four lanes, and its texels.
 __m128i WeighCorner(__m128i texels, __m128i share) {
   const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, 0xff), 0xff);
@@ -196,9 +212,9 @@ void ShadeFromCorners(const __m128i (&corners)[4], __m128i right, __m128i lower,
                                      static_cast<short>(shares.lanes[3]), static_cast<short>(shares.lanes[2]),
                                      static_cast<short>(shares.lanes[1]), static_cast<short>(shares.lanes[0]));
   const __m128i low =
-      _mm_and_si128(_mm_unpacklo_epi32(drawn, drawn), _mm_mulhi_epu16(_mm_slli_epi16(sumsLow, 1), tint));
+      _mm_and_si128(_mm_unpacklo_epi32(drawn, drawn), WholeLanes(_mm_mulhi_epu16(_mm_slli_epi16(sumsLow, 1), tint)));
   const __m128i high =
-      _mm_and_si128(_mm_unpackhi_epi32(drawn, drawn), _mm_mulhi_epu16(_mm_slli_epi16(sumsHigh, 1), tint));
+      _mm_and_si128(_mm_unpackhi_epi32(drawn, drawn), WholeLanes(_mm_mulhi_epu16(_mm_slli_epi16(sumsHigh, 1), tint)));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(shading), low);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(shading + 2), high);
 }
@@ -322,6 +338,12 @@ struct PixelPairs {
   __m256i first, second;  // Pixels 0, 1, 4 and 5; 2, 3, 6 and 7.
 };
 
+VANTLE_AVX2_INLINE __m256i WholeLanesEight(__m256i lanes) {
+  const __m256i full = _mm256_cmpeq_epi16(
+      _mm256_adds_epu16(lanes, _mm256_set1_epi16(static_cast<short>(65535 - LeastOpaque))), _mm256_set1_epi16(-1));
+  return _mm256_blendv_epi8(lanes, _mm256_set1_epi16(static_cast<short>(WholeLane)), full);
+}
+
 VANTLE_AVX2_INLINE PixelPairs SpreadSharesEight(__m256i along, __m256i across) {
   const __m256i product = _mm256_srli_epi32(_mm256_madd_epi16(along, across), 1);
   const __m256i packed = _mm256_packs_epi32(product, product);
@@ -355,10 +377,10 @@ VANTLE_AVX2_INLINE void ShadeFromCornersEight(const __m256i (&corners)[4], __m25
         _mm256_add_epi16(sumsHigh, WeighCornerEight(_mm256_unpackhi_epi8(colour, zero),
                                                     _mm256_shuffle_epi8(weight, spreadHigh), share[corner].second));
   }
-  const __m256i low =
-      _mm256_and_si256(_mm256_unpacklo_epi32(drawn, drawn), _mm256_mulhi_epu16(_mm256_slli_epi16(sumsLow, 1), tint));
-  const __m256i high =
-      _mm256_and_si256(_mm256_unpackhi_epi32(drawn, drawn), _mm256_mulhi_epu16(_mm256_slli_epi16(sumsHigh, 1), tint));
+  const __m256i low = _mm256_and_si256(_mm256_unpacklo_epi32(drawn, drawn),
+                                       WholeLanesEight(_mm256_mulhi_epu16(_mm256_slli_epi16(sumsLow, 1), tint)));
+  const __m256i high = _mm256_and_si256(_mm256_unpackhi_epi32(drawn, drawn),
+                                        WholeLanesEight(_mm256_mulhi_epu16(_mm256_slli_epi16(sumsHigh, 1), tint)));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(shading), _mm256_permute2x128_si256(low, high, 0x20));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(shading + 4), _mm256_permute2x128_si256(low, high, 0x31));
 }
@@ -717,17 +739,76 @@ void Filter::Shade(int y, int first, int end, Shading* shading) const {
 
 }  // namespace
 
-void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPath path) const {
+void TurnedBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPath path, const RowSpans* hidden) const {
   const Filter filter(*this, picture, {0, 0, static_cast<float>(target.w), static_cast<float>(target.h)}, path);
   if (!filter.Reaches()) return;
   std::vector<Shading> row;
   for (int y = filter.Top(); y < filter.Bottom(); ++y) {
-    // Only the span of the row that the picture can reach is visited.
+    // Only the span of the row that the picture can reach is visited, and of it what is not hidden.
     const auto [first, end] = filter.Span(y, 0, target.w);
-    if (first >= end) continue;
-    row.resize(static_cast<size_t>(end - first));
-    filter.Shade(y, first, end, row.data());
-    LayRow(row.data(), const_cast<Uint32*>(RowOf(target, y)) + first, end - first, WidthFor(path));
+    ForEachShown(hidden, y, first, end, [&](int from, int to) {
+      row.resize(static_cast<size_t>(to - from));
+      filter.Shade(y, from, to, row.data());
+      LayRow(row.data(), const_cast<Uint32*>(RowOf(target, y)) + from, to - from, WidthFor(path));
+    });
+  }
+}
+
+void TurnedBlit::Covered(const PixelRect& core, const PixelRect& area, std::vector<Span>& rows) const {
+  rows.assign(static_cast<size_t>(std::max(area.height, 0)), Span{});
+  const auto mapping = Unmap(Placement);
+  if (area.IsEmpty() || core.IsEmpty() || !mapping || Blend != BlendMode::Normal || !(Tint.a >= 1) ||
+      !(Source.width > 0 && Source.height > 0)) {
+    return;
+  }
+  const Unmapping& unit = *mapping;
+  // As the filter works out a pixel's texel point: start + across * x + down * y.
+  const double startX = Source.x + Source.width * (unit.ax * 0.5 + unit.bx * 0.5 + unit.cx);
+  const double startY = Source.y + Source.height * (unit.ay * 0.5 + unit.by * 0.5 + unit.cy);
+  const double acrossX = Source.width * unit.ax;
+  const double downX = Source.width * unit.bx;
+  const double acrossY = Source.height * unit.ay;
+  const double downY = Source.height * unit.by;
+  // The filter draws nothing where its fixed point would not hold a texel point; past any target's size, so as to
+  // hold wherever it is drawn.
+  constexpr double Reach = 1 << 30;
+  constexpr double Farthest = 1 << 16;
+  const auto reach = [&](double origin, double across, double down) {
+    return std::abs(origin) + (std::abs(across) + std::abs(down)) * Farthest;
+  };
+  if (!(reach(startX, acrossX, downX) < Reach) || !(reach(startY, acrossY, downY) < Reach) ||
+      std::max(std::abs(area.x), std::abs(area.Right())) > Farthest ||
+      std::max(std::abs(area.y), std::abs(area.Bottom())) > Farthest) {
+    return;
+  }
+  // A point takes the texels half a texel to either side of it, and must fall within the source to be drawn. The
+  // margin is far wider than the fixed point's error, a few millionths of a texel.
+  constexpr double Margin = 1.0 / 256;
+  const double lowX = std::max(core.x + 0.5, static_cast<double>(Source.x)) + Margin;
+  const double highX = std::min(core.Right() - 0.5, static_cast<double>(Source.x) + Source.width) - Margin;
+  const double lowY = std::max(core.y + 0.5, static_cast<double>(Source.y)) + Margin;
+  const double highY = std::min(core.Bottom() - 0.5, static_cast<double>(Source.y) + Source.height) - Margin;
+  if (!(lowX < highX && lowY < highY)) return;
+  // The columns whose point lies in [low, high] along one axis, from the point of column 0 and the step.
+  constexpr double all = std::numeric_limits<double>::infinity();
+  const auto columns = [&](double at, double step, double low, double high) -> std::pair<double, double> {
+    if (std::abs(step) < 1e-12) return at >= low && at <= high ? std::pair{-all, all} : std::pair{all, -all};
+    double from = (low - at) / step;
+    double to = (high - at) / step;
+    if (from > to) std::swap(from, to);
+    return {from, to};
+  };
+  const double clipLeft = std::max<double>(area.x, std::ceil(Clip.x));
+  const double clipRight = std::min<double>(area.Right(), std::floor(Clip.x + Clip.width));
+  const double clipTop = std::ceil(Clip.y);
+  const double clipBottom = std::floor(Clip.y + Clip.height);
+  for (int y = area.y; y < area.Bottom(); ++y) {
+    if (y < clipTop || y + 1 > clipBottom) continue;
+    const auto alongX = columns(startX + downX * y, acrossX, lowX, highX);
+    const auto alongY = columns(startY + downY * y, acrossY, lowY, highY);
+    const double first = std::max({std::ceil(alongX.first), std::ceil(alongY.first), clipLeft});
+    const double end = std::min({std::floor(alongX.second) + 1, std::floor(alongY.second) + 1, clipRight});
+    if (first < end) rows[static_cast<size_t>(y - area.y)] = {static_cast<int>(first), static_cast<int>(end)};
   }
 }
 
@@ -754,12 +835,14 @@ void TurnedBlit::Shade(const SDL_Surface& picture, const PixelRect& area, std::s
 }
 
 void LayShading(std::span<const Shading> shading, const PixelRect& area, const PixelRect& within, SDL_Surface& target,
-                FilterPath path) {
+                FilterPath path, const RowSpans* hidden) {
   const PixelRect laid = within.Intersection(area).Intersection({0, 0, target.w, target.h});
   if (laid.IsEmpty() || shading.size() < static_cast<size_t>(area.Area())) return;
   for (int y = laid.y; y < laid.Bottom(); ++y) {
-    LayRow(shading.data() + (y - area.y) * area.width + (laid.x - area.x),
-           const_cast<Uint32*>(RowOf(target, y)) + laid.x, laid.width, WidthFor(path));
+    const Shading* row = shading.data() + (y - area.y) * area.width;
+    Uint32* pixels = const_cast<Uint32*>(RowOf(target, y));
+    ForEachShown(hidden, y, laid.x, laid.Right(),
+                 [&](int from, int to) { LayRow(row + (from - area.x), pixels + from, to - from, WidthFor(path)); });
   }
 }
 

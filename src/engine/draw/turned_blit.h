@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/draw/damage.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/row_spans.h"
 
 struct SDL_Surface;
 
@@ -34,17 +36,25 @@ struct TurnedBlit {
   Color Tint;
   BlendMode Blend = BlendMode::Normal;
 
-  // Blends with a linear filter onto an opaque target.
-  void Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPath path = FilterPath::Fastest) const;
+  // Blends with a linear filter onto an opaque target, leaving alone what `hidden` holds.
+  void Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPath path = FilterPath::Fastest,
+            const RowSpans* hidden = nullptr) const;
   // What Draw would do to each pixel of `area`, of a target `area.Right()` by `area.Bottom()` pixels or larger, into
   // `shading`, a row of `area.width` after another; pixels outside the picture or the clip get all zeros. Laid over
   // the target, any part of it gives the pixels that Draw gives there.
   void Shade(const SDL_Surface& picture, const PixelRect& area, std::span<Shading> shading,
              FilterPath path = FilterPath::Fastest) const;
+  // The pixels of `area` that Draw, or shading laid, gives the same whatever lay beneath them, as they take texels of
+  // `core` alone, a rectangle of the picture's texels that are all fully opaque: into `rows`, a span for each row of
+  // `area`, empty where there are none. A blit covers only with the normal blend and a fully opaque tint. Conservative:
+  // a pixel that the filter gives any of a texel outside the core, or that lies near enough to that for rounding to
+  // decide, is left out.
+  void Covered(const PixelRect& core, const PixelRect& area, std::vector<Span>& rows) const;
 };
 
-// Lays the part `within` of the shading of `area`, which holds it, over the same pixels of the target.
+// Lays the part `within` of the shading of `area`, which holds it, over the same pixels of the target, leaving alone
+// what `hidden` holds.
 void LayShading(std::span<const Shading> shading, const PixelRect& area, const PixelRect& within, SDL_Surface& target,
-                FilterPath path = FilterPath::Fastest);
+                FilterPath path = FilterPath::Fastest, const RowSpans* hidden = nullptr);
 
 }  // namespace Vantle

@@ -188,17 +188,16 @@ void BlendRow(const Uint32* texels, const int* columns, Uint32* pixels, int coun
   }
 }
 
-// The texel of each pixel from the row mixed down, which starts at column `first`; `shares` holds each pixel's two
-// shares four times over, for the vector path.
-void MixColumns(const uint16_t* mixed, int first, const std::vector<Tap>& columns, const std::vector<uint16_t>& shares,
+// The texel of each of `count` pixels from the row mixed down, which starts at column `first`; `shares` holds each
+// pixel's two shares four times over, for the vector path.
+void MixColumns(const uint16_t* mixed, int first, const Tap* columns, const uint16_t* shares, int count,
                 Uint32* stretched, FilterPath path) {
-  const int count = static_cast<int>(columns.size());
   const auto pairOf = [&](int x) { return mixed + 4 * (columns[x].First - first); };
   int x = 0;
 #ifdef VANTLE_UPRIGHT_SSE2
   if (path == FilterPath::Fastest) {
     const auto one = [&](int at) {
-      return MixColumnsOne(pairOf(at), _mm_loadu_si128(reinterpret_cast<const __m128i*>(shares.data() + 8 * at)));
+      return MixColumnsOne(pairOf(at), _mm_loadu_si128(reinterpret_cast<const __m128i*>(shares + 8 * at)));
     };
     for (; x + 4 <= count; x += 4) {
       const __m128i low = _mm_packs_epi32(one(x), one(x + 1));
@@ -215,7 +214,7 @@ void MixColumns(const uint16_t* mixed, int first, const std::vector<Tap>& column
 
 template <bool Additive>
 void DrawFiltered(const UprightBlit& blit, const SDL_Surface& picture, SDL_Surface& target, const PixelRect& drawn,
-                  const TintLanes& tint, FilterPath path) {
+                  const TintLanes& tint, FilterPath path, const RowSpans* hidden) {
   std::vector<Tap> columns(static_cast<size_t>(drawn.width));
   std::vector<uint16_t> shares(columns.size() * 8);
   for (int x = 0; x < drawn.width; ++x) {
@@ -225,22 +224,26 @@ void DrawFiltered(const UprightBlit& blit, const SDL_Surface& picture, SDL_Surfa
       shares[8 * x + 2 * lane + 1] = static_cast<uint16_t>(columns[x].Share);
     }
   }
-  // The columns that the pixels reach, each pixel's and the next.
-  const int first = columns.front().First;
-  const int span = columns.back().First + 2 - first;
-  std::vector<uint16_t> mixed(static_cast<size_t>(span) * 4);
+  std::vector<uint16_t> mixed(static_cast<size_t>(columns.back().First + 2 - columns.front().First) * 4);
   std::vector<Uint32> stretched(columns.size());
   for (int y = drawn.y; y < drawn.Bottom(); ++y) {
     const Tap row = FilteredSample(y - blit.Area.y, blit.Source.height, blit.Area.height);
-    const Uint32* upper = PictureRow(picture, blit.Source.y + row.First) + blit.Source.x + first;
-    const Uint32* lower = PictureRow(picture, blit.Source.y + row.First + 1) + blit.Source.x + first;
-    int x = 0;
+    const Uint32* upper = PictureRow(picture, blit.Source.y + row.First) + blit.Source.x;
+    const Uint32* lower = PictureRow(picture, blit.Source.y + row.First + 1) + blit.Source.x;
+    ForEachShown(hidden, y, drawn.x, drawn.Right(), [&](int from, int to) {
+      const int begin = from - drawn.x;
+      const int count = to - from;
+      // The columns that these pixels reach, each pixel's and the next.
+      const int first = columns[begin].First;
+      const int span = columns[begin + count - 1].First + 2 - first;
+      int x = 0;
 #ifdef VANTLE_UPRIGHT_SSE2
-    if (path == FilterPath::Fastest) x = MixRowsFour(upper, lower, row.Share, mixed.data(), span);
+      if (path == FilterPath::Fastest) x = MixRowsFour(upper + first, lower + first, row.Share, mixed.data(), span);
 #endif
-    MixRowsPortable(upper + x, lower + x, row.Share, mixed.data() + 4 * x, span - x);
-    MixColumns(mixed.data(), first, columns, shares, stretched.data(), path);
-    BlendRow<Additive>(stretched.data(), nullptr, TargetRow(target, y) + drawn.x, drawn.width, tint, path);
+      MixRowsPortable(upper + first + x, lower + first + x, row.Share, mixed.data() + 4 * x, span - x);
+      MixColumns(mixed.data(), first, columns.data() + begin, shares.data() + 8 * begin, count, stretched.data(), path);
+      BlendRow<Additive>(stretched.data(), nullptr, TargetRow(target, y) + from, count, tint, path);
+    });
   }
 }
 
@@ -266,15 +269,16 @@ std::optional<UprightBlit> UprightBlit::OfQuad(const SDL_Vertex* quad, int textu
   return UprightBlit{area, source, {first.color.r, first.color.g, first.color.b, first.color.a}, blend};
 }
 
-void UprightBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, const PixelRect& clip, FilterPath path) const {
+void UprightBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, const PixelRect& clip, FilterPath path,
+                       const RowSpans* hidden) const {
   const PixelRect drawn = clip.Intersection(Area).Intersection({0, 0, target.w, target.h});
   if (drawn.IsEmpty() || Tint.a == 0 || Source.IsEmpty()) return;
   if (Source.x < 0 || Source.y < 0 || Source.Right() > picture.w || Source.Bottom() > picture.h) return;
 
   const TintLanes tint{{Tint.b, Tint.g, Tint.r, Tint.a}};
   if (Filtered && !IsOneToOne() && Source.width > 1 && Source.height > 1) {
-    if (Blend == BlendMode::Additive) return DrawFiltered<true>(*this, picture, target, drawn, tint, path);
-    return DrawFiltered<false>(*this, picture, target, drawn, tint, path);
+    if (Blend == BlendMode::Additive) return DrawFiltered<true>(*this, picture, target, drawn, tint, path, hidden);
+    return DrawFiltered<false>(*this, picture, target, drawn, tint, path, hidden);
   }
   const bool stretchesAcross = Source.width != Area.width;
   std::vector<int> columns;
@@ -285,14 +289,17 @@ void UprightBlit::Draw(const SDL_Surface& picture, SDL_Surface& target, const Pi
   }
   for (int y = drawn.y; y < drawn.Bottom(); ++y) {
     const Uint32* row = PictureRow(picture, Source.y + Sample(y - Area.y, Source.height, Area.height));
-    const Uint32* texels = stretchesAcross ? row : row + Source.x + (drawn.x - Area.x);
-    const int* picked = stretchesAcross ? columns.data() : nullptr;
-    Uint32* pixels = TargetRow(target, y) + drawn.x;
-    if (Blend == BlendMode::Additive) {
-      BlendRow<true>(texels, picked, pixels, drawn.width, tint, path);
-    } else {
-      BlendRow<false>(texels, picked, pixels, drawn.width, tint, path);
-    }
+    ForEachShown(hidden, y, drawn.x, drawn.Right(), [&](int from, int to) {
+      const int begin = from - drawn.x;
+      const Uint32* texels = stretchesAcross ? row : row + Source.x + (from - Area.x);
+      const int* picked = stretchesAcross ? columns.data() + begin : nullptr;
+      Uint32* pixels = TargetRow(target, y) + from;
+      if (Blend == BlendMode::Additive) {
+        BlendRow<true>(texels, picked, pixels, to - from, tint, path);
+      } else {
+        BlendRow<false>(texels, picked, pixels, to - from, tint, path);
+      }
+    });
   }
 }
 

@@ -43,9 +43,10 @@ struct UprightBlit {
   bool IsAsSdlDraws() const { return IsOneToOne() || !Filtered || (Source.width > 1 && Source.height > 1); }
   bool IsTinted() const { return Tint.r != 255 || Tint.g != 255 || Tint.b != 255 || Tint.a != 255; }
 
-  // Blends the picture onto the pixels of an opaque target of 32 bits a pixel, blue in the lowest byte, within `clip`.
+  // Blends the picture onto the pixels of an opaque target of 32 bits a pixel, blue in the lowest byte, within `clip`,
+  // leaving alone what `hidden` holds.
   void Draw(const SDL_Surface& picture, SDL_Surface& target, const PixelRect& clip,
-            FilterPath path = FilterPath::Fastest) const;
+            FilterPath path = FilterPath::Fastest, const RowSpans* hidden = nullptr) const;
 };
 
 }  // namespace Vantle

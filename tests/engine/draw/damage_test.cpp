@@ -444,6 +444,78 @@ TEST_F(DamageReplay, RaysThatComeBackToTheirAnglesAreLaidFromHeldShading) {
   }
 }
 
+// Twelve opaque cards fanned, each turned, the later over the earlier, over pictures painted by hand: a turned one, an
+// added one that grows in every frame and so damages the whole fan, and a tinted one. Cards swell in turn, one fades
+// part clear, one is tinted, the fan's clip shrinks and the fan slides past the output's edge. Leaving out what the
+// cards hide gives the same pixels as drawing all of it, by changes or whole, and leaves out most of every card but
+// the last.
+TEST_F(DamageReplay, TurnedOpaqueCardsHideWhatLiesBeneathThemToTheBit) {
+  page->DestroyNow();
+  page = Layouts::Build(R"(<group>
+    <box color="#203040"/>
+    <image name="Dial" src="fx_rays" size="800" pos="0 60" color="#f0c05a55"/>
+    <image name="Spot" src="fx_glow" size="600 900" pos="40 0" color="#ffe9b8c0"/>
+    <image name="Glow" src="fx_glow" size="600 500" pos="0 -170" blend="add" color="#ffd873aa"/>
+    <clip name="Frame" size="700 760" pos="0 -120">
+      <group repeat="12" name="Hand$i" size="190 266" pivot="0.5 -0.25" y="-100">
+        <image name="Card" src="gacha/card_premium" stretch="both"/>
+      </group>
+    </clip>
+    <image name="Corner" src="gacha/card_premium" size="190 266" pos="330 600" rotation="25"/>
+    <image name="OverCorner" src="gacha/card_premium" size="190 266" pos="300 560" rotation="-15"/>
+  </group>)");
+  RunFrames(1);
+  const auto hand = [&](int i) { return page->Find("Frame/Hand" + std::to_string(i)); };
+  for (int i = 0; i < 12; ++i) hand(i)->EulerAngles.z = (5.5f - static_cast<float>(i)) * 9;
+  Canvas hiding(true);
+  Canvas plain(true);
+  Canvas whole(true);
+  plain.Painter.SetHiding(false);
+  int64_t hidden = 0;
+  int64_t filteredHiding = 0;
+  int64_t filteredPlain = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    const auto time = static_cast<float>(frame);
+    page->Find("Glow")->Scale = Vec3{1, 1, 1} * (1 + static_cast<float>(frame % 6) / 20);
+    if (frame % 2 == 0) page->Find("Dial")->EulerAngles.z = time * 1.25f;
+    // Three cards swell, each for a few frames in a row, while the others stay as they were.
+    for (int i = 0; i < 12; ++i) {
+      const int phase = frame - i * 2;
+      hand(i)->Scale =
+          Vec3{1, 1, 1} * (phase >= 0 && phase < 6 ? 1 + 0.07f * static_cast<float>(3 - std::abs(phase - 3)) / 3 : 1);
+    }
+    if (frame == 5) hand(3)->Find("Card")->GetComponent<Image>()->Color = {1, 1, 1, 0.6f};
+    if (frame == 8) hand(8)->Find("Card")->GetComponent<Image>()->Color = {0.8f, 0.9f, 0.6f, 1};
+    if (frame == 11) page->Find("Frame")->SetSize({520, 640});
+    if (frame >= 14) page->Find("Frame")->AnchoredPosition.x -= 45;
+    if (frame == 18) page->Find("OverCorner")->EulerAngles.z = 10;
+    RunFrames(1);
+    const DrawList list = BuildDrawList();
+    hiding.Draw(list);
+    plain.Draw(list);
+    whole.Painter.Invalidate();
+    whole.Draw(list);
+    const std::string step = "frame " + std::to_string(frame);
+    ASSERT_TRUE(hiding.HasSamePixels(plain)) << step;
+    ASSERT_TRUE(hiding.HasSamePixels(whole)) << step;
+    EXPECT_EQ(plain.Painter.HiddenPixels(), 0) << step;
+    hidden += hiding.Painter.HiddenPixels();
+    filteredHiding += hiding.Painter.FilteredPixels();
+    filteredPlain += plain.Painter.FilteredPixels();
+    // A frame in which nothing changed, as come between the steps of things that move a few times a second, draws
+    // nothing and leaves what moves still moving.
+    if (frame % 3 == 0) {
+      hiding.Draw(list);
+      ASSERT_TRUE(hiding.Painter.Damage().IsEmpty()) << step;
+    }
+  }
+  // A card of 190 by 266 units is some 28,000 pixels here; most of eleven of them, and what lies under the fan, is
+  // hidden in each frame.
+  EXPECT_GT(hidden / 24, 11 * 14'000);
+  // The swelling cards are drawn straight, leaving out what is hidden, rather than shaded whole.
+  EXPECT_LT(filteredHiding, filteredPlain * 9 / 10);
+}
+
 // A round picture that turns changes only the pixels in its circle, not all that its turned square spans.
 TEST_F(DamageReplay, ATurnedRoundPictureDamagesOnlyItsCircle) {
   const Ref<Node> rays = page->Find("Rays");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/draw/surface.h"
+#include "engine/draw/texture_cache.h"
 
 namespace Vantle {
 namespace {
@@ -396,6 +397,135 @@ TEST(TurnedBlit, DrawsEveryPixelAsTheFloatingPointBlitDid) {
     const bool shows = test.seen && !test.clear && test.tint.a > 0;
     EXPECT_EQ(changed > 0, shows) << test.name;
   }
+}
+
+// The inset of a picture's opaque core: past every texel that is not fully opaque, however near the middle it lies.
+TEST(TurnedBlit, FindsTheOpaqueCoreOfAPictureWithRoundedOrRaggedEdges) {
+  struct Case {
+    const char* name;
+    int width, height;
+    std::vector<std::pair<int, int>> notOpaque;
+    Uint32 alpha;  // Of those texels.
+    PixelRect core;
+  };
+  const std::vector<Case> cases{
+      {"opaque", 8, 6, {}, 0, {0, 0, 8, 6}},
+      {"rounded corners",
+       12,
+       10,
+       {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {11, 0}, {10, 1}, {0, 9}, {11, 9}, {10, 8}},
+       0,
+       {2, 2, 8, 6}},
+      {"one texel short of opaque", 12, 10, {{5, 3}}, 254, {4, 4, 4, 2}},
+      {"ragged sides", 12, 10, {{0, 4}, {1, 5}, {11, 2}, {10, 7}, {9, 6}}, 128, {3, 3, 6, 4}},
+      {"ragged top and bottom", 12, 10, {{4, 0}, {6, 1}, {3, 9}}, 0, {2, 2, 8, 6}},
+      {"a hole in the middle", 9, 7, {{4, 3}}, 0, {}},
+      {"a thin hole", 12, 10, {{5, 5}, {6, 4}}, 200, {}},
+      {"all clear",
+       5,
+       4,
+       {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1},
+        {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}},
+       0,
+       {}},
+  };
+  for (const Case& test : cases) {
+    Surface picture = CreateSurface(test.width, test.height);
+    for (int y = 0; y < test.height; ++y) {
+      for (int x = 0; x < test.width; ++x) PixelAt(*picture, x, y) = 0xff000000 | static_cast<Uint32>(x * 40 + y);
+    }
+    for (const auto& [x, y] : test.notOpaque) PixelAt(*picture, x, y) = test.alpha << 24 | 0x336699;
+    EXPECT_EQ(OpaqueCoreOf(*picture), test.core) << test.name;
+  }
+}
+
+// A picture with an opaque core inside ragged, part clear edges, turned and mirrored, sometimes only part of it drawn
+// or clipped: each pixel that the blit says it covers comes out the same over black as over white, on every path;
+// most of those whose four texels are all in the core are among them; and drawing or laying shading while leaving
+// them alone draws every other pixel as before. Part clear or added, it covers nothing.
+TEST(TurnedBlit, CoversOnlyWhatItsOpaqueCoreGivesWhateverLiesBeneath) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<Uint32> any;
+  const std::vector<FilterPath> paths = PathsHere();
+  int64_t covered = 0;
+  int64_t wholly = 0;
+  for (int round = 0; round < 60; ++round) {
+    Surface picture = CreateSurface(37, 23);
+    for (int y = 0; y < 23; ++y) {
+      for (int x = 0; x < 37; ++x) {
+        const bool isEdge = std::min({x, y, 36 - x, 22 - y}) < 3;
+        const Uint32 alpha = !isEdge || any(random) % 3 == 0 ? 0xff : any(random) & 0xff;
+        PixelAt(*picture, x, y) = alpha << 24 | (any(random) & 0xffffff);
+      }
+    }
+    const PixelRect core = OpaqueCoreOf(*picture);
+    ASSERT_FALSE(core.IsEmpty());
+    TurnedBlit blit = RandomBlit(random, round);
+    blit.Blend = round % 7 == 6 ? BlendMode::Additive : BlendMode::Normal;
+    blit.Tint.a = round % 5 == 4 ? 0.99f : 1;
+    if (round % 3 == 1) blit.Clip = {10, 7, 60, 50};
+    const bool covers = blit.Blend == BlendMode::Normal && blit.Tint.a == 1;
+    std::vector<Span> rows;
+    blit.Covered(core, {0, 0, 96, 80}, rows);
+    ASSERT_EQ(rows.size(), 80u);
+    RowSpans hidden;
+    hidden.Reset(0);
+    for (Span span : rows) {
+      std::vector<Span> row{span};
+      hidden.AddRow(row);
+    }
+    if (!covers) {
+      EXPECT_TRUE(hidden.IsEmpty()) << "round " << round;
+      continue;
+    }
+    // The pixels whose four texels all lie in the core, by the plain filter in floating point.
+    const auto unit = blit.Placement.Inverse();
+    for (int y = 0; y < 80; ++y) {
+      for (int x = 0; x < 96; ++x) {
+        const Vec2 at = unit->Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+        const Vec2 point = blit.Source.Min() + blit.Source.Size() * at - Vec2{0.5f, 0.5f};
+        const bool inClip = blit.Clip.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+        const bool inCore = point.x >= static_cast<float>(core.x) && point.x < static_cast<float>(core.Right() - 1) &&
+                            point.y >= static_cast<float>(core.y) && point.y < static_cast<float>(core.Bottom() - 1);
+        wholly += inClip && inCore && at.x >= 0 && at.x < 1 && at.y >= 0 && at.y < 1 ? 1 : 0;
+      }
+    }
+    covered += hidden.Pixels();
+    Scene scene(random);
+    for (const FilterPath path : paths) {
+      Surface black = CreateSurface(96, 80);
+      Surface white = CreateSurface(96, 80);
+      SDL_FillRect(black.get(), nullptr, 0xff000000);
+      SDL_FillRect(white.get(), nullptr, 0xffffffff);
+      blit.Draw(*picture, *black, path);
+      blit.Draw(*picture, *white, path);
+      for (int y = 0; y < 80; ++y) {
+        for (int x = rows[y].First; x < rows[y].End; ++x) {
+          ASSERT_EQ(PixelAt(*black, x, y), PixelAt(*white, x, y))
+              << "round " << round << " (" << NameOf(path) << ") at " << x << "," << y;
+        }
+      }
+      Surface whole = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
+      blit.Draw(*picture, *whole, path);
+      Surface drawn = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
+      blit.Draw(*picture, *drawn, path, &hidden);
+      const PixelRect area{0, 0, 96, 80};
+      std::vector<Shading> shading(static_cast<size_t>(area.Area()));
+      blit.Shade(*picture, area, shading, path);
+      Surface laid = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
+      LayShading(shading, area, area, *laid, path, &hidden);
+      for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 96; ++x) {
+          const bool isHidden = x >= rows[y].First && x < rows[y].End;
+          const Uint32 expected = isHidden ? PixelAt(*scene.Backdrop, x, y) : PixelAt(*whole, x, y);
+          ASSERT_EQ(PixelAt(*drawn, x, y), expected) << "round " << round << " drawn at " << x << "," << y;
+          ASSERT_EQ(PixelAt(*laid, x, y), expected) << "round " << round << " laid at " << x << "," << y;
+        }
+      }
+    }
+  }
+  EXPECT_GT(covered, wholly * 9 / 10);
+  EXPECT_LE(covered, wholly);
 }
 
 // The vector paths read texels side by side in one go. At the first and the last column a pixel's two texels are one

@@ -320,6 +320,47 @@ TEST(UprightBlit, GivesEachPixelTheSameHoweverTheTargetIsCut) {
   }
 }
 
+// Spans of rows left out, as turned pictures over the blit hide them, change nothing else: every case, on each path,
+// leaves those pixels as they were and draws the rest as it does whole.
+TEST(UprightBlit, LeavesAloneWhatIsHiddenAndDrawsTheRestAsWhole) {
+  std::mt19937 random(8);
+  std::uniform_int_distribution<int> column(-10, 130);
+  for (const Case& test : Cases()) {
+    const Scene scene(test.PictureWidth, test.PictureHeight, random);
+    const UprightBlit blit = BlitOf(test);
+    RowSpans hidden;
+    hidden.Reset(0);
+    for (int y = 0; y < 100; ++y) {
+      // Some rows untouched, others with up to three spans that may overlap or reach past the target.
+      std::vector<Span> row;
+      for (int count = y % 4; count > 0; --count) {
+        const int first = column(random);
+        row.push_back({first, first + column(random) / 3});
+      }
+      hidden.AddRow(row);
+    }
+    for (const FilterPath path : Paths) {
+      Surface whole = scene.CopyOfBackdrop();
+      blit.Draw(*scene.Picture, *whole, test.Clip, path);
+      Surface left = scene.CopyOfBackdrop();
+      blit.Draw(*scene.Picture, *left, test.Clip, path, &hidden);
+      int hiddenAndDrawn = 0;
+      for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 120; ++x) {
+          const bool isHidden =
+              std::ranges::any_of(hidden.Row(y), [&](const Span& span) { return x >= span.First && x < span.End; });
+          const Uint32 expected = isHidden ? PixelAt(*scene.Backdrop, x, y) : PixelAt(*whole, x, y);
+          hiddenAndDrawn += isHidden && PixelAt(*whole, x, y) != expected ? 1 : 0;
+          ASSERT_EQ(PixelAt(*left, x, y), expected) << test.Name << " at " << x << "," << y;
+        }
+      }
+      if (test.Tint.a > 0) {
+        EXPECT_GT(hiddenAndDrawn, 0) << test.Name;
+      }
+    }
+  }
+}
+
 // SDL fills such a quad with its tint; the blit keeps to the one texel that the coordinates fall in.
 TEST(UprightBlit, TakesTheTexelOfCoordinatesThatSpanLessThanOne) {
   Surface picture = CreateSurface(4, 2);
