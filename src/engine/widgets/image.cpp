@@ -95,9 +95,10 @@ Affine Image::Placement(const PlacedGraphic& placed, const SpriteShape& shape) c
   const float angle = node.EulerAngles.z;
   const Rect& area = shape.Area;
   const Vec2 centre = area.Center();
-  // A picture that covers its rectangle is cut to the upright bounds of that rectangle, which turn with it.
-  const bool isWhole =
-      shape.FillAmount >= 1 && Sprite->StretchMode() == Sprite::Stretch::Whole && Fit != ImageFit::Cover;
+  // A picture that covers its rectangle is cut to the upright bounds of that rectangle, which turn with it; one that is
+  // not square, stretched to a square, no longer looks alike a period apart.
+  const bool isWhole = shape.FillAmount >= 1 && Sprite->StretchMode() == Sprite::Stretch::Whole &&
+                       Fit != ImageFit::Cover && Sprite->Width() == Sprite->Height();
   if (!isWhole || node.Scale.x != node.Scale.y || area.width != area.height || centre.x != 0 || centre.y != 0 ||
       !std::isfinite(angle)) {
     return placed.Transform;

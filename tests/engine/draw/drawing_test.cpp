@@ -180,8 +180,8 @@ TEST(Drawing, DrawsAPictureThatLooksAlikeAtItsTurnWithinOnePeriod) {
   page->DestroyNow();
 
   // Where turning by a period would show another picture, the angle is left alone.
-  for (const char* attributes :
-       {R"(size="200" scale="1 2")", R"(size="200" pivot="0.5 0")", R"(size="200 100")", R"(size="200" fill="0.5")"}) {
+  for (const char* attributes : {R"(size="200" scale="1 2")", R"(size="200" pivot="0.5 0")", R"(size="200 100")",
+                                 R"(size="200" fill="0.5")", R"(size="200" crop="0 0 256 128")"}) {
     const Ref<Node> other = build(attributes);
     EXPECT_NEAR(degreesOf(placedAt(other->Find("Rays"), 25)), 55, 0.01f) << attributes;
     other->DestroyNow();
