@@ -105,7 +105,8 @@ Affine Image::Placement(const PlacedGraphic& placed, const SpriteShape& shape) c
   }
   const Affine own = node.LocalTransform();
   if (!(placed.Outer * own == placed.Transform)) return placed.Transform;
-  float reduced = std::fmod(angle, period);
+  // Whole turns first, which a float holds exactly: a period that it does not, stepped off many times, would drift.
+  float reduced = std::fmod(std::fmod(angle, 360.0f), period);
   if (reduced < 0) reduced += period;
   // Rounded to a 1024th of a degree, far below a pixel at any size, so that angles a period apart, which a stepped
   // clock gives with different last bits, give the same placement to the bit, and the shading kept for it is laid.

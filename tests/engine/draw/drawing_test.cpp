@@ -186,6 +186,14 @@ TEST(Drawing, DrawsAPictureThatLooksAlikeAtItsTurnWithinOnePeriod) {
     EXPECT_NEAR(degreesOf(placedAt(other->Find("Rays"), 25)), 55, 0.01f) << attributes;
     other->DestroyNow();
   }
+  // A period that a float cannot hold, as a seventh of a turn, is not stepped off many times over: forty thousand turns
+  // on, or back, the picture is placed as at the same angle within one turn.
+  const Ref<Node> sevenfold = build(R"(size="200")", "7");
+  const Ref<Node> seven = sevenfold->Find("Rays");
+  for (const auto& [angle, within] : std::vector<std::pair<float, float>>{{14'400'010, 10}, {-14'399'990, 10}}) {
+    EXPECT_EQ(placedAt(seven, angle), placedAt(seven, within)) << angle;
+  }
+  sevenfold->DestroyNow();
   for (const char* alike : {"0", "-16", "2.5", "rays"}) {
     EXPECT_THROW(build(R"(size="200")", alike), LayoutError) << alike;
   }
