@@ -574,12 +574,6 @@ void Renderer::PlanKeptShading() {
     int64_t reached = 0;
     for (const PixelRect& rect : damage.Rects()) reached += piece.Bounds.Intersection(rect).Area();
     if (reached == 0) continue;
-    // A piece that keeps moving, as a swelling card does, will most likely have changed again before its shading could
-    // be laid again; where a good part of it lies hidden, it is drawn straight, leaving that out.
-    if (IsMoving(piece)) {
-      const RowSpans* hidden = HiddenUnder(i, piece.Bounds);
-      if (hidden != nullptr && hidden->Pixels() * MovingHiddenShare >= piece.Bounds.Area()) continue;
-    }
     Kept* entry = FindKept(piece);
     if (entry == nullptr) {
       entry = kept.emplace_back(std::make_unique<Kept>()).get();
@@ -587,6 +581,13 @@ void Renderer::PlanKeptShading() {
       // Told apart by a hash, which at worst holds shading that does not come back: what is laid is always found by
       // the whole of the piece.
       entry->ComesBack = WentLately(piece);
+    }
+    // A piece that keeps moving, as a swelling card does, will most likely have changed again before its shading could
+    // be laid again; where a good part of it lies hidden, it is drawn straight, leaving that out. Its entry, without
+    // shading, tells it when it comes back, as the card that settles again does, and is then shaded to be held.
+    if (IsMoving(piece) && !entry->ComesBack) {
+      const RowSpans* hidden = HiddenUnder(i, piece.Bounds);
+      if (hidden != nullptr && hidden->Pixels() * MovingHiddenShare >= piece.Bounds.Area()) continue;
     }
     // A piece reached whole, as every one that changed is, costs no more to shade whole and lay than to draw: for a
     // turned dial of 0.8 million pixels, 8 to 9 ms against 10 to 11, and laying it again takes 0.6 ms. A piece that
