@@ -647,10 +647,12 @@ bool Renderer::ShadeWhole(const Piece& piece, Kept& entry, bool mayEvict) {
     entry.Buffer.reset();
     entry.Capacity = 0;
     // The least memory of shading let go of in this frame that holds it, which is most often that of this piece
-    // before it changed.
+    // before it changed; but not more than twice what it needs, which a small piece would keep, and hold while away,
+    // long after the large one that it came from.
     auto roomy = spare.end();
     for (auto it = spare.begin(); it != spare.end(); ++it) {
-      if ((*it)->Capacity >= pixels && (roomy == spare.end() || (*it)->Capacity < (*roomy)->Capacity)) roomy = it;
+      const bool fits = (*it)->Capacity >= pixels && (*it)->Capacity / 2 <= pixels;
+      if (fits && (roomy == spare.end() || (*it)->Capacity < (*roomy)->Capacity)) roomy = it;
     }
     if (roomy != spare.end()) {
       entry.Buffer = std::move((*roomy)->Buffer);
