@@ -44,7 +44,8 @@ constexpr size_t ShadingBudget = size_t{80} << 20;
 constexpr uint64_t ComingBackWithin = 96;
 // Of the pieces gone lately, only so many are remembered.
 constexpr size_t MostGone = 1024;
-// A moving turned piece is drawn straight rather than shaded whole once at least this fraction of it lies hidden.
+// A moving turned piece is drawn straight rather than shaded whole once at least this fraction of it lies hidden. At
+// the scout's swipe prompt a quarter and a half painted alike, about a tenth faster than shading every such card whole.
 constexpr int64_t MovingHiddenShare = 4;
 
 int NearestPixel(float value) { return static_cast<int>(std::lround(value)); }
