@@ -87,6 +87,13 @@ struct Canvas {
     Painter.Draw(list, Viewport::Letterbox(Pixels->w, Pixels->h));
     SDL_RenderFlush(Software.get());
   }
+  // Draws the list by changes here and whole on `whole`, and tells whether the two came out the same.
+  bool DrawsAsWhole(Canvas& whole, const DrawList& list) {
+    Draw(list);
+    whole.Painter.Invalidate();
+    whole.Draw(list);
+    return HasSamePixels(whole);
+  }
   bool HasSamePixels(const Canvas& other) const {
     return std::memcmp(Pixels->pixels, other.Pixels->pixels, static_cast<size_t>(Pixels->pitch) * Pixels->h) == 0;
   }
@@ -104,6 +111,15 @@ class DamageReplay : public ::testing::Test {
     RunFrames(1);
   }
   void TearDown() override { page->DestroyNow(); }
+  // Slides the page's mover a step to and fro, runs a frame and draws it by changes and whole: the same pixels, with
+  // no more shading kept than the budget.
+  void SlideAndDraw(Canvas& drawn, Canvas& whole, int frame, size_t budget) {
+    page->Find("Mover")->AnchoredPosition.x += frame % 2 == 0 ? 17.3f : -17.3f;
+    RunFrames(1);
+    const std::string step = "frame " + std::to_string(frame) + ", budget " + std::to_string(budget);
+    EXPECT_TRUE(drawn.DrawsAsWhole(whole, BuildDrawList())) << step;
+    EXPECT_LE(drawn.Painter.KeptShadingBytes(), budget) << step;
+  }
 
   Ref<Node> page;
   OffscreenTarget partial{540, 960};
@@ -116,11 +132,8 @@ TEST_F(DamageReplay, ComposesTheSamePictureAsAWholeFrame) {
     Canvas changes(exactSizes);
     Canvas whole(exactSizes);
     const auto expectSame = [&](const std::string& step) {
-      const DrawList list = BuildDrawList();
-      changes.Draw(list);
-      whole.Painter.Invalidate();
-      whole.Draw(list);
-      EXPECT_TRUE(changes.HasSamePixels(whole)) << step << (exactSizes ? ", exact sizes" : ", nearby sizes");
+      EXPECT_TRUE(changes.DrawsAsWhole(whole, BuildDrawList()))
+          << step << (exactSizes ? ", exact sizes" : ", nearby sizes");
     };
     expectSame("first");
     const Ref<Node> mover = page->Find("Mover");
@@ -209,10 +222,7 @@ TEST_F(DamageReplay, ADimLayerHoldsThePageBeneathItAFewTimesASecond) {
   const auto isRedrawn = [&] {
     const DrawList list = BuildDrawList();
     const bool redrawn = list != last;
-    changes.Draw(list);
-    whole.Painter.Invalidate();
-    whole.Draw(list);
-    EXPECT_TRUE(changes.HasSamePixels(whole));
+    EXPECT_TRUE(changes.DrawsAsWhole(whole, list));
     last = list;
     return redrawn;
   };
@@ -294,11 +304,8 @@ TEST_F(DamageReplay, TurnedPicturesCutByTheDamageShowTheirChanges) {
       if (what == "hidden" || what == "shown") card->SetActive(what == "shown");
       RunFrames(1);
       const DrawList list = BuildDrawList();
-      drawn.Draw(list);
-      whole.Painter.Invalidate();
-      whole.Draw(list);
       const std::string step = "frame " + std::to_string(frame) + " " + what + ", budget " + std::to_string(budget);
-      ASSERT_TRUE(drawn.HasSamePixels(whole)) << step;
+      ASSERT_TRUE(drawn.DrawsAsWhole(whole, list)) << step;
       EXPECT_LE(drawn.Painter.KeptShadingBytes(), budget) << step;
       most = std::max(most, drawn.Painter.KeptShadingBytes());
       ASSERT_FALSE(drawn.Painter.Damage().IsEmpty()) << step;
@@ -352,15 +359,8 @@ TEST_F(DamageReplay, TurnedPicturesThatComeBackAreLaidFromHeldShading) {
     size_t firstRound = 0;
     size_t mostAfter = 0;
     const auto draw = [&](int frame) {
-      page->Find("Mover")->AnchoredPosition.x += frame % 2 == 0 ? 17.3f : -17.3f;
-      RunFrames(1);
-      const DrawList list = BuildDrawList();
-      drawn.Draw(list);
-      whole.Painter.Invalidate();
-      whole.Draw(list);
+      SlideAndDraw(drawn, whole, frame, budget);
       const std::string step = "frame " + std::to_string(frame) + ", budget " + std::to_string(budget);
-      EXPECT_TRUE(drawn.HasSamePixels(whole)) << step;
-      EXPECT_LE(drawn.Painter.KeptShadingBytes(), budget) << step;
       if (budget == 0) {
         EXPECT_GT(drawn.Painter.FilteredPixels(), 0) << step;
       }
@@ -427,15 +427,8 @@ TEST_F(DamageReplay, RaysThatComeBackToTheirAnglesAreLaidFromHeldShading) {
     rays->EulerAngles.z = 0;
     for (int frame = 0; frame < Angles * 5; ++frame) {
       rays->EulerAngles.z -= 2.5f;
-      page->Find("Mover")->AnchoredPosition.x += frame % 2 == 0 ? 17.3f : -17.3f;
-      RunFrames(1);
-      const DrawList list = BuildDrawList();
-      drawn.Draw(list);
-      whole.Painter.Invalidate();
-      whole.Draw(list);
+      SlideAndDraw(drawn, whole, frame, budget);
       const std::string step = "frame " + std::to_string(frame) + ", budget " + std::to_string(budget);
-      EXPECT_TRUE(drawn.HasSamePixels(whole)) << step;
-      EXPECT_LE(drawn.Painter.KeptShadingBytes(), budget) << step;
       // Seen once, and once more on coming back; from the third round on, held.
       if (frame >= Angles * 2 && budget > size_t{16} << 20) {
         EXPECT_EQ(drawn.Painter.FilteredPixels(), 0) << step;
@@ -491,13 +484,10 @@ TEST_F(DamageReplay, TurnedOpaqueCardsHideWhatLiesBeneathThemToTheBit) {
     if (frame == 18) page->Find("OverCorner")->EulerAngles.z = 10;
     RunFrames(1);
     const DrawList list = BuildDrawList();
-    hiding.Draw(list);
     plain.Draw(list);
-    whole.Painter.Invalidate();
-    whole.Draw(list);
     const std::string step = "frame " + std::to_string(frame);
+    ASSERT_TRUE(hiding.DrawsAsWhole(whole, list)) << step;
     ASSERT_TRUE(hiding.HasSamePixels(plain)) << step;
-    ASSERT_TRUE(hiding.HasSamePixels(whole)) << step;
     EXPECT_EQ(plain.Painter.HiddenPixels(), 0) << step;
     hidden += hiding.Painter.HiddenPixels();
     filteredHiding += hiding.Painter.FilteredPixels();
