@@ -38,5 +38,7 @@ elseif(VANTLE_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow)
   add_compile_options(${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(${sanitizers})
+  # A sanitized program links at some 650 MB, a third of it relocations of a position-independent program and
+  # uncompressed line tables, and a dozen of them fill a disk.
+  add_link_options(${sanitizers} -no-pie -Wl,--compress-debug-sections=zlib)
 endif()
