@@ -8,14 +8,7 @@ namespace {
 
 constexpr std::array<std::string_view, 5> Names{"reply", "download", "battle", "routine", "fade"};
 
-// One flag a kind; a worker thread may check as the frame loop plants.
-std::array<std::atomic<bool>, Names.size()> planted{};
-
-std::atomic<bool>& FlagOf(FaultKind kind) { return planted[static_cast<size_t>(kind)]; }
-
 }  // namespace
-
-PlantedFault::PlantedFault(FaultKind kind) : std::runtime_error(PlantedFaults::TextOf(kind)), Kind(kind) {}
 
 namespace PlantedFaults {
 
@@ -29,6 +22,23 @@ bool Parse(std::string_view name, FaultKind& kind) {
 }
 
 std::string_view NameOf(FaultKind kind) { return Names[static_cast<size_t>(kind)]; }
+
+}  // namespace PlantedFaults
+
+#if VANTLE_DEVELOPMENT
+
+namespace {
+
+// One flag a kind; a worker thread may check as the frame loop plants.
+std::array<std::atomic<bool>, Names.size()> planted{};
+
+std::atomic<bool>& FlagOf(FaultKind kind) { return planted[static_cast<size_t>(kind)]; }
+
+}  // namespace
+
+PlantedFault::PlantedFault(FaultKind kind) : std::runtime_error(PlantedFaults::TextOf(kind)), Kind(kind) {}
+
+namespace PlantedFaults {
 
 std::string TextOf(FaultKind kind) { return "a fault planted in the next " + std::string(NameOf(kind)); }
 
@@ -47,4 +57,25 @@ void Clear() {
 }
 
 }  // namespace PlantedFaults
+
+#else
+
+namespace {
+
+[[noreturn]] void RefusePlanting() { throw std::logic_error("only a development build plants faults"); }
+
+}  // namespace
+
+namespace PlantedFaults {
+
+std::string TextOf(FaultKind) { RefusePlanting(); }
+
+void Plant(FaultKind) { RefusePlanting(); }
+
+void Clear() {}
+
+}  // namespace PlantedFaults
+
+#endif
+
 }  // namespace Vantle
