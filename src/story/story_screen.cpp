@@ -2,7 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "assets/sound/sound_play_manager.h"
-#include "core/constants/game_string.h"
+#include "core/texts/equipment.h"
 #include "engine/layout/binder.h"
 #include "story/story_balloon.h"
 #include "story/story_image_container.h"

@@ -4,7 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/player_make.h"
 #include "data/master_repositories.h"
 #include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/endpoints/tutorial_dto.h"

@@ -1,7 +1,7 @@
 // The last tutorial: the new player chooses a starting member.
 #pragma once
 
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "ui/framework/popup_base.h"
 #include "ui/framework/screen_base.h"
 #include "ui/framework/sub_scene_base.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/require.h"
-#include "core/constants/game_string.h"
+#include "core/texts/units.h"
 #include "core/util/game_string_utility.h"
 #include "core/util/time_utility.h"
 

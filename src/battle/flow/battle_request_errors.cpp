@@ -2,7 +2,7 @@
 
 #include "assets/loading_ui.h"
 #include "base/log.h"
-#include "core/constants/game_string.h"
+#include "core/texts/messages.h"
 #include "data/wire/result_code.h"
 #include "net/errors/error_ui.h"
 #include "net/requests/server_request.h"

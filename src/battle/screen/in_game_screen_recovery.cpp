@@ -11,6 +11,7 @@
 #include "battle/view/hud/cball_timer_board.h"
 #include "battle/view/hud/windows/in_game_menu_window.h"
 #include "battle/view/input/in_game_input_manager.h"
+#include "core/texts/battle.h"
 #include "data/wire/result_code.h"
 #include "engine/scene/stage.h"
 #include "ui/framework/loading_animation_manager.h"
@@ -22,14 +23,6 @@
 
 namespace Vantle {
 namespace {
-
-constexpr const char* GoingBackMessage =
-    "エラーが発生したため、最後に中断データを保存したところからバトルを再開します。";
-constexpr const char* FailedAgainQuestion =
-    "同じところで再びエラーが発生しました。\nリタイアしますか？\n（いいえを選ぶと、最後に中断データを保存した"
-    "ところからもう一度再開します）";
-constexpr const char* NoCheckpointMessage =
-    "エラーが発生したため、バトルを続けることができません。\nタイトルへ戻ります。";
 
 // Where a battle failed: the same place after going back is the same step failing again.
 struct FailedStep {
@@ -75,13 +68,13 @@ bool InGameScreen::OnFailure(const std::exception& error) {
   *lastFailure = step;
 
   if (!mCheckpoint) {
-    ErrorPopup::Open(ErrorPopup::ButtonType::Title, ResultCode::FAILED, NoCheckpointMessage,
+    ErrorPopup::Open(ErrorPopup::ButtonType::Title, ResultCode::FAILED, GameString::InGameFailureBackToTitleMessage,
                      &TransitionService::TransitionToTitle);
   } else if (isAgain) {
-    ConfirmPopup::Open(FailedAgainQuestion, {this, &InGameScreen::RetireAfterFailure},
+    ConfirmPopup::Open(GameString::InGameFailedAgainQuestion, {this, &InGameScreen::RetireAfterFailure},
                        {this, &InGameScreen::GoBackToCheckpoint});
   } else {
-    AlertPopup::Open(GoingBackMessage, {this, &InGameScreen::GoBackToCheckpoint});
+    AlertPopup::Open(GameString::InGameFailureGoingBackMessage, {this, &InGameScreen::GoBackToCheckpoint});
   }
   return true;
 }

@@ -15,7 +15,7 @@
 #include "battle/view/input/in_game_input_manager.h"
 #include "battle/view/renderers/board/wave_change_playload_renderer.h"
 #include "battle/view/renderers/continuations.h"
-#include "core/constants/game_string.h"
+#include "core/texts/battle.h"
 #include "ui/popups/confirm_popup.h"
 
 namespace Vantle {

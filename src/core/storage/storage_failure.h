@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/files.h"
-#include "core/constants/game_string.h"
+#include "core/texts/errors.h"
 
 namespace Vantle {
 

@@ -8,7 +8,8 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/text.h"
-#include "core/constants/game_string.h"
+#include "core/texts/friends.h"
+#include "core/texts/units.h"
 
 namespace Vantle {
 namespace {

@@ -1,6 +1,6 @@
 #include "domain/member/awakening.h"
 
-#include "core/constants/game_string.h"
+#include "core/texts/members.h"
 
 namespace Vantle {
 

@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "base/require.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/equipment.h"
 #include "domain/skill/skill_factories.h"
 
 namespace Vantle {

@@ -4,8 +4,10 @@
 
 #include "base/format.h"
 #include "core/application/application_status.h"
-#include "core/constants/game_string.h"
 #include "core/storage/storage_failure.h"
+#include "core/texts/backup.h"
+#include "core/texts/errors.h"
+#include "core/texts/messages.h"
 #include "net/errors/error_ui.h"
 #include "net/transport/exchange_observer.h"
 

@@ -1,6 +1,6 @@
 #include "net/requests/character_requests.h"
 
-#include "core/constants/game_string.h"
+#include "core/texts/messages.h"
 #include "domain/organization/organization_information.h"
 #include "domain/player/player.h"
 #include "net/errors/error_ui.h"

@@ -1,7 +1,8 @@
 #include "outgame/activeskill/active_skill_list_view.h"
 
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/equipment.h"
+#include "core/texts/units.h"
 #include "domain/skill/skill_information.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"

@@ -1,6 +1,6 @@
 #include "outgame/activeskill/active_skill_screens.h"
 
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "outgame/activeskill/active_skill_services.h"

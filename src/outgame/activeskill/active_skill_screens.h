@@ -1,7 +1,7 @@
 // The list of a characteristic's active skills, and the choice of the selected team's skill.
 #pragma once
 
-#include "core/constants/game_string.h"
+#include "core/texts/equipment.h"
 #include "outgame/activeskill/active_skill_list_view.h"
 #include "ui/framework/screen_base.h"
 #include "ui/framework/sub_scene_base.h"

@@ -1,10 +1,11 @@
 #include "outgame/backup/backup_screen.h"
 
 #include "assets/sound/sound_play_manager.h"
-#include "core/constants/game_string.h"
 #include "core/scene/clip_board.h"
 #include "core/storage/back_up_data.h"
 #include "core/storage/local_storage.h"
+#include "core/texts/backup.h"
+#include "core/texts/page_titles.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_field.h"

@@ -1,7 +1,7 @@
 #include "outgame/characteristic/characteristic_list_screens.h"
 
 #include "assets/sound/sound_play_manager.h"
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "engine/layout/binder.h"
 #include "outgame/activeskill/team_change_return.h"
 #include "outgame/characteristic/characteristic_services.h"

@@ -6,7 +6,9 @@
 #include "core/constants/function_id_constant.h"
 #include "core/constants/game_color.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/equipment.h"
+#include "core/texts/shop.h"
+#include "core/texts/units.h"
 #include "data/master_repositories.h"
 #include "domain/functionlock/function_lock_information.h"
 #include "engine/layout/binder.h"
@@ -174,7 +176,8 @@ void CharacteristicReinforcementPopup::Open(CharacteristicType type, Handler<voi
 
 void CharacteristicReinforcementPopup::SetParameter(const CharacteristicReinforcementConditionPayload& condition) {
   SetUp({FunctionIdConstant::FUNCTION_ID_OCCUPATION_RANK_UP, GameString::UnLockCharacteristicReinforcement,
-         "強化可能です", GameString::LackCharacteristicReinforcementMaterialMessage},
+         GameString::CharacteristicReinforcementPossibleMessage,
+         GameString::LackCharacteristicReinforcementMaterialMessage},
         {condition.Status == CharacteristicReinforcementConditionStatus::LackMaterial, condition.Cost, condition.Player,
          &condition.Materials});
 }
@@ -194,7 +197,8 @@ void CharacteristicLimitBreakthroughPopup::SetParameter(
     const CharacteristicLimitBreakthroughConditionPayload& condition) {
   if (condition.Status == CharacteristicLimitBreakthroughConditionStatus::Error) return;
   SetUp({FunctionIdConstant::FUNCTION_ID_OCCUPATION_MAXIMUMBREAK, GameString::UnLockCharacteristicLimitBreak,
-         "上限突破可能です", GameString::LackCharacteristicLimitBreakthroughMaterialMessage},
+         GameString::CharacteristicLimitBreakthroughPossibleMessage,
+         GameString::LackCharacteristicLimitBreakthroughMaterialMessage},
         {condition.Status == CharacteristicLimitBreakthroughConditionStatus::LackMaterial, condition.Cost,
          condition.Player, &*condition.Materials});
 }

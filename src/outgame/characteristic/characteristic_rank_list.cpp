@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "core/constants/game_color.h"
-#include "core/constants/game_string.h"
+#include "core/texts/equipment.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"

@@ -1,7 +1,7 @@
 #include "outgame/equipment/creation_material_item.h"
 
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/shop.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "ui/widgets/cached_icons.h"

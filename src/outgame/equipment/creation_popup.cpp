@@ -6,7 +6,8 @@
 #include "base/log.h"
 #include "core/anim/tween_utility.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/equipment.h"
+#include "core/texts/units.h"
 #include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/endpoints/tutorial_dto.h"
 #include "engine/animation/animator.h"
@@ -36,7 +37,6 @@ namespace {
 
 constexpr int CreateTutorialId = GameConstant::MASTER_TUTORIAL_ID_CREATE_EQUIPMENT;
 constexpr int FollowingTutorialId = GameConstant::MASTER_TUTORIAL_ID_EDIT_PARTY;
-constexpr const char* NoneText = "なし";
 constexpr Vec3 ReturnArrowPosition{-306, -460, 0};
 
 bool IsCreateTutorial() { return TutorialState().IsCurrentTutorial(CreateTutorialId); }
@@ -117,7 +117,7 @@ void EquipmentCreatePopup::SetParameter() {
   rarityIcon->SetImage(recipe.Rarity);
   ShowMaterials(items, *payload.Materials);
   parameter->SetParameter(recipe);
-  activeSkillDescription->Text = recipe.ActiveSkill ? recipe.ActiveSkill->Description : NoneText;
+  activeSkillDescription->Text = recipe.ActiveSkill ? recipe.ActiveSkill->Description : GameString::None;
   attributeIcon->SetImage(recipe.ActiveSkill ? recipe.ActiveSkill->Attribute : Attribute::None);
 
   labelPossessionMoney->Text = GameString::PossessionMoney;
@@ -129,11 +129,11 @@ void EquipmentCreatePopup::SetParameter() {
   lowerMessage->Color.a = 1;
   switch (payload.Status) {
     case Status::LackMaterial:
-      lowerMessage->Text = "素材が不足しています";
+      lowerMessage->Text = GameString::EquipmentCreateLackMaterialMessage;
       createButton->SetDisabled(true);
       break;
     case Status::LackMoney:
-      lowerMessage->Text = "所持金が不足しています";
+      lowerMessage->Text = GameString::EquipmentCreateLackMoneyMessage;
       createButton->SetDisabled(true);
       break;
     case Status::Possible:

@@ -3,8 +3,9 @@
 #include "assets/bundles/kinds/item_asset_bundles.h"
 #include "assets/screens/equipment_resource_services.h"
 #include "base/log.h"
-#include "core/constants/game_string.h"
 #include "core/scene/text_utility.h"
+#include "core/texts/page_titles.h"
+#include "core/texts/units.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -46,7 +47,7 @@ void EquipmentDetailPassiveSkillContent::SetInformation(const EquipmentPassiveSk
 
 void EquipmentDetailPassiveSkillContent::Clear() {
   Name->Text.clear();
-  description->Text = "なし";
+  description->Text = GameString::None;
 }
 
 void EquipmentDetailInformation::Bind(Binder& bind) {

@@ -2,8 +2,8 @@
 
 #include "base/format.h"
 #include "core/constants/game_color.h"
-#include "core/constants/game_string.h"
 #include "core/scene/text_utility.h"
+#include "core/texts/equipment.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout_group.h"

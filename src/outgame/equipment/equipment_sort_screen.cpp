@@ -4,6 +4,7 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "core/storage/player_prefs_utils.h"
+#include "core/texts/page_titles.h"
 #include "engine/layout/binder.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/sub_scene_manager.h"
@@ -40,7 +41,7 @@ void EquipmentSortScreen::Bind(Binder& bind) {
 }
 
 void EquipmentSortScreen::Initialize() {
-  HeaderTitle = "並び替え";
+  HeaderTitle = GameString::SubHeaderTitleEquipmentSort;
   sortingOrder->Initialize();
   sortingCondition->Initialize();
   Reset();

@@ -2,8 +2,10 @@
 
 #include "assets/screens/equipment_resource_services.h"
 #include "base/format.h"
-#include "core/constants/game_string.h"
 #include "core/scene/text_utility.h"
+#include "core/texts/equipment.h"
+#include "core/texts/units.h"
+#include "core/util/game_string_utility.h"
 #include "engine/layout/binder.h"
 #include "engine/routine/routine.h"
 #include "engine/widgets/label.h"
@@ -108,7 +110,7 @@ void EquipmentReinforcePopup::SetParameter() {
                                     GameString::ParameterDifferencePlus);
 
   labelPossessionMoney->Text = GameString::PossessionMoney;
-  money->Text = Format("{0}ゴールド", player.Money);
+  money->Text = GameStringUtility::Price(player.Money);
   const bool priced = payload->Status != Status::LevelLimit && payload->Status != Status::Error;
   cost->Text = priced ? ToText(payload->Cost) : "-";
   cost->Color = payload->Status == Status::LackMoney ? lackCostColor : costColor;

@@ -2,8 +2,8 @@
 
 #include "base/format.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
 #include "core/scene/text_utility.h"
+#include "core/texts/units.h"
 #include "domain/organization/change_organization.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/graphic.h"
@@ -20,7 +20,6 @@
 namespace Vantle {
 namespace {
 
-constexpr const char* NoSkillText = "なし";
 constexpr float SkillShowSeconds = 2.5f;
 constexpr float SkillFadeSeconds = 0.5f;
 
@@ -66,8 +65,8 @@ void EquipmentChangeBefore::SetParameter(const EquipmentPayload& payload) {
   grade->Text = PassiveSkillGrade(equipment.PassiveSkill);
   TextUtility::SetReinfoceCount(reinforceCount, equipment.ReinforceCount, equipment.IsMaxLevel());
   ShowStats(equipment, RateStyle::Percent);
-  activeSkillDescription->Text = equipment.ActiveSkill ? equipment.ActiveSkill->Description : NoSkillText;
-  passiveSkillDescription->Text = equipment.PassiveSkill ? equipment.PassiveSkill->Description : NoSkillText;
+  activeSkillDescription->Text = equipment.ActiveSkill ? equipment.ActiveSkill->Description : GameString::None;
+  passiveSkillDescription->Text = equipment.PassiveSkill ? equipment.PassiveSkill->Description : GameString::None;
 
   ImageTween = TakeTurns(*this, activeSkillLabel, passiveSkillLabel);
   TextTween = TakeTurns(*this, activeSkillDescription, passiveSkillDescription);
@@ -81,7 +80,7 @@ void EquipmentChangeBefore::SetEmpty() {
                             criticalRate, passiveSkillDescription}) {
     label->Text.clear();
   }
-  activeSkillDescription->Text = NoSkillText;
+  activeSkillDescription->Text = GameString::None;
   ShowActiveSkillSide();
 }
 

@@ -2,7 +2,7 @@
 // the page was opened from the protagonist, the question of where to go back to.
 #pragma once
 
-#include "core/constants/game_string.h"
+#include "core/texts/equipment.h"
 #include "domain/equipment/equipment_payloads.h"
 #include "ui/framework/popup_base.h"
 #include "ui/popups/return_choice_popup.h"

@@ -3,7 +3,7 @@
 #include "assets/screens/equipment_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "engine/input/input.h"
 #include "engine/layout/binder.h"
 #include "outgame/equipment/equipment_list_view.h"

@@ -3,7 +3,8 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/friends.h"
+#include "core/texts/units.h"
 #include "data/master_repositories.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/canvas_group.h"
@@ -45,6 +46,10 @@ void FriendListViewItem::Bind(Binder& bind) {
   FriendListViewItemBase::Bind(bind);
   BIND_FIELDS(button);
   BIND_ACTIONS(OnClickFriendRemoveButton);
+}
+
+std::string FriendListViewItem::LastPlayText() const {
+  return Format(GameString::LastPlayTimeAgoFormat, Player.LastPlayTime);
 }
 
 void FriendRequestListViewItem::Bind(Binder& bind) {

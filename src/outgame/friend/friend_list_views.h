@@ -50,7 +50,7 @@ class FriendListViewItem : public FriendListViewItemBase {
   ButtonHandler OnRemoveButtonClickHandler;
 
  private:
-  std::string LastPlayText() const override { return Player.LastPlayTime + "前"; }
+  std::string LastPlayText() const override;
 };
 
 class FriendRequestListViewItem : public FriendListViewItemBase {

@@ -1,7 +1,7 @@
 #include "outgame/gacha/gacha_buttons.h"
 
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/scouting.h"
 #include "domain/item/item_information.h"
 #include "engine/layout/binder.h"
 #include "outgame/gacha/gacha_services.h"

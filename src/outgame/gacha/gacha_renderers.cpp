@@ -2,7 +2,7 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/messages.h"
 #include "engine/layout/binder.h"
 #include "outgame/gacha/gacha_contents.h"
 #include "outgame/gacha/gacha_effect.h"

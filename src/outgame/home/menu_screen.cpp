@@ -4,7 +4,8 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "core/application/application_setting.h"
-#include "core/constants/game_string.h"
+#include "core/texts/options.h"
+#include "core/texts/page_titles.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "domain/friend/friend_information.h"
 #include "domain/reward/mandate_information.h"

@@ -3,7 +3,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "core/application/application_setting.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/player_make.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/canvas_group.h"

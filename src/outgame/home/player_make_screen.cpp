@@ -1,7 +1,7 @@
 #include "outgame/home/player_make_screen.h"
 
 #include "base/log.h"
-#include "core/constants/game_string.h"
+#include "core/texts/messages.h"
 #include "data/wire/common_dto.h"
 #include "data/wire/result_code.h"
 #include "domain/player/player.h"

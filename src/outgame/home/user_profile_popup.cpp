@@ -4,7 +4,9 @@
 
 #include "base/format.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/messages.h"
+#include "core/texts/page_titles.h"
+#include "core/texts/units.h"
 #include "data/master_repositories.h"
 #include "domain/member/member_information.h"
 #include "domain/player/player.h"

@@ -2,7 +2,8 @@
 
 #include "assets/screens/item_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
+#include "core/texts/shop.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "outgame/item/item_popups.h"

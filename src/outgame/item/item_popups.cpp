@@ -4,7 +4,8 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/log.h"
-#include "core/constants/game_string.h"
+#include "core/texts/shop.h"
+#include "core/texts/units.h"
 #include "core/util/game_string_utility.h"
 #include "domain/player/player.h"
 #include "engine/layout/binder.h"
@@ -103,7 +104,7 @@ void ItemUsePopup::Bind(Binder& bind) {
   BIND_ACTIONS(ShowRecovery, OnUseButtonClick, OnCloseButtonClick);
 }
 
-void ItemUsePopup::ShowRecovery() { message->Text = Format("行動力 + {0}", RecoveredPoints()); }
+void ItemUsePopup::ShowRecovery() { message->Text = GameString::ActionPointPlus + ToText(RecoveredPoints()); }
 
 void ItemUsePopup::OnUseButtonClick() {
   OnEnter1();

@@ -1,7 +1,7 @@
 #include "outgame/mandate/mandate_list_view.h"
 
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/mandates.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/widgets/label.h"

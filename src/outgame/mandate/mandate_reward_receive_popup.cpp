@@ -2,7 +2,8 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/mandates.h"
+#include "core/texts/units.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "ui/framework/ui_icon_base.h"
@@ -49,7 +50,7 @@ void MandateRewardReceivePopup::Prepare(const MandateInformation& mandate, int v
   for (size_t i = 0; i < rewardItemIcons.size(); ++i)
     rewardItemIcons[i]->Set(i < rewards.size() ? rewards[i].get() : nullptr);
   if (rewards.size() == 1) itemName->Text = rewards.front()->Name;
-  if (rewards.size() >= 2) itemName->Text = rewards.front()->Name + "  など";
+  if (rewards.size() >= 2) itemName->Text = Format(GameString::MandateRewardOthersFormat, rewards.front()->Name);
 }
 
 void MandateRewardReceivePopup::OnCloseButtonClick() {

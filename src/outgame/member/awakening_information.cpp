@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "base/whole_numbers.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/units.h"
 #include "data/master_repositories.h"
 #include "domain/member/awakening.h"
 #include "engine/layout/binder.h"

@@ -2,9 +2,10 @@
 
 #include "assets/screens/member_resource_services.h"
 #include "base/format.h"
-#include "core/constants/game_string.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
+#include "core/texts/page_titles.h"
+#include "core/texts/units.h"
 #include "core/util/time_utility.h"
 #include "data/master_repositories.h"
 #include "engine/layout/binder.h"

@@ -4,7 +4,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/log.h"
 #include "core/constants/game_color.h"
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "data/master_repositories.h"
 #include "domain/member/character_book.h"
 #include "engine/animation/animator.h"

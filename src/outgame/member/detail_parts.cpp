@@ -1,7 +1,7 @@
 #include "outgame/member/detail_parts.h"
 
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/units.h"
 #include "domain/skill/skill_information.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/canvas_group.h"

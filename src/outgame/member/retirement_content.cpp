@@ -2,7 +2,7 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/members.h"
 #include "engine/layout/binder.h"
 #include "outgame/member/training_services.h"
 #include "ui/framework/sub_scene_manager.h"

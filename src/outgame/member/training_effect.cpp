@@ -8,7 +8,8 @@
 #include "core/anim/animator_utility.h"
 #include "core/anim/tween_utility.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/members.h"
+#include "core/texts/units.h"
 #include "data/master_repositories.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/image.h"
@@ -27,7 +28,6 @@ constexpr float GaugeAfterLimitBreakSeconds = 1.5f;
 constexpr float TextFadeSeconds = 0.5f;
 constexpr float ArrowDelay = 0.5f, AfterColumnDelay = 1.0f, CompleteDelay = 2.0f;
 constexpr const char* LevelFormat = "Lv. {0}/{1}";
-constexpr const char* ToNextLevelFormat = "次のレベルまで {0}";
 
 // "+3", or "+MAX" in yellow at the limit; empty without a limit break.
 void ShowLimitBreakNumber(Label& label, int limitBreak) {
@@ -102,7 +102,7 @@ void MemberTrainingInformation::Initialize(std::shared_ptr<TrainingResultPayload
   rarityIcon->SetImage(is.Rarity, is.RarityIconColorId);
   limitBreakNumber->Color = Color::White;
   ShowLimitBreakNumber(*limitBreakNumber, was.LimitBreak);
-  toNextLevel->Text = Format(ToNextLevelFormat, was.ExperiencePoint.Difference());
+  toNextLevel->Text = Format(GameString::TrainingEffectToNextLevelFormat, was.ExperiencePoint.Difference());
   SetParameterText(before, was);
   SetParameterText(after, is);
 
@@ -148,7 +148,8 @@ void MemberTrainingInformation::OnCompleteExperienceGaugeHandler() {
   } else if (!levelJustShown) {
     ActiveLevelUpEffect(false);
   }
-  toNextLevel->Text = Format(ToNextLevelFormat, afterMemberInformation->ExperiencePoint.Difference());
+  toNextLevel->Text =
+      Format(GameString::TrainingEffectToNextLevelFormat, afterMemberInformation->ExperiencePoint.Difference());
   ShowParameters();
 }
 

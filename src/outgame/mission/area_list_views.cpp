@@ -4,7 +4,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/missions.h"
 #include "data/master_repositories.h"
 #include "engine/layout/binder.h"
 

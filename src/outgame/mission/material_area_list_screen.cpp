@@ -1,7 +1,8 @@
 #include "outgame/mission/material_area_list_screen.h"
 
 #include "assets/screens/mission_resource_services.h"
-#include "core/constants/game_string.h"
+#include "core/texts/missions.h"
+#include "core/texts/page_titles.h"
 #include "engine/layout/binder.h"
 #include "services/mission/area_services.h"
 #include "services/mission/mission_services.h"

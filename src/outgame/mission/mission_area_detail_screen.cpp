@@ -2,7 +2,7 @@
 
 #include "assets/screens/mission_resource_services.h"
 #include "base/log.h"
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "engine/layout/binder.h"
 #include "services/member/character_detail_services.h"
 #include "ui/framework/screen_arguments.h"

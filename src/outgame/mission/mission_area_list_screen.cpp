@@ -5,7 +5,7 @@
 #include "assets/screens/mission_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "engine/layout/binder.h"
 #include "services/mission/area_services.h"
 #include "tutorial/tutorial_manager.h"

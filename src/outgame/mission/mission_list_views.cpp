@@ -3,7 +3,7 @@
 #include "base/clock.h"
 #include "base/format.h"
 #include "base/log.h"
-#include "core/constants/game_string.h"
+#include "core/texts/missions.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/layout_group.h"
 #include "outgame/mission/grid_heights.h"
@@ -85,7 +85,8 @@ void EventMissionListViewItem::Bind(Binder& bind) {
 void EventMissionListViewItem::SetParams(const MissionInformation& mission) {
   ShowMission(mission, "evm");
   if (mission.DailyChallengeLimit != 0) {
-    challengeCount->Text = Format("残り{0}回", mission.DailyChallengeLimit - mission.DailyPlayCount);
+    challengeCount->Text =
+        Format(GameString::EventMissionChallengeCountFormat, mission.DailyChallengeLimit - mission.DailyPlayCount);
   }
   UseKey->SetActive(mission.UseKeyFlag);
   endTime = mission.EndTime;

@@ -1,8 +1,9 @@
 #include "outgame/mission/mission_team_frames.h"
 
 #include "base/format.h"
-#include "core/constants/game_string.h"
 #include "core/constants/ui_constant.h"
+#include "core/texts/members.h"
+#include "core/texts/units.h"
 #include "engine/layout/binder.h"
 #include "services/member/character_detail_services.h"
 #include "ui/framework/screen_arguments.h"
@@ -109,7 +110,7 @@ void MissionTeamSelectTeamFrame::SetParameter(const MissionTeamPayload& team) {
   const bool hasBonus = own.TotalRankCorrectionLuck >= 1;
   teamRankCorrectionLuck->Text = hasBonus ? ToText(own.TotalRankCorrectionLuck) : "";
   teamRankCorrectionLuck->Color = Color::Green;
-  LabelteamRankCorrectionLuck->Text = hasBonus ? "(直感ボーナス     )" : "";  // The number is drawn over the blanks.
+  LabelteamRankCorrectionLuck->Text = hasBonus ? GameString::TeamRankCorrectionLuckLabel : "";
 
   for (size_t i = 0; i < memberFrames.size(); ++i) {
     memberFrames[i]->SetParameter(i < own.MemberInformations.size() ? own.MemberInformations[i] : nullptr, false);

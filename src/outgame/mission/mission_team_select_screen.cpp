@@ -7,7 +7,8 @@
 #include "battle/flow/resources/mission_resource_services.h"
 #include "battle/flow/start/in_game_start_service.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/missions.h"
+#include "core/texts/page_titles.h"
 #include "domain/item/item_information.h"
 #include "domain/organization/all_maincharacter.h"
 #include "domain/player/player.h"
@@ -198,7 +199,7 @@ bool MissionTeamSelectScreen::CanAffordArea() const {
 bool MissionTeamSelectScreen::HasDailyChallengeLeft(const MissionInformation& mission) {
   if (mission.DailyChallengeLimit == 0) return true;
   if (mission.DailyChallengeLimit - mission.DailyPlayCount - *EventSortieCount::dailyPlayCount < 1) {
-    AlertPopup::Open("本日の挑戦回数が上限に達しています。", [] {});
+    AlertPopup::Open(GameString::EventMissionDailyLimitMessage, [] {});
     return false;
   }
   return true;
@@ -206,8 +207,9 @@ bool MissionTeamSelectScreen::HasDailyChallengeLeft(const MissionInformation& mi
 
 void MissionTeamSelectScreen::AskToUseKey() {
   itemInformation = ItemInformationRepository().FindByItemId(EventKeyItemId);
-  if (!itemInformation || itemInformation->Count < 1) return AlertPopup::Open("伝書鳩の数が足りません。", [] {});
-  UseKeyPopup::Open("伝書鳩を１使用して極秘ミッションに挑戦しますか？", itemInformation->Count,
+  if (!itemInformation || itemInformation->Count < 1)
+    return AlertPopup::Open(GameString::EventMissionLackKeyMessage, [] {});
+  UseKeyPopup::Open(GameString::EventMissionUseKeyConfirmMessage, itemInformation->Count,
                     {this, &MissionTeamSelectScreen::YesButtonClickComplete});
 }
 

@@ -2,7 +2,7 @@
 
 #include "assets/screens/mission_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "engine/layout/binder.h"
 #include "services/member/character_detail_services.h"
 #include "services/mission/support_player_services.h"

@@ -1,7 +1,7 @@
 #include "outgame/organization/organization_player_frame.h"
 
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/units.h"
 #include "data/master_repositories.h"
 #include "domain/organization/organization_payloads.h"
 #include "domain/player/player.h"

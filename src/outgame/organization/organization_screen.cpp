@@ -3,7 +3,7 @@
 #include "assets/screens/member_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "domain/organization/all_maincharacter.h"
 #include "domain/player/player.h"
 #include "engine/layout/binder.h"

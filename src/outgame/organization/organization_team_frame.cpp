@@ -1,7 +1,8 @@
 #include "outgame/organization/organization_team_frame.h"
 
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/members.h"
+#include "core/texts/units.h"
 #include "engine/layout/binder.h"
 
 namespace Vantle {
@@ -58,7 +59,7 @@ void OrganizationTeamFrame::SetParameter(const OrganizationPayload& organization
   const bool hasBonus = organization.TotalRankCorrectionLuck >= 1;
   teamRankCorrectionLuck->Text = hasBonus ? ToText(organization.TotalRankCorrectionLuck) : "";
   teamRankCorrectionLuck->Color = Color::Green;
-  LabelteamRankCorrectionLuck->Text = hasBonus ? "(直感ボーナス     )" : "";  // The number is drawn over the blanks.
+  LabelteamRankCorrectionLuck->Text = hasBonus ? GameString::TeamRankCorrectionLuckLabel : "";
 
   const auto& members = organization.MemberInformations;
   for (size_t i = 0; i < memberFrames.size(); ++i) {

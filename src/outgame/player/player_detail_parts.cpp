@@ -3,8 +3,8 @@
 #include "assets/bundles/kinds/character_asset_bundles.h"
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
-#include "core/constants/game_string.h"
 #include "core/scene/text_utility.h"
+#include "core/texts/units.h"
 #include "domain/characteristic/player_characteristic.h"
 #include "domain/equipment/equipment_information.h"
 #include "domain/player/player_services.h"
@@ -93,7 +93,7 @@ void PlayerEquipmentPassiveSkill::Bind(Binder& bind) {
 
 void PlayerEquipmentPassiveSkill::SetInformation(const EquipmentPassiveSkillInformation* skill) {
   skillName->Text = skill ? skill->SkillName : "";
-  description->Text = skill ? skill->Description : "なし";
+  description->Text = skill ? skill->Description : GameString::None;
 }
 
 void PlayerDetailPayloadRenderer::Bind(Binder& bind) {

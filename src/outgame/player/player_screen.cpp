@@ -2,7 +2,7 @@
 
 #include "assets/screens/equipment_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "data/master_repositories.h"
 #include "domain/characteristic/player_characteristic.h"
 #include "domain/player/player.h"

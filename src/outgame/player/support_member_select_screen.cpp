@@ -2,7 +2,7 @@
 
 #include "assets/screens/member_resource_services.h"
 #include "assets/sound/sound_play_manager.h"
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "core/util/color_utility.h"
 #include "domain/player/player.h"
 #include "domain/player/player_services.h"

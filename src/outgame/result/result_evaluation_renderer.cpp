@@ -2,7 +2,8 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/battle.h"
+#include "core/texts/units.h"
 #include "domain/mission/mission_area_information.h"
 #include "engine/animation/animator.h"
 #include "engine/layout/binder.h"
@@ -44,7 +45,7 @@ void ResultEvaluationContent::Bind(Binder& bind) {
   BIND_PEERS(resultEvaluationRenderer);
 }
 
-void ResultEvaluationContent::Initialize() { notAchieveMessage->Text = "残念！次回の成功を祈る"; }
+void ResultEvaluationContent::Initialize() { notAchieveMessage->Text = GameString::ResultEvaluationNotAchieveMessage; }
 
 void ResultEvaluationContent::SetRewards(const std::vector<std::shared_ptr<EvaluationRewardInformation>>& rewards) {
   for (size_t i = 0; i < rewardItemIcons.size(); ++i) {

@@ -6,7 +6,8 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "core/application/build_settings.h"
-#include "core/constants/game_string.h"
+#include "core/texts/battle.h"
+#include "core/texts/units.h"
 #include "data/master_repositories.h"
 #include "engine/animation/animator.h"
 #include "engine/layout/binder.h"
@@ -289,10 +290,10 @@ void ResultItemAndCharacterRenderer::Render(std::shared_ptr<InGameResultPayload>
   characterIconList->SetParameter(payload->Characters);
   for (int i = 0; i < std::ssize(payload->Items); ++i) partsIconList->SetIconImage(i);
   for (int i = 0; i < std::ssize(payload->Characters); ++i) characterIconList->SetIconImage(i);
-  rewardAcquisition->Text = "獲得したアイテム";
-  rewardCharacter->Text = "救出したメンバー";
-  noRewardAcquisition->Text = "獲得したアイテムはありません";
-  noRewardCharacter->Text = "救出したメンバーはいません";
+  rewardAcquisition->Text = GameString::ResultRewardItemLabel;
+  rewardCharacter->Text = GameString::ResultRewardCharacterLabel;
+  noRewardAcquisition->Text = GameString::ResultRewardNoItemMessage;
+  noRewardCharacter->Text = GameString::ResultRewardNoCharacterMessage;
   itemAndCharacter->SetActive(true);
   ShowItems();
 }

@@ -8,7 +8,7 @@
 #include "base/static_store.h"
 #include "battle/flow/outcome/after_result_services.h"
 #include "battle/flow/outcome/in_game_result_service.h"
-#include "core/constants/game_string.h"
+#include "core/texts/page_titles.h"
 #include "domain/friend/friend_information.h"
 #include "domain/functionlock/function_lock_information.h"
 #include "domain/mission/mission_area_information.h"

@@ -3,7 +3,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
 #include "core/anim/tween_utility.h"
-#include "core/constants/game_string.h"
+#include "core/texts/units.h"
 #include "domain/reward/login_bonus_information.h"
 #include "domain/shared/shared_list.h"
 #include "engine/draw/sprite.h"

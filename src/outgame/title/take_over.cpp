@@ -1,7 +1,7 @@
 #include "outgame/title/take_over.h"
 
 #include "base/static_store.h"
-#include "core/constants/game_string.h"
+#include "core/texts/backup.h"
 #include "domain/backup/backup_payloads.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/text_field.h"

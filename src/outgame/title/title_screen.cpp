@@ -8,9 +8,11 @@
 #include "battle/flow/start/in_game_start_service.h"
 #include "core/anim/tween_utility.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
+#include "core/texts/backup.h"
+#include "core/texts/messages.h"
+#include "core/texts/start.h"
 #include "domain/backup/backup_payloads.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/graphic.h"
@@ -193,7 +195,7 @@ void TitleScreen::OnClickInquireButton() {
 }
 
 void TitleScreen::OnGetInquireUrl(const std::optional<std::string>& url) {
-  if (!url) return AlertPopup::Open("情報の取得に失敗しました");
+  if (!url) return AlertPopup::Open(GameString::InquiryUrlFailedMessage);
   InfomationPopup::GetInstance()->Open(*url);
 }
 

@@ -1,5 +1,6 @@
 #include "services/player/get_player_detail_service.h"
 
+#include "core/texts/friends.h"
 #include "domain/activeskill/active_skill_repository.h"
 #include "domain/characteristic/player_characteristic.h"
 #include "domain/equipment/equipment_information.h"
@@ -15,7 +16,7 @@ std::shared_ptr<PlayerDetailPayload> GetPlayerDetailService::Get() const {
   payload->Characteristic = PlayerCharacteristicRepository().Find(team->CharacteristicType);
   payload->Equipment = EquipmentInformationRepository().Find(team->UserEquipmentId);
   payload->ActiveSkill = PlayerActiveSkillInformationRepository().Find(team->UserActiveSkillId);
-  payload->Comment = "よろしくお願いします";
+  payload->Comment = GameString::DefaultProfileComment;
   return payload;
 }
 

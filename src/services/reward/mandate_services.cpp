@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/constants/game_string.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
+#include "core/texts/mandates.h"
 #include "core/util/time_utility.h"
 #include "domain/equipment/equipment_information.h"
 #include "domain/equipment/equipment_recipe_information.h"

@@ -4,7 +4,8 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/log.h"
-#include "core/constants/game_string.h"
+#include "core/texts/messages.h"
+#include "core/texts/units.h"
 #include "domain/friend/friend_information.h"
 #include "domain/presentbox/present_information.h"
 #include "domain/reward/mandate_information.h"

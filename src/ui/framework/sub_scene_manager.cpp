@@ -1,8 +1,9 @@
 #include "ui/framework/sub_scene_manager.h"
 
 #include "base/log.h"
-#include "core/constants/game_string.h"
 #include "core/singletons/singleton_base.h"
+#include "core/texts/messages.h"
+#include "core/texts/start.h"
 #include "domain/tutorial/tutorial_state.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/stage.h"

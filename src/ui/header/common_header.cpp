@@ -2,7 +2,8 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/messages.h"
+#include "core/texts/units.h"
 #include "core/util/time_utility.h"
 #include "domain/player/player.h"
 #include "engine/animation/animator.h"

@@ -1,6 +1,6 @@
 #include "ui/main_scene/home_in_use_scene.h"
 
-#include "core/constants/game_string.h"
+#include "core/texts/start.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/label.h"

@@ -1,7 +1,7 @@
 #include "ui/main_scene/start_scene.h"
 
 #include "base/log.h"
-#include "core/constants/game_string.h"
+#include "core/texts/start.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"

@@ -1,6 +1,7 @@
 #include "ui/popups/confirm_popup.h"
 
 #include "base/format.h"
+#include "core/texts/messages.h"
 #include "engine/layout/binder.h"
 
 namespace Vantle {
@@ -63,7 +64,7 @@ void UseKeyPopup::Open(const std::string& message, int useKeyCount, Handler<void
   const auto popup = GetInstance();
   if (yes) popup->OnYesButtonClickHandler = std::move(yes);
   popup->message->Text = message;
-  popup->useKeyCount->Text = Format("(所持数{0})", useKeyCount);
+  popup->useKeyCount->Text = Format(GameString::UseKeyPossessionFormat, useKeyCount);
   popup->Show();
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/shop.h"
 #include "domain/shop/sale_item.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"

@@ -1,7 +1,7 @@
 #include "ui/popups/feature_confirm_popups.h"
 
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/units.h"
 #include "domain/organization/change_organization.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"

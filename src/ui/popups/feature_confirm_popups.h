@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/constants/game_string.h"
 #include "core/enums/shared_enums.h"
+#include "core/texts/equipment.h"
 #include "ui/framework/popup_base.h"
 #include "ui/popups/return_choice_popup.h"
 #include "ui/widgets/stat_labels.h"

@@ -1,7 +1,7 @@
 #include "ui/popups/home_notice_popups.h"
 
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/missions.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "ui/footer/home_footer.h"

@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "core/storage/option_payload.h"
+#include "core/texts/options.h"
 #include "domain/option/option_setting_service.h"
 #include "engine/input/pointer.h"
 #include "engine/layout/binder.h"
@@ -111,7 +112,7 @@ void OptionPopup::OnDecisionButtonClick() {
 void OptionPopup::OnCancelButtonClick() {
   OnCancel();
   if (!optionPayload || OptionSettingService::Equals(optionPayloadRenderer->GetValue(), *optionPayload)) return Hide();
-  ConfirmPopup::Open("キャンセルすると設定が反映されません。\n本当によろしいですか？", {this, [this] { Hide(); }});
+  ConfirmPopup::Open(GameString::OptionCancelConfirmMessage, {this, [this] { Hide(); }});
 }
 
 void OptionPopup::ChooseResolution(int index) {

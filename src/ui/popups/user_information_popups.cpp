@@ -2,7 +2,8 @@
 
 #include "base/format.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/friends.h"
+#include "core/texts/units.h"
 #include "data/wire/result_code.h"
 #include "domain/friend/friend_information.h"
 #include "domain/friend/friend_payloads.h"
@@ -86,8 +87,7 @@ void UserInformationPopupBase::OnClickUnFriend() {
 }
 
 void UserInformationPopupBase::OnUnFriendComplete(const std::shared_ptr<FriendListPayload>& /*payload*/) {
-  AlertPopup::Open("フレンドを解除しました。（※サンプルメッセージ）",
-                   {this, &UserInformationPopupBase::OnCompleteClickEvent});
+  AlertPopup::Open(GameString::UnFriendCompleteMessage, {this, &UserInformationPopupBase::OnCompleteClickEvent});
 }
 
 void UserInformationPopupBase::OnClickCharacterIcon() {

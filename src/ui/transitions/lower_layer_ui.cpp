@@ -2,8 +2,8 @@
 
 #include "assets/loading_ui.h"
 #include "assets/sound/sound_play_manager.h"
-#include "core/constants/game_string.h"
 #include "core/storage/storage_failure.h"
+#include "core/texts/errors.h"
 #include "data/wire/result_code.h"
 #include "engine/scene/stage.h"
 #include "net/errors/error_ui.h"

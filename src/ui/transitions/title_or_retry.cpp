@@ -1,6 +1,6 @@
 #include "ui/transitions/title_or_retry.h"
 
-#include "core/constants/game_string.h"
+#include "core/texts/messages.h"
 #include "data/wire/result_code.h"
 #include "ui/popups/confirm_popup.h"
 #include "ui/popups/error_popup.h"

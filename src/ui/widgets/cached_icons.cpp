@@ -1,7 +1,7 @@
 #include "ui/widgets/cached_icons.h"
 
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/units.h"
 #include "engine/layout/binder.h"
 
 namespace Vantle {

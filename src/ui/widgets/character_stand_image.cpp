@@ -1,7 +1,7 @@
 #include "ui/widgets/character_stand_image.h"
 
 #include "assets/bundles/asset_bundle_loaders.h"
-#include "core/constants/game_string.h"
+#include "core/texts/asset_names.h"
 #include "data/master_repositories.h"
 #include "engine/layout/binder.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "core/constants/game_string.h"
+#include "core/texts/messages.h"
 #include "engine/layout/binder.h"
 
 namespace Vantle {

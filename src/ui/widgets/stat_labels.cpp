@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "core/constants/game_color.h"
 #include "core/constants/game_constant.h"
-#include "core/constants/game_string.h"
+#include "core/texts/units.h"
 #include "domain/member/member_information.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"

@@ -3,9 +3,9 @@
 #include <cerrno>
 
 #include "base/files.h"
-#include "core/constants/game_string.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
+#include "core/texts/mandates.h"
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/reward_dto.h"
 #include "domain/support/domain_fixtures.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/application/application_status.h"
-#include "core/constants/game_string.h"
+#include "core/texts/messages.h"
 #include "data/wire/endpoints/character_dto.h"
 #include "domain/organization/change_organization.h"
 #include "domain/support/domain_fixtures.h"

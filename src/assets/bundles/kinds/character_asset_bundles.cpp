@@ -2,7 +2,7 @@
 
 #include "assets/bundles/asset_bundle_information.h"
 #include "assets/bundles/kinds/find_row_or_warn.h"
-#include "core/constants/game_string.h"
+#include "core/texts/asset_names.h"
 #include "data/master_repositories.h"
 #include "domain/gacha/gacha_information.h"
 

@@ -1,7 +1,7 @@
 #include "assets/bundles/kinds/field_asset_bundles.h"
 
 #include "assets/bundles/kinds/find_row_or_warn.h"
-#include "core/constants/game_string.h"
+#include "core/texts/asset_names.h"
 #include "data/master_repositories.h"
 
 namespace Vantle {

@@ -1,7 +1,7 @@
 #include "battle/flow/checkpoint/confirm_resume_in_game_service.h"
 
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
-#include "core/constants/game_string.h"
+#include "core/texts/battle.h"
 #include "domain/player/player.h"
 #include "ui/popups/alert_popup.h"
 #include "ui/popups/confirm_popup.h"

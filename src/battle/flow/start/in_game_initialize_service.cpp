@@ -9,7 +9,9 @@
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/header_updates.h"
 #include "battle/flow/outcome/in_game_complete_service.h"
-#include "core/constants/game_string.h"
+#include "core/texts/battle.h"
+#include "core/texts/errors.h"
+#include "core/texts/messages.h"
 #include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/result_code.h"
 #include "domain/organization/change_organization.h"
@@ -26,8 +28,6 @@ namespace Vantle {
 namespace {
 
 constexpr int FirstAreaTutorialScriptId = 100;
-constexpr const char* CannotStartMessage = "ミッションを開始できませんでした。\nホームへ戻ります。";
-constexpr const char* CannotResumeMessage = "中断データの読み込みに失敗しました。\nホームへ戻ります。";
 
 void LeaveForHome() {
   SubSceneManager::Instance()->AddReserveUnloadScene<InGameScene>();
@@ -113,7 +113,7 @@ void InGameInitializeService::ChooseRoad() {
   if (mUseSuspendData) {
     Resume();
   } else if (!mMissionAreaInformation || !mOrganizationInformation) {
-    AlertAndGoHome(CannotStartMessage);
+    AlertAndGoHome(GameString::InGameCannotStartMessage);
   } else if (PlayerRepository::LoggedInPlayer().RegistrationEndFlag) {
     RequestAreaStart();
   } else {
@@ -129,7 +129,7 @@ void InGameInitializeService::RequestAreaStart() {
       case MissionType::Elite: return SendAreaStart<EliteAreaStartRequest>();
     }
   }
-  AlertAndGoHome(CannotStartMessage);
+  AlertAndGoHome(GameString::InGameCannotStartMessage);
 }
 
 template <class Request>
@@ -177,7 +177,7 @@ void InGameInitializeService::Build(const AreaStartResult& reply) {
   const auto payload = TrySetup([&] {
     return BattleSetup().Build(reply, mMissionAreaInformation, *mOrganizationInformation, mSupportPlayerInformation);
   });
-  if (!payload) return AlertAndGoHome(CannotStartMessage);
+  if (!payload) return AlertAndGoHome(GameString::InGameCannotStartMessage);
   Complete(payload);
 }
 
@@ -189,7 +189,7 @@ void InGameInitializeService::Resume() {
   if (!payload) {
     Log::Error("中断データの読み込みに失敗");
     InGameSuspendData::Delete();  // Or every later sortie would try to resume it too.
-    return AlertAndGoHome(CannotResumeMessage);
+    return AlertAndGoHome(GameString::InGameCannotResumeMessage);
   }
   LoadTutorialOfArea(*payload->MissionArea);
   Complete(payload);

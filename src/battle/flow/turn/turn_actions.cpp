@@ -3,6 +3,7 @@
 #include "battle/rules/characters/damage_formulas.h"
 #include "battle/rules/current_battle.h"
 #include "core/random/math_util.h"
+#include "core/texts/battle.h"
 
 namespace Vantle {
 
@@ -16,7 +17,7 @@ void TurnCountAction::Execute() {
 void WarningTurnPenaltyAction::Execute() {
   const int speaker = MathUtil::Random(0, static_cast<int>(Members.size()));
   CharacterId = Members.at(static_cast<std::size_t>(speaker))->CharacterId;
-  Message = "もうすぐペナルティ";
+  Message = GameString::InGamePenaltyWarningMessage;
 }
 
 void TurnPenaltyAction::Execute() {

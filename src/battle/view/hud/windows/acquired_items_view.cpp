@@ -1,7 +1,8 @@
 #include "battle/view/hud/windows/acquired_items_view.h"
 
 #include "base/format.h"
-#include "core/constants/game_string.h"
+#include "core/texts/battle.h"
+#include "core/texts/units.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 

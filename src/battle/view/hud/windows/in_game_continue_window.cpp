@@ -17,7 +17,7 @@
 #include "battle/view/hud/hitpoint_gauges.h"
 #include "battle/view/hud/in_game_footer.h"
 #include "battle/view/hud/windows/acquired_items_view.h"
-#include "core/constants/game_string.h"
+#include "core/texts/battle.h"
 #include "data/master/item_repositories.h"
 #include "data/wire/result_code.h"
 #include "domain/player/player.h"

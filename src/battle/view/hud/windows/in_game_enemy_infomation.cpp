@@ -9,7 +9,7 @@
 #include "battle/view/field/range_frames.h"
 #include "battle/view/hud/character_status_icons.h"
 #include "battle/view/input/in_game_input_manager.h"
-#include "core/constants/game_string.h"
+#include "core/texts/units.h"
 #include "data/master/field_repositories.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/image.h"

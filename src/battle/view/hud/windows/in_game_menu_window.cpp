@@ -9,7 +9,7 @@
 #include "battle/view/hud/in_game_header.h"
 #include "battle/view/hud/windows/acquired_items_view.h"
 #include "battle/view/input/in_game_input_manager.h"
-#include "core/constants/game_string.h"
+#include "core/texts/battle.h"
 #include "domain/option/option_setting_service.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"

@@ -8,6 +8,7 @@
 #include "battle/view/field/field_block_board.h"
 #include "battle/view/field/range_frames.h"
 #include "battle/view/input/in_game_input_manager.h"
+#include "core/texts/units.h"
 #include "domain/equipment/equipment_information.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/time.h"
@@ -76,7 +77,7 @@ void InPlayerSkillInfomation::DisplaySlot(std::size_t index) {
   const Slot slot = index < slots.size() ? slots[index] : Slot{nullptr, SkillKind::Active};
   skillLabelImage->Sprite = SpriteFor(skillLabelSprites, slot.Kind);
   skillLabel->Text = skillLabelTexts.at(static_cast<std::size_t>(slot.Kind));
-  skillName->Text = slot.Skill ? slot.Skill->SkillName : "なし";
+  skillName->Text = slot.Skill ? slot.Skill->SkillName : GameString::None;
   skillDescription->Text = slot.Skill ? slot.Skill->Description : "";
   if (!slot.Skill) return RestoreBoard();
 

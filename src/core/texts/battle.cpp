@@ -1,0 +1,49 @@
+#include "core/texts/battle.h"
+
+namespace Vantle {
+
+// The battle.
+const char* const GameString::InGameRetryConfirmMessage = "ダイヤ{0}個でコンティニューしますか？ \n(所持ダイヤ {1})";
+const char* const GameString::InGameMenuGoaldLabel = "獲得したゴールド：{0}";
+const char* const GameString::InGameMenuEvaluation = "・{0}";
+const char* const GameString::InGameConfirmEmergencyWave = "緊急ウェイブに参加しますか";
+const char* const GameString::InGameRetryWarning = "コンティニューしない場合、獲得物は失われます";
+const char* const GameString::InGameRetryConfirmLabel = "コンティニュー";
+const char* const GameString::InGameRetryLastConfirmLabel = "本当にあきらめますか？";
+const char* const GameString::InGameRetryLastConfirmMessage =
+    "コンティニューせずにホーム画面に戻ります。よろしいですか？";
+const char* const GameString::InGameLackChargePointMessage = "ダイヤの所持数が不足しています。\nダイヤを購入しますか？";
+const char* const GameString::InGameMenuItemLabel = "獲得したアイテム";
+const char* const GameString::InGameMenuCharacterLabel = "救出したメンバー";
+const char* const GameString::InGameMenuEvaluationLabel = "評価";
+const char* const GameString::InGameRetireConfirmMessage =
+    "獲得した経験値、ゴールド、アイテム、メンバーは入手できなくなります。\n評価の達成状況もクリアされます。\n本当にリ"
+    "タイアしますか？";
+const char* const GameString::InGameMissionFaildMessage = "諦めないで";
+const char* const GameString::InGameContinueMessage = "任務、続行ね";
+const char* const GameString::ResultRewardItemLabel = "獲得したアイテム";
+const char* const GameString::ResultRewardNoItemMessage = "獲得したアイテムはありません";
+const char* const GameString::ResultRewardCharacterLabel = "救出したメンバー";
+const char* const GameString::ResultRewardNoCharacterMessage = "救出したメンバーはいません";
+const char* const GameString::ConfirmInGameResume = "中断データがあります。\n中断データから再開しますか？";
+const char* const GameString::LastConfirmInGameResume =
+    "中断データは消えてしまいますがよろしいですか？\n(消費された行動力はもどってきません)";
+const char* const GameString::DeleteInGameResume =
+    "ゲームデータが更新されたため中断データの続きを遊ぶことができません。";
+
+// A step of the battle failed.
+const char* const GameString::InGameFailureGoingBackMessage =
+    "エラーが発生したため、最後に中断データを保存したところからバトルを再開します。";
+const char* const GameString::InGameFailedAgainQuestion =
+    "同じところで再びエラーが発生しました。\nリタイアしますか？\n（いいえを選ぶと、最後に中断データを保存した"
+    "ところからもう一度再開します）";
+const char* const GameString::InGameFailureBackToTitleMessage =
+    "エラーが発生したため、バトルを続けることができません。\nタイトルへ戻ります。";
+
+// A battle that cannot start or resume, a warning, and the result's evaluation.
+const char* const GameString::InGameCannotStartMessage = "ミッションを開始できませんでした。\nホームへ戻ります。";
+const char* const GameString::InGameCannotResumeMessage = "中断データの読み込みに失敗しました。\nホームへ戻ります。";
+const char* const GameString::InGamePenaltyWarningMessage = "もうすぐペナルティ";
+const char* const GameString::ResultEvaluationNotAchieveMessage = "残念！次回の成功を祈る";
+
+}  // namespace Vantle

@@ -1,0 +1,19 @@
+#pragma once
+
+// Texts of diamonds, login bonuses and scouting. Placeholders such as {0} are filled by Format.
+
+namespace Vantle {
+
+namespace GameString {
+// Diamonds, login bonuses and scouting.
+extern const char* const DiamondShopCountFormat;
+extern const char* const DiamondShopPriceFormat;
+extern const char* const LoginBonusPeriodFormat;
+extern const char* const PremiumGachaConfirmMessageFormat;
+extern const char* const FriendPointGachaConfirmMessageFormat;
+extern const char* const ScoutOne;
+extern const char* const ScoutTen;
+extern const char* const ScoutFriendTen;
+}  // namespace GameString
+
+}  // namespace Vantle
