@@ -71,10 +71,15 @@ class PuzzleBoardFactory {
 
 class PuzzleBoardRepository {
  public:
+  explicit PuzzleBoardRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+
   // Throws while another board is stored.
   void Set(BoardPtr board);
   BoardPtr Find() const;
   void Clear();
+
+ private:
+  Battle* battle;
 };
 
 }  // namespace Vantle
