@@ -18,6 +18,11 @@ namespace Vantle {
 
 // An empty Battle is no battle. A wave change puts a new field and board in it, so do not keep one across it.
 struct Battle {
+  // A copy that shares nothing that the battle changes: each character, member, block, gimmick, item, barricade and
+  // status effect is copied once, and wherever the battle pointed to it the copy points to its copy. The records that
+  // stay as they were set up (the waves, the area, skills, equipment, stage effects) are shared.
+  Battle Clone() const;
+
   std::shared_ptr<InGameStatus> Status;
   std::shared_ptr<InGameStatistics> Statistics;
   WaveList Waves;

@@ -24,6 +24,23 @@ BoardPtr PuzzleBoard::Clone() const {
   return std::make_shared<PuzzleBoard>(attributeSpecification, Blocks, UnusedBlocks);
 }
 
+BoardPtr PuzzleBoard::CopyWith(const std::function<BlockPtr(const BlockPtr&)>& copyOf) const {
+  const auto copyAll = [&](BlockList blocks) {
+    for (auto& block : blocks) block = copyOf(block);
+    return blocks;
+  };
+  auto copy = std::make_shared<PuzzleBoard>(*this);
+  copy->Blocks = copyAll(Blocks);
+  copy->UnusedBlocks = copyAll(UnusedBlocks);
+  copy->SelectedBlocks = copyAll(SelectedBlocks);
+  copy->removedBlocks = copyAll(removedBlocks);
+  for (const auto cell : AllBoardCells()) {
+    copy->table[cell] = copyOf(table[cell]);
+    copy->unusedTable[cell] = copyOf(unusedTable[cell]);
+  }
+  return copy;
+}
+
 BlockPtr PuzzleBoard::GetBlock(PuzzleBoardPoint point) const { return IsOnBoard(point) ? table[point] : nullptr; }
 
 BlockList PuzzleBoard::GetBlocks(const std::vector<PuzzleBoardPoint>& points) const {
