@@ -11,6 +11,7 @@ class InGameStatus;
 class PuzzleBoard;
 class PuzzleField;
 struct BarricadeData;
+struct Battle;
 struct DamageInformation;
 struct InGameCharacterData;
 struct InGameEntryTeam;
@@ -36,5 +37,8 @@ using CharacterList = std::vector<CharacterPtr>;
 using FieldItemList = std::vector<FieldItemPtr>;
 using GimmickList = std::vector<GimmickPtr>;
 using MemberList = std::vector<MemberPtr>;
+
+// The battle that runs, where those who are not handed a battle find it. Empty outside a battle.
+Battle& RunningBattle();
 
 }  // namespace Vantle

@@ -1,4 +1,4 @@
-// The running battle's state, read from its stores in one go.
+// The running battle's main parts, read in one go.
 #pragma once
 
 #include <memory>

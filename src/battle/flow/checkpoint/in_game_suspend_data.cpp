@@ -6,7 +6,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/static_store.h"
-#include "battle/rules/characters/character_repositories.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/message_pack_util.h"
@@ -99,17 +99,16 @@ void InGameSuspendData::EndRunningBattle() {
   if (const auto popup = ConfirmPopup::GetInstance(); popup && popup->IsOpen()) popup->Hide();
 }
 
-void InGameSuspendData::SetData() {
-  const CurrentBattle battle;
+void InGameSuspendData::SetData(const Battle& battle) {
   DataVersion = CheckpointVersion;
   InGameStatus = battle.Status;
   InGameStatistics = battle.Statistics;
   InGameEntryTeam = battle.Team;
-  InGameNonPlayerCharacterList = InGameNonPlayerCharacterRepository().All();
-  InGameEnemyCharacterList = InGameEnemyCharacterRepository().All();
+  InGameNonPlayerCharacterList = battle.NonPlayerCharacters;
+  InGameEnemyCharacterList = battle.Enemies;
   PuzzleBoard = battle.Board;
   PuzzleField = battle.Field;
-  WaveInformationList = WaveInformationRepository().All();
+  WaveInformationList = battle.Waves;
   InGameConfiguration = InGameConfigurationRepository().Configuration();
   SelectedMission = SelectMissionInformationRepository::SelectedMission();
 }

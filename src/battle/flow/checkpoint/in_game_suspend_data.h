@@ -29,8 +29,8 @@ struct InGameSuspendData : ILocalStorageData {
   static bool ExistsForResume();
   static std::shared_ptr<InGameSuspendData> LoadForResume();
 
-  // Takes everything from the battle's stores.
-  void SetData();
+  // Takes everything from the battle, and the configuration and the selected mission from their stores.
+  void SetData(const Battle& battle = RunningBattle());
 
   // The running battle's last checkpoint, also when the device refused it: a failure inside the battle goes back to
   // it. Null when no battle runs, or it has none (the first tutorial battle). Each call gives a copy of its own.

@@ -5,7 +5,7 @@ namespace Vantle {
 
 class InGameCompleteService {
  public:
-  // Empties every battle store but the configuration. The checkpoint file stays.
+  // Drops the running battle and its navigation messages; the configuration stays, and so does the checkpoint file.
   void Complete() const;
 };
 

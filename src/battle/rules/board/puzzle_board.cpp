@@ -5,17 +5,12 @@
 
 #include "base/format.h"
 #include "base/require.h"
-#include "base/static_store.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/field/barricade_data.h"
 #include "battle/rules/field/footprints.h"
 #include "core/catalogues/all_attribute.h"
 
 namespace Vantle {
-namespace {
-
-StaticStore<BoardPtr> storedBoard;
-
-}  // namespace
 
 PuzzleBoard::PuzzleBoard(PuzzleBlockAttributeSpecification specification, BlockList blocks, BlockList unusedBlocks)
     : Blocks(std::move(blocks)),
@@ -27,6 +22,23 @@ PuzzleBoard::PuzzleBoard(PuzzleBlockAttributeSpecification specification, BlockL
 
 BoardPtr PuzzleBoard::Clone() const {
   return std::make_shared<PuzzleBoard>(attributeSpecification, Blocks, UnusedBlocks);
+}
+
+BoardPtr PuzzleBoard::CopyWith(const std::function<BlockPtr(const BlockPtr&)>& copyOf) const {
+  const auto copyAll = [&](BlockList blocks) {
+    for (auto& block : blocks) block = copyOf(block);
+    return blocks;
+  };
+  auto copy = std::make_shared<PuzzleBoard>(*this);
+  copy->Blocks = copyAll(Blocks);
+  copy->UnusedBlocks = copyAll(UnusedBlocks);
+  copy->SelectedBlocks = copyAll(SelectedBlocks);
+  copy->removedBlocks = copyAll(removedBlocks);
+  for (const auto cell : AllBoardCells()) {
+    copy->table[cell] = copyOf(table[cell]);
+    copy->unusedTable[cell] = copyOf(unusedTable[cell]);
+  }
+  return copy;
 }
 
 BlockPtr PuzzleBoard::GetBlock(PuzzleBoardPoint point) const { return IsOnBoard(point) ? table[point] : nullptr; }
@@ -176,12 +188,12 @@ bool PuzzleBoardFactory::IsExistBarricade(PuzzleBoardPoint point, const Barricad
 }
 
 void PuzzleBoardRepository::Set(BoardPtr board) {
-  Require(*storedBoard == nullptr, "puzzleBoad is not null");
-  *storedBoard = std::move(board);
+  Require(battle->Board == nullptr, "puzzleBoad is not null");
+  battle->Board = std::move(board);
 }
 
-BoardPtr PuzzleBoardRepository::Find() const { return *storedBoard; }
+BoardPtr PuzzleBoardRepository::Find() const { return battle->Board; }
 
-void PuzzleBoardRepository::Clear() { *storedBoard = nullptr; }
+void PuzzleBoardRepository::Clear() { battle->Board = nullptr; }
 
 }  // namespace Vantle

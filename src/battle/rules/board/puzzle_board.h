@@ -1,6 +1,7 @@
 // The grid of blocks, the route being drawn on it, and the fall and refill after a route is removed.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "battle/rules/battle_types.h"
@@ -16,6 +17,8 @@ class PuzzleBoard {
 
   // The same blocks with fresh lookup tables and no selection. A board read from a checkpoint works only through this.
   BoardPtr Clone() const;
+  // Everything as it stands, selection and all, with each block replaced by what `copyOf` gives for it.
+  BoardPtr CopyWith(const std::function<BlockPtr(const BlockPtr&)>& copyOf) const;
 
   // Null off the board, under a barricade, and between a removal and its refill.
   BlockPtr GetBlock(PuzzleBoardPoint point) const;
@@ -71,10 +74,15 @@ class PuzzleBoardFactory {
 
 class PuzzleBoardRepository {
  public:
+  explicit PuzzleBoardRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+
   // Throws while another board is stored.
   void Set(BoardPtr board);
   BoardPtr Find() const;
   void Clear();
+
+ private:
+  Battle* battle;
 };
 
 }  // namespace Vantle

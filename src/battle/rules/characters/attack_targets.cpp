@@ -3,13 +3,11 @@
 #include <unordered_map>
 
 #include "base/require.h"
-#include "base/static_store.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/field/puzzle_field.h"
 
 namespace Vantle {
 namespace {
-
-StaticStore<std::unordered_map<BlockPtr, CharacterList>> targetsByBlock;
 
 PuzzleFieldInRangeSpecification RangeAround(PuzzleBoardPoint cell, const AttackRange& range) {
   return PuzzleFieldInRangeSpecification(PuzzleBoardRect::CreateRects(cell, range.Areas));
@@ -30,16 +28,16 @@ GimmickList GetTargetAttackableGimmicksService::Get(const CharacterPtr& attacker
 }
 
 void TargetEnemyRepository::Set(const BlockPtr& block, CharacterList enemies) {
-  (*targetsByBlock)[block] = std::move(enemies);
+  battle->TargetsByBlock[block] = std::move(enemies);
 }
 
 CharacterList TargetEnemyRepository::Find(const BlockPtr& block) const {
-  Require(targetsByBlock->contains(block), "block has no recorded targets.");
-  return targetsByBlock->at(block);
+  Require(battle->TargetsByBlock.contains(block), "block has no recorded targets.");
+  return battle->TargetsByBlock.at(block);
 }
 
-void TargetEnemyRepository::Remove(const BlockPtr& block) { targetsByBlock->erase(block); }
+void TargetEnemyRepository::Remove(const BlockPtr& block) { battle->TargetsByBlock.erase(block); }
 
-void TargetEnemyRepository::Clear() { targetsByBlock->clear(); }
+void TargetEnemyRepository::Clear() { battle->TargetsByBlock.clear(); }
 
 }  // namespace Vantle

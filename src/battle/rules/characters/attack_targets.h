@@ -31,11 +31,16 @@ class GetTargetAttackableGimmicksService {
 
 class TargetEnemyRepository {
  public:
+  explicit TargetEnemyRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+
   void Set(const BlockPtr& block, CharacterList enemies);
   // Throws for a block that has no entry.
   CharacterList Find(const BlockPtr& block) const;
   void Remove(const BlockPtr& block);
   void Clear();
+
+ private:
+  Battle* battle;
 };
 
 }  // namespace Vantle

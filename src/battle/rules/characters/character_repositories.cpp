@@ -2,15 +2,11 @@
 
 #include <utility>
 
-#include "base/static_store.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/characters/in_game_character_data.h"
 
 namespace Vantle {
 namespace {
-
-StaticStore<CharacterPtr> storedPlayerCharacter;
-StaticStore<CharacterList> storedNonPlayerCharacters;
-StaticStore<CharacterList> storedEnemies;
 
 CharacterPtr FindCharacterById(const CharacterList& characters, int id) {
   for (const auto& character : characters) {
@@ -21,23 +17,23 @@ CharacterPtr FindCharacterById(const CharacterList& characters, int id) {
 
 }  // namespace
 
-void InGamePlayerCharacterRepository::Set(CharacterPtr character) { *storedPlayerCharacter = std::move(character); }
+void InGamePlayerCharacterRepository::Set(CharacterPtr character) { battle->PlayerCharacter = std::move(character); }
 
-CharacterPtr InGamePlayerCharacterRepository::PlayerCharacter() const { return *storedPlayerCharacter; }
+CharacterPtr InGamePlayerCharacterRepository::PlayerCharacter() const { return battle->PlayerCharacter; }
 
-void InGamePlayerCharacterRepository::Clear() { *storedPlayerCharacter = nullptr; }
+void InGamePlayerCharacterRepository::Clear() { battle->PlayerCharacter = nullptr; }
 
 void InGameNonPlayerCharacterRepository::Set(CharacterPtr character) {
-  storedNonPlayerCharacters->push_back(std::move(character));
+  battle->NonPlayerCharacters.push_back(std::move(character));
 }
 
 CharacterPtr InGameNonPlayerCharacterRepository::Find(int id) const { return FindCharacterById(All(), id); }
 
-const CharacterList& InGameNonPlayerCharacterRepository::All() const { return *storedNonPlayerCharacters; }
+const CharacterList& InGameNonPlayerCharacterRepository::All() const { return battle->NonPlayerCharacters; }
 
-void InGameNonPlayerCharacterRepository::Clear() { storedNonPlayerCharacters->clear(); }
+void InGameNonPlayerCharacterRepository::Clear() { battle->NonPlayerCharacters.clear(); }
 
-void InGameEnemyCharacterRepository::Set(CharacterPtr character) { storedEnemies->push_back(std::move(character)); }
+void InGameEnemyCharacterRepository::Set(CharacterPtr character) { battle->Enemies.push_back(std::move(character)); }
 
 CharacterPtr InGameEnemyCharacterRepository::Find(int id) const { return FindCharacterById(All(), id); }
 
@@ -47,8 +43,8 @@ CharacterList InGameEnemyCharacterRepository::FindByWaveId(int waveId) const {
   return enemies;
 }
 
-const CharacterList& InGameEnemyCharacterRepository::All() const { return *storedEnemies; }
+const CharacterList& InGameEnemyCharacterRepository::All() const { return battle->Enemies; }
 
-void InGameEnemyCharacterRepository::Clear() { storedEnemies->clear(); }
+void InGameEnemyCharacterRepository::Clear() { battle->Enemies.clear(); }
 
 }  // namespace Vantle

@@ -4,16 +4,14 @@
 #include <utility>
 
 #include "base/require.h"
-#include "base/static_store.h"
 #include "base/whole_numbers.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/characters/passive_skill_effect_specification.h"
 
 namespace Vantle {
 namespace {
 
 constexpr std::size_t FullTeamSize = 5;
-
-StaticStore<std::shared_ptr<InGameEntryTeam>> storedTeam;
 
 }  // namespace
 
@@ -62,12 +60,12 @@ void InGameEntryTeam::SetPassiveBuff(const PassiveSkillList& passiveSkills) {
 bool InGameEntryTeam::IsEnableCooperationAttack() const { return GetAll().size() == FullTeamSize; }
 
 void InGameEntryTeamRepository::Set(std::shared_ptr<InGameEntryTeam> team) {
-  Require(*storedTeam == nullptr, "inGameTeam is not null");
-  *storedTeam = std::move(team);
+  Require(battle->Team == nullptr, "inGameTeam is not null");
+  battle->Team = std::move(team);
 }
 
-std::shared_ptr<InGameEntryTeam> InGameEntryTeamRepository::Team() const { return *storedTeam; }
+std::shared_ptr<InGameEntryTeam> InGameEntryTeamRepository::Team() const { return battle->Team; }
 
-void InGameEntryTeamRepository::Clear() { *storedTeam = nullptr; }
+void InGameEntryTeamRepository::Clear() { battle->Team = nullptr; }
 
 }  // namespace Vantle

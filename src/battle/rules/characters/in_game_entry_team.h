@@ -62,10 +62,15 @@ struct InGameEntryTeam {
 
 class InGameEntryTeamRepository {
  public:
+  explicit InGameEntryTeamRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+
   // Throws while another team is stored.
   void Set(std::shared_ptr<InGameEntryTeam> team);
   std::shared_ptr<InGameEntryTeam> Team() const;
   void Clear();
+
+ private:
+  Battle* battle;
 };
 
 }  // namespace Vantle

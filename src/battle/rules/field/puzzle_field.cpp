@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "base/require.h"
-#include "base/static_store.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/board/board_grid.h"
 #include "battle/rules/field/footprints.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 
 namespace Vantle {
 namespace {
-
-StaticStore<FieldPtr> currentField;
 
 template <class Pieces>
 Pieces PiecesInRange(Pieces pieces, const PuzzleFieldInRangeSpecification& area) {
@@ -190,10 +188,10 @@ GimmickList* PuzzleField::ListOfKind(const GimmickData& gimmick) {
   }
 }
 
-void PuzzleFieldRepository::Set(FieldPtr puzzleField) { *currentField = std::move(puzzleField); }
+void PuzzleFieldRepository::Set(FieldPtr puzzleField) { battle->Field = std::move(puzzleField); }
 
-FieldPtr PuzzleFieldRepository::Current() const { return *currentField; }
+FieldPtr PuzzleFieldRepository::Current() const { return battle->Field; }
 
-void PuzzleFieldRepository::Clear() { *currentField = nullptr; }
+void PuzzleFieldRepository::Clear() { battle->Field = nullptr; }
 
 }  // namespace Vantle

@@ -93,9 +93,14 @@ class PuzzleField {
 
 class PuzzleFieldRepository {
  public:
+  explicit PuzzleFieldRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+
   void Set(FieldPtr puzzleField);
   FieldPtr Current() const;
   void Clear();
+
+ private:
+  Battle* battle;
 };
 
 }  // namespace Vantle

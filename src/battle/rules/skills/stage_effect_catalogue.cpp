@@ -7,14 +7,12 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/require.h"
-#include "base/static_store.h"
+#include "battle/rules/battle.h"
 #include "data/master/skill_repositories.h"
 #include "data/wire/master/skill_records.h"
 
 namespace Vantle {
 namespace {
-
-StaticStore<StageEffectList> storedStageEffects;
 
 std::optional<SkillEffectTimingTable> LoadTimingTable(int timingId) {
   if (timingId < 1) return std::nullopt;
@@ -69,7 +67,7 @@ std::shared_ptr<InGameSkillStageEffectData> InGameSkillStageEffectFactory::Creat
 }
 
 void InGameSkillStageEffectRepository::Set(std::shared_ptr<InGameSkillStageEffectData> effect) const {
-  storedStageEffects->push_back(std::move(effect));
+  battle->StageEffects.push_back(std::move(effect));
 }
 
 std::shared_ptr<InGameSkillStageEffectData> InGameSkillStageEffectRepository::Find(int id) const {
@@ -83,8 +81,8 @@ StageEffectList InGameSkillStageEffectRepository::FindByGroupId(int groupId) con
   return group;
 }
 
-const StageEffectList& InGameSkillStageEffectRepository::All() const { return *storedStageEffects; }
+const StageEffectList& InGameSkillStageEffectRepository::All() const { return battle->StageEffects; }
 
-void InGameSkillStageEffectRepository::Clear() const { storedStageEffects->clear(); }
+void InGameSkillStageEffectRepository::Clear() const { battle->StageEffects.clear(); }
 
 }  // namespace Vantle

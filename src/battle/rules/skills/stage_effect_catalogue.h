@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "battle/rules/battle_types.h"
 
 namespace Vantle {
 
@@ -68,15 +69,20 @@ class InGameSkillStageEffectFactory {
   std::shared_ptr<InGameSkillStageEffectData> Create(int effectId) const;
 };
 
-// Filled when a battle is set up and cleared when it ends. All instances share one list.
+// The stage effects of a battle, filled when it is set up.
 class InGameSkillStageEffectRepository {
  public:
+  explicit InGameSkillStageEffectRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+
   void Set(std::shared_ptr<InGameSkillStageEffectData> effect) const;
   std::shared_ptr<InGameSkillStageEffectData> Find(int id) const;
   StageEffectList FindByGroupId(int groupId) const;
   bool Exist(int id) const { return Find(id) != nullptr; }
   const StageEffectList& All() const;
   void Clear() const;
+
+ private:
+  Battle* battle;
 };
 
 }  // namespace Vantle

@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/static_store.h"
+#include "battle/rules/battle.h"
 
 namespace Vantle {
-namespace {
-
-StaticStore<std::shared_ptr<InGameStatistics>> storedStatistics;
-
-}  // namespace
-
 void InGameStatistics::SetHighestRemoveBlockCount(int count) {
   HighestRemoveBlockCount = std::max(HighestRemoveBlockCount, count);
 }
@@ -19,11 +13,11 @@ void InGameStatistics::SetHighestRemoveBlockCount(int count) {
 std::vector<int> InGameStatistics::GetWaveClearCounts() const { return waveClearTurnCount.Values(); }
 
 void InGameStatisticsRepository::Set(std::shared_ptr<InGameStatistics> statistics) {
-  *storedStatistics = std::move(statistics);
+  battle->Statistics = std::move(statistics);
 }
 
-std::shared_ptr<InGameStatistics> InGameStatisticsRepository::Statistics() const { return *storedStatistics; }
+std::shared_ptr<InGameStatistics> InGameStatisticsRepository::Statistics() const { return battle->Statistics; }
 
-void InGameStatisticsRepository::Clear() { *storedStatistics = nullptr; }
+void InGameStatisticsRepository::Clear() { battle->Statistics = nullptr; }
 
 }  // namespace Vantle

@@ -6,6 +6,7 @@
 
 #include "base/fields.h"
 #include "base/ordered_map.h"
+#include "battle/rules/battle_types.h"
 
 namespace Vantle {
 
@@ -25,9 +26,14 @@ class InGameStatistics {
 
 class InGameStatisticsRepository {
  public:
+  explicit InGameStatisticsRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+
   void Set(std::shared_ptr<InGameStatistics> statistics);
   std::shared_ptr<InGameStatistics> Statistics() const;
   void Clear();
+
+ private:
+  Battle* battle;
 };
 
 }  // namespace Vantle

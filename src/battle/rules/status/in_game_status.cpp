@@ -4,15 +4,9 @@
 
 #include "base/log.h"
 #include "base/require.h"
-#include "base/static_store.h"
+#include "battle/rules/battle.h"
 
 namespace Vantle {
-namespace {
-
-StaticStore<std::shared_ptr<InGameStatus>> storedStatus;
-
-}  // namespace
-
 InGameStatus::InGameStatus(std::shared_ptr<MissionAreaInformation> missionArea, int normalWaveNumber,
                            int totalWaveNumber, std::shared_ptr<WaveInformation> startWaveInformation)
     : MissionArea(std::move(missionArea)),
@@ -64,18 +58,18 @@ std::shared_ptr<InGameStatus> InGameStatusFactory::Create(std::shared_ptr<Missio
                                         std::move(startWaveInformation));
 }
 
-void InGameStatusRepository::Set(std::shared_ptr<InGameStatus> status) { *storedStatus = std::move(status); }
+void InGameStatusRepository::Set(std::shared_ptr<InGameStatus> status) { battle->Status = std::move(status); }
 
-std::shared_ptr<InGameStatus> InGameStatusRepository::Status() const { return *storedStatus; }
+std::shared_ptr<InGameStatus> InGameStatusRepository::Status() const { return battle->Status; }
 
-void InGameStatusRepository::Clear() { *storedStatus = nullptr; }
+void InGameStatusRepository::Clear() { battle->Status = nullptr; }
 
 bool InGameStatusSpecification::IsActiveCBall(const std::shared_ptr<InGameStatus>& status) const {
   return Deref(status).CBallRemainingTime > 0.0f;
 }
 
 void CBallRemainingTimeUpdateService::Update() const {
-  InGameStatus& status = Deref(*storedStatus);
+  InGameStatus& status = Deref(InGameStatusRepository().Status());
   status.SetCBallRemainingTime(std::max(0.0f, status.CBallRemainingTime - 1.0f));
 }
 

@@ -82,9 +82,14 @@ class InGameStatusFactory {
 
 class InGameStatusRepository {
  public:
+  explicit InGameStatusRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+
   void Set(std::shared_ptr<InGameStatus> status);
   std::shared_ptr<InGameStatus> Status() const;
   void Clear();
+
+ private:
+  Battle* battle;
 };
 
 class InGameStatusSpecification {

@@ -3,16 +3,10 @@
 #include <utility>
 
 #include "base/codec/json.h"
-#include "base/static_store.h"
+#include "battle/rules/battle.h"
 #include "data/wire/reply_records.h"
 
 namespace Vantle {
-namespace {
-
-StaticStore<WaveList> storedWaves;
-
-}  // namespace
-
 std::shared_ptr<WaveInformation> WaveInformationFactory::Create(const InGameAreaWaveDto& wave) const {
   return std::make_shared<WaveInformation>(WaveInformation{.WaveId = wave.id,
                                                            .Type = static_cast<WaveType>(wave.waveTypeId),
@@ -27,9 +21,9 @@ WaveList WaveInformationFactory::CreateList(const std::vector<InGameAreaWaveDto>
   return list;
 }
 
-void WaveInformationRepository::Set(std::shared_ptr<WaveInformation> wave) { storedWaves->push_back(std::move(wave)); }
+void WaveInformationRepository::Set(std::shared_ptr<WaveInformation> wave) { battle->Waves.push_back(std::move(wave)); }
 
-const WaveList& WaveInformationRepository::All() const { return *storedWaves; }
+const WaveList& WaveInformationRepository::All() const { return battle->Waves; }
 
 std::shared_ptr<WaveInformation> WaveInformationRepository::FindFromOrderNumber(int orderNumber) const {
   for (const auto& wave : All()) {
@@ -45,6 +39,6 @@ std::shared_ptr<WaveInformation> WaveInformationRepository::FindFromWaveId(int w
   return nullptr;
 }
 
-void WaveInformationRepository::Clear() { storedWaves->clear(); }
+void WaveInformationRepository::Clear() { battle->Waves.clear(); }
 
 }  // namespace Vantle

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/rules/battle_types.h"
 #include "battle/rules/field/field_layout.h"
 #include "core/enums/battle_enums.h"
 
@@ -31,11 +32,16 @@ class WaveInformationFactory {
 
 class WaveInformationRepository {
  public:
+  explicit WaveInformationRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+
   void Set(std::shared_ptr<WaveInformation> wave);
   const WaveList& All() const;
   std::shared_ptr<WaveInformation> FindFromOrderNumber(int orderNumber) const;
   std::shared_ptr<WaveInformation> FindFromWaveId(int waveId) const;
   void Clear();
+
+ private:
+  Battle* battle;
 };
 
 }  // namespace Vantle

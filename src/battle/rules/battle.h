@@ -1,0 +1,39 @@
+// The whole state of one battle, as one value: what its repositories read and change.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "battle/rules/battle_types.h"
+#include "battle/rules/board/puzzle_board.h"
+#include "battle/rules/characters/in_game_character_data.h"
+#include "battle/rules/characters/in_game_entry_team.h"
+#include "battle/rules/field/puzzle_field.h"
+#include "battle/rules/skills/stage_effect_catalogue.h"
+#include "battle/rules/status/in_game_statistics.h"
+#include "battle/rules/status/in_game_status.h"
+#include "battle/rules/status/wave_information.h"
+
+namespace Vantle {
+
+// An empty Battle is no battle. A wave change puts a new field and board in it, so do not keep one across it.
+struct Battle {
+  // A copy that shares nothing that the battle changes: each character, member, block, gimmick, item, barricade and
+  // status effect is copied once, and wherever the battle pointed to it the copy points to its copy. The records that
+  // stay as they were set up (the waves, the area, skills, equipment, stage effects) are shared.
+  Battle Clone() const;
+
+  std::shared_ptr<InGameStatus> Status;
+  std::shared_ptr<InGameStatistics> Statistics;
+  WaveList Waves;
+  CharacterPtr PlayerCharacter;
+  CharacterList NonPlayerCharacters;
+  CharacterList Enemies;  // Of every wave, the defeated ones included.
+  FieldPtr Field;
+  BoardPtr Board;
+  std::shared_ptr<InGameEntryTeam> Team;
+  std::unordered_map<BlockPtr, CharacterList> TargetsByBlock;  // For each block of the route being drawn.
+  StageEffectList StageEffects;
+};
+
+}  // namespace Vantle
