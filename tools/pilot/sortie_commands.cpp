@@ -61,8 +61,8 @@ Ref<InGameScreen> AwaitBattleScreen(Pilot& pilot) {
 std::string DescribeWave() {
   const CurrentBattle battle;
   const auto header = Stage::FindFirst<InGameHeader>();
-  std::string text = Format("wave {0}, {1} hit points, {2} gold, items", battle.Status->WaveNumber(),
-                            battle.Player->Hitpoint.Value, header->GetMoneyAmount());
+  std::string text = Format("wave {0}, turn {1}, {2} hit points, {3} gold, items", battle.Status->WaveNumber(),
+                            battle.Status->TurnCount, battle.Player->Hitpoint.Value, header->GetMoneyAmount());
   for (int rarity = 0; rarity < 3; ++rarity) text += Format(" {0}", header->GetItemAmount(rarity));
   for (const CharacterPtr& character : battle.Field->Characters) {
     text += Format(", {0} at {1}", character->Hitpoint.Value, ToJson(character->Position));

@@ -16,6 +16,8 @@
 
 namespace Vantle {
 
+class BattlePhase;
+
 // An empty Battle is no battle. A wave change puts a new field and board in it, so do not keep one across it.
 struct Battle {
   // A copy that shares nothing that the battle changes: each character, member, block, gimmick, item, barricade and
@@ -34,6 +36,9 @@ struct Battle {
   std::shared_ptr<InGameEntryTeam> Team;
   std::unordered_map<BlockPtr, CharacterList> TargetsByBlock;  // For each block of the route being drawn.
   StageEffectList StageEffects;
+
+  // Not part of the battle's state, and not copied: the outermost phase running on it.
+  BattlePhase* RunningPhase = nullptr;
 };
 
 }  // namespace Vantle

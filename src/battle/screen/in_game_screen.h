@@ -202,6 +202,8 @@ class InGameScreen : public BattleConductor {
 
   // A failure inside the battle.
   void ClaimFailures();
+  // Where a failure takes the battle back to: the start of a turn, or of a wave.
+  void KeepTurnStart();
   bool OnFailure(const std::exception& error);
   void GoBackToCheckpoint();
   void RetireAfterFailure();
@@ -258,6 +260,7 @@ class InGameScreen : public BattleConductor {
   RoutineHandle autoPlayPolling;
   bool mIsGoingBack = false;  // A failure has been told, and the battle waits to go back to its checkpoint.
   std::shared_ptr<InGameSuspendData> mCheckpoint;
+  std::shared_ptr<const Battle> mTurnStart;
 };
 
 }  // namespace Vantle

@@ -1,4 +1,5 @@
-// A failure that cuts a phase short: the player is told, and the battle goes back to its last checkpoint within the
+// A failure that cuts a phase short: the phase leaves the battle as it found it, the player is told, and the battle
+// goes back to the start of the turn in which it happened (or, before the first, to its last checkpoint) within the
 // running game. Where the same step fails again there, the player may also retire, as from the battle menu.
 #include <optional>
 
@@ -6,6 +7,7 @@
 #include "base/static_store.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/start/in_game_start_service.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/current_battle.h"
 #include "battle/screen/in_game_screen.h"
 #include "battle/view/hud/cball_timer_board.h"
@@ -47,6 +49,7 @@ bool IsWaitingForServer() {
 
 void InGameScreen::ClaimFailures() {
   mIsGoingBack = false;
+  mTurnStart = nullptr;
   SetFailureClaim(this, [this](const std::exception& error) { return OnFailure(error); });
 }
 
@@ -62,7 +65,14 @@ bool InGameScreen::OnFailure(const std::exception& error) {
   StopAutoPlay();
   eCBallTimerBoard->Stop();
   InGameInputManager::Instance()->SetEnableAll(false);
+  // A battle without a checkpoint (the first tutorial battle, whose script cannot be taken back) cannot go on.
   mCheckpoint = InGameSuspendData::OfRunningBattle();
+  const bool toTurnStart = mCheckpoint && mTurnStart;
+  if (toTurnStart) {
+    mCheckpoint = std::make_shared<InGameSuspendData>();
+    mCheckpoint->Initialize();
+    mCheckpoint->SetData(mTurnStart->Clone());
+  }
   const FailedStep step{status->MissionAreaId, status->WaveNumber(), status->TurnCount, mStatus};
   const bool isAgain = *lastFailure == step;
   *lastFailure = step;
@@ -71,13 +81,18 @@ bool InGameScreen::OnFailure(const std::exception& error) {
     ErrorPopup::Open(ErrorPopup::ButtonType::Title, ResultCode::FAILED, GameString::InGameFailureBackToTitleMessage,
                      &TransitionService::TransitionToTitle);
   } else if (isAgain) {
-    ConfirmPopup::Open(GameString::InGameFailedAgainQuestion, {this, &InGameScreen::RetireAfterFailure},
-                       {this, &InGameScreen::GoBackToCheckpoint});
+    ConfirmPopup::Open(
+        toTurnStart ? GameString::InGameFailedAgainAtTurnStartQuestion : GameString::InGameFailedAgainQuestion,
+        {this, &InGameScreen::RetireAfterFailure}, {this, &InGameScreen::GoBackToCheckpoint});
   } else {
-    AlertPopup::Open(GameString::InGameFailureGoingBackMessage, {this, &InGameScreen::GoBackToCheckpoint});
+    AlertPopup::Open(
+        toTurnStart ? GameString::InGameFailureBackToTurnStartMessage : GameString::InGameFailureGoingBackMessage,
+        {this, &InGameScreen::GoBackToCheckpoint});
   }
   return true;
 }
+
+void InGameScreen::KeepTurnStart() { mTurnStart = std::make_shared<const Battle>(RunningBattle().Clone()); }
 
 // The scene is loaded again, so that nothing of the step that broke off plays on.
 void InGameScreen::GoBackToCheckpoint() {
@@ -89,6 +104,7 @@ void InGameScreen::GoBackToCheckpoint() {
 
 void InGameScreen::RetireAfterFailure() {
   mCheckpoint = nullptr;
+  mTurnStart = nullptr;
   eInGameMenuWindow->Retire();
 }
 

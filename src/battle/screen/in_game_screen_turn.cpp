@@ -31,6 +31,7 @@ bool IsCBallRunning() { return InGameStatusSpecification().IsActiveCBall(Current
 
 void InGameScreen::TurnStart() {
   mStatus = Status::TurnStart;
+  KeepTurnStart();
   TurnStartActService().Act();
   playerCharacterTurn();
 }

@@ -5,6 +5,7 @@
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/start/in_game_start_payload.h"
 #include "battle/flow/turn/wave_advance_service.h"
+#include "battle/rules/battle_phase.h"
 #include "battle/rules/current_battle.h"
 #include "battle/screen/in_game_screen.h"
 #include "battle/view/effects/telop_effects.h"
@@ -41,6 +42,7 @@ void InGameScreen::ChangeNextWave(bool force) {
 
 void InGameScreen::PlayWaveChangeEffect() {
   if (IsHeldByTutorial(PlayTiming::InGameWaveChangeStart, &InGameScreen::PlayWaveChangeEffect)) return;
+  KeepTurnStart();  // A wave's start counts as a turn.
   const auto renderer = RendererFor<WaveChangePlayloadRenderer>();
   OnNext(renderer->OnCompleteHandler, {this, &InGameScreen::onWaveChangeEffectComplete});
   renderer->Render(WaveChangeService().GetPayload());
@@ -48,7 +50,7 @@ void InGameScreen::PlayWaveChangeEffect() {
 
 // A test may have the wave's start break off once its field is shown, before its blocks have come.
 void InGameScreen::onWaveChangeEffectComplete() {
-  PlantedFaults::FireIfPlanted(FaultKind::Battle);
+  BattlePhase::Run(RunningBattle(), [] { PlantedFaults::FireIfPlanted(FaultKind::Battle); });
   startInitialPlacementBlock({this, &InGameScreen::onWaveChangeComplete});
 }
 
@@ -92,13 +94,15 @@ void InGameScreen::confirmEmergencyWave() {
 }
 
 void InGameScreen::onYesConfirmEmergencyWaveHandler() {
-  CurrentBattle().Status->AcceptEmergencyWave();
-  WaveAdvanceService().Advance(false);
+  BattlePhase::Run(RunningBattle(), [] {
+    CurrentBattle().Status->AcceptEmergencyWave();
+    WaveAdvanceService().Advance(false);
+  });
   ChangeNextWave(false);
 }
 
 void InGameScreen::onNoConfirmEmergencyWaveHandler() {
-  CurrentBattle().Status->Complete();
+  BattlePhase::Run(RunningBattle(), [] { CurrentBattle().Status->Complete(); });
   SuspendDataSaveService().Save();
   CompleteMission();
 }

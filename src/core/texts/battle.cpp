@@ -32,6 +32,11 @@ const char* const GameString::DeleteInGameResume =
     "ゲームデータが更新されたため中断データの続きを遊ぶことができません。";
 
 // A step of the battle failed.
+const char* const GameString::InGameFailureBackToTurnStartMessage =
+    "エラーが発生したため、このターンのはじめからバトルをやり直します。";
+const char* const GameString::InGameFailedAgainAtTurnStartQuestion =
+    "同じところで再びエラーが発生しました。\nリタイアしますか？\n（いいえを選ぶと、このターンのはじめからもう一度"
+    "やり直します）";
 const char* const GameString::InGameFailureGoingBackMessage =
     "エラーが発生したため、最後に中断データを保存したところからバトルを再開します。";
 const char* const GameString::InGameFailedAgainQuestion =

@@ -29,8 +29,10 @@ extern const char* const ConfirmInGameResume;
 extern const char* const LastConfirmInGameResume;
 extern const char* const DeleteInGameResume;
 
-// A step of the battle failed: it goes back to its last checkpoint, offers to retire when the same step fails again,
-// or, with no checkpoint, goes back to the title.
+// A step of the battle failed: it goes back to the start of its turn or, before the first, to its last checkpoint,
+// offers to retire when the same step fails again, or, with neither, goes back to the title.
+extern const char* const InGameFailureBackToTurnStartMessage;
+extern const char* const InGameFailedAgainAtTurnStartQuestion;
 extern const char* const InGameFailureGoingBackMessage;
 extern const char* const InGameFailedAgainQuestion;
 extern const char* const InGameFailureBackToTitleMessage;

@@ -3,6 +3,7 @@
 #include "battle/flow/battle_request_errors.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/header_updates.h"
+#include "battle/rules/battle_phase.h"
 #include "data/wire/result_code.h"
 #include "domain/mission/game_over_flag.h"
 #include "net/requests/mission_requests.h"
@@ -51,7 +52,7 @@ void InGameContinueService::requestAreaContinue() {
 void InGameContinueService::OnContinued() {
   const auto reply = Deref(mSaveAreaContinueRequest.lock()).ResponseDto;
   ApplyChargePoint(reply->chargeMoney);
-  RevivePlayer(reply->continueCount);
+  BattlePhase::Run(RunningBattle(), [&] { RevivePlayer(reply->continueCount); });
   SuspendDataSaveService().Save();
   OnCompleteHandler(std::make_shared<InGameContinuePayload>(reply->continueCount));
 }

@@ -9,6 +9,7 @@
 #include "battle/flow/information/navigation_messages.h"
 #include "battle/flow/outcome/in_game_complete_service.h"
 #include "battle/flow/resources/battle_contents.h"
+#include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/character_factories.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/characters/team_factories.h"
@@ -136,55 +137,60 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Build(
     const AreaStartResult& reply, const std::shared_ptr<MissionAreaInformation>& area,
     const OrganizationInformation& organization, const std::shared_ptr<SupportPlayerInformation>& supportPlayer) const {
   InGameCompleteService().Complete();
-  for (const auto& wave : WaveInformationFactory().CreateList(reply.inGameAreaWaveDtoList)) {
-    WaveInformationRepository().Set(wave);
-    StoreEnemiesOfWave(*wave, reply);
-  }
-  const auto status = CreateOpeningStatus(area);
-  InGameStatusRepository().Set(status);
-  const WaveInformation& wave = *status->CurrentWave;
+  return BattlePhase::Run(RunningBattle(), [&] {
+    for (const auto& wave : WaveInformationFactory().CreateList(reply.inGameAreaWaveDtoList)) {
+      WaveInformationRepository().Set(wave);
+      StoreEnemiesOfWave(*wave, reply);
+    }
+    const auto status = CreateOpeningStatus(area);
+    InGameStatusRepository().Set(status);
+    const WaveInformation& wave = *status->CurrentWave;
 
-  const auto team = InGameEntryTeamFactory().Create(organization, supportPlayer);
-  InGameEntryTeamRepository().Set(team);
-  const CharacterPtr player = InGamePlayerCharacterFactory().Create(organization, *team, wave.Layout.player.get());
-  InGamePlayerCharacterRepository().Set(player);
-  StoreGuardedCharacter(*status, reply);
+    const auto team = InGameEntryTeamFactory().Create(organization, supportPlayer);
+    InGameEntryTeamRepository().Set(team);
+    const CharacterPtr player = InGamePlayerCharacterFactory().Create(organization, *team, wave.Layout.player.get());
+    InGamePlayerCharacterRepository().Set(player);
+    StoreGuardedCharacter(*status, reply);
 
-  const FieldPtr field = PuzzleFieldFactory().Create(player, InGameEnemyCharacterRepository().FindByWaveId(wave.WaveId),
-                                                     InGameNonPlayerCharacterRepository().All(), wave);
-  RequirePlayableField(*field, wave.OrderNumber);
-  PuzzleFieldRepository().Set(field);
-  PuzzleBoardRepository().Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
-  InGameStatisticsRepository().Set(std::make_shared<InGameStatistics>());
+    const FieldPtr field =
+        PuzzleFieldFactory().Create(player, InGameEnemyCharacterRepository().FindByWaveId(wave.WaveId),
+                                    InGameNonPlayerCharacterRepository().All(), wave);
+    RequirePlayableField(*field, wave.OrderNumber);
+    PuzzleFieldRepository().Set(field);
+    PuzzleBoardRepository().Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
+    InGameStatisticsRepository().Set(std::make_shared<InGameStatistics>());
 
-  auto payload = FinishSetup(false);
-  SuspendDataSaveService().Save();
-  return payload;
+    auto payload = FinishSetup(false);
+    SuspendDataSaveService().Save();
+    return payload;
+  });
 }
 
 std::shared_ptr<InGameStartPayload> BattleSetup::Resume(const InGameSuspendData& checkpoint) const {
   InGameCompleteService().Complete();
-  const auto& status = checkpoint.InGameStatus;
-  status->ReloadMissionAreaInformation();
-  InGameStatusRepository().Set(status);
-  for (const auto& wave : checkpoint.WaveInformationList) WaveInformationRepository().Set(wave);
-  InGameConfigurationRepository().Set(checkpoint.InGameConfiguration);
-  for (const auto& enemy : checkpoint.InGameEnemyCharacterList) InGameEnemyCharacterRepository().Set(enemy);
-  for (const auto& npc : checkpoint.InGameNonPlayerCharacterList) InGameNonPlayerCharacterRepository().Set(npc);
-  PuzzleBoardRepository().Set(checkpoint.PuzzleBoard->Clone());
+  return BattlePhase::Run(RunningBattle(), [&] {
+    const auto& status = checkpoint.InGameStatus;
+    status->ReloadMissionAreaInformation();
+    InGameStatusRepository().Set(status);
+    for (const auto& wave : checkpoint.WaveInformationList) WaveInformationRepository().Set(wave);
+    InGameConfigurationRepository().Set(checkpoint.InGameConfiguration);
+    for (const auto& enemy : checkpoint.InGameEnemyCharacterList) InGameEnemyCharacterRepository().Set(enemy);
+    for (const auto& npc : checkpoint.InGameNonPlayerCharacterList) InGameNonPlayerCharacterRepository().Set(npc);
+    PuzzleBoardRepository().Set(checkpoint.PuzzleBoard->Clone());
 
-  const FieldPtr& field = checkpoint.PuzzleField;
-  field->SetResumeParamater(InGameEnemyCharacterRepository().FindByWaveId(status->CurrentWave->WaveId),
-                            checkpoint.InGameNonPlayerCharacterList);
-  RequirePlayableField(*field, status->CurrentWave->OrderNumber);
-  PuzzleFieldRepository().Set(field);
-  InGamePlayerCharacterRepository().Set(field->PlayerCharacter);
-  InGameEntryTeamRepository().Set(checkpoint.InGameEntryTeam);
-  InGameStatisticsRepository().Set(checkpoint.InGameStatistics);
+    const FieldPtr& field = checkpoint.PuzzleField;
+    field->SetResumeParamater(InGameEnemyCharacterRepository().FindByWaveId(status->CurrentWave->WaveId),
+                              checkpoint.InGameNonPlayerCharacterList);
+    RequirePlayableField(*field, status->CurrentWave->OrderNumber);
+    PuzzleFieldRepository().Set(field);
+    InGamePlayerCharacterRepository().Set(field->PlayerCharacter);
+    InGameEntryTeamRepository().Set(checkpoint.InGameEntryTeam);
+    InGameStatisticsRepository().Set(checkpoint.InGameStatistics);
 
-  SelectMissionInformationRepository().SetSelectMission(checkpoint.SelectedMission);
-  MissionAreaInformationRepository().SetSelectArea(status->MissionArea);
-  return FinishSetup(true);
+    SelectMissionInformationRepository().SetSelectMission(checkpoint.SelectedMission);
+    MissionAreaInformationRepository().SetSelectArea(status->MissionArea);
+    return FinishSetup(true);
+  });
 }
 
 }  // namespace Vantle

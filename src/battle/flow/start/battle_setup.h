@@ -12,7 +12,7 @@ struct InGameSuspendData;
 struct OrganizationInformation;
 struct SupportPlayerInformation;
 
-// Both throw when the data does not make a battle, and may then leave the stores half filled.
+// Both throw when the data does not make a battle, and then leave no battle.
 class BattleSetup {
  public:
   // Also writes the first checkpoint.

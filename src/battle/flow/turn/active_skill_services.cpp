@@ -4,6 +4,7 @@
 #include "base/require.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/field_rules.h"
+#include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/active_skill_power.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/characters/in_game_character_data.h"
@@ -32,33 +33,39 @@ WaveAdvanceStatus FinishActiveSkill(ActiveSkillPower& gauge, const SkillActions&
 }  // namespace
 
 std::shared_ptr<PlayerActiveSkillResultPayload> UsePlayerActiveSkillService::Use(int comboCount) const {
-  const CharacterPtr player = NotNull(InGamePlayerCharacterRepository().PlayerCharacter());
-  if (!IsGaugeCharged(player->ActiveSkillPower)) return nullptr;
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<PlayerActiveSkillResultPayload> {
+    const CharacterPtr player = NotNull(InGamePlayerCharacterRepository().PlayerCharacter());
+    if (!IsGaugeCharged(player->ActiveSkillPower)) return nullptr;
 
-  const auto skill = PlayerSideSkillFactory().CreatePlayerActiveSkill(player->ActiveSkill, comboCount);
-  return std::make_shared<PlayerActiveSkillResultPayload>(FinishActiveSkill(player->ActiveSkillPower, *skill), player,
-                                                          *skill);
+    const auto skill = PlayerSideSkillFactory().CreatePlayerActiveSkill(player->ActiveSkill, comboCount);
+    return std::make_shared<PlayerActiveSkillResultPayload>(FinishActiveSkill(player->ActiveSkillPower, *skill), player,
+                                                            *skill);
+  });
 }
 
 std::shared_ptr<EquipmentActiveSkillResultPayload> UseEquipmentActiveSkillService::Use(int comboCount) const {
-  const CharacterPtr player = NotNull(InGamePlayerCharacterRepository().PlayerCharacter());
-  if (!IsGaugeCharged(player->EquipmentSkillPower)) return nullptr;
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<EquipmentActiveSkillResultPayload> {
+    const CharacterPtr player = NotNull(InGamePlayerCharacterRepository().PlayerCharacter());
+    if (!IsGaugeCharged(player->EquipmentSkillPower)) return nullptr;
 
-  const auto skill = PlayerSideSkillFactory().CreatePlayerEquipmentSkill(player->Equipment, comboCount);
-  return std::make_shared<EquipmentActiveSkillResultPayload>(FinishActiveSkill(player->EquipmentSkillPower, *skill),
-                                                             player, *skill);
+    const auto skill = PlayerSideSkillFactory().CreatePlayerEquipmentSkill(player->Equipment, comboCount);
+    return std::make_shared<EquipmentActiveSkillResultPayload>(FinishActiveSkill(player->EquipmentSkillPower, *skill),
+                                                               player, *skill);
+  });
 }
 
 std::shared_ptr<MemberActiveSkillResultPayload> UseMemberActiveSkillService::Use(int userCharacterId,
                                                                                  int comboCount) const {
-  const MemberPtr member = NotNull(InGameEntryTeamRepository().Team())->GetMember(userCharacterId);
-  if (!member) Fail(Format("inGameTeamMember not found. userCharacterId={0}", userCharacterId));
-  if (!IsGaugeCharged(member->ActiveSkillPower)) return nullptr;
-  if (!member->ActiveSkill) Fail(Format("memberCharacter not found. userCharacterId={0}", userCharacterId));
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<MemberActiveSkillResultPayload> {
+    const MemberPtr member = NotNull(InGameEntryTeamRepository().Team())->GetMember(userCharacterId);
+    if (!member) Fail(Format("inGameTeamMember not found. userCharacterId={0}", userCharacterId));
+    if (!IsGaugeCharged(member->ActiveSkillPower)) return nullptr;
+    if (!member->ActiveSkill) Fail(Format("memberCharacter not found. userCharacterId={0}", userCharacterId));
 
-  const auto skill = PlayerSideSkillFactory().CreateMemberActiveSkill(member->ActiveSkill, member, comboCount);
-  return std::make_shared<MemberActiveSkillResultPayload>(FinishActiveSkill(member->ActiveSkillPower, *skill), member,
-                                                          *skill);
+    const auto skill = PlayerSideSkillFactory().CreateMemberActiveSkill(member->ActiveSkill, member, comboCount);
+    return std::make_shared<MemberActiveSkillResultPayload>(FinishActiveSkill(member->ActiveSkillPower, *skill), member,
+                                                            *skill);
+  });
 }
 
 }  // namespace Vantle

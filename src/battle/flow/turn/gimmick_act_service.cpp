@@ -2,6 +2,7 @@
 
 #include "base/require.h"
 #include "battle/flow/turn/wave_advance_service.h"
+#include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/field/puzzle_field.h"
 #include "battle/rules/gimmicks/gimmick_actions_factory.h"
@@ -9,18 +10,21 @@
 namespace Vantle {
 
 std::shared_ptr<GimmickActPayload> GimmickActService::Act(bool /*turnEnd*/) const {
-  const CharacterPtr player = InGamePlayerCharacterRepository().PlayerCharacter();
-  const FieldPtr field = PuzzleFieldRepository().Current();
-  GimmickList gimmicks = Deref(field).GetAllGimmick();
-  auto startActions = GimmickActionsFactory(player, field).CreateTurnStartActions(gimmicks);
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<GimmickActPayload> {
+    const CharacterPtr player = InGamePlayerCharacterRepository().PlayerCharacter();
+    const FieldPtr field = PuzzleFieldRepository().Current();
+    GimmickList gimmicks = Deref(field).GetAllGimmick();
+    auto startActions = GimmickActionsFactory(player, field).CreateTurnStartActions(gimmicks);
 
-  GimmickActPayload::ActionsByGimmick actions;
-  for (const GimmickPtr& gimmick : gimmicks) {
-    actions.Set(gimmick, GimmickActionsFactory(player, field).Create(gimmick));
-    CheckCharacterDead();  // So that the next gimmick cannot pick the fallen.
-  }
-  const WaveAdvanceStatus status = WaveAdvanceService().Advance(false);
-  return std::make_shared<GimmickActPayload>(status, std::move(gimmicks), std::move(startActions), std::move(actions));
+    GimmickActPayload::ActionsByGimmick actions;
+    for (const GimmickPtr& gimmick : gimmicks) {
+      actions.Set(gimmick, GimmickActionsFactory(player, field).Create(gimmick));
+      CheckCharacterDead();  // So that the next gimmick cannot pick the fallen.
+    }
+    const WaveAdvanceStatus status = WaveAdvanceService().Advance(false);
+    return std::make_shared<GimmickActPayload>(status, std::move(gimmicks), std::move(startActions),
+                                               std::move(actions));
+  });
 }
 
 void GimmickActService::CheckCharacterDead() const {

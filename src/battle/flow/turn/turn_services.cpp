@@ -5,6 +5,7 @@
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/actor_planner.h"
 #include "battle/rules/actions/enemy_select_use_skill_service.h"
+#include "battle/rules/battle_phase.h"
 #include "battle/rules/current_battle.h"
 
 namespace Vantle {
@@ -30,44 +31,60 @@ std::shared_ptr<Payload> PlayActorPhase(const CurrentBattle& battle, const Chara
 }  // namespace
 
 void TurnStartActService::Act() const {
-  const CurrentBattle battle;
-  const EnemySelectUseSkillService skillChoice;
-  for (const auto& enemy : battle.Field->Enemies) skillChoice.Select(enemy);
-  for (const auto& npc : battle.Field->NonPlayerCharacters) skillChoice.Select(npc);
+  return BattlePhase::Run(RunningBattle(), [&]() -> void {
+    const CurrentBattle battle;
+    const EnemySelectUseSkillService skillChoice;
+    for (const auto& enemy : battle.Field->Enemies) skillChoice.Select(enemy);
+    for (const auto& npc : battle.Field->NonPlayerCharacters) skillChoice.Select(npc);
+  });
 }
 
-std::shared_ptr<PlayerTurnPayload> PlayerActStartService::Start() const { return PlayerTurnStartService().Execute(); }
+std::shared_ptr<PlayerTurnPayload> PlayerActStartService::Start() const {
+  return BattlePhase::Run(RunningBattle(),
+                          [&]() -> std::shared_ptr<PlayerTurnPayload> { return PlayerTurnStartService().Execute(); });
+}
 
 std::shared_ptr<PlayerTurnPayload> PlayerActService::Move(const std::vector<PuzzleBoardPoint>& route,
                                                           bool isUseCBall) const {
-  if (route.empty()) return nullptr;
-  return PlayerTurnService(route, isUseCBall).Execute();
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<PlayerTurnPayload> {
+    if (route.empty()) return nullptr;
+    return PlayerTurnService(route, isUseCBall).Execute();
+  });
 }
 
-std::shared_ptr<PlayerTurnPayload> PlayerActService::Sleeping() const { return PlayerTurnService({}, false).Execute(); }
+std::shared_ptr<PlayerTurnPayload> PlayerActService::Sleeping() const {
+  return BattlePhase::Run(
+      RunningBattle(), [&]() -> std::shared_ptr<PlayerTurnPayload> { return PlayerTurnService({}, false).Execute(); });
+}
 
 std::shared_ptr<NpcActPayload> NonPlayerCharacterActService::Act() const {
-  const CurrentBattle battle;
-  return PlayActorPhase<NonPlayerCharacterActionsFactory, NpcActPayload>(battle, battle.Field->NonPlayerCharacters,
-                                                                         false);
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<NpcActPayload> {
+    const CurrentBattle battle;
+    return PlayActorPhase<NonPlayerCharacterActionsFactory, NpcActPayload>(battle, battle.Field->NonPlayerCharacters,
+                                                                           false);
+  });
 }
 
 std::shared_ptr<EnemyActPayload> EnemyActService::Act() const {
-  const CurrentBattle battle;
-  return PlayActorPhase<EnemyCharacterActionsFactory, EnemyActPayload>(battle, battle.Field->Enemies, true);
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<EnemyActPayload> {
+    const CurrentBattle battle;
+    return PlayActorPhase<EnemyCharacterActionsFactory, EnemyActPayload>(battle, battle.Field->Enemies, true);
+  });
 }
 
 std::shared_ptr<TurnActPayload> TurnEndActService::Act() const {
-  const CurrentBattle battle;
-  auto payload = std::make_shared<TurnActPayload>();
-  payload->Actions.push_back(ExecuteRecord<TurnCountAction>());
-  const int turnsLeft = battle.Status->RemainingWaveTurnCount();
-  if (turnsLeft == PenaltyWarningTurns && !battle.Team->Members.empty()) {
-    payload->Actions.push_back(ExecuteRecord<WarningTurnPenaltyAction>(battle.Team->Members));
-  }
-  if (turnsLeft <= 0) payload->Actions.push_back(ExecuteRecord<TurnPenaltyAction>(battle.Player));
-  payload->Status = WaveAdvanceService().Advance(true);
-  return payload;
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<TurnActPayload> {
+    const CurrentBattle battle;
+    auto payload = std::make_shared<TurnActPayload>();
+    payload->Actions.push_back(ExecuteRecord<TurnCountAction>());
+    const int turnsLeft = battle.Status->RemainingWaveTurnCount();
+    if (turnsLeft == PenaltyWarningTurns && !battle.Team->Members.empty()) {
+      payload->Actions.push_back(ExecuteRecord<WarningTurnPenaltyAction>(battle.Team->Members));
+    }
+    if (turnsLeft <= 0) payload->Actions.push_back(ExecuteRecord<TurnPenaltyAction>(battle.Player));
+    payload->Status = WaveAdvanceService().Advance(true);
+    return payload;
+  });
 }
 
 }  // namespace Vantle

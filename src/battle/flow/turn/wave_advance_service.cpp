@@ -1,6 +1,7 @@
 #include "battle/flow/turn/wave_advance_service.h"
 
 #include <algorithm>
+#include "battle/rules/battle_phase.h"
 
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/turn/turn_bonus_service.h"
@@ -85,12 +86,15 @@ WaveAdvanceStatus JudgePhase(const CurrentBattle& battle) {
 bool WaveCompleteSpecification::IsCompleted(const PuzzleField& field) const { return field.Enemies.empty(); }
 
 WaveAdvanceStatus WaveAdvanceService::Advance(bool /*isTurnEnd*/) const {
-  const CurrentBattle battle;
-  // A route that clears the wave is never removed, so it has to be counted here.
-  battle.Statistics->SetHighestRemoveBlockCount(static_cast<int>(battle.Board->SelectedBlocks.size()) - 1);
-  const WaveAdvanceStatus outcome = JudgePhase(battle);
-  if (outcome != WaveAdvanceStatus::None) SuspendDataSaveService().Save();
-  return outcome;
+  return BattlePhase::Run(RunningBattle(), [&]() -> WaveAdvanceStatus {
+    const CurrentBattle battle;
+    // A route that clears the wave is never removed, so it has to be counted here.
+    battle.Statistics->SetHighestRemoveBlockCount(static_cast<int>(battle.Board->SelectedBlocks.size()) - 1);
+    const WaveAdvanceStatus outcome = JudgePhase(battle);
+    if (outcome != WaveAdvanceStatus::None)
+      BattlePhase::AtEnd(RunningBattle(), [] { SuspendDataSaveService().Save(); });
+    return outcome;
+  });
 }
 
 }  // namespace Vantle

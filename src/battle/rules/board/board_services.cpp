@@ -1,6 +1,7 @@
 #include "battle/rules/board/board_services.h"
 
 #include <algorithm>
+#include "battle/rules/battle_phase.h"
 
 #include "base/log.h"
 #include "battle/rules/board/puzzle_board.h"
@@ -65,52 +66,60 @@ void DescribeRoute(RouteSelectionPayload& payload, const CurrentBattle& battle, 
 
 std::shared_ptr<SelectBlockPayload> SelectBlockService::Select(int x, int y, const ForcedRoute& forceRoot,
                                                                bool isUseCBall) const {
-  Log::Info("Select x={0} y={1}", x, y);
-  const CurrentBattle battle;
-  const BlockPtr block = battle.Board->Select(x, y);
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<SelectBlockPayload> {
+    Log::Info("Select x={0} y={1}", x, y);
+    const CurrentBattle battle;
+    const BlockPtr block = battle.Board->Select(x, y);
 
-  auto payload = std::make_shared<SelectBlockPayload>();
-  if (!HasReachedParalysisLimit(battle)) payload->SelectableBlocks = NextBlocks(battle);
-  payload->Targets = EnemiesInReachOfParty(battle, block->Position);
-  TargetEnemyRepository().Set(block, payload->Targets);
-  DescribeRoute(*payload, battle, forceRoot, isUseCBall);
-  return payload;
+    auto payload = std::make_shared<SelectBlockPayload>();
+    if (!HasReachedParalysisLimit(battle)) payload->SelectableBlocks = NextBlocks(battle);
+    payload->Targets = EnemiesInReachOfParty(battle, block->Position);
+    TargetEnemyRepository().Set(block, payload->Targets);
+    DescribeRoute(*payload, battle, forceRoot, isUseCBall);
+    return payload;
+  });
 }
 
 std::shared_ptr<DeselectBlockPayload> DeselectBlockService::Deselect(const ForcedRoute& forceRoot,
                                                                      bool isUseCBall) const {
-  const CurrentBattle battle;
-  if (RouteLength(battle) < 2) return nullptr;
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<DeselectBlockPayload> {
+    const CurrentBattle battle;
+    if (RouteLength(battle) < 2) return nullptr;
 
-  auto payload = std::make_shared<DeselectBlockPayload>();
-  payload->DeselectBlock = battle.Board->SelectedBlocks.back();
-  battle.Board->Deselect();
-  payload->SelectableBlocks = NextBlocks(battle);
-  payload->Untargets = TargetEnemyRepository().Find(payload->DeselectBlock);
-  TargetEnemyRepository().Remove(payload->DeselectBlock);
-  DescribeRoute(*payload, battle, forceRoot, isUseCBall);
-  return payload;
+    auto payload = std::make_shared<DeselectBlockPayload>();
+    payload->DeselectBlock = battle.Board->SelectedBlocks.back();
+    battle.Board->Deselect();
+    payload->SelectableBlocks = NextBlocks(battle);
+    payload->Untargets = TargetEnemyRepository().Find(payload->DeselectBlock);
+    TargetEnemyRepository().Remove(payload->DeselectBlock);
+    DescribeRoute(*payload, battle, forceRoot, isUseCBall);
+    return payload;
+  });
 }
 
 std::shared_ptr<ClearSelectBlockPayload> ClearSelectBlockService::Clear() const {
-  CurrentBattle().Board->SelectedBlocks.clear();
-  return std::make_shared<ClearSelectBlockPayload>();
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<ClearSelectBlockPayload> {
+    CurrentBattle().Board->SelectedBlocks.clear();
+    return std::make_shared<ClearSelectBlockPayload>();
+  });
 }
 
 std::shared_ptr<RemoveBlockPayload> RemoveBlockService::RemoveSelectedBlock() const {
-  const CurrentBattle battle;
-  if (RouteLength(battle) == 0) return nullptr;
-  battle.Statistics->SetHighestRemoveBlockCount(RouteLength(battle) - 1);
+  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<RemoveBlockPayload> {
+    const CurrentBattle battle;
+    if (RouteLength(battle) == 0) return nullptr;
+    battle.Statistics->SetHighestRemoveBlockCount(RouteLength(battle) - 1);
 
-  const PuzzleBoardPoint cell = battle.Player->Position;
-  auto payload = std::make_shared<RemoveBlockPayload>();
-  payload->StartPoint = cell;
-  battle.Board->RemoveSelectedBlocks(cell.X, cell.Y);
-  payload->MoveBlocks = battle.Board->PackBloacks(cell.X, cell.Y);
-  payload->CreatedBlocks = battle.Board->SetNewBlocks(
-      PuzzleBlockAttributeSpecification::ReservedFor(battle.Status->WaveNumber(), battle.Status->TotalWaveTurnCount));
-  TargetEnemyRepository().Clear();
-  return payload;
+    const PuzzleBoardPoint cell = battle.Player->Position;
+    auto payload = std::make_shared<RemoveBlockPayload>();
+    payload->StartPoint = cell;
+    battle.Board->RemoveSelectedBlocks(cell.X, cell.Y);
+    payload->MoveBlocks = battle.Board->PackBloacks(cell.X, cell.Y);
+    payload->CreatedBlocks = battle.Board->SetNewBlocks(
+        PuzzleBlockAttributeSpecification::ReservedFor(battle.Status->WaveNumber(), battle.Status->TotalWaveTurnCount));
+    TargetEnemyRepository().Clear();
+    return payload;
+  });
 }
 
 std::shared_ptr<InitialPlacementBlockPayload> InitialPlacementBlockService::Start() const {

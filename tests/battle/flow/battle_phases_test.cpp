@@ -1,0 +1,125 @@
+// A phase that throws leaves the battle as it found it, whichever entry point it was reached through; a phase begun
+// inside another leaves that to the outermost one.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "base/codec/json.h"
+#include "base/planted_fault.h"
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/support/auto_player.h"
+#include "battle/flow/support/random_battle.h"
+#include "battle/flow/turn/turn_services.h"
+#include "battle/flow/turn/wave_advance_service.h"
+#include "battle/rules/battle_phase.h"
+#include "battle/rules/gimmicks/gimmick_data.h"
+#include "core/random/math_util.h"
+#include "support/log_expectations.h"
+
+namespace Vantle {
+namespace {
+
+// All that a phase may change: the checkpoint's contents, the route with its targets, and the battle's draws to come.
+std::string WholeState() {
+  InGameSuspendData state;
+  state.SetData(RunningBattle());
+  std::string whole = ToJson(state);
+  for (const auto& block : RunningBattle().Board->SelectedBlocks) {
+    whole += ToJson(block->Position) + ToJson(RunningBattle().TargetsByBlock.at(block).size());
+  }
+  return whole;
+}
+
+void PlayUpToTheRoute() {
+  TurnStartActService().Act();
+  PlayerActStartService().Start();
+}
+
+// The route that the player has drawn, block by block, before letting go.
+std::vector<PuzzleBoardPoint> drawnRoute;
+
+void DrawRoute() { drawnRoute = DrawPlannedRoute(false); }
+
+void Walk() { PlayerActService().Move(drawnRoute, false); }
+
+void PlayTheRestOfTheTurn() {
+  NonPlayerCharacterActService().Act();
+  EnemyActService().Act();
+}
+
+struct Case {
+  const char* entry;
+  std::function<void()> before;  // Not part of the phase.
+  std::function<void()> phase;
+};
+
+class BattlePhases : public testing::Test {
+ protected:
+  void SetUp() override {
+    AllowLoggedError("Miss!!");
+    PlantedFaults::Clear();
+  }
+  void TearDown() override { PlantedFaults::Clear(); }
+};
+
+TEST_F(BattlePhases, AThrowLeavesTheBattleAsItWas) {
+  const Case cases[] = {
+      {"a route that breaks off after its first step", [] { PlayUpToTheRoute(), DrawRoute(); }, Walk},
+      {"the enemies' act, broken off after the first", [] { PlayUpToTheRoute(), DrawRoute(), Walk(); },
+       [] { EnemyActService().Act(); }},
+      {"a whole turn, its route breaking off", nullptr,
+       [] {
+         BattlePhase::Run(RunningBattle(), [] { PlayUpToTheRoute(), DrawRoute(), Walk(), PlayTheRestOfTheTurn(); });
+       }},
+      {"a whole turn, its enemies breaking off", nullptr,
+       [] {
+         BattlePhase::Run(RunningBattle(), [] {
+           PlayUpToTheRoute();
+           PlayerActService().Sleeping();  // A turn without a route, whose break-off would come first.
+           PlayTheRestOfTheTurn();
+         });
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const int seed : {1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << c.entry << ", seed " << seed);
+      StartRandomBattle(seed);
+      if (c.before) c.before();
+      const std::string before = WholeState();
+      PlantedFaults::Plant(FaultKind::Battle);
+      EXPECT_THROW(c.phase(), PlantedFault);
+      EXPECT_FALSE(PlantedFaults::IsPlanted(FaultKind::Battle));
+      EXPECT_TRUE(WholeState() == before);
+      EXPECT_EQ(RunningBattle().RunningPhase, nullptr);
+    }
+  }
+}
+
+// The checkpoint of a wave's advance sees the whole phase, and a phase that throws writes none.
+TEST_F(BattlePhases, WriteTheCheckpointOfAWavesAdvanceWhenTheyEnd) {
+  StartRandomBattle(5);
+  InGameSuspendData::Delete();
+  const auto clearTheWave = [] {
+    for (const auto& enemy : RunningBattle().Field->Enemies) enemy->Hitpoint.Value = 0;
+    RunningBattle().Field->RemoveDeadEnemies();
+    EXPECT_EQ(WaveAdvanceService().Advance(false), WaveAdvanceStatus::Advance);
+    EXPECT_FALSE(InGameSuspendData::Exists());
+  };
+  const std::string before = WholeState();
+  EXPECT_THROW(BattlePhase::Run(RunningBattle(),
+                                [&] {
+                                  clearTheWave();
+                                  throw std::runtime_error("later in the phase");
+                                }),
+               std::runtime_error);
+  EXPECT_FALSE(InGameSuspendData::Exists());
+  EXPECT_TRUE(WholeState() == before);
+
+  BattlePhase::Run(RunningBattle(), clearTheWave);
+  ASSERT_TRUE(InGameSuspendData::Exists());
+  EXPECT_EQ(InGameSuspendData::Load()->InGameStatus->WaveNumber(), 2);
+}
+
+}  // namespace
+}  // namespace Vantle
