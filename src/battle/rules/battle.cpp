@@ -89,6 +89,7 @@ Battle Battle::Clone() const {
   copy.Team = copyOf(Team);
   for (const auto& [block, targets] : TargetsByBlock) copy.TargetsByBlock.emplace(copyOf(block), copyOf(targets));
   copy.StageEffects = StageEffects;
+  copy.Random = Random;
   return copy;
 }
 

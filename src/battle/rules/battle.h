@@ -13,6 +13,7 @@
 #include "battle/rules/status/in_game_statistics.h"
 #include "battle/rules/status/in_game_status.h"
 #include "battle/rules/status/wave_information.h"
+#include "core/random/random_generator.h"
 
 namespace Vantle {
 
@@ -36,6 +37,8 @@ struct Battle {
   std::shared_ptr<InGameEntryTeam> Team;
   std::unordered_map<BlockPtr, CharacterList> TargetsByBlock;  // For each block of the route being drawn.
   StageEffectList StageEffects;
+  // What the battle's phases draw from. A battle that is set up starts from the process's generator as it stands.
+  RandomGenerator Random{0};
 
   // Not part of the battle's state, and not copied: the outermost phase running on it.
   BattlePhase* RunningPhase = nullptr;

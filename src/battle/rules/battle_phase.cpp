@@ -1,10 +1,16 @@
 #include "battle/rules/battle_phase.h"
 
+#include "core/random/math_util.h"
+
 namespace Vantle {
 
-BattlePhase::BattlePhase(Battle& battle) : battle(battle), kept(battle.Clone()) { battle.RunningPhase = this; }
+BattlePhase::BattlePhase(Battle& battle)
+    : battle(battle), kept(battle.Clone()), drawnBefore(MathUtil::DrawFrom(&battle.Random)) {
+  battle.RunningPhase = this;
+}
 
 BattlePhase::~BattlePhase() {
+  MathUtil::DrawFrom(drawnBefore);
   if (battle.RunningPhase == this) battle.RunningPhase = nullptr;
 }
 
@@ -15,6 +21,7 @@ void BattlePhase::AtEnd(Battle& battle, std::function<void()> effect) {
 
 void BattlePhase::End() {
   battle.RunningPhase = nullptr;
+  MathUtil::DrawFrom(drawnBefore);
   for (const auto& effect : std::exchange(atEnd, {})) effect();
 }
 

@@ -10,7 +10,8 @@
 
 namespace Vantle {
 
-// A phase that throws leaves the battle as it found it; one that ends runs what was kept for its end. A phase begun
+// A phase draws from its battle's generator. One that throws leaves the battle as it found it, generator included; one
+// that ends runs what was kept for its end. A phase begun
 // inside another is part of it: only the outermost one keeps a copy and acts.
 class BattlePhase {
  public:
@@ -48,6 +49,7 @@ class BattlePhase {
 
   Battle& battle;
   Battle kept;
+  RandomGenerator* drawnBefore;
   std::vector<std::function<void()>> atEnd;
 };
 

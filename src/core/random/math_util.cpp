@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "base/static_store.h"
 #include "core/random/random_generator.h"
@@ -14,10 +15,11 @@ struct SharedRandom {
   RandomGenerator random;
   std::deque<int> script;
   int drawCount = 0;
+  RandomGenerator* drawnFrom = nullptr;  // Null for `random`.
 
   int Draw(int range) {
     ++drawCount;
-    if (script.empty()) return random.Next(range);
+    if (script.empty()) return (drawnFrom ? *drawnFrom : random).Next(range);
     const int scripted = script.front();
     script.pop_front();
     return std::max(0, std::min(scripted, range - 1));
@@ -54,9 +56,17 @@ int MathUtil::Comparison(float a, float b) {
   return a < b ? -1 : 0;
 }
 
+RandomGenerator* MathUtil::DrawFrom(RandomGenerator* generator) {
+  return std::exchange(sharedRandom->drawnFrom, generator);
+}
+
+RandomGenerator MathUtil::ProcessGenerator() { return sharedRandom->random; }
+
 void MathUtil::Seed(std::uint64_t seed) {
   RandomGenerator::SeedFreshGenerators(seed);
-  *sharedRandom = {RandomGenerator(~seed), {}, 0};
+  sharedRandom->random = RandomGenerator(~seed);
+  sharedRandom->script.clear();
+  sharedRandom->drawCount = 0;
 }
 
 void MathUtil::Script(const std::vector<int>& draws) {

@@ -4,8 +4,8 @@
 
 namespace Vantle {
 
-// A small pseudo-random generator. The rules draw from the one in MathUtil; decoration that must not disturb their
-// sequence creates one of its own.
+// A small pseudo-random generator. MathUtil draws from the running battle's or from the process's; decoration that
+// must not disturb either sequence creates one of its own.
 class RandomGenerator {
  public:
   // Starts from an unpredictable state, unless SeedFreshGenerators was called.
@@ -20,6 +20,12 @@ class RandomGenerator {
 
   // Makes every generator created from now on repeatable. For tests and the pilot.
   static void SeedFreshGenerators(std::uint64_t seed);
+
+  // All that decides the draws to come: a generator given this state draws what this one would.
+  std::uint64_t State() const { return state; }
+  void SetState(std::uint64_t bits) { state = bits; }
+
+  bool operator==(const RandomGenerator&) const = default;
 
  private:
   std::uint64_t NextBits();

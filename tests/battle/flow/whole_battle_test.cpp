@@ -9,6 +9,7 @@
 #include "battle/flow/support/auto_player.h"
 #include "battle/flow/support/random_battle.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/rules/battle_phase.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/random/math_util.h"
 #include "support/log_expectations.h"
@@ -50,27 +51,51 @@ TEST_F(WholeBattle, IsDecidedByItsSeed) {
   EXPECT_FALSE(finalState(24) == first);
 }
 
-TEST_F(WholeBattle, GoesOnFromACheckpointJustAsItWouldHaveWithoutTheBreak) {
+// The battle's draws to come, taken from a copy so that the battle itself goes on as it would have.
+std::vector<int> NextDraws() {
+  Battle copy = RunningBattle().Clone();
+  return BattlePhase::Run(copy, [] {
+    std::vector<int> draws;
+    for (int index = 0; index < 8; ++index) draws.push_back(MathUtil::Random(0, 1000));
+    return draws;
+  });
+}
+
+TEST_F(WholeBattle, ResumeDrawsWhatTheBattleWouldHaveDrawn) {
   int resumed = 0;
   for (const int seed : {2, 4, 6, 8}) {
     StartRandomBattle(seed);
     if (AutoPlayWave() != WaveAdvanceStatus::Advance) continue;
     const auto checkpoint = InGameSuspendData::Load();
     ASSERT_NE(checkpoint, nullptr);
-    MathUtil::Seed(1000);
+    const std::vector<int> drawsAfterWriting = NextDraws();
     AutoPlayBattle();
     const std::string unbroken = WholeState();
 
+    // A new process, whose own generator knows nothing of the battle.
     ResetStaticStores();
     const Sortie freshLogin;
     *freshLogin.Area = *checkpoint->InGameStatus->MissionArea;
     BattleSetup().Resume(*checkpoint);
-    MathUtil::Seed(1000);
+    EXPECT_EQ(NextDraws(), drawsAfterWriting) << "seed " << seed;
     AutoPlayBattle();
     EXPECT_TRUE(WholeState() == unbroken) << "seed " << seed;
     ++resumed;
   }
   EXPECT_GT(resumed, 1);
+}
+
+// Draws from MathUtil between the phases, as the view and the pages make them, leave the battle's outcome alone.
+TEST_F(WholeBattle, IsNotChangedByDrawsBetweenItsPhases) {
+  const auto finalState = [](bool drawsBetween) {
+    StartRandomBattle(9);
+    if (drawsBetween) DrawBetweenPhases(3);
+    AutoPlayBattle();
+    DrawBetweenPhases(0);
+    return WholeState();
+  };
+  const std::string quiet = finalState(false);
+  EXPECT_TRUE(finalState(true) == quiet);
 }
 
 }  // namespace

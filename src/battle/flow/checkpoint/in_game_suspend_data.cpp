@@ -111,6 +111,7 @@ void InGameSuspendData::SetData(const Battle& battle) {
   WaveInformationList = battle.Waves;
   InGameConfiguration = InGameConfigurationRepository().Configuration();
   SelectedMission = SelectMissionInformationRepository::SelectedMission();
+  RandomState = static_cast<std::int64_t>(battle.Random.State());
 }
 
 bool InGameSuspendData::IsWhole() const {

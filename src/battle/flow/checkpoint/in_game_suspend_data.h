@@ -2,7 +2,9 @@
 // a question is pending, never in the middle of a turn.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "battle/rules/current_battle.h"
 #include "battle/rules/status/in_game_configuration.h"
@@ -51,9 +53,11 @@ struct InGameSuspendData : ILocalStorageData {
   WaveList WaveInformationList;
   std::shared_ptr<Vantle::InGameConfiguration> InGameConfiguration;
   std::shared_ptr<MissionInformation> SelectedMission;
+  // The bits of the battle's generator. A checkpoint written without them resumes with the process's generator.
+  std::optional<std::int64_t> RandomState;
   VANTLE_FIELDS(DataVersion, InGameStatus, InGameStatistics, InGameEntryTeam, InGameNonPlayerCharacterList,
                 InGameEnemyCharacterList, PuzzleBoard, PuzzleField, WaveInformationList, InGameConfiguration,
-                SelectedMission)
+                SelectedMission, RandomState)
 
  private:
   bool IsWhole() const;

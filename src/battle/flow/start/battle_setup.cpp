@@ -17,6 +17,7 @@
 #include "battle/rules/field/puzzle_field_factory.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/rules/skills/stage_effect_catalogue.h"
+#include "core/random/math_util.h"
 #include "data/master/field_repositories.h"
 #include "data/master/skill_repositories.h"
 #include "data/wire/endpoints/mission_dto.h"
@@ -137,6 +138,7 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Build(
     const AreaStartResult& reply, const std::shared_ptr<MissionAreaInformation>& area,
     const OrganizationInformation& organization, const std::shared_ptr<SupportPlayerInformation>& supportPlayer) const {
   InGameCompleteService().Complete();
+  RunningBattle().Random = MathUtil::ProcessGenerator();
   return BattlePhase::Run(RunningBattle(), [&] {
     for (const auto& wave : WaveInformationFactory().CreateList(reply.inGameAreaWaveDtoList)) {
       WaveInformationRepository().Set(wave);
@@ -168,6 +170,8 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Build(
 
 std::shared_ptr<InGameStartPayload> BattleSetup::Resume(const InGameSuspendData& checkpoint) const {
   InGameCompleteService().Complete();
+  RunningBattle().Random = MathUtil::ProcessGenerator();
+  if (checkpoint.RandomState) RunningBattle().Random.SetState(static_cast<std::uint64_t>(*checkpoint.RandomState));
   return BattlePhase::Run(RunningBattle(), [&] {
     const auto& status = checkpoint.InGameStatus;
     status->ReloadMissionAreaInformation();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/codec/json.h"
+#include "base/static_store.h"
 #include "battle/flow/turn/active_skill_services.h"
 #include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
@@ -12,11 +13,18 @@
 #include "battle/rules/current_battle.h"
 #include "battle/rules/field/footprints.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
+#include "core/random/math_util.h"
 
 namespace Vantle {
 namespace {
 
 constexpr int TurnLimitOfWave = 200;
+
+StaticStore<int> drawsBetweenPhases;
+
+void DrawAsTheViewDoes() {
+  for (int index = 0; index < *drawsBetweenPhases; ++index) MathUtil::Random(0, 100);
+}
 
 void ExpectSoundField(const char* phase) {
   SCOPED_TRACE(phase);
@@ -71,6 +79,7 @@ WaveAdvanceStatus PlayTurn() {
   };
   TurnStartActService().Act();
   for (const auto& phase : phases) {
+    DrawAsTheViewDoes();
     WaveAdvanceStatus status = phase.second();
     if (status == WaveAdvanceStatus::ConfirmEmergencyWave) {
       CurrentBattle().Status->AcceptEmergencyWave();
@@ -102,6 +111,8 @@ std::vector<PuzzleBoardPoint> DrawPlannedRoute(bool isUseCBall) {
   }
   return route;
 }
+
+void DrawBetweenPhases(int draws) { *drawsBetweenPhases = draws; }
 
 WaveAdvanceStatus AutoPlayWave() {
   for (int turn = 0; turn < TurnLimitOfWave && !testing::Test::HasFailure(); ++turn) {

@@ -13,6 +13,9 @@ namespace Vantle {
 // Selects the planned route as a finger would, so each of its steps must be one that the rules offer.
 std::vector<PuzzleBoardPoint> DrawPlannedRoute(bool isUseCBall);
 
+// Has the auto player take so many draws from MathUtil between any two phases, as the view does; 0 for none.
+void DrawBetweenPhases(int draws);
+
 // Until the wave changes or the battle is won or lost. None when it gets nowhere in hundreds of turns.
 WaveAdvanceStatus AutoPlayWave();
 WaveAdvanceStatus AutoPlayBattle();
