@@ -51,17 +51,26 @@ int main(int argc, char** argv) {
                 << Format("open_ms_presents_10000 {0:f1}\n", scale.ManyPresentsOpenMilliseconds);
       return 0;
     }
+    if (argc > 1 && std::string_view(argv[1]) == "copy") {
+      const Bench::BattleCopyFigures copies = Bench::MeasureBattleCopies();
+      std::cout << Format("phase_copy_us_typical {0:f2}\n", copies.TypicalMicroseconds)
+                << Format("phase_copy_us_crowded {0:f2}\n", copies.CrowdedMicroseconds);
+      return 0;
+    }
     if (argc > 1 && std::string_view(argv[1]) == "rest") {
       PrintPagesAtRest(Bench::MeasurePagesAtRest());
       return 0;
     }
     const double masterRatio = Bench::MasterDecodeRatio();
     const double plannerWorst = Bench::PlannerWorstMilliseconds();
+    const Bench::BattleCopyFigures copies = Bench::MeasureBattleCopies();
     const Bench::PlayFigures play = Bench::MeasurePlay();
     const Bench::SortieFigures sorties = Bench::MeasureSorties();
     std::cout << Format("battle_frame_p99_ms {0:f3}\n", play.BattleFrameP99Milliseconds)
               << Format("grid_open_ms {0:f3}\n", play.GridOpenMilliseconds)
               << Format("planner_worst_ms {0:f3}\n", plannerWorst)
+              << Format("phase_copy_us_typical {0:f2}\n", copies.TypicalMicroseconds)
+              << Format("phase_copy_us_crowded {0:f2}\n", copies.CrowdedMicroseconds)
               << Format("master_decode_ratio {0:f3}\n", masterRatio)
               << Format("headless_time_ratio {0:f4}\n", play.HeadlessTimeRatio)
               << Format("memory_growth_percent {0:f2}\n", play.MemoryGrowthPercent)

@@ -24,6 +24,13 @@ double MasterDecodeRatio();
 // Milliseconds of the slowest auto-play plan among many random boards.
 double PlannerWorstMilliseconds();
 
+// The copy of its battle that each phase keeps, the median in microseconds.
+struct BattleCopyFigures {
+  double TypicalMicroseconds = 0;  // Three waves of four enemies, a few pieces on the field, a short route.
+  double CrowdedMicroseconds = 0;  // Five waves of twelve, a full field, a long route, every character affected.
+};
+BattleCopyFigures MeasureBattleCopies();
+
 struct PlayFigures {
   double BattleFrameP99Milliseconds = 0;
   double GridOpenMilliseconds = 0;
