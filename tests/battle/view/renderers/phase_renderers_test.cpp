@@ -192,7 +192,7 @@ class PhaseRenderers : public testing::Test {
 
 TEST_F(PhaseRenderers, EveryPhaseOfARandomBattleCallsBackOnceAndLeavesTheFieldAsTheRulesHaveIt) {
   std::set<WaveAdvanceStatus> endings;
-  for (const int seed : {8, 9, 12}) {
+  for (const int seed : {4, 6, 9}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     Stage::Clear();
     StartRandomBattle(seed);
