@@ -15,19 +15,21 @@ void WaveChangeEffect::Bind(Binder& bind) {
   BIND_FIELDS(eController, eWaveCount);
 }
 
-void WaveChangeEffect::Play(int nextWaveCount, int maxWaveCount) {
+void WaveChangeEffect::Play(int nextWaveCount, int maxWaveCount, int clearedMaxWaveCount) {
   mNextWaveCount = nextWaveCount;
   mMaxWaveCount = maxWaveCount;
-  ShowCount(nextWaveCount - 1);
+  ShowCount(nextWaveCount - 1, clearedMaxWaveCount);
   InGameSound::PlaySe(InGameSound::JINGLE_WAVE_CLEAR);
   StartEffect(eController, "FadeIn", {this, &WaveChangeEffect::OnWipeOut});
 }
 
-void WaveChangeEffect::ShowCount(int waveCount) { eWaveCount->Text = Format("{0}/{1}", waveCount, mMaxWaveCount); }
+void WaveChangeEffect::ShowCount(int waveCount, int maxWaveCount) {
+  eWaveCount->Text = Format("{0}/{1}", waveCount, maxWaveCount);
+}
 
 void WaveChangeEffect::OnWipeOut() {
   OnWipeOutHandler();
-  ShowCount(mNextWaveCount);
+  ShowCount(mNextWaveCount, mMaxWaveCount);
   StartEffect(eController, "FadeOut", {this, &WaveChangeEffect::OnComplete});
 }
 

@@ -19,10 +19,13 @@ class WaveChangeEffect : public Component {
   static std::string_view TemplatePath() { return "InGame/Effects/EffWipeGear"; }
 
   void Bind(Binder& bind) override;
-  void Play(int nextWaveCount, int maxWaveCount);
+  // The wave just cleared shows first, out of the count it had then: an accepted emergency wave raises the count
+  // only for the wave that follows.
+  void Play(int nextWaveCount, int maxWaveCount, int clearedMaxWaveCount);
+  void Play(int nextWaveCount, int maxWaveCount) { Play(nextWaveCount, maxWaveCount, maxWaveCount); }
 
  private:
-  void ShowCount(int waveCount);
+  void ShowCount(int waveCount, int maxWaveCount);
   void OnWipeOut();
   void OnComplete();
 

@@ -1,7 +1,9 @@
 #include "battle/view/renderers/board/wave_change_playload_renderer.h"
 
+#include "base/require.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/turn/wave_payload.h"
+#include "battle/rules/status/in_game_status.h"
 #include "battle/view/battle_conductor.h"
 #include "battle/view/effects/wave_change_effect.h"
 #include "battle/view/hud/cball_timer_board.h"
@@ -19,6 +21,12 @@ namespace {
 
 constexpr float BonusFlightSeconds = 1.5f;
 constexpr float GaugeGainSeconds = 1;
+
+// The count of waves that the cleared wave was shown out of: the regular ones, until the emergency wave follows them.
+int ClearedWaveCount(int clearedWave) {
+  const InGameStatus& status = Deref(InGameStatusRepository().Status());
+  return clearedWave <= status.NormalWaveNumber ? status.NormalWaveNumber : status.LastWaveNumber();
+}
 
 }  // namespace
 
@@ -64,7 +72,7 @@ void WaveChangePlayloadRenderer::OnTurnBonusClosed() {
   eTurnBonusWindow->Hide();
   eWaveChangeEffect->OnWipeOutHandler.Add(this, &WaveChangePlayloadRenderer::OnWipeOut);
   eWaveChangeEffect->OnCompleteHandler.Add(this, &WaveChangePlayloadRenderer::OnWipeEnd);
-  eWaveChangeEffect->Play(payload->WaveNumber, payload->LastWaveNumber);
+  eWaveChangeEffect->Play(payload->WaveNumber, payload->LastWaveNumber, ClearedWaveCount(payload->WaveNumber - 1));
 }
 
 void WaveChangePlayloadRenderer::OnWipeOut() {
