@@ -1,6 +1,7 @@
 #include "battle/view/effects/damage_effect.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/rules/characters/damage_information.h"
@@ -177,14 +178,21 @@ void DamageValueContainer::Bind(Binder& bind) {
   BIND_FIELDS(damageValues, stackStep, stackHeight);
 }
 
+// The lowest free place: numbers fade in the order they came, so counting those still shown would put a new one on
+// the place of the last of them once the first has gone.
 void DamageValueContainer::Place(DamageValue& number, Vec3 landing) const {
-  const auto isShownThere = [&](const Ref<DamageValue>& other) {
-    return other.Get() != &number && other->GetNode()->IsActive() && (other->Landing - landing).Length() < 1;
-  };
-  const auto below = std::ranges::count_if(damageValues, isShownThere);
+  const int places = std::max(stackHeight, 1);
+  std::vector<bool> taken(static_cast<std::size_t>(places));
+  int shown = 0;
+  for (const auto& other : damageValues) {
+    if (other.Get() == &number || !other->GetNode()->IsActive() || (other->Landing - landing).Length() >= 1) continue;
+    ++shown;
+    if (other->StackSlot >= 0 && other->StackSlot < places) taken[static_cast<std::size_t>(other->StackSlot)] = true;
+  }
+  const auto free = std::ranges::find(taken, false);
+  number.StackSlot = free != taken.end() ? static_cast<int>(free - taken.begin()) : shown % places;
   number.Landing = landing;
-  number.GetNode()->SetWorldPosition(landing +
-                                     Vec3(0, static_cast<float>(below % std::max(stackHeight, 1)) * stackStep, 0));
+  number.GetNode()->SetWorldPosition(landing + Vec3(0, static_cast<float>(number.StackSlot) * stackStep, 0));
 }
 
 Ref<DamageValue> DamageValueContainer::GetUnusedDamageValue() {

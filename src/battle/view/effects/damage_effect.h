@@ -60,6 +60,7 @@ class DamageValue : public Component {
   void SetContainer(const Ref<DamageValueContainer>& value) { container = value; }
   // Where the hit that it counts landed, which may lie below the number itself.
   Vec3 Landing;
+  int StackSlot = 0;  // Its place in the stack of numbers over that hit, from the bottom.
 
   void SetDamageColor(Color color);
   void SetRecoveryColor(Color color);
@@ -89,7 +90,7 @@ class DamageValueContainer : public EffectPool<DamageValueContainer, DamageValue
  private:
   std::vector<Ref<DamageValue>> damageValues;
   float stackStep = 0;  // From one number to the next above it at the same place.
-  int stackHeight = 1;  // The numbers in one stack; the next starts again at the bottom, where the first has faded.
+  int stackHeight = 1;  // The places in one stack; with all taken, the next starts again at the bottom.
 };
 
 }  // namespace Vantle

@@ -35,6 +35,9 @@ class HitEffects : public EffectStage {
     return static_cast<int>(std::lround(Find<HitpointGauges>()->EnemyHitpoint()->GetGauge(Enemy())->Value() * 50000));
   }
 
+  // Fails unless `count` numbers show, no two of them on one another.
+  void ExpectNumbersApart(std::size_t count);
+
   void ToughenEnemy() const {
     Enemy()->Hitpoint = Hitpoint(50000);
     Enemy()->Evasion = {};
@@ -94,7 +97,23 @@ TEST_F(HitEffects, NumbersOfOneVolleyStandApart) {
   DamageEffectContainer::ShowDamageAt({-200, -300, 0},
                                       std::make_shared<DamageInformation>(DamageInformation{.Value = 7}));
   RunSeconds(0.3f);
+  ExpectNumbersApart(5);
+}
 
+// Hits that come one after another: the first number fades while the later ones still show, and the next one takes
+// its place at the bottom rather than the place of the last.
+TEST_F(HitEffects, NumbersOfHitsInTurnStandApart) {
+  const Vec3 target{40, 100, 0};
+  for (const int value : {486, 206, 1200}) {
+    DamageEffectContainer::ShowDamageAt(target, std::make_shared<DamageInformation>(DamageInformation{.Value = value}));
+    RunSeconds(0.3f);
+  }
+  DamageEffectContainer::ShowDamageAt(target, std::make_shared<DamageInformation>(DamageInformation{.Value = 35}));
+  RunSeconds(0.1f);
+  ExpectNumbersApart(3);
+}
+
+void HitEffects::ExpectNumbersApart(std::size_t count) {
   std::vector<Rect> numbers;
   for (const auto& number : Find<DamageValueContainer>()->GetNode()->Children()) {
     if (!number->IsActive()) continue;
@@ -109,7 +128,7 @@ TEST_F(HitEffects, NumbersOfOneVolleyStandApart) {
     }
     if (digits) numbers.push_back(*digits);
   }
-  ASSERT_EQ(numbers.size(), 5);
+  ASSERT_EQ(numbers.size(), count);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     for (std::size_t j = i + 1; j < numbers.size(); ++j) EXPECT_TRUE(numbers[i].Intersection(numbers[j]).IsEmpty());
   }
