@@ -6,6 +6,7 @@ namespace Vantle {
 const char* const GameString::InGameRetryConfirmMessage = "ダイヤ{0}個でコンティニューしますか？ \n(所持ダイヤ {1})";
 const char* const GameString::InGameMenuGoaldLabel = "獲得したゴールド：{0}";
 const char* const GameString::InGameMenuEvaluation = "・{0}";
+const char* const GameString::InGameMenuEvaluationTurnSoFar = "{0}（いま{1}ターン目）";
 const char* const GameString::InGameConfirmEmergencyWave = "緊急ウェイブに参加しますか";
 const char* const GameString::InGameRetryWarning = "コンティニューしない場合、獲得物は失われます";
 const char* const GameString::InGameRetryConfirmLabel = "コンティニュー";

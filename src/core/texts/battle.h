@@ -9,6 +9,7 @@ namespace GameString {
 extern const char* const InGameRetryConfirmMessage;
 extern const char* const InGameMenuGoaldLabel;
 extern const char* const InGameMenuEvaluation;
+extern const char* const InGameMenuEvaluationTurnSoFar;  // A goal of turns and the battle's turn so far.
 extern const char* const InGameConfirmEmergencyWave;
 extern const char* const InGameRetryWarning;
 extern const char* const InGameRetryConfirmLabel;

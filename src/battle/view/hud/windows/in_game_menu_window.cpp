@@ -2,20 +2,35 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
+#include "base/require.h"
 #include "battle/flow/information/in_game_menu_information.h"
 #include "battle/flow/outcome/defeat_services.h"
+#include "battle/rules/status/in_game_status.h"
 #include "battle/view/battle_conductor.h"
 #include "battle/view/hud/cball_timer_board.h"
 #include "battle/view/hud/in_game_header.h"
 #include "battle/view/hud/windows/acquired_items_view.h"
 #include "battle/view/input/in_game_input_manager.h"
 #include "core/texts/battle.h"
+#include "domain/mission/mission_area_information.h"
 #include "domain/option/option_setting_service.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "ui/framework/feature_popups.h"
 
 namespace Vantle {
+namespace {
+
+// The turn counter below counts down each wave's own turns, while a goal of turns counts those of the whole battle,
+// so that goal carries the battle's turn so far.
+std::string GoalWithProgress(std::size_t index, const std::string& goal) {
+  const InGameStatus& status = Deref(InGameStatusRepository().Status());
+  const auto& conditions = Deref(status.MissionArea).EvaluationInformations;
+  if (index >= conditions.size() || conditions[index]->Type != MissionEvaluationType::WaveTurnCount) return goal;
+  return Format(GameString::InGameMenuEvaluationTurnSoFar, goal, status.TurnCount);
+}
+
+}  // namespace
 
 VANTLE_COMPONENT(InGameMenuWindow)
 
@@ -51,7 +66,8 @@ void InGameMenuWindow::Display() {
   const auto& goals = battle.EvaluationNames;
   eEvaluationLabel->Text = GameString::InGameMenuEvaluationLabel;
   for (std::size_t i = 0; i < eEvaluationTexts.size(); ++i) {
-    eEvaluationTexts[i]->Text = i < goals.size() ? Format(GameString::InGameMenuEvaluation, goals[i]) : "";
+    eEvaluationTexts[i]->Text =
+        i < goals.size() ? Format(GameString::InGameMenuEvaluation, GoalWithProgress(i, goals[i])) : "";
   }
 }
 
