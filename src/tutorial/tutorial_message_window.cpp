@@ -30,6 +30,12 @@ void TutorialMessageWindow::Open(const std::string& message, Vec3 position, cons
   mCompleteHandler = callback;
 }
 
+void TutorialMessageWindow::OpenBesideMove(const std::string& message, Vec3 position) {
+  Begin(message, position);
+  mCompleteHandler = nullptr;
+  BackGround->RaycastTarget = false;
+}
+
 void TutorialMessageWindow::Begin(const std::string& message, Vec3 position) {
   sendObject->SetActive(false);
   eCanvasGroup->GetNode()->SetLocalPosition(position);

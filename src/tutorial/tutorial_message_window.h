@@ -22,6 +22,9 @@ class TutorialMessageWindow : public MonoSingletonBase<TutorialMessageWindow> {
   void Open(const std::string& message, Vec3 position, bool closeFlag);
   // For the battle. The tap after the finished message closes it and calls back.
   void Open(const std::string& message, Vec3 position, const Handler<void()>& callback);
+  // For the battle, beside a move that the player is to make: the words are read while the board takes the touch,
+  // and stay until the battle closes them.
+  void OpenBesideMove(const std::string& message, Vec3 position);
   void Close();
 
   void OnClickBackGroundButton();

@@ -212,7 +212,7 @@ class InGameScreen : public BattleConductor {
 
   // The tutorial. While it holds a step, the step must return; it is run again when the message closes.
   bool IsHeldByTutorial(PlayTiming timing, Step step) { return ExecuteTutorial(timing, {this, step}, true); }
-  void RunTutorialCommand(const TutorialScriptParam& param, const Handler<>& callback);
+  void RunTutorialCommand(const TutorialScriptParam& param, const Handler<>& callback, bool besideMove);
   void showRootNavigation(const Route& route);
   void hideRootNavigation();
   void forceMoveRoot(const Route& route);

@@ -1,4 +1,6 @@
 // The commands that a tutorial script can give in a battle.
+#include <algorithm>
+
 #include "base/log.h"
 #include "battle/rules/current_battle.h"
 #include "battle/screen/in_game_screen.h"
@@ -20,16 +22,20 @@ bool InGameScreen::ExecuteTutorial(PlayTiming timing, Handler<void()> callback, 
       TutorialState().GetInGameScriptParamList(timing, status->WaveNumber(), status->TotalWaveTurnCount, checkStep);
   if (!script) return false;
 
-  bool showsMessage = false;
+  // Words that come with a forced route tell the player to drag it: they wait beside the board, and the first drag
+  // moves the hero instead of only closing them.
+  const bool forcesRoute = std::ranges::any_of(
+      *script, [](const TutorialScriptParam& param) { return param.Command == TutorialCommand::ForceMoveRoot; });
+  bool holds = false;
   for (const TutorialScriptParam& param : *script) {
-    RunTutorialCommand(param, callback);
-    showsMessage |= param.Command == TutorialCommand::ShowMessage;
+    RunTutorialCommand(param, callback, forcesRoute);
+    holds |= param.Command == TutorialCommand::ShowMessage && !forcesRoute;
     if (param.Command != TutorialCommand::LoadScript) TutorialState().ChangeStep(param.NextStep);
   }
-  return showsMessage && static_cast<bool>(callback);
+  return holds && static_cast<bool>(callback);
 }
 
-void InGameScreen::RunTutorialCommand(const TutorialScriptParam& param, const Handler<>& callback) {
+void InGameScreen::RunTutorialCommand(const TutorialScriptParam& param, const Handler<>& callback, bool besideMove) {
   const Vec3 position{param.Position.x, param.Position.y, param.Position.z};
   const int value = static_cast<int>(param.Value);
   const auto route = [&] { return getRoot(CurrentBattle().Player->Position, param.ValueList); };
@@ -37,6 +43,7 @@ void InGameScreen::RunTutorialCommand(const TutorialScriptParam& param, const Ha
     case TutorialCommand::LoadScript: return TutorialState().LoadScriptData(value);
     case TutorialCommand::ClearScript: return TutorialState().ClearScriptData();
     case TutorialCommand::ShowMessage:
+      if (besideMove) return TutorialMessageWindow::GetInstance()->OpenBesideMove(param.Words, position);
       return TutorialMessageWindow::GetInstance()->Open(param.Words, position, callback);
     case TutorialCommand::ShowArrowUp: return TutorialArrow::GetInstance()->ShowArrowUp(position);
     case TutorialCommand::ShowArrowDown: return TutorialArrow::GetInstance()->ShowArrowDown(position);
@@ -80,6 +87,8 @@ void InGameScreen::forceMoveRoot(const Route& route) {
 }
 
 void InGameScreen::clearForceMoveRoot() {
+  const auto words = TutorialMessageWindow::GetInstance();
+  if (mForceRoot && words) words->Close();
   mForceRoot.reset();
   InGameInputManager::Instance()->ClearForceMove();
   eBlockInputBoard->SetForceRoot(std::nullopt);
