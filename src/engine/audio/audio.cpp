@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/log.h"
@@ -23,12 +26,35 @@ SDL_RWops* StreamOf(const std::string& bytes) {
 
 AssetPtr DecodeClip(const AssetFile& file) { return AudioClip::Decode(file.Name, file.Bytes); }
 
+bool HasSoundCard() {
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  return cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+// On a machine without a sound card the ALSA library prints a page of errors on the terminal before SDL gives up on
+// it, which reads as a failure of the game. There the drivers that go through it (sndio does on Linux) are passed
+// over, and the sound servers, which fail quietly, are asked. The disk and dummy drivers are never chosen by
+// themselves, and stay so.
+void PassOverAlsaWithoutCard() {
+  if (SDL_GetHint(SDL_HINT_AUDIODRIVER) || HasSoundCard()) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+    const std::string_view name = SDL_GetAudioDriver(i);
+    if (name == "alsa" || name == "sndio" || name == "disk" || name == "dummy") continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += name;
+  }
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "none" : drivers.c_str());
+}
+
 }  // namespace
 
 VANTLE_ASSET_TYPE(clip, DecodeClip, ".wav")
 
 bool AudioDevice::Open() {
   constexpr int SampleRate = 44100, Channels = 2, BufferFrames = 1024;
+  PassOverAlsaWithoutCard();
   isDeviceOpen =
       SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Channels, BufferFrames) == 0;
   if (isDeviceOpen) {
