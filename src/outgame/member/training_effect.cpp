@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "core/anim/animator_utility.h"
 #include "core/anim/tween_utility.h"
+#include "core/application/build_settings.h"
 #include "core/constants/game_constant.h"
 #include "core/texts/members.h"
 #include "core/texts/units.h"
@@ -389,7 +390,10 @@ void TrainingEffect::GoToNextStatus() {
   static constexpr const char* Names[] = {"", "Stop", "Loading", "PlayingIntro", "PlayingSuccess", "Parameter"};
   const Status next =
       currentStatus == Status::Parameter ? Status::Stop : static_cast<Status>(static_cast<int>(currentStatus) + 1);
-  Log::Warning("{0} -> {1}", Names[static_cast<int>(currentStatus)], Names[static_cast<int>(next)]);
+  // A trace of development builds: in the player's log it would read as something gone wrong.
+  if constexpr (BuildSettings::IsDevelopment) {
+    Log::Warning("{0} -> {1}", Names[static_cast<int>(currentStatus)], Names[static_cast<int>(next)]);
+  }
   currentStatus = next;
 }
 

@@ -4,6 +4,7 @@
 
 #include "assets/sound/sound_play_manager.h"
 #include "base/log.h"
+#include "core/application/build_settings.h"
 #include "core/texts/messages.h"
 #include "core/texts/units.h"
 #include "domain/friend/friend_information.h"
@@ -163,7 +164,8 @@ void HomeFooter::OnReturnButtonClick() {
   ClickCancel();
   const auto screen = ScreenManager::Instance()->Current;
   if (!screen || !screen->ExistsReturnFunction()) return CloseAndReturn();
-  Log::Warning(screen->TypeName());
+  // A trace of development builds: in the player's log it would read as something gone wrong.
+  if constexpr (BuildSettings::IsDevelopment) Log::Warning(screen->TypeName());
   screen->CallReturnFanction();
 }
 
