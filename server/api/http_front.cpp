@@ -86,7 +86,8 @@ class HttpFront {
   httplib::Server::Handler Spoilable(httplib::Server::Handler handle) {
     return [this, handle](const httplib::Request& request, httplib::Response& response) {
       const std::string fault = TakeFault(request.path);
-      if (fault.empty() || fault == "lose") handle(request, response);
+      if (fault == "disk") api.FailNextWriteThrough();
+      if (fault.empty() || fault == "lose" || fault == "disk") handle(request, response);
       if (fault == "hang" || fault == "lose") std::this_thread::sleep_for(HangTime);
       if (fault == "status" || fault == "hang") response.status = 500;
       if (fault == "garbage") response.set_content("{\"resultCode\": <html>", "text/html");
