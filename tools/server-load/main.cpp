@@ -301,7 +301,7 @@ std::pair<std::string, uintmax_t> LargestBundle(const std::string& program) {
 
 struct ReaderFigures {
   int answered = 0;
-  double median = 0, slowest = 0;  // Milliseconds.
+  std::vector<double> times;  // Milliseconds, in the order sent.
   int readersCut = 0;
 };
 
@@ -341,30 +341,28 @@ ReaderFigures ReaderProbe(const Running& server, const std::string& path, int re
       next += 8s;
     }
   });
-  std::vector<double> times;
   ReaderFigures figures;
   for (int request = 0; request < ordinary; ++request) {
     const auto [answered, time] = TimeOrdinary(server, 1, 0s);
     figures.answered += answered;
-    times.push_back(time);
+    figures.times.push_back(time);
     std::this_thread::sleep_for(1s);
   }
   keep.request_stop();
   keep.join();
   for (const int connection : reading) close(connection);
   for (const int connection : crowd) close(connection);
-  std::ranges::sort(times);
-  figures.median = times[times.size() / 2];
-  figures.slowest = times.back();
   figures.readersCut = static_cast<int>(std::ranges::count(cut, true));
   return figures;
 }
 
 int Run(const std::vector<std::string>& programs, const std::string& account, int clients, int requests, int guessers,
         bool probes, int readers, std::chrono::seconds most) {
-  std::cout << Format(
-      "{0} clients x {1} requests (a write among each four) on {3} accounts; then the same with {2} guessers\n",
-      clients, requests, guessers, account);
+  if (readers == 0) {
+    std::cout << Format(
+        "{0} clients x {1} requests (a write among each four) on {3} accounts; then the same with {2} guessers\n",
+        clients, requests, guessers, account);
+  }
   for (const std::string& program : programs) {
     std::cout << "\n" << program << std::endl;
     if (readers > 0) {
@@ -372,12 +370,16 @@ int Run(const std::vector<std::string>& programs, const std::string& account, in
       for (const int idle : {0, 1000}) {
         const Running server(program, "ready");
         const ReaderFigures figures = ReaderProbe(server, bundle, readers, idle, 10);
+        std::vector<double> sorted = figures.times;
+        std::ranges::sort(sorted);
+        std::string each;
+        for (const double time : figures.times) each += Format(" {0:f0}", time);
         std::cout << Format(
                          "  {0} readers of {1} ({2:f1} MB), 8 KB each 8 s through 2 KB, beside {3} idle connections: "
-                         "{4} of 10 requests answered, median {5:f0} ms, slowest {6:f0} ms, readers cut {7}, peak "
-                         "memory {8} MB",
-                         readers, bundle, static_cast<double>(size) / 1e6, idle, figures.answered, figures.median,
-                         figures.slowest, figures.readersCut, server.PeakMegabytes())
+                         "{4} of 10 requests answered, median {5:f0} ms, slowest {6:f0} ms (each:{7} ms), readers cut "
+                         "{8}, peak memory {9} MB",
+                         readers, bundle, static_cast<double>(size) / 1e6, idle, figures.answered,
+                         sorted[sorted.size() / 2], sorted.back(), each, figures.readersCut, server.PeakMegabytes())
                   << std::endl;
       }
       continue;
