@@ -101,9 +101,11 @@ std::optional<std::string> Api::Handle(const std::string& path, const std::strin
     // not yet on the disk, so nothing of one is shown before.
     store.MakeDurable(seen);
   } catch (const std::exception& error) {
-    Log::Error("{0} failed: {1}", path, error.what());
-    reply.reset();
-    code = ResultCode::FAILED;
+    // The change may stand, so the request is not refused: the client asks again under the same nonce, and the reply
+    // kept for it is told once the disk holds it.
+    Log::Error("{0}: {1}; answered {2}, so that the client asks again", path, error.what(),
+               ResultCode::REQUEST_SERVER_TIME_OUT);
+    return Refuse(path, ResultCode::REQUEST_SERVER_TIME_OUT);
   }
   if (reply) return reply;
   Log::Info("{0} refused with code {1}", path, code);

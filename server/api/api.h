@@ -33,6 +33,8 @@ class Api {
   std::string Refuse(const std::string& path, int code) const;
 
   void ExpireSessions();
+  // The next write-through of the accounts' log fails, as on a disk that fails.
+  void FailNextWriteThrough() { store.FailNextWriteThrough(); }
   // What the newest account holds, one `name amount` a line, with the action points that time has earned so far.
   // Tests compare two of these to find what a road spent and gained.
   std::string DescribeHoldings();

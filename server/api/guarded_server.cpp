@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,12 +23,63 @@ using Steady = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr size_t MostHeadBytes = 64 << 10;  // The request line and the headers.
-constexpr milliseconds WriteTime{10'000};   // For each part of a reply that the other end does not take.
 constexpr milliseconds SweepTime{50};       // How often deadlines are looked at.
 constexpr size_t MostRequestsPerConnection = 1000;
 
 // Whether the request that this thread serves ran past the most size, so that its refusal can say so.
 thread_local bool requestTooLarge = false;
+// The content that the reply this thread makes shares (SetSharedContent).
+thread_local std::vector<std::shared_ptr<const std::string>> sharedContent;
+
+// Bytes that a reply has yet to send: a stretch of bytes of its own, or of content that it shares.
+struct Piece {
+  std::shared_ptr<const std::string> bytes;
+  size_t at = 0, end = 0;
+  bool own = true;
+};
+
+// What a connection's replies have yet to send, in order.
+struct Unsent {
+  std::deque<Piece> pieces;
+  size_t bytes = 0;
+  size_t ownBytes = 0;  // Of those, in pieces of their own.
+
+  bool Empty() const { return pieces.empty(); }
+
+  void Keep(const char* from, size_t size) {
+    const auto holds = [&](const auto& content) {
+      return std::less_equal<>()(content->data(), from) &&
+             std::less_equal<>()(from + size, content->data() + content->size());
+    };
+    const auto shared = std::ranges::find_if(sharedContent, holds);
+    if (shared != sharedContent.end()) {
+      const size_t at = static_cast<size_t>(from - (*shared)->data());
+      pieces.push_back({*shared, at, at + size, false});
+    } else {
+      pieces.push_back({std::make_shared<const std::string>(from, size), 0, size, true});
+      ownBytes += size;
+    }
+    bytes += size;
+  }
+
+  // Sends what the socket takes now: answers the bytes of their own sent, or nothing once the connection is broken.
+  std::optional<size_t> Send(int fd) {
+    size_t ownSent = 0;
+    while (!pieces.empty()) {
+      Piece& piece = pieces.front();
+      const ssize_t sent = send(fd, piece.bytes->data() + piece.at, piece.end - piece.at, MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent < 0 && errno == EAGAIN) break;
+      if (sent <= 0) return std::nullopt;
+      piece.at += static_cast<size_t>(sent);
+      bytes -= static_cast<size_t>(sent);
+      if (piece.own) ownSent += static_cast<size_t>(sent);
+      if (piece.at == piece.end) pieces.pop_front();
+    }
+    ownBytes -= ownSent;
+    return ownSent;
+  }
+};
 
 std::string Lowered(std::string_view text) {
   std::string lowered(text);
@@ -51,20 +101,14 @@ std::optional<size_t> ParseHex(std::string_view digits) {
   return value;
 }
 
-// One request gathered whole, served from memory; the reply goes straight to the socket.
+// One request gathered whole, served from memory. Its reply goes straight to the socket as far as the socket takes
+// it, and the rest is kept to be sent later, so that no reply waits for the other end.
 class GatheredStream final : public httplib::Stream {
  public:
-  GatheredStream(int socket, std::string_view request) : fd(socket), request(request) {}
+  GatheredStream(int socket, std::string_view request, Unsent& unsent) : fd(socket), request(request), unsent(unsent) {}
 
   bool is_readable() const override { return read_ < request.size(); }
-  bool is_writable() const override {
-    pollfd watched{fd, POLLOUT, 0};
-    int ready;
-    do {
-      ready = poll(&watched, 1, static_cast<int>(WriteTime.count()));
-    } while (ready < 0 && errno == EINTR);
-    return ready > 0 && (watched.revents & POLLOUT);
-  }
+  bool is_writable() const override { return true; }
 
   ssize_t read(char* into, size_t size) override {
     if (read_ == request.size()) return -1;
@@ -75,11 +119,16 @@ class GatheredStream final : public httplib::Stream {
   }
 
   ssize_t write(const char* from, size_t size) override {
-    for (;;) {
-      const ssize_t sent = send(fd, from, size, MSG_NOSIGNAL);
-      if (sent >= 0 || (errno != EAGAIN && errno != EINTR)) return sent;
-      if (!is_writable()) return -1;
+    size_t taken = 0;
+    while (unsent.Empty() && taken < size) {
+      const ssize_t sent = send(fd, from + taken, size - taken, MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent < 0 && errno == EAGAIN) break;
+      if (sent <= 0) return -1;
+      taken += static_cast<size_t>(sent);
     }
+    if (taken < size) unsent.Keep(from + taken, size - taken);
+    return static_cast<ssize_t>(size);
   }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
@@ -107,6 +156,7 @@ class GatheredStream final : public httplib::Stream {
 
   const int fd;
   const std::string_view request;
+  Unsent& unsent;
   size_t read_ = 0;
 };
 
@@ -218,12 +268,17 @@ class GuardedServer::Connections {
     int fd = -1;
     uint64_t id = 0;
     std::string received;  // Of requests not yet served.
+    Unsent unsent;         // Of replies made.
+    // Of the request, of the idle time before the next one, or of the replies' sending.
     Steady::time_point deadline;
     bool waitsForRest = false;  // A request has begun: the deadline is that of the request, not of the idle time.
     bool busy = false;          // With a worker, which alone touches it then.
+    bool sending = false;       // The waiting thread sends what the replies have left, and reads nothing meanwhile.
+    bool closesWhenSent = false;
     bool tooLarge = false;
     size_t served = 0;
   };
+  using Place = std::map<uint64_t, std::unique_ptr<Connection>>::iterator;
 
   void Idle(Connection& connection) {
     connection.waitsForRest = false;
@@ -231,26 +286,52 @@ class GuardedServer::Connections {
   }
 
   void Arm(const Connection& connection, int how) {
-    epoll_event event{.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT, .data = {.u64 = connection.id}};
+    const uint32_t events = connection.sending ? EPOLLOUT : EPOLLIN | EPOLLRDHUP;
+    epoll_event event{.events = events | EPOLLONESHOT, .data = {.u64 = connection.id}};
     epoll_ctl(poller, how, connection.fd, &event);
   }
 
+  // Under the mutex, and the connection is forgotten. A reply cut off is reset, so that the system lets go at once of
+  // what it still held to send.
   void Close(Connection& connection) {
+    unsentOwnBytes -= connection.unsent.ownBytes;
     epoll_ctl(poller, EPOLL_CTL_DEL, connection.fd, nullptr);
-    ::shutdown(connection.fd, SHUT_RDWR);
+    if (!connection.unsent.Empty()) {
+      const linger reset{.l_onoff = 1, .l_linger = 0};
+      setsockopt(connection.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    } else {
+      ::shutdown(connection.fd, SHUT_RDWR);
+    }
     close(connection.fd);
   }
 
-  // Under the mutex. The connection that has waited longest for a request is closed; one with a worker is left.
+  // Under the mutex. The connection that is nearest its deadline, which mostly is the one that has waited longest for
+  // a request, is closed; one with a worker is left.
   void MakeRoom() {
-    auto oldest = open.end();
-    for (auto each = open.begin(); each != open.end(); ++each) {
-      if (!each->second->busy && (oldest == open.end() || each->second->deadline < oldest->second->deadline))
-        oldest = each;
+    CloseFirst([](const Connection& each, const Connection& chosen) { return each.deadline < chosen.deadline; });
+  }
+
+  // Under the mutex: cuts off the replies that hold the most bytes of their own unsent, while they hold too many.
+  void MakeMemory() {
+    while (unsentOwnBytes > limits.mostUnsentBytes) {
+      if (!CloseFirst([](const Connection& each, const Connection& chosen) {
+            return each.unsent.ownBytes > chosen.unsent.ownBytes;
+          }))
+        return;
     }
-    if (oldest == open.end()) return;
-    Close(*oldest->second);
-    open.erase(oldest);
+  }
+
+  // Under the mutex: closes the connection without a worker that comes first by `before`, if there is one.
+  template <class Before>
+  bool CloseFirst(Before before) {
+    auto chosen = open.end();
+    for (auto each = open.begin(); each != open.end(); ++each) {
+      if (!each->second->busy && (chosen == open.end() || before(*each->second, *chosen->second))) chosen = each;
+    }
+    if (chosen == open.end()) return false;
+    Close(*chosen->second);
+    open.erase(chosen);
+    return true;
   }
 
   // The one thread that waits on every connection.
@@ -261,14 +342,15 @@ class GuardedServer::Connections {
       const std::lock_guard lock(mutex);
       for (int index = 0; index < count; ++index) {
         const auto found = open.find(events[index].data.u64);
-        if (found != open.end() && !found->second->busy) Receive(found);
+        if (found == open.end() || found->second->busy) continue;
+        found->second->sending ? SendMore(found) : Receive(found);
       }
       Sweep();
     }
   }
 
   // Under the mutex: reads what has arrived, and hands a whole request to a worker.
-  void Receive(std::map<uint64_t, std::unique_ptr<Connection>>::iterator found) {
+  void Receive(Place found) {
     Connection& connection = *found->second;
     const size_t allowed = MostHeadBytes + limits.mostRequestBytes;
     char bytes[16 << 10];
@@ -301,15 +383,48 @@ class GuardedServer::Connections {
     }
   }
 
-  // Under the mutex: closes connections that have waited past their time. A request begun is handed over as it is,
-  // to be refused.
+  // Under the mutex: sends what the socket takes of the replies, and once they are sent, goes on with the requests.
+  void SendMore(Place found) {
+    Connection& connection = *found->second;
+    const std::optional<size_t> ownSent = connection.unsent.Send(connection.fd);
+    if (ownSent) unsentOwnBytes -= *ownSent;
+    if (!ownSent || (connection.unsent.Empty() && connection.closesWhenSent)) {
+      Close(connection);
+      open.erase(found);
+      return;
+    }
+    if (!connection.unsent.Empty()) return Arm(connection, EPOLL_CTL_MOD);
+    connection.sending = false;
+    Idle(connection);
+    if (RequestEnd(connection.received)) return Hand(connection);
+    if (!connection.received.empty()) {
+      // A request sent before the last one was answered.
+      connection.waitsForRest = true;
+      connection.deadline = Steady::now() + limits.requestDeadline;
+    }
+    Arm(connection, EPOLL_CTL_MOD);
+  }
+
+  // Under the mutex: what a worker leaves unsent is sent by the waiting thread, within a deadline of its own.
+  void SendLater(Connection& connection) {
+    connection.sending = true;
+    const double leastSeconds =
+        static_cast<double>(connection.unsent.bytes) / std::max<size_t>(limits.leastReplyRate, 1);
+    connection.deadline = Steady::now() + limits.replyTime +
+                          std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(leastSeconds));
+    unsentOwnBytes += connection.unsent.ownBytes;
+    Arm(connection, EPOLL_CTL_MOD);
+  }
+
+  // Under the mutex: closes connections that have waited past their time, and cuts off replies that have taken too
+  // long. A request begun is handed over as it is, to be refused.
   void Sweep() {
     const Steady::time_point now = Steady::now();
     for (auto each = open.begin(); each != open.end();) {
       Connection& connection = *each->second;
       if (connection.busy || connection.deadline > now) {
         ++each;
-      } else if (connection.waitsForRest && !connection.received.empty()) {
+      } else if (!connection.sending && connection.waitsForRest && !connection.received.empty()) {
         Hand(connection);
         ++each;
       } else {
@@ -336,7 +451,11 @@ class GuardedServer::Connections {
       const bool keep = Serve(connection);
       lock.lock();
       connection.busy = false;
-      if (keep) {
+      if (!connection.unsent.Empty()) {
+        connection.closesWhenSent = !keep;
+        SendLater(connection);
+        MakeMemory();
+      } else if (keep) {
         Arm(connection, EPOLL_CTL_MOD);
       } else {
         Close(connection);
@@ -345,22 +464,25 @@ class GuardedServer::Connections {
     }
   }
 
-  // Serves the requests gathered whole, one after another; answers whether the connection stays open.
+  // Serves the requests gathered whole, one after another, until one leaves some of its reply unsent; answers whether
+  // the connection stays open.
   bool Serve(Connection& connection) {
     for (;;) {
       const std::optional<size_t> end = RequestEnd(connection.received);
       const bool overrun = !end;  // Too large, or past its deadline.
       const std::string_view request =
           std::string_view(connection.received).substr(0, end.value_or(connection.received.size()));
-      GatheredStream stream(connection.fd, request);
+      GatheredStream stream(connection.fd, request, connection.unsent);
       requestTooLarge = connection.tooLarge;
       bool closed = false;
       const bool last = ++connection.served >= MostRequestsPerConnection;
       const bool served = server.process_request(stream, last || overrun, closed, nullptr);
+      sharedContent.clear();
       if (!served || closed || overrun || last || !server.is_running()) return false;
       connection.received.erase(0, request.size());
       Idle(connection);
-      if (connection.received.empty()) return true;
+      // The next request waits until this reply is sent, so that a connection holds one reply's bytes at most.
+      if (connection.received.empty() || !connection.unsent.Empty()) return true;
       // A request sent before the last one was answered.
       connection.waitsForRest = true;
       connection.deadline = Steady::now() + limits.requestDeadline;
@@ -376,6 +498,7 @@ class GuardedServer::Connections {
   std::map<uint64_t, std::unique_ptr<Connection>> open;
   std::deque<Connection*> handed;
   uint64_t lastId = 0;
+  size_t unsentOwnBytes = 0;  // Of the connections that send what their replies left.
   std::vector<std::jthread> workers;
   std::jthread waiter;
 };
@@ -403,6 +526,14 @@ GuardedServer::GuardedServer(const ConnectionLimits& limits)
 }
 
 GuardedServer::~GuardedServer() = default;
+
+void SetSharedContent(httplib::Response& response, std::shared_ptr<const std::string> bytes, const std::string& type) {
+  sharedContent.push_back(bytes);
+  const size_t size = bytes->size();
+  response.set_content_provider(size, type, [bytes](size_t offset, size_t length, httplib::DataSink& sink) {
+    return sink.write(bytes->data() + offset, length);
+  });
+}
 
 bool GuardedServer::process_and_close_socket(socket_t socket) {
   connections->Add(socket);

@@ -1,5 +1,7 @@
 #include "server/api/http_front.h"
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -13,6 +15,38 @@ constexpr const char* Loopback = "127.0.0.1";
 constexpr const char* DomainFile =
     "1.3.0:vantle.test,\nlocal2:vantle.test,\ndevelopment:vantle.test,\nstable:vantle.test\n";
 constexpr std::chrono::seconds HangTime{15};  // Longer than the client waits.
+
+// The content's files as they are sent: one copy of each, which every reply that sends it shares until the last one
+// has ended, read anew once the file has changed. Any thread.
+class SharedFiles {
+ public:
+  std::shared_ptr<const std::string> Read(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_time_type changed = std::filesystem::last_write_time(path, error);
+    if (error) return nullptr;
+    // Read under the lock, so that a crowd asking at once for a file that none holds reads it once.
+    const std::lock_guard lock(mutex);
+    Held& kept = held[path];
+    std::shared_ptr<const std::string> bytes = kept.bytes.lock();
+    if (bytes && kept.changed == changed) return bytes;
+    std::optional<std::string> read = Files::Read(path);
+    if (!read) {
+      held.erase(path);
+      return nullptr;
+    }
+    bytes = std::make_shared<const std::string>(std::move(*read));
+    kept = {bytes, changed};
+    return bytes;
+  }
+
+ private:
+  struct Held {
+    std::weak_ptr<const std::string> bytes;
+    std::filesystem::file_time_type changed;
+  };
+  std::mutex mutex;
+  std::map<std::string, Held> held;
+};
 
 class HttpFront {
  public:
@@ -47,13 +81,13 @@ class HttpFront {
     reply ? response.set_content(*reply, "application/json") : void(response.status = 404);
   }
 
-  void SendFile(const httplib::Request& request, httplib::Response& response) const {
+  void SendFile(const httplib::Request& request, httplib::Response& response) {
     const std::string name = request.matches[2];
-    const auto bytes = Files::IsSafeName(name) ? Files::Read(contentFolder + request.path) : std::nullopt;
+    auto bytes = Files::IsSafeName(name) ? files.Read(contentFolder + request.path) : nullptr;
     const char* type = name.ends_with(".html")  ? "text/html; charset=utf-8"
                        : name.ends_with(".svg") ? "image/svg+xml"
                                                 : "application/octet-stream";
-    bytes ? response.set_content(*bytes, type) : void(response.status = 404);
+    bytes ? SetSharedContent(response, std::move(bytes), type) : void(response.status = 404);
   }
 
   // Answers what the command has to say, or nothing for a command that it does not know.
@@ -86,7 +120,8 @@ class HttpFront {
   httplib::Server::Handler Spoilable(httplib::Server::Handler handle) {
     return [this, handle](const httplib::Request& request, httplib::Response& response) {
       const std::string fault = TakeFault(request.path);
-      if (fault.empty() || fault == "lose") handle(request, response);
+      if (fault == "disk") api.FailNextWriteThrough();
+      if (fault.empty() || fault == "lose" || fault == "disk") handle(request, response);
       if (fault == "hang" || fault == "lose") std::this_thread::sleep_for(HangTime);
       if (fault == "status" || fault == "hang") response.status = 500;
       if (fault == "garbage") response.set_content("{\"resultCode\": <html>", "text/html");
@@ -98,6 +133,7 @@ class HttpFront {
 
   Api api;
   const std::string contentFolder;
+  SharedFiles files;
   std::mutex faultMutex;
   std::vector<Fault> faults;
 };

@@ -5,7 +5,9 @@
 //   expire               ends every session
 //   holdings             answers what the newest account holds (Api::DescribeHoldings)
 //   fault KIND [PATH]    spoils the next request whose path contains PATH. KIND is `status` (500), `garbage`, `drop`
-//                        (the connection breaks), `hang`, `lose` (applied, then hangs) or a result code.
+//                        (the connection breaks), `hang`, `lose` (applied, then hangs), `disk` (applied, and then the
+//                        disk fails to take it: the next write-through of the accounts' log, whichever request's it is)
+//                        or a result code.
 #pragma once
 
 #include <functional>

@@ -14,8 +14,17 @@ struct ConnectionLimits {
   // Held open at once; past it, the one that has waited longest for a request of its own is closed.
   int mostConnections = 1000;
   // Serve requests that have arrived whole. A reply waits for the disk to hold what it tells of, and meanwhile its
-  // worker serves no one: so there are enough for the requests that need no wait to pass those that do.
+  // worker serves no one: so there are enough for the requests that need no wait to pass those that do. No worker
+  // waits for a reply to be taken.
   int workers = 64;
+  // A reply may take this long to be taken, and a second more for each `leastReplyRate` bytes that were left to send
+  // once it was made: the connection of one that is slower is closed. The client gives up a download that moves not
+  // at all for 30 s.
+  std::chrono::milliseconds replyTime{30'000};
+  size_t leastReplyRate = 4 << 10;  // Bytes a second.
+  // Of the bytes that replies have left to send, those of their own (not content shared, such as a bundle that many
+  // take): past it, the connection whose reply holds the most of them is closed.
+  size_t mostUnsentBytes = 256 << 20;
 };
 
 struct TryLimits {

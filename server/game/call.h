@@ -25,6 +25,9 @@ struct HashNeeded {
   std::string salt;
 };
 
+// From 0 to count - 1, moving the shared dice on: the same draws for a seed with any compiler.
+int Roll(std::atomic<uint64_t>& dice, int count);
+
 struct Call {
   // From 0 to count - 1.
   int Roll(int count);

@@ -4,8 +4,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <thread>
-
 #include "base/log.h"
 #include "base/require.h"
 
@@ -38,14 +36,17 @@ void Database::MakeDurable(uint64_t commits) {
   if (commitsDurable >= commits) return;  // Without waiting for a write-through of later commits.
   const std::lock_guard lock(writingThrough);
   while (commitsDurable < commits) {
-    // Only commits that have ended are surely in the log; one that has begun is about to be, and is waited for.
-    const uint64_t covered = commitsEnded;
-    if (covered < commits && covered == commitsDurable) {
-      std::this_thread::yield();
-      continue;
+    // Only commits that have ended are surely in the log. One that has begun is about to be: the write-through waits
+    // for it to end, unless those that have ended already take it further than the last one did.
+    uint64_t covered;
+    {
+      std::unique_lock waiting(ending);
+      ended.wait(waiting, [&] { return commitsEnded >= commits || commitsEnded > commitsDurable; });
+      covered = commitsEnded;
     }
     if (watchWriteThrough) watchWriteThrough(path, false);
-    if (logFile >= 0) Require(fdatasync(logFile) == 0, "cannot write the accounts' log to the disk");
+    const bool failed = failNextWriteThrough.exchange(false) || (logFile >= 0 && fdatasync(logFile) != 0);
+    Require(!failed, "cannot write the accounts' log to the disk");
     if (watchWriteThrough) watchWriteThrough(path, true);
     commitsDurable = covered;
   }
@@ -124,7 +125,14 @@ bool Transaction::Commit() {
   struct Counted {
     Database* database;
     Counted(Database* database) : database(database) { database && ++database->commitsBegun; }
-    ~Counted() { database && ++database->commitsEnded; }  // Also when it fails, so that no one waits for it.
+    ~Counted() {  // Also when it fails, so that no one waits for it.
+      if (!database) return;
+      {
+        const std::lock_guard lock(database->ending);
+        ++database->commitsEnded;
+      }
+      database->ended.notify_all();
+    }
   } counted{changed ? open : nullptr};
   open->Run("COMMIT");
   open = nullptr;

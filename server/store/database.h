@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -46,6 +47,9 @@ class Database {
   // has covered them. Any thread, and outside any lock of the caller's: one write-through serves all who wait.
   void MakeDurable(uint64_t commits);
 
+  // The next write-through fails as a disk that cannot take the log would make it fail. For tests.
+  void FailNextWriteThrough() { failNextWriteThrough = true; }
+
   // Lets a test stand in for the disk: called with the file's path before each write-through of its log (with false)
   // and after it.
   static inline std::function<void(const std::string& path, bool written)> watchWriteThrough;
@@ -62,9 +66,13 @@ class Database {
   // Each text is prepared once and kept for its next run. Gone before the connection closes.
   std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> statements;
   int logFile = -1;  // Without it, each commit waits for the disk.
-  std::atomic<uint64_t> commitsBegun = 0, commitsEnded = 0;
+  std::atomic<uint64_t> commitsBegun = 0;
+  std::mutex ending;  // Held only a moment, by a commit that ends and by a write-through that waits for one.
+  std::condition_variable ended;
+  uint64_t commitsEnded = 0;  // Under ending.
   std::mutex writingThrough;
   std::atomic<uint64_t> commitsDurable = 0;  // Grows under writingThrough.
+  std::atomic<bool> failNextWriteThrough = false;
 
   friend class Transaction;
 };

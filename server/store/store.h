@@ -45,6 +45,7 @@ class Store {
 
   uint64_t CommitsBegun() const { return writer.CommitsBegun(); }
   void MakeDurable(uint64_t commits) { writer.MakeDurable(commits); }
+  void FailNextWriteThrough() { writer.FailNextWriteThrough(); }
 
   // The server's half of the signing secret, made on the first start.
   const std::string& SecretKey() const { return secretKey; }

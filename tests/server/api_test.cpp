@@ -49,6 +49,23 @@ struct Books {
   VANTLE_FIELDS(gold, diamonds, items, equipment, members)
 };
 
+// The draws of a seed are the same with every compiler and standard library: these.
+TEST(Dice, ASeedGivesTheSameDrawsEverywhere) {
+  const std::vector<std::pair<int, std::vector<int>>> rolls = {
+      {100, {13, 6, 79, 74, 18, 20, 38, 14, 27, 64}},
+      {7, {0, 0, 5, 5, 1, 1, 2, 1, 1, 4}},
+      {2'000'000'000,
+       {272814072, 122669367, 1595960292, 1493379707, 367746466, 413701850, 768431937, 297148913, 546736592,
+        1280647536}},
+  };
+  for (const auto& [faces, expected] : rolls) {
+    std::atomic<uint64_t> dice = 1;
+    std::vector<int> drawn;
+    for (size_t roll = 0; roll < expected.size(); ++roll) drawn.push_back(Roll(dice, faces));
+    EXPECT_EQ(drawn, expected) << faces << " faces";
+  }
+}
+
 class ApiTest : public testing::Test {
  protected:
   ApiTest() { Clock::Freeze(1'800'000'000'000); }

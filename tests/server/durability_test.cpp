@@ -4,6 +4,7 @@
 #include <future>
 
 #include "data/wire/endpoints/friend_dto.h"
+#include "data/wire/endpoints/gacha_dto.h"
 #include "data/wire/endpoints/player_dto.h"
 #include "data/wire/endpoints/reward_dto.h"
 #include "server/test_client.h"
@@ -147,6 +148,33 @@ TEST(Durability, TellingTheHoldingsHoldsUpNoRequestOfTheirPlayer) {
   EXPECT_EQ(read.get().resultCode, 0);
   EXPECT_EQ(written.get().resultCode, 0);
   EXPECT_NE(holdings.get().find("gold "), std::string::npos) << "no holdings told";
+}
+
+// A scout whose write-through fails may stand, so it is not refused: the client is asked to try again, and the same
+// request then gets the scout that was paid for, once. A login is told the same.
+TEST(Durability, AChangeThatTheDiskMayNotHoldIsAskedForAgain) {
+  const Settings settings = TestSettings(AccountKind::Veteran);
+  Api api(settings);
+  TestClient client(api);
+  ExpectLoggedError("cannot write the accounts' log to the disk");
+  const GameData game = GameData::Load(settings.contentFolder);
+  const MasterGachaDto& gacha = *FindBy(game.gachas, &MasterGachaDto::itemId, ItemId::Diamonds);
+  const int diamonds = client.login.userDto->chargeMoney;
+
+  api.FailNextWriteThrough();
+  EXPECT_EQ(client.Send(SaveGachaRequestDto{{}, gacha.id, 1}).resultCode, ResultCode::REQUEST_SERVER_TIME_OUT);
+  const SaveGachaResponseDto retried = client.Send(SaveGachaRequestDto{{}, gacha.id, 1}, true);
+  ASSERT_EQ(retried.resultCode, 0);
+  ASSERT_EQ(retried.userCharacterDtoList.size(), 1u);
+  const LoginResponseDto after = client.LogIn();
+  EXPECT_EQ(after.userDto->chargeMoney, diamonds - gacha.amount);
+  EXPECT_TRUE(FindBy(after.userCharacterDtoList, &UserCharacterDto::id, retried.userCharacterDtoList[0].id));
+
+  api.FailNextWriteThrough();
+  EXPECT_EQ(client.Send(LoginRequestDto{{}, client.uuId}).resultCode, ResultCode::REQUEST_SERVER_TIME_OUT);
+  const LoginResponseDto login = client.Send(LoginRequestDto{{}, client.uuId}, true);
+  EXPECT_EQ(login.resultCode, 0);
+  EXPECT_FALSE(login.sessionKey.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -37,9 +38,10 @@ class Served {
     waitpid(process, nullptr, 0);
   }
 
-  // A connected socket that gives up sending after a few seconds.
-  int Connect() const {
+  // A connected socket that gives up sending after a few seconds, with a receive buffer of that size if given.
+  int Connect(int receiveBuffer = 0) const {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     Require(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
@@ -63,6 +65,12 @@ class Served {
     client.set_read_timeout(2);
     const auto reply = client.Get("/domain.txt");
     return reply && reply->status == 200;
+  }
+
+  // Whether an ordinary request is answered within a second.
+  bool AnswersAtOnce() const {
+    const Steady::time_point sent = Steady::now();
+    return Answers() && Steady::now() - sent < 1s;
   }
 
   pid_t process = -1;
@@ -201,6 +209,111 @@ TEST(HttpFront, ACrowdShutsOutNoOne) {
     close(connection);
   }
   EXPECT_EQ(closed, 900);
+}
+
+// The largest of the content's bundles, by its path on the server.
+std::string LargestBundle() {
+  std::filesystem::path largest;
+  for (const auto& file : std::filesystem::directory_iterator(Files::ShareDirectory() + "/served/bundles")) {
+    if (largest.empty() || file.file_size() > std::filesystem::file_size(largest)) largest = file.path();
+  }
+  return "/bundles/" + largest.filename().string();
+}
+
+// Asks for a file through a receive buffer of that size, 2 KB unless given, and leaves it there.
+int Ask(const Served& served, const std::string& path, int receiveBuffer = 2 << 10) {
+  const int socket = served.Connect(receiveBuffer);
+  SendAll(socket, "GET " + path + " HTTP/1.1\r\nHost: vantle.test\r\n\r\n");
+  return socket;
+}
+
+// Whether the server has cut the connection off, whatever is left to read.
+bool IsCut(int socket) {
+  pollfd watched{socket, POLLIN, 0};
+  return poll(&watched, 1, 0) == 1 && (watched.revents & (POLLHUP | POLLERR));
+}
+
+// Takes what has come, up to `most` bytes; answers how many, or -1 once the server has closed the connection.
+long Take(int socket, size_t most) {
+  char bytes[8 << 10];
+  long taken = 0;
+  while (taken < static_cast<long>(most)) {
+    const ssize_t count = recv(socket, bytes, std::min(sizeof bytes, most - taken), MSG_DONTWAIT);
+    if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR)) return -1;
+    if (count < 0) break;
+    taken += count;
+  }
+  return taken;
+}
+
+// A crowd of readers taking a large bundle 8 KB every 8 s holds up no one, nor does it beside 1,000 idle connections
+// (opened again as the server closes them): ten ordinary requests, one a second, are each answered within a second.
+// The crowd costs the server little memory, as its readers share one copy of the bundle.
+TEST(HttpFront, SlowReadersHoldUpNoOne) {
+  for (const int idle : {0, 1000}) {
+    const Served served(TestSettings(AccountKind::New));
+    ASSERT_TRUE(served.Answers());
+    const int before = served.PeakMegabytes();
+    std::vector<int> readers, crowd;
+    for (int count = 0; count < 200; ++count) readers.push_back(Ask(served, LargestBundle()));
+    for (int count = 0; count < idle; ++count) crowd.push_back(served.Connect());
+    std::jthread reading([&](std::stop_token stop) {
+      for (Steady::time_point next = Steady::now(); !stop.stop_requested(); std::this_thread::sleep_for(100ms)) {
+        for (int& connection : crowd) {
+          if (Take(connection, 1) >= 0) continue;
+          close(connection);
+          connection = served.Connect();
+        }
+        if (Steady::now() < next) continue;
+        for (const int connection : readers) Take(connection, 8 << 10);
+        next += 8s;
+      }
+    });
+    for (int request = 0; request < 10; ++request) {
+      EXPECT_TRUE(served.AnswersAtOnce()) << request << " beside " << idle << " idle";
+      std::this_thread::sleep_for(1s);
+    }
+    reading.request_stop();
+    reading.join();
+    int cut = 0;
+    for (const int connection : readers) cut += Take(connection, 1) < 0;
+    EXPECT_EQ(cut, 0) << "readers within their time were cut off";
+    EXPECT_LT(served.PeakMegabytes() - before, 64) << "from " << before << " MB";
+    for (const int connection : readers) close(connection);
+    for (const int connection : crowd) close(connection);
+  }
+}
+
+// A reply that the other end does not take is cut off after its own deadline, which grows with its size at the least
+// rate, and one taken faster than that is sent whole, however long it takes beyond the reply's time.
+TEST(HttpFront, AReplyHasADeadlineOfItsOwnAndALeastRate) {
+  Settings settings = TestSettings(AccountKind::New);
+  settings.connections.replyTime = 500ms;
+  settings.connections.leastReplyRate = 1 << 20;
+  const Served served(settings);
+  const std::string path = LargestBundle();
+  const long size = static_cast<long>(std::filesystem::file_size(Files::ShareDirectory() + "/served" + path));
+  ASSERT_GT(size, 4 << 20);
+  const int stalled = Ask(served, path), steady = Ask(served, path, 64 << 10);
+  const Steady::time_point start = Steady::now();
+  std::optional<Steady::duration> cutAfter, takenAfter;
+  long taken = 0;
+  while ((!cutAfter || !takenAfter) && Steady::now() - start < 12s) {
+    if (!cutAfter && IsCut(stalled)) cutAfter = Steady::now() - start;
+    const long each = takenAfter ? 0 : Take(steady, 48 << 10);  // About 3 MB a second.
+    ASSERT_GE(each, 0) << "the steady reader was cut off after " << taken << " bytes";
+    if ((taken += each) > size && !takenAfter) takenAfter = Steady::now() - start;
+    std::this_thread::sleep_for(16ms);
+  }
+  ASSERT_TRUE(takenAfter) << "the steady reader took " << taken << " bytes of " << size;
+  EXPECT_GT(*takenAfter, 1s);
+  ASSERT_TRUE(cutAfter) << "the stalled reader was never cut off";
+  // 0.5 s and a second for each MB, less what the sockets' buffers took at once.
+  EXPECT_GT(*cutAfter, 1500ms);
+  EXPECT_LT(*cutAfter, 8s);
+  close(stalled);
+  close(steady);
+  EXPECT_TRUE(served.Answers());
 }
 
 // Where a request gathered so far ends, however its body is framed: after it may come the start of the next.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "base/codec/json.h"
@@ -21,6 +22,42 @@ TEST(Store, ANewFileHasItsLogWrittenThroughOutsideTheLock) {
   Database database(path);
   EXPECT_EQ(database.Run("PRAGMA synchronous"), std::vector<std::string>{"1"});  // NORMAL, not FULL.
   EXPECT_TRUE(Files::Exists(path + "-wal"));
+}
+
+// A write-through that must wait for a commit to end sleeps until it has, rather than spin.
+TEST(Store, AWriteThroughWaitsForACommitWithoutSpinning) {
+  const std::string path = TestDirectory() + "/accounts.sqlite";
+  Database database(path);
+  database.Run("CREATE TABLE said (words)");
+  std::promise<void> committing, release;
+  std::shared_future<void> released = release.get_future().share();
+  std::jthread commit([&] {
+    // Between the two, the commit has begun and not yet ended.
+    Transaction transaction(database, [&](bool committed) {
+      if (!committed) return;
+      committing.set_value();
+      released.wait();
+    });
+    database.Run("INSERT INTO said VALUES ('held')");
+    transaction.Commit();
+  });
+  committing.get_future().wait();
+  std::atomic<bool> durable = false;
+  std::chrono::nanoseconds busy{};
+  std::jthread writeThrough([&] {
+    timespec start{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    database.MakeDurable(database.CommitsBegun());
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    busy = std::chrono::seconds(end.tv_sec - start.tv_sec) + std::chrono::nanoseconds(end.tv_nsec - start.tv_nsec);
+    durable = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(durable) << "durable before the commit ended";
+  release.set_value();
+  writeThrough.join();
+  EXPECT_TRUE(durable);
+  EXPECT_LT(busy, std::chrono::milliseconds(50)) << "the wait kept a processor busy";
 }
 
 // A file that fails its check is refused with its name and a way on, and not one byte of it is written.

@@ -1,6 +1,7 @@
 // vantle-server-load: plays many clients, and optionally take-over guessers, against stand-in servers on loopback,
 // each server in turn on fresh data, and prints requests a second and reply times for each. With --probes it also
-// sends one body of many chunks and holds slow connections open, and prints what the server held and answered.
+// sends one body of many chunks and holds slow connections open, and prints what the server held and answered. With
+// --readers it only has that many connections take the largest bundle slowly while it times ordinary requests.
 // Every part is bounded in count and time.
 #include <fcntl.h>
 #include <httplib.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -180,8 +182,10 @@ bool SendAll(int socket, const std::string& bytes) {
   return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
-int Connect(int port) {
+// With a receive buffer of that size, if given.
+int Connect(int port, int receiveBuffer = 0) {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (receiveBuffer) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
   Require(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "cannot connect");
@@ -284,13 +288,102 @@ std::pair<int, double> CrowdProbe(const Running& server, int idle, int slow, std
   return answers;
 }
 
+// The largest bundle that a server program serves: its name and size.
+std::pair<std::string, uintmax_t> LargestBundle(const std::string& program) {
+  std::pair<std::string, uintmax_t> largest;
+  const auto folder = std::filesystem::path(program).parent_path().parent_path() / "share/served/bundles";
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.file_size() > largest.second) largest = {file.path().filename().string(), file.file_size()};
+  }
+  Require(largest.second > 0, "no bundles in " + folder.string());
+  return largest;
+}
+
+struct ReaderFigures {
+  int answered = 0;
+  std::vector<double> times;  // Milliseconds, in the order sent.
+  int readersCut = 0;
+};
+
+// `readers` connections ask for `path` through a receive buffer of 2 KB and take 8 KB of it each 8 s, beside `idle`
+// connections that send nothing (opened again as the server closes them); meanwhile `ordinary` requests are timed,
+// one a second, each given up after 10 s.
+ReaderFigures ReaderProbe(const Running& server, const std::string& path, int readers, int idle, int ordinary) {
+  std::vector<int> reading, crowd;
+  for (int index = 0; index < readers; ++index) {
+    reading.push_back(Connect(server.port, 2 << 10));
+    SendAll(reading.back(), "GET /bundles/" + path + " HTTP/1.1\r\nHost: vantle.test\r\n\r\n");
+  }
+  for (int index = 0; index < idle; ++index) crowd.push_back(Connect(server.port));
+  // Takes up to `most` bytes of what has come: false once the server has closed the connection.
+  const auto take = [](int socket, size_t most) {
+    char bytes[8 << 10];
+    for (size_t taken = 0; taken < most;) {
+      const ssize_t count = recv(socket, bytes, std::min(sizeof bytes, most - taken), MSG_DONTWAIT);
+      if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR)) return false;
+      if (count < 0) break;
+      taken += static_cast<size_t>(count);
+    }
+    return true;
+  };
+  std::vector<bool> cut(reading.size());
+  std::jthread keep([&](std::stop_token stop) {
+    for (Steady::time_point next = Steady::now(); !stop.stop_requested(); std::this_thread::sleep_for(100ms)) {
+      for (int& connection : crowd) {
+        if (take(connection, 1)) continue;
+        close(connection);
+        connection = Connect(server.port);
+      }
+      if (Steady::now() < next) continue;
+      for (size_t index = 0; index < reading.size(); ++index) {
+        if (!cut[index]) cut[index] = !take(reading[index], 8 << 10);
+      }
+      next += 8s;
+    }
+  });
+  ReaderFigures figures;
+  for (int request = 0; request < ordinary; ++request) {
+    const auto [answered, time] = TimeOrdinary(server, 1, 0s);
+    figures.answered += answered;
+    figures.times.push_back(time);
+    std::this_thread::sleep_for(1s);
+  }
+  keep.request_stop();
+  keep.join();
+  for (const int connection : reading) close(connection);
+  for (const int connection : crowd) close(connection);
+  figures.readersCut = static_cast<int>(std::ranges::count(cut, true));
+  return figures;
+}
+
 int Run(const std::vector<std::string>& programs, const std::string& account, int clients, int requests, int guessers,
-        bool probes, std::chrono::seconds most) {
-  std::cout << Format(
-      "{0} clients x {1} requests (a write among each four) on {3} accounts; then the same with {2} guessers\n",
-      clients, requests, guessers, account);
+        bool probes, int readers, std::chrono::seconds most) {
+  if (readers == 0) {
+    std::cout << Format(
+        "{0} clients x {1} requests (a write among each four) on {3} accounts; then the same with {2} guessers\n",
+        clients, requests, guessers, account);
+  }
   for (const std::string& program : programs) {
     std::cout << "\n" << program << std::endl;
+    if (readers > 0) {
+      const auto [bundle, size] = LargestBundle(program);
+      for (const int idle : {0, 1000}) {
+        const Running server(program, "ready");
+        const ReaderFigures figures = ReaderProbe(server, bundle, readers, idle, 10);
+        std::vector<double> sorted = figures.times;
+        std::ranges::sort(sorted);
+        std::string each;
+        for (const double time : figures.times) each += Format(" {0:f0}", time);
+        std::cout << Format(
+                         "  {0} readers of {1} ({2:f1} MB), 8 KB each 8 s through 2 KB, beside {3} idle connections: "
+                         "{4} of 10 requests answered, median {5:f0} ms, slowest {6:f0} ms (each:{7} ms), readers cut "
+                         "{8}, peak memory {9} MB",
+                         readers, bundle, static_cast<double>(size) / 1e6, idle, figures.answered,
+                         sorted[sorted.size() / 2], sorted.back(), each, figures.readersCut, server.PeakMegabytes())
+                  << std::endl;
+      }
+      continue;
+    }
     {
       const Running server(program, account);
       std::vector<std::unique_ptr<Player>> players;
@@ -347,6 +440,7 @@ int main(int argc, char** argv) try {
   std::vector<std::string> programs;
   int clients = 50, requests = 200, guessers = 8;
   bool probes = false;
+  int readers = 0;
   int mostSeconds = 60;
   std::string account = "ready";
   CLI::App options("Loads stand-in servers on loopback, one after another, and prints their figures.",
@@ -359,9 +453,14 @@ int main(int argc, char** argv) try {
   options.add_option("--most-seconds", mostSeconds, "Ends a round early after so many seconds")
       ->check(CLI::Range(1, 600));
   options.add_flag("--probes", probes, "Also send a body of many chunks, and hold slow connections open");
+  options
+      .add_option("--readers", readers,
+                  "Only this many slow readers of the largest bundle, alone and beside 1,000 idle connections, while "
+                  "ordinary requests are timed")
+      ->check(CLI::Range(1, 500));
   if (const auto exitCode = ReadCommandLine(options, argc, argv)) return *exitCode;
   std::signal(SIGPIPE, SIG_IGN);
-  return Run(programs, account, clients, requests, guessers, probes, std::chrono::seconds(mostSeconds));
+  return Run(programs, account, clients, requests, guessers, probes, readers, std::chrono::seconds(mostSeconds));
 } catch (const std::exception& error) {
   std::cerr << "vantle-server-load: " << error.what() << "\n";
   return 1;
