@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "base/installable.h"
 #include "outgame/home/user_profile_popup.h"
 #include "ui/framework/feature_popups.h"
 #include "ui/popups/diamond_popups.h"
@@ -24,6 +25,7 @@ class GamePopups : public FeaturePopups {
 void WireLayers() {
   InstallLowerLayerUi();
   FeaturePopups::Install(std::make_shared<GamePopups>());
+  Installations::RequireAll();
 }
 
 }  // namespace Vantle

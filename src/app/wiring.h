@@ -3,7 +3,8 @@
 
 namespace Vantle {
 
-// A reset of the static stores undoes it.
+// Throws, naming each, when an interface that the program reaches is left without one. A reset of the static stores
+// undoes it.
 void WireLayers();
 
 }  // namespace Vantle

@@ -4,17 +4,13 @@
 #include <string>
 
 #include "base/handler.h"
+#include "base/installable.h"
 
 namespace Vantle {
 
-// What loading needs of the user interface, which lies above it. Until one is installed, nothing is shown.
-class LoadingUi {
+// What loading needs of the user interface, which lies above it.
+class LoadingUi : public Installable<LoadingUi, "LoadingUi"> {
  public:
-  static void Install(std::shared_ptr<LoadingUi> ui);
-  static LoadingUi& Current();
-
-  virtual ~LoadingUi() = default;
-
   // The front mask, which takes every touch.
   virtual void ShowClearFrontMask() {}
   virtual void HideFrontMask() {}

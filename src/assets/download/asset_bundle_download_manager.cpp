@@ -70,8 +70,8 @@ Routine AssetBundleDownloadManager::CheckAndDownload(std::vector<int> ids) {
     Complete(Result::Sucess);
     co_return;
   }
-  LoadingUi::Current().PlayLoadingAnimation();
-  LoadingUi::Current().PlayProgressBar();
+  LoadingUi::Get().PlayLoadingAnimation();
+  LoadingUi::Get().PlayProgressBar();
   for (int i = 0; i < std::min(LoadMax(), SIMULTANEOUS_DOWNLOAD_MAX); ++i) NextDownload(i);
 }
 
@@ -119,7 +119,7 @@ void AssetBundleDownloadManager::Abandon() {
   if (!isBatchRunning) return;
   checking.Stop();
   Stop();
-  if (IsDownLoading && !reserveList.empty()) LoadingUi::Current().StopProgressBar();
+  if (IsDownLoading && !reserveList.empty()) LoadingUi::Get().StopProgressBar();
   IsDownLoading = false;
   isBatchRunning = false;
   reserveList.clear();
@@ -130,9 +130,9 @@ void AssetBundleDownloadManager::Abandon() {
 void AssetBundleDownloadManager::AllDownloadComplete(Result result) {
   IsDownLoading = false;
   if (result == Result::Sucess) {
-    LoadingUi::Current().WaitPlayComplete({this, &AssetBundleDownloadManager::OnWaitProgressBarComplete});
+    LoadingUi::Get().WaitPlayComplete({this, &AssetBundleDownloadManager::OnWaitProgressBarComplete});
   } else {
-    LoadingUi::Current().StopProgressBar();
+    LoadingUi::Get().StopProgressBar();
     Complete(result);
   }
 }
@@ -141,7 +141,7 @@ int AssetBundleDownloadManager::CompletedDownloads() { return *completedDownload
 
 void AssetBundleDownloadManager::Complete(Result result) {
   if (result == Result::Sucess) ++*completedDownloads;
-  LoadingUi::Current().ForceStopLoadingAnimation();
+  LoadingUi::Get().ForceStopLoadingAnimation();
   isBatchRunning = false;
   RunGuarded([&] { OnDownloadCompleteHandler.CallOnce(result); });
 

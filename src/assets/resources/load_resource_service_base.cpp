@@ -29,7 +29,7 @@ std::vector<std::string> WithoutRepeats(const std::vector<std::string>& tagNames
 }  // namespace
 
 void LoadResourceServiceBase::LoadLoaders() {
-  LoadingUi::Current().ShowClearFrontMask();
+  LoadingUi::Get().ShowClearFrontMask();
   assetBundleTagNameList = WithoutRepeats(assetBundleTagNameList);
 
   std::vector<int> ids;
@@ -41,9 +41,9 @@ void LoadResourceServiceBase::LoadLoaders() {
         std::move(ids), {shared_from_this(), &LoadResourceServiceBase::OnDownloadComplete});
     return;
   }
-  LoadingUi::Current().HideAllMasks();
+  LoadingUi::Get().HideAllMasks();
   OnComplete();
-  LoadingUi::Current().HideFrontMask();
+  LoadingUi::Get().HideFrontMask();
 }
 
 void LoadResourceServiceBase::OnDownloadComplete(AssetBundleDownloadResult result) {
@@ -55,7 +55,7 @@ void LoadResourceServiceBase::OnDownloadComplete(AssetBundleDownloadResult resul
     case AssetBundleDownloadResult::StorageUnwritable: OfferRetry(GameString::StorageUnwritableMessage); break;
     default: Log::Error("Not Found:{0}", NameOf(result));
   }
-  LoadingUi::Current().HideAllMasks();
+  LoadingUi::Get().HideAllMasks();
 }
 
 // A screen that fails to draw would leave the player before a page that answers nothing. The retry checks the
@@ -67,14 +67,14 @@ void LoadResourceServiceBase::DrawOrOfferRetry() {
   } catch (const std::exception& error) {
     Log::Error("Exception: {0}", error.what());
     const auto* fileError = dynamic_cast<const FileError*>(&error);
-    LoadingUi::Current().OpenRetryOrTitlePopup(
+    LoadingUi::Get().OpenRetryOrTitlePopup(
         fileError ? StorageFailureMessage(*fileError) : GameString::ScreenFailureRetryMessage,
         {shared_from_this(), &LoadResourceServiceBase::LoadLoaders});
   }
 }
 
 void LoadResourceServiceBase::OfferRetry(const char* message) {
-  LoadingUi::Current().OpenRetryPopup(message, {shared_from_this(), &LoadResourceServiceBase::LoadLoaders});
+  LoadingUi::Get().OpenRetryPopup(message, {shared_from_this(), &LoadResourceServiceBase::LoadLoaders});
 }
 
 void LoadResourceServiceBase::EntryAll() {

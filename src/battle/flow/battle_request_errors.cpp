@@ -33,7 +33,7 @@ void OpenCommunicationError(int resultCode, const Handler<>& retry) {
 }  // namespace
 
 int BattleRequestErrors::TakeResultCode(const ServerRequestBase& request) {
-  LoadingUi::Current().ForceStopLoadingAnimation();
+  LoadingUi::Get().ForceStopLoadingAnimation();
   const CommonResponseDto* reply = request.LastResponse();
   return reply != nullptr ? reply->resultCode : NoReplyResultCode;
 }

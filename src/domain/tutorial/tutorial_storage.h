@@ -9,7 +9,7 @@
 
 namespace Vantle {
 
-class TutorialStorage : public Installable<TutorialStorage> {
+class TutorialStorage : public Installable<TutorialStorage, "TutorialStorage"> {
  public:
   // The text of the script at `path`, or nothing when there is none.
   virtual std::optional<std::string> ScriptText(const std::string& /*path*/) { return std::nullopt; }

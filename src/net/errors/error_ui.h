@@ -27,7 +27,7 @@ enum class ErrorTransition : int {
 };
 
 // A popup's handlers keep the failed request alive, so a popup must drop them when it closes.
-class ErrorUi : public Installable<ErrorUi> {
+class ErrorUi : public Installable<ErrorUi, "ErrorUi"> {
  public:
   virtual void OpenAlertPopup(const std::string& /*message*/, Handler<> /*onYes*/) {}
   virtual void OpenConfirmPopup(const std::string& /*message*/, Handler<> /*onYes*/, Handler<> /*onNo*/) {}

@@ -5,7 +5,7 @@
 
 namespace Vantle {
 
-class ExchangeObserver : public Installable<ExchangeObserver> {
+class ExchangeObserver : public Installable<ExchangeObserver, "ExchangeObserver"> {
  public:
   // These act on whichever page is current, and are not counted: the first exchange to end unlocks it.
   virtual void DisableUILayerInput() {}

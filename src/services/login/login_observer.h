@@ -5,7 +5,7 @@
 
 namespace Vantle {
 
-class LoginObserver : public Installable<LoginObserver> {
+class LoginObserver : public Installable<LoginObserver, "LoginObserver"> {
  public:
   virtual void InitializeCommonHeader() {}
 };

@@ -9,7 +9,7 @@
 
 namespace Vantle {
 
-class FeaturePopups : public Installable<FeaturePopups> {
+class FeaturePopups : public Installable<FeaturePopups, "FeaturePopups"> {
  public:
   virtual void OpenActionPointRecovery() {}  // In its normal mode.
   virtual void OpenMemberLimitOver(int /*overCount*/) {}

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include "assets/download/asset_bundle_download_manager.h"
+#include "assets/loading_ui.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "engine/layout/template.h"
@@ -10,7 +11,12 @@
 
 namespace Vantle {
 
-void PlaceAssetManagers() { Template::Named("AssetManagers")->Instantiate(nullptr); }
+void PlaceAssetManagers() {
+  Template::Named("AssetManagers")->Instantiate(nullptr);
+  ShowNoLoading();
+}
+
+void ShowNoLoading() { LoadingUi::Install(std::make_shared<LoadingUi>()); }
 
 MasterAssetbundleDto& AddBundleRow(int id) {
   MasterAssetbundleRepository().Add({id, Format("file{0}", id), Format("tag{0}", id), "", Format("{0}.zip", id), 1});

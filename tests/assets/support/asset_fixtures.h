@@ -14,8 +14,11 @@ using BundleEntries = std::map<std::string, std::string>;
 // The bytes of a bundle file that holds these entries.
 std::string BundleBytes(const BundleEntries& entries);
 
-// Puts the main scene's asset managers on the stage.
+// Puts the main scene's asset managers on the stage, with no loading to show: see ShowNoLoading.
 void PlaceAssetManagers();
+// For tests without the main scene: what loading asks of the page (masks, the indicator, the bar, the retry popup)
+// does nothing.
+void ShowNoLoading();
 
 // Adds the master row of bundle `id`, at version 1. Its file is "file<id>", its tag "tag<id>" and its address
 // "<id>.zip".

@@ -1,6 +1,7 @@
 // The services that start, prolong and end a battle, against a scripted server.
 #include <gtest/gtest.h>
 
+#include "assets/support/asset_fixtures.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/outcome/defeat_services.h"
 #include "battle/flow/outcome/in_game_result_service.h"
@@ -32,6 +33,7 @@ using Paths = std::vector<std::string>;
 class BattleRequests : public NetworkTest {
  protected:
   BattleRequests() {
+    ShowNoLoading();
     sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1});
     player.ExperiencePoint = {100, 0};
     player.ActionPoint = {30, 30, 0};

@@ -32,6 +32,7 @@ std::set<int> BundlesWantedBy() {
 }
 
 TEST(MissionPreload, ASortieTakesAllThatMayTurnUpAndAResumeOnlyWhatItsCheckpointHolds) {
+  ShowNoLoading();
   Sortie sortie;
   sortie.Area->AssetBundleId = 900;
   sortie.Area->BossStoryId = 1;

@@ -17,6 +17,7 @@
 #include "net/requests/mission_requests.h"
 #include "net/support/network_fixture.h"
 #include "pilot/server_process.h"
+#include "services/login/login_observer.h"
 #include "services/login/login_service.h"
 #include "support/log_expectations.h"
 
@@ -28,6 +29,7 @@ class ServedBattle : public NetworkTest {
   ServedBattle() {
     Http::ConnectToLoopback(BuildSettings::DevelopmentHost(), process.Port());
     PlaceAssetManagers();
+    LoginObserver::Install(std::make_shared<LoginObserver>());  // With no header to fill.
     AllowLoggedError("Miss!!");
     Run<LoginService>(&LoginService::OnSuccessHandler, &LoginService::Login);
   }

@@ -37,6 +37,7 @@
 #include "engine/scene/node.h"
 #include "net/support/network_fixture.h"
 #include "pilot/server_process.h"
+#include "services/login/login_observer.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
@@ -44,7 +45,16 @@ namespace {
 
 class Login : public NetworkTest {
  protected:
-  Login() { AddDownloadManagers(); }
+  Login() {
+    ShowNoPage();
+    AddDownloadManagers();
+  }
+
+  // What loading and the login ask of the page does nothing.
+  static void ShowNoPage() {
+    ShowNoLoading();
+    LoginObserver::Install(std::make_shared<LoginObserver>());
+  }
 
   static void AddDownloadManagers() {
     const auto node = Node::Create("Downloads");
@@ -187,6 +197,7 @@ class StandInLogin : public Login {
     Stage::Clear();
     ResetStaticStores();
     StartClient();
+    ShowNoPage();
     AddDownloadManagers();
   }
 

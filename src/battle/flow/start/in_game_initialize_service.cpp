@@ -37,7 +37,7 @@ void LeaveForHome() {
 void AlertAndGoHome(const char* message) {
   PendingSortieCost::Drop();
   InGameCompleteService().Complete();
-  LoadingUi::Current().ForceStopLoadingAnimation();
+  LoadingUi::Get().ForceStopLoadingAnimation();
   ErrorUi::Get().OpenAlertPopup(message, LeaveForHome);
 }
 
@@ -83,7 +83,7 @@ InGameInitializeService::InGameInitializeService(std::shared_ptr<MissionAreaInfo
       mUseSuspendData(useSuspendData) {}
 
 void InGameInitializeService::Initialize() {
-  LoadingUi::Current().ForceStopLoadingAnimation();
+  LoadingUi::Get().ForceStopLoadingAnimation();
   const bool isRegistered = PlayerRepository::LoggedInPlayer().RegistrationEndFlag;
   if (isRegistered) mOrganizationInformation = OrganizationInformationRepository::SelectedOrganization();
   if (isRegistered && mOrganizationInformation && OrganizationChangeFlags::Get().Any()) {
@@ -171,7 +171,7 @@ void InGameInitializeService::BuildTutorialBattle() {
 }
 
 void InGameInitializeService::Build(const AreaStartResult& reply) {
-  LoadingUi::Current().PlayLoadingAnimation();
+  LoadingUi::Get().PlayLoadingAnimation();
   LoadTutorialOfArea(*mMissionAreaInformation);  // Before the board is made: the script may fix its blocks.
   ApplyActionPoints(reply.stamina, reply.staminaTime);
   const auto payload = TrySetup([&] {
@@ -182,7 +182,7 @@ void InGameInitializeService::Build(const AreaStartResult& reply) {
 }
 
 void InGameInitializeService::Resume() {
-  LoadingUi::Current().PlayLoadingAnimation();
+  LoadingUi::Get().PlayLoadingAnimation();
   const auto checkpoint = InGameSuspendData::LoadForResume();
   if (checkpoint) checkpoint->KeepForRunningBattle();  // Before the battle changes it.
   const auto payload = checkpoint ? TrySetup([&] { return BattleSetup().Resume(*checkpoint); }) : nullptr;

@@ -41,7 +41,7 @@ void InGameStartService::LoadResources(std::shared_ptr<InGameStartPayload> paylo
 }
 
 void InGameStartService::Complete() {
-  LoadingUi::Current().ForceStopLoadingAnimation();
+  LoadingUi::Get().ForceStopLoadingAnimation();
   OnCompleteHandler.CallOnce(std::exchange(mPayload, nullptr));
 }
 

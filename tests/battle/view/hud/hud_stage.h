@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "assets/support/asset_fixtures.h"
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/start/in_game_start_payload.h"
 #include "battle/flow/support/sortie.h"
@@ -33,6 +34,7 @@ namespace Vantle {
 class HudStage : public NetworkTest {
  protected:
   HudStage() {
+    ShowNoLoading();
     AllowLoggedError("Not Found Model:");
     root = Layouts::Build(R"xml(
       <group component="RecordingScreen InGameResourceContainer" style="status-icons">
