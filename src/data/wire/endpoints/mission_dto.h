@@ -28,6 +28,7 @@ struct AreaStartResult : CommonResponseDto {
   std::string staminaTime;  // Unix seconds; empty means 0.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, inGameAreaWaveDtoList, inGameAreaWaveEnemyDto, inGameAreaWaveEnemyDtoList,
                         inGameAreaWaveEnemyItemDtoList, stamina, staminaTime)
+  VANTLE_SUCCESS_HOLDS(inGameAreaWaveDtoList, inGameAreaWaveEnemyDtoList, inGameAreaWaveEnemyItemDtoList, stamina)
 };
 
 struct AreaClearParameters : CommonRequestDto {
@@ -55,6 +56,8 @@ struct AreaClearResult : CommonResponseDto {
   VANTLE_DERIVED_FIELDS(CommonResponseDto, givingGameMoney, givingPlayerExperience, lastUserLevelId,
                         givingUserCharacterDtoList, givingUserItemDtoList, givingUserRecipeDtoList, newUserMissionDto,
                         userMissionDto, gachaPoint, userFunctionLockDtoList, stamina, staminaTime)
+  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingPlayerExperience, givingUserCharacterDtoList, givingUserItemDtoList,
+                       givingUserRecipeDtoList, userMissionDto)
 };
 
 struct AreaStartResponseDto : AreaStartResult {};
@@ -104,6 +107,8 @@ struct EventAreaClearResponseDto : CommonResponseDto {
   VANTLE_DERIVED_FIELDS(CommonResponseDto, givingGameMoney, givingPlayerExperience, lastUserLevelId,
                         givingUserCharacterDtoList, givingUserItemDtoList, givingUserRecipeDtoList, gachaPoint,
                         userFunctionLockDtoList, stamina, staminaTime, userMissionDto)
+  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingPlayerExperience, givingUserCharacterDtoList, givingUserItemDtoList,
+                       givingUserRecipeDtoList, userMissionDto)
 };
 
 // Reports a win in an event area, which never opens a mission.
