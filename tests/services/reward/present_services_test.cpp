@@ -2,9 +2,11 @@
 
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/reward_dto.h"
+#include "domain/member/member_information.h"
 #include "domain/support/domain_fixtures.h"
 #include "net/support/network_fixture.h"
 #include "services/reward/present_services.h"
+#include "support/log_expectations.h"
 
 namespace Vantle {
 namespace {
@@ -43,6 +45,39 @@ TEST_F(Presents, AReplyWithoutTheListShowsNothingAndKeepsTheStore) {
   held.userMailTotalCount = 0;
   EXPECT_TRUE(Fetch(held)->IsEmpty);
   EXPECT_TRUE(PresentItemInformationRepository().GetAll().empty());
+}
+
+// A member that cannot be built stops the reply before anything is credited; the retry, which the server answers with
+// the reply that it kept, credits it all once. Before, the gold and diamonds were added, then the member threw, and the
+// retry added them again.
+TEST_F(Presents, AReplyThatFailsHalfWayIsCreditedOnceByTheRetry) {
+  constexpr int Unknown = 901;
+  player.ChargePoint = 110;
+  player.Money = 10000;
+  SavePresentReceivedResponseDto gift;
+  gift.givingChargeMoney = 60;
+  gift.givingGameMoney = 5000;
+  gift.givingUserCharacterDtoList = {{.id = 70, .characterId = Unknown, .characterLevelNumber = 1}};
+  server.Answer(SavePresentReceivedRequestDto::Path, ScriptedReply::Of(gift));
+  int completions = 0;
+  const auto service = std::make_shared<ReceivePresentItemService>();
+  service->OnCompleteHandler = [&completions](auto) { ++completions; };
+
+  ExpectLoggedError("Not Found master_characters id:901");
+  service->Receive(ReceivePresentItemService::All, 0);
+  FinishExchanges();
+  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(player.ChargePoint, 110);
+  EXPECT_EQ(player.Money, 10000);
+
+  AddTestCharacter(Unknown);
+  ui->PressRight();
+  FinishExchanges();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(player.ChargePoint, 170);
+  EXPECT_EQ(player.Money, 15000);
+  EXPECT_EQ(MemberInformationRepository().Count(), 1);
 }
 
 }  // namespace
