@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -267,6 +269,28 @@ TEST_F(DownloadTest, AFailedDownloadIsNeverABundleAndCanBeRetried) {
   EXPECT_THAT(CachedFiles(), ElementsAre("file1", "file2"));
 }
 
+// Whatever the device answers a write, it is its own failure, which no place with a better signal would mend: an I/O
+// error too, which was told as the network's.
+TEST_F(DownloadTest, AWriteThatTheDeviceFailsIsToldAsTheDevices) {
+  ExpectLoggedError("SaveFile Failed:");
+  AddBundleRows(1);
+  StartLoginLoad();
+  const std::pair<int, const char*> faults[] = {{ENOSPC, GameString::AssetBundleStorageFullMessage},
+                                                {EROFS, GameString::StorageUnwritableMessage},
+                                                {EIO, GameString::StorageUnwritableMessage}};
+  for (const auto& [fault, message] : faults) {
+    SCOPED_TRACE(fault);
+    Files::SetWriteFault(fault);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui->retry); }));
+    Files::SetWriteFault(0);
+    EXPECT_EQ(ui->retryMessage, message);
+    EXPECT_THAT(CachedFiles(), IsEmpty());
+    ui->retry.CallOnce();
+  }
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+  EXPECT_THAT(CachedFiles(), ElementsAre("file1"));
+}
+
 TEST_F(DownloadTest, ThirtySecondsWithoutProgressEndTheBatchOnce) {
   AddBundleRows(3);
   std::vector<Downloads::Result> results;
@@ -280,7 +304,6 @@ TEST_F(DownloadTest, ThirtySecondsWithoutProgressEndTheBatchOnce) {
 }
 
 TEST_F(DownloadTest, RefusesFileNamesThatLeaveTheCacheAndAddressesThatAreNone) {
-  ExpectLoggedError("SaveFile Failed:");
   ExpectLoggedError("DownloadError:");
   auto& row = AddBundleRow(1);
   const auto fails = [] {
