@@ -196,6 +196,7 @@ TEST_F(Mandates, ARewardThatFailsHalfWayIsCreditedOnceByTheRetry) {
   service->OnCompleteHandler = [&completions](auto) { ++completions; };
 
   ExpectLoggedError("Not Found master_characters id:902");
+  ExpectLoggedError("Exception: the master character is missing");
   service->Receive(1, Regular);
   FinishExchanges();
   ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);

@@ -64,6 +64,7 @@ TEST_F(Presents, AReplyThatFailsHalfWayIsCreditedOnceByTheRetry) {
   service->OnCompleteHandler = [&completions](auto) { ++completions; };
 
   ExpectLoggedError("Not Found master_characters id:901");
+  ExpectLoggedError("Exception: the master character is missing");
   service->Receive(ReceivePresentItemService::All, 0);
   FinishExchanges();
   ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);

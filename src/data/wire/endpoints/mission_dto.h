@@ -28,7 +28,6 @@ struct AreaStartResult : CommonResponseDto {
   std::string staminaTime;  // Unix seconds; empty means 0.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, inGameAreaWaveDtoList, inGameAreaWaveEnemyDto, inGameAreaWaveEnemyDtoList,
                         inGameAreaWaveEnemyItemDtoList, stamina, staminaTime)
-  VANTLE_SUCCESS_HOLDS(inGameAreaWaveDtoList, inGameAreaWaveEnemyDtoList, inGameAreaWaveEnemyItemDtoList, stamina)
 };
 
 struct AreaClearParameters : CommonRequestDto {
