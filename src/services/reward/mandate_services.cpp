@@ -136,16 +136,23 @@ std::shared_ptr<AchievedMandateListPayload> GetAchievedMandateService::Get() con
 }
 
 void ReceiveMandateRewardService::Receive(int id, MandateCategory category) {
+  taken = nullptr;
   RequestFor<SaveClearOrderRequest>(this, [this, id, category](const SaveClearOrderResponseDto& reply) {
-    // Everything is built, and the user file written, before anything is credited: when a row cannot be built or the
-    // device refuses the file, the retry takes the same reply in again, and must find nothing credited yet.
-    const Givings givings(reply);
-    const auto next = StoreNext(reply, category);
-    givings.Credit();
-    const auto mandate = MandateInformationRepository().Find(category, id);
-    if (mandate) mandate->SetRecevedStatus(reply.serverTime);
-    OnCompleteHandler.CallOnce(Share(ReceiveMandateRewardResultPayload{mandate, PlayerRepository::Player(), next}));
+    if (!taken) taken = TakeIn(reply, id, category);
+    OnCompleteHandler.CallOnce(taken);
   })->Send(id, category);
+}
+
+// Everything is built, and the user file written, before anything is credited: when a row cannot be built or the
+// device refuses the file, the retry takes the same reply in again, and must find nothing credited yet.
+std::shared_ptr<ReceiveMandateRewardResultPayload> ReceiveMandateRewardService::TakeIn(
+    const SaveClearOrderResponseDto& reply, int id, MandateCategory category) {
+  const Givings givings(reply);
+  const auto next = StoreNext(reply, category);
+  givings.Credit();
+  const auto mandate = MandateInformationRepository().Find(category, id);
+  if (mandate) mandate->SetRecevedStatus(reply.serverTime);
+  return Share(ReceiveMandateRewardResultPayload{mandate, PlayerRepository::Player(), next});
 }
 
 }  // namespace Vantle

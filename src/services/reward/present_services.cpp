@@ -33,19 +33,25 @@ void GetPresentReceiveHistoryListService::Get() {
 }
 
 void ReceivePresentItemService::Receive(int receivedTypeId, int id) {
+  taken = nullptr;
   RequestFor<SavePresentReceivedRequest>(this, [this, receivedTypeId, id](const auto& reply) {
-    constexpr int MostAtOnce = 20;
-    const Givings givings(reply);
-    const PresentItemInformationRepository store;
-    auto received =
-        receivedTypeId == All ? store.GetList(0, MostAtOnce) : SharedList<PresentItemInformation>{store.Find(id)};
-    std::erase(received, nullptr);
-    givings.Credit();
-    store.SubtractUserMailTotalCount(static_cast<int>(received.size()));
-    for (const auto& present : received) store.Remove(present);
-    OnCompleteHandler.CallOnce(
-        Share(ReceivePresentItemResultPayload{received, store.GetAll().empty(), PlayerRepository::Player()}));
+    if (!taken) taken = TakeIn(reply, receivedTypeId, id);
+    OnCompleteHandler.CallOnce(taken);
   })->Send(receivedTypeId, id);
+}
+
+std::shared_ptr<ReceivePresentItemResultPayload> ReceivePresentItemService::TakeIn(
+    const SavePresentReceivedResponseDto& reply, int receivedTypeId, int id) {
+  constexpr int MostAtOnce = 20;
+  const Givings givings(reply);
+  const PresentItemInformationRepository store;
+  auto received =
+      receivedTypeId == All ? store.GetList(0, MostAtOnce) : SharedList<PresentItemInformation>{store.Find(id)};
+  std::erase(received, nullptr);
+  givings.Credit();
+  store.SubtractUserMailTotalCount(static_cast<int>(received.size()));
+  for (const auto& present : received) store.Remove(present);
+  return Share(ReceivePresentItemResultPayload{received, store.GetAll().empty(), PlayerRepository::Player()});
 }
 
 }  // namespace Vantle
