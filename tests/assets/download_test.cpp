@@ -14,6 +14,7 @@
 #include "base/format.h"
 #include "core/application/application_setting.h"
 #include "core/storage/local_storage_manager.h"
+#include "core/texts/errors.h"
 #include "core/texts/messages.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "engine/http/http.h"

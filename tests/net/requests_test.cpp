@@ -1,7 +1,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/constants/game_string.h"
+#include "core/texts/errors.h"
 #include "domain/organization/organization_information.h"
 #include "domain/player/player.h"
 #include "domain/reward/mandate_information.h"
