@@ -23,3 +23,12 @@
     Base::VisitFields(visitor);                       \
     visitor(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
   }
+
+// The fields that a reply reporting success must give, neither omitted nor null (ReadJsonNotingAbsent): without them
+// it does not say what the server did. The compiler refuses a name that is not a member.
+#define VANTLE_SUCCESS_HOLDS(...)                           \
+  static constexpr const char* SuccessHolds = #__VA_ARGS__; \
+  template <class V>                                        \
+  void VisitSuccessHolds(V& visitor) {                      \
+    visitor(#__VA_ARGS__, __VA_ARGS__);                     \
+  }

@@ -29,9 +29,14 @@ namespace {
 namespace fs = std::filesystem;
 
 std::atomic<int> writeFault = 0;
+std::atomic<int> readFault = 0;
 
 [[noreturn]] void FailWith(std::string_view action, const std::string& path, int error = errno) {
   throw FileError(Format("cannot {0} {1}: {2}", action, path, std::strerror(error)), error);
+}
+
+[[noreturn]] void FailToRead(const std::string& path, int error = errno) {
+  throw FileError(Format("cannot read {0}: {1}", path, std::strerror(error)), error, true);
 }
 
 // A full device still lets a file be created, renamed or removed, and refuses its bytes; a read-only one refuses all.
@@ -97,11 +102,12 @@ bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 std::optional<std::string> Read(const std::string& path) {
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.number < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-  if (file.number < 0) FailWith("open", path);
+  if (file.number < 0) FailToRead(path);
+  if (const int fault = readFault) FailToRead(path, fault);
   std::string bytes;
   char chunk[1 << 16];
   while (const ssize_t count = read(file.number, chunk, sizeof chunk)) {
-    if (count < 0 && errno != EINTR) FailWith("read", path);
+    if (count < 0 && errno != EINTR) FailToRead(path);
     bytes.append(chunk, std::max<ssize_t>(count, 0));
   }
   return bytes;
@@ -169,6 +175,8 @@ std::vector<std::string> List(const std::string& directory) { return ListFiles(d
 std::vector<std::string> ListRecursive(const std::string& directory) { return ListFiles(directory, true); }
 
 int SetWriteFault(int code) { return writeFault.exchange(code); }
+
+int SetReadFault(int code) { return readFault.exchange(code); }
 
 bool IsSafeName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&

@@ -12,13 +12,15 @@ namespace Vantle {
 
 class FileError : public std::runtime_error {
  public:
-  explicit FileError(const std::string& text, int code = 0) : std::runtime_error(text), Code(code) {}
+  explicit FileError(const std::string& text, int code = 0, bool whileReading = false)
+      : std::runtime_error(text), Code(code), WhileReading(whileReading) {}
 
   // Whether the device's storage refused the bytes, for want of room or of leave to write, rather than the file.
   bool IsFull() const;
   bool IsUnwritable() const;
 
-  const int Code;  // The errno that the system answered, or 0.
+  const int Code;           // The errno that the system answered, or 0.
+  const bool WhileReading;  // Whether a read failed, rather than a write, a rename or a removal.
 };
 
 // An advisory lock on a file, held while this object lives. The system drops it with the process however that ends,
@@ -66,6 +68,8 @@ bool IsSafeName(std::string_view name);
 // read-only device would; 0 lifts it. Reads go on. For tests that fail the device under a running game. Answers the
 // fault set before.
 int SetWriteFault(int code);
+// The same for reading a file that exists (EIO, say), as a failing device would; writes go on.
+int SetReadFault(int code);
 
 // The folder of the running program, and that of the data installed with it.
 std::string ProgramDirectory();

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -12,6 +14,7 @@
 #include "base/format.h"
 #include "core/application/application_setting.h"
 #include "core/storage/local_storage_manager.h"
+#include "core/texts/errors.h"
 #include "core/texts/messages.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "engine/http/http.h"
@@ -78,6 +81,10 @@ class FileServer {
   void Serve(const std::string& name, httplib::Response& response) {
     std::unique_lock lock(mutex);
     requests.push_back(name);
+    // Made before the wait, so that a test can fail the device's writes while a download is on its way.
+    const std::string bytes = name.ends_with(".svg")   ? SquareSvg(std::stoi(name))
+                              : name.ends_with(".zip") ? Served(name)
+                                                       : name;
     changed.wait(lock, [&] { return answers[name] != Answer::Stalled; });
     if (answers[name] == Answer::CutShort) {
       response.set_content_provider(100, "application/zip", [](size_t, size_t, httplib::DataSink& sink) {
@@ -88,9 +95,6 @@ class FileServer {
     }
     response.status = answers[name] == Answer::NotFound ? 404 : 200;
     if (answers[name] == Answer::Damaged) return response.set_content(std::string(300, '\0'), "application/zip");
-    const std::string bytes = name.ends_with(".svg")   ? SquareSvg(std::stoi(name))
-                              : name.ends_with(".zip") ? Served(name)
-                                                       : name;
     response.set_content(bytes, "application/octet-stream");
   }
 
@@ -267,6 +271,33 @@ TEST_F(DownloadTest, AFailedDownloadIsNeverABundleAndCanBeRetried) {
   EXPECT_THAT(CachedFiles(), ElementsAre("file1", "file2"));
 }
 
+// Whatever the device answers a write, it is its own failure, which no place with a better signal would mend: an I/O
+// error too, which was told as the network's.
+TEST_F(DownloadTest, AWriteThatTheDeviceFailsIsToldAsTheDevices) {
+  ExpectLoggedError("SaveFile Failed:");
+  AddBundleRows(1);
+  const std::pair<int, const char*> faults[] = {{ENOSPC, GameString::AssetBundleStorageFullMessage},
+                                                {EROFS, GameString::StorageUnwritableMessage},
+                                                {EIO, GameString::StorageUnwritableMessage}};
+  for (const auto& [fault, message] : faults) {
+    SCOPED_TRACE(fault);
+    // The device fails once the bundle is on its way.
+    server.Set("1.zip", FileServer::Answer::Stalled);
+    const size_t asked = server.Requests().size();
+    ui->retry ? ui->retry.CallOnce() : StartLoginLoad();
+    ASSERT_TRUE(RunUntil([&] { return server.Requests().size() > asked; }));
+    Files::SetWriteFault(fault);
+    server.AnswerAllWhole();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui->retry); }));
+    Files::SetWriteFault(0);
+    EXPECT_EQ(ui->retryMessage, message);
+    EXPECT_THAT(CachedFiles(), IsEmpty());
+  }
+  ui->retry.CallOnce();
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+  EXPECT_THAT(CachedFiles(), ElementsAre("file1"));
+}
+
 TEST_F(DownloadTest, ThirtySecondsWithoutProgressEndTheBatchOnce) {
   AddBundleRows(3);
   std::vector<Downloads::Result> results;
@@ -280,7 +311,6 @@ TEST_F(DownloadTest, ThirtySecondsWithoutProgressEndTheBatchOnce) {
 }
 
 TEST_F(DownloadTest, RefusesFileNamesThatLeaveTheCacheAndAddressesThatAreNone) {
-  ExpectLoggedError("SaveFile Failed:");
   ExpectLoggedError("DownloadError:");
   auto& row = AddBundleRow(1);
   const auto fails = [] {

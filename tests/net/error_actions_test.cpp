@@ -110,6 +110,21 @@ TEST_F(ErrorActions, RequestsAnswerTheirOwnCodesAndPassOnTheRest) {
   ExpectActions<AreaStartRequest>({Unknown({43})}, 1, 1, 1);
 }
 
+// Uses a file that exists on a device that fails writes, or reads, with these errnos.
+void OnFailingDevice(int writeFault, int readFault, const std::function<void(const std::string& path)>& use) {
+  const std::string path = Files::MakeTemporaryDirectory() + "/file";
+  Files::Write(path, "x");
+  struct Lift {
+    ~Lift() {
+      Files::SetWriteFault(0);
+      Files::SetReadFault(0);
+    }
+  } lift;
+  Files::SetWriteFault(writeFault);
+  Files::SetReadFault(readFault);
+  use(path);
+}
+
 // A reply whose handler cannot finish is no longer swallowed: the device's storage is named and a retry sends the
 // request again, and any other failure leads to the title; nothing says the signal is to blame.
 // The retry sends the request again, which the server answers with the reply that it kept, so it is safe whatever
@@ -122,8 +137,11 @@ TEST_F(ErrorActions, AReplyThatCannotBeTakenInIsToldAndCanBeRetried) {
   const std::vector<Case> cases = {
       {[] { throw FileError("cannot write x: No space left on device", ENOSPC); }, "空き容量"},
       {[] { throw FileError("cannot create x: Read-only file system", EROFS); }, "書き込めません"},
+      {[] { OnFailingDevice(EIO, 0, [](const std::string& path) { Files::Write(path, "x"); }); }, "書き込めません"},
+      {[] { OnFailingDevice(0, EIO, [](const std::string& path) { Files::Read(path); }); }, "読み込めません"},
       {[] { Fail("a broken rule"); }, "反映中にエラーが発生しました"},
   };
+  server.Answer(GetCharacterBookRequestDto::Path, ScriptedReply::Of(GetCharacterBookResponseDto{}));
   for (const Case& failing : cases) {
     SCOPED_TRACE(failing.Words);
     ExpectLoggedError("Exception: ");

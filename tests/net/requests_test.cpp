@@ -1,8 +1,14 @@
+#include <functional>
+#include <utility>
+
+#include "core/texts/errors.h"
 #include "domain/organization/organization_information.h"
 #include "domain/player/player.h"
 #include "domain/reward/mandate_information.h"
 #include "domain/tutorial/tutorial_state.h"
 #include "net/requests/character_requests.h"
+#include "net/requests/equipment_requests.h"
+#include "net/requests/gacha_requests.h"
 #include "net/requests/item_requests.h"
 #include "net/requests/mission_requests.h"
 #include "net/requests/player_requests.h"
@@ -42,19 +48,66 @@ TEST_F(Requests, PutTheirArgumentsIntoTheRightMembers) {
 }
 
 TEST_F(Requests, AnOmittedRecordIsADefaultOneAndANullOneIsNone) {
-  server.Answer(AreaClearRequestDto::Path,
-                {.Body = R"({"newUserMissionDto":null,"givingUserItemDtoList":null,"surprise":[1],"stamina":9})"});
-  const auto request = Make<AreaClearRequest>();
-  request->Send({}, false);
+  server.Answer(
+      SaveTutorialStartRequestDto::Path,
+      {.Body = R"({"userTutorialDto":null,"givingUserItemDtoList":null,"surprise":[1],"userItemDtoList":[{}]})"});
+  const auto request = Make<SaveTutorialStartRequest>();
+  request->Send(1);
   FinishExchanges();
   ASSERT_EQ(successes, 1);
-  EXPECT_FALSE(request->ResponseDto->newUserMissionDto);
-  EXPECT_TRUE(request->ResponseDto->userMissionDto);
-  EXPECT_EQ(request->ResponseDto->stamina, 9);
+  EXPECT_FALSE(request->ResponseDto->userTutorialDto);
+  EXPECT_TRUE(request->ResponseDto->userEquipmentDto);
+  EXPECT_EQ(request->ResponseDto->userItemDtoList.size(), 1U);
 
   request->Retry();
   FinishExchanges();
   EXPECT_EQ(successes, 1);
+}
+
+// A success that lacks what its record says it holds, omitted or null, would be taken for a scout that drew nobody or
+// a forge that made nothing, though the server has done it all. It is told as a damaged reply, whose way on is the
+// title: the login there shows what the server holds. A refusal holds nothing but its code, and is told as before.
+TEST_F(Requests, ASuccessWithoutWhatItMustHoldIsADamagedReply) {
+  enum { Scout, Forge, Training, Present };
+  const std::pair<const char*, std::function<void()>> requests[] = {
+      {SaveGachaRequestDto::Path, [this] { Make<SaveGachaRequest>()->Send(1, 1); }},
+      {SaveForgeEquipmentRequestDto::Path, [this] { Make<SaveForgeEquipmentRequest>()->Send(1); }},
+      {MixRequestDto::Path, [this] { Make<MixRequest>()->Send(UserCharacterDto{.id = 1}, {}); }},
+      {SavePresentReceivedRequestDto::Path, [this] { Make<SavePresentReceivedRequest>()->Send(1, 1); }},
+  };
+  const std::pair<int, const char*> damaged[] = {
+      {Scout, R"({"resultCode":0})"},
+      {Scout,
+       R"({"resultCode":0,"gameMoney":0,"chargeMoney":0,"gachaPoint":0,"userCharacterDtoList":null,"userGachaDto":{}})"},
+      {Forge, R"({"resultCode":0,"totalGameMoney":9,"usedUserItemDtoList":[]})"},
+      {Forge, R"({"resultCode":0,"totalGameMoney":9,"userEquipmentDto":null,"usedUserItemDtoList":[]})"},
+      {Training, R"({"resultCode":0,"mixedReslutTypeId":1,"totalGameMoney":9,"userCharacterDto":null})"},
+      {Present, R"({"resultCode":0,"givingGameMoney":0,"givingChargeMoney":60,"givingGachaPoint":0,)"
+                R"("givingUserCharacterDtoList":null,"givingUserItemDtoList":null,"givingUserEquipmentDtoList":null,)"
+                R"("givingUserRecipeDtoList":null})"},
+  };
+  const auto send = [&](int which, ScriptedReply reply) {
+    successes = 0;
+    ui->Close();
+    server.AnswerOnce(requests[which].first, std::move(reply));
+    requests[which].second();
+    FinishExchanges();
+  };
+  for (const auto& [which, body] : damaged) {
+    SCOPED_TRACE(body);
+    send(which, {.Body = body});
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(ui->Shown, Popup::Title);
+    EXPECT_EQ(ui->Code, ResultCode::JSON_PARSE_ERROR);
+    EXPECT_EQ(ui->Message, GameString::UnreadableReplyBackToTitleMessage);
+  }
+
+  // What the server sends, every member given, is taken; and so is a refusal without them.
+  send(Scout, ScriptedReply::Of(SaveGachaResponseDto{}));
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(ui->Shown, Popup::None);
+  send(Present, {.Body = R"({"resultCode":39})"});
+  EXPECT_EQ(ui->Shown, Popup::Alert);
 }
 
 TEST_F(Requests, SavingATeamSendsItsFilledSlotsAndLendsItsLeader) {

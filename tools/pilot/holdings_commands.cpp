@@ -54,6 +54,10 @@ Holdings& NotedHoldings() {
 
 PILOT_COMMAND(StopServer, "stop-server") { pilot.StopServer(); }
 
+// freeze-server, thaw-server: stops the server's process where it is with SIGSTOP, and lets it go on with SIGCONT.
+PILOT_COMMAND(FreezeServer, "freeze-server") { pilot.FreezeServer(true); }
+PILOT_COMMAND(ThawServer, "thaw-server") { pilot.FreezeServer(false); }
+
 // holdings note | holdings changes FILE | holdings shown: notes what the account holds; writes what has changed since,
 // one `name difference` a line; waits until the page shows the gold and diamonds that the server holds.
 PILOT_COMMAND(CompareHoldings, "holdings") {

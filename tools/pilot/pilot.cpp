@@ -43,9 +43,12 @@ constexpr float RequestSeconds = 120;
 // The paths of replies that the server was told to hold back: the next request to each is to time out as a player's
 // would, and so waits by its own timeout.
 std::vector<std::string> heldReplies;
+// While the server is frozen every request times out as a player's would.
+bool isServerFrozen = false;
 
 float PilotDeadline(const HttpRequest& request) {
   if (request.TimeoutSeconds == 0) return 0;
+  if (isServerFrozen) return request.TimeoutSeconds;
   const auto held =
       std::ranges::find_if(heldReplies, [&](const std::string& path) { return Contains(request.Url, path); });
   if (held == heldReplies.end()) return std::max(request.TimeoutSeconds, RequestSeconds);
@@ -67,12 +70,16 @@ Registry& TheRegistry() {
   return registry;
 }
 
-// What the pilot writes itself is not failed by the `storage` command, which is meant for the game alone.
+// What the pilot writes or reads itself is not failed by the `storage` command, which is meant for the game alone.
 struct PilotsOwnWrites {
-  PilotsOwnWrites() : fault(Files::SetWriteFault(0)) {}
+  PilotsOwnWrites() : fault(Files::SetWriteFault(0)), readFault(Files::SetReadFault(0)) {}
   PilotsOwnWrites(const PilotsOwnWrites&) = delete;
-  ~PilotsOwnWrites() { Files::SetWriteFault(fault); }
+  ~PilotsOwnWrites() {
+    Files::SetWriteFault(fault);
+    Files::SetReadFault(readFault);
+  }
   const int fault;
+  const int readFault;
 };
 
 }  // namespace
@@ -96,6 +103,7 @@ Pilot::Pilot(Options options)
   setenv("VANTLE_CLOUD_FOLDER", (home + "/cloud").c_str(), 1);  // One cloud for all the devices of a script.
   Log::SetListener(this);
   heldReplies.clear();
+  isServerFrozen = false;
   Http::SetDeadline(&PilotDeadline);
   if (Settings.ServerPort == 0 && !Settings.Date.empty()) {
     const std::optional<DateTime> start = DateTime::Parse(Settings.Date);
@@ -107,6 +115,7 @@ Pilot::Pilot(Options options)
 
 Pilot::~Pilot() {
   Files::SetWriteFault(0);
+  Files::SetReadFault(0);
   Game::Stop();
   Log::SetListener(nullptr);
   Log::SetFile("");
@@ -194,6 +203,12 @@ void Pilot::RestartServer() {
 }
 
 void Pilot::StopServer() { server.reset(); }
+
+void Pilot::FreezeServer(bool isFrozen) {
+  Require(server != nullptr, "the server is not the pilot's own, or stopped");
+  server->Freeze(isFrozen);
+  isServerFrozen = isFrozen;
+}
 
 void Pilot::MoveClocks(int64_t seconds) {
   Clock::Advance(seconds * 1000);

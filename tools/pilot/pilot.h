@@ -73,6 +73,8 @@ class Pilot final : Log::Listener {
   void RestartServer();
   // Until the next RestartServer, connections are refused.
   void StopServer();
+  // Stops the server where it is, or lets it go on; requests meanwhile wait only by the player's timeout.
+  void FreezeServer(bool isFrozen);
   // Answers the server's reply.
   std::string ControlServer(const std::string& command) const;
   // Moves the game's clock and the server's, also across a restart of the server.

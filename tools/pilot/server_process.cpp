@@ -34,6 +34,8 @@ ServerProcess::ServerProcess(std::vector<std::string> options) {
   Require(port != 0, "the server did not start");
 }
 
+void ServerProcess::Freeze(bool isFrozen) const { kill(processId, isFrozen ? SIGSTOP : SIGCONT); }
+
 ServerProcess::~ServerProcess() {
   kill(processId, SIGKILL);
   waitpid(processId, nullptr, 0);

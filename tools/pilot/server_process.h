@@ -15,6 +15,9 @@ class ServerProcess {
   ~ServerProcess();
 
   int Port() const { return port; }
+  // Stops the process where it is, with SIGSTOP, as a server that has stopped answering; SIGCONT lets it go on with
+  // what it was sent meanwhile.
+  void Freeze(bool isFrozen) const;
 
  private:
   int processId = 0;

@@ -45,8 +45,11 @@ Routine AssetBundleDownloader::Download() {
 
 AssetBundleDownloader::Result AssetBundleDownloader::SaveFile() const {
   const std::string path = AssetBundleDownloadManager::GetFilePath(param.FileName);
+  if (!Files::IsSafeName(param.FileName)) {
+    Log::Error("DownloadError:{0} is not a plain file name", param.URL);
+    return Result::Failed;
+  }
   try {
-    if (!Files::IsSafeName(param.FileName)) throw FileError("not a plain file name");
     // A damaged download kept would be used as it is, with blank pictures and silence, until the file was deleted.
     if (const auto damage = AssetBundle::FindDamage(www->Bytes())) {
       Log::Error("DownloadError:{0} is damaged ({1})", param.URL, *damage);
@@ -57,9 +60,9 @@ AssetBundleDownloader::Result AssetBundleDownloader::SaveFile() const {
     AssetBundleDownloadManager::SaveAssetBundleVersion(param.Id, param.Version);
     return Result::Sucess;
   } catch (const FileError& error) {
+    // Whatever the device answered, EIO included, it is the device's failure, which another download would not mend.
     Log::Error("SaveFile Failed:{0} FilePath:{1}", error.what(), path);
-    if (error.IsFull()) return Result::StorageFull;
-    return error.IsUnwritable() ? Result::StorageUnwritable : Result::Failed;
+    return error.IsFull() ? Result::StorageFull : Result::StorageUnwritable;
   }
 }
 

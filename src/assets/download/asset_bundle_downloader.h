@@ -9,7 +9,8 @@ namespace Vantle {
 
 class WebDownload;
 
-// The last two: the bundle came but the device's storage would not keep it, for want of room or of leave to write.
+// The last two: the bundle came but the device's storage would not keep it, for want of room, or because it refused
+// or failed the write.
 enum class AssetBundleDownloadResult : int {
   Sucess = 0,
   Failed = 1,

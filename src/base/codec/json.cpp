@@ -505,11 +505,21 @@ std::string WriteJson(const Slot& source) {
   return std::move(writer.text);
 }
 
-void ReadJson(std::string_view text, const Slot& target) {
+void ReadJson(std::string_view text, const Slot& target) { ReadJsonNotingAbsent(text, target, {}); }
+
+std::vector<std::string> ReadJsonNotingAbsent(std::string_view text, const Slot& target, std::string_view members) {
   JsonDocument document;
   JsonReader(text, document).Read();
   const JsonSource source(document, text.size());
-  target.Read({source, document.Root()});
+  const Value root(source, document.Root());
+  target.Read(root);
+  std::vector<std::string> absent;
+  while (!members.empty()) {
+    const std::string_view name = CodecDetail::TakeName(members);
+    const std::optional<Value> member = root.Kind() == ValueKind::Map ? root.Member(name) : std::nullopt;
+    if (!member || member->IsNull()) absent.emplace_back(name);
+  }
+  return absent;
 }
 
 }  // namespace Vantle

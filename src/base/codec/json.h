@@ -1,12 +1,19 @@
 // Records as JSON text. An omitted member keeps its default, null means none, and unknown members are skipped.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "base/codec/slot.h"
 
 namespace Vantle {
 
 std::string WriteJson(const Slot& source);
 void ReadJson(std::string_view text, const Slot& target);
+// As ReadJson, and answers those of `members`, named as in a field list ("id, amount"), that the text's record omits or
+// gives as null.
+std::vector<std::string> ReadJsonNotingAbsent(std::string_view text, const Slot& target, std::string_view members);
 
 // Compact text with the members in field order.
 template <class T>

@@ -3,9 +3,7 @@
 #include "base/format.h"
 
 namespace Vantle::CodecDetail {
-namespace {
 
-// Takes the first name off a field list such as "id, itemId, amount".
 std::string_view TakeName(std::string_view& names) {
   const size_t end = std::min(names.find(','), names.size());
   std::string_view name = names.substr(0, end);
@@ -13,6 +11,8 @@ std::string_view TakeName(std::string_view& names) {
   while (name.starts_with(' ')) name.remove_prefix(1);
   return name;
 }
+
+namespace {
 
 struct PositionalReader final : FieldVisitor {
   explicit PositionalReader(const Value& row) : row(row) {}

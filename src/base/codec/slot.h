@@ -56,6 +56,9 @@ class FieldVisitor {
   virtual void Visit(std::string_view names, std::initializer_list<Slot> slots) = 0;
 };
 
+// Takes the first name off a field list such as "id, itemId, amount".
+std::string_view TakeName(std::string_view& names);
+
 using WalkFields = void (*)(void* record, FieldVisitor& visitor);
 void ReadRecord(const Value& value, void* record, WalkFields walk);
 void WriteRecord(ValueWriter& writer, void* record, WalkFields walk);

@@ -1,4 +1,5 @@
-// The word for a write that the device refused: its storage is full, or cannot be written at all.
+// The word for a file that the device failed: its storage is full, cannot be read, or cannot be written at all. Every
+// failure of the device is told as its own, never as the signal's.
 #pragma once
 
 #include "base/files.h"
@@ -7,13 +8,16 @@
 namespace Vantle {
 
 inline const char* StorageFailureMessage(const FileError& error) {
-  return error.IsFull() ? GameString::StorageFullMessage : GameString::StorageUnwritableMessage;
+  if (error.IsFull()) return GameString::StorageFullMessage;
+  return error.WhileReading ? GameString::StorageUnreadableMessage : GameString::StorageUnwritableMessage;
 }
 
 // The same, where nothing that failed can be tried again by itself and the way on is the title, which sets everything
 // up again.
 inline const char* StorageFailureBackToTitleMessage(const FileError& error) {
-  return error.IsFull() ? GameString::StorageFullBackToTitleMessage : GameString::StorageUnwritableBackToTitleMessage;
+  if (error.IsFull()) return GameString::StorageFullBackToTitleMessage;
+  return error.WhileReading ? GameString::StorageUnreadableBackToTitleMessage
+                            : GameString::StorageUnwritableBackToTitleMessage;
 }
 
 }  // namespace Vantle

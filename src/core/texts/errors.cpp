@@ -14,6 +14,10 @@ const char* const GameString::StorageFullBackToTitleMessage =
     "空き容量を確保してから\nタイトル画面からやり直してください";
 const char* const GameString::StorageUnwritableBackToTitleMessage =
     "端末にデータを書き込めませんでした。\n保存先を確認してから\nタイトル画面からやり直してください";
+const char* const GameString::StorageUnreadableMessage =
+    "端末のデータを読み込めませんでした。\n保存先を確認してから再度お試しください";
+const char* const GameString::StorageUnreadableBackToTitleMessage =
+    "端末のデータを読み込めませんでした。\n保存先を確認してから\nタイトル画面からやり直してください";
 
 // The battle checkpoint could not be written; yes tries again, no plays on without it.
 const char* const GameString::CheckpointStorageFullMessage =

@@ -12,6 +12,8 @@ extern const char* const AssetBundleStorageFullMessage;
 extern const char* const StorageUnwritableMessage;
 extern const char* const StorageFullBackToTitleMessage;
 extern const char* const StorageUnwritableBackToTitleMessage;
+extern const char* const StorageUnreadableMessage;
+extern const char* const StorageUnreadableBackToTitleMessage;
 
 // The battle checkpoint could not be written; yes tries again, no plays on without it.
 extern const char* const CheckpointStorageFullMessage;

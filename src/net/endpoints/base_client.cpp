@@ -37,14 +37,24 @@ const std::string& BaseClient::_GetSeacretKey() {
   return _seacretKey;
 }
 
-bool BaseClient::TryReadJson(std::string_view text, const Slot& target) {
+std::optional<std::vector<std::string>> BaseClient::TryReadJson(std::string_view text, const Slot& target,
+                                                                std::string_view members) {
   try {
-    ReadJson(text, target);
-    return true;
+    return ReadJsonNotingAbsent(text, target, members);
   } catch (const DecodeError& error) {
     Log::Warning("The reply cannot be read: {0}", error.what());
-    return false;
+    return std::nullopt;
   }
+}
+
+// A refusal holds nothing but its code, so only a success is held to its record.
+bool BaseClient::IsWhole(std::string_view apiUrl, const CommonResponseDto& reply,
+                         const std::vector<std::string>& absent) {
+  if (reply.resultCode != ResultCode::SUCCESS || absent.empty()) return true;
+  std::string names;
+  for (const std::string& name : absent) names += (names.empty() ? "" : ", ") + name;
+  Log::Warning("The reply to {0} reports success without {1}", apiUrl, names);
+  return false;
 }
 
 }  // namespace Vantle

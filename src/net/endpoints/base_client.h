@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/codec/json.h"
 #include "base/handler.h"
 #include "data/wire/api_signature.h"
+#include "data/wire/common_dto.h"
 #include "data/wire/result_code.h"
 #include "net/transport/original_response_dto.h"
 
@@ -36,19 +38,27 @@ class BaseClient {
     return response;
   }
 
+  // A reply that cannot be read, or that reports success without what its record says a success holds, is damaged:
+  // it is given the code of one that cannot be read, and nothing of it is taken in.
   template <class Response>
   static std::shared_ptr<Response> _GetResponseObjectAuto(  // NOLINT(bugprone-reserved-identifier)
-      const OriginalResponseDto& response) {
+      std::string_view apiUrl, const OriginalResponseDto& response) {
     if (response.errorFlag()) return ResponseWithCode<Response>(response.resultCode);
     std::shared_ptr<Response> record;
-    if (!TryReadJson(response.jsonData, Slot(&record)) || !record) {
+    const char* holds = "";
+    if constexpr (requires { Response::SuccessHolds; }) holds = Response::SuccessHolds;
+    const auto absent = TryReadJson(response.jsonData, Slot(&record), holds);
+    if (!absent || !record || !IsWhole(apiUrl, *record, *absent)) {
       return ResponseWithCode<Response>(ResultCode::JSON_PARSE_ERROR);
     }
     return record;
   }
 
  private:
-  static bool TryReadJson(std::string_view text, const Slot& target);
+  // What of `members` the reply lacks; nothing when it cannot be read at all.
+  static std::optional<std::vector<std::string>> TryReadJson(std::string_view text, const Slot& target,
+                                                             std::string_view members);
+  static bool IsWhole(std::string_view apiUrl, const CommonResponseDto& reply, const std::vector<std::string>& absent);
   const std::string& _GetSeacretKey();  // NOLINT(bugprone-reserved-identifier)
 
   std::optional<ApiHeaderDto> apiHeaderDto;
@@ -66,7 +76,7 @@ class EndpointApi : public BaseClient {
   // The reply is never null.
   void Request(const Record& requestDto, Handler<void(std::shared_ptr<Response>)> callback) {
     _SendPost(Record::Path, ToJson(requestDto), [callback](const OriginalResponseDto& response) {
-      callback(_GetResponseObjectAuto<Response>(response));
+      callback(_GetResponseObjectAuto<Response>(Record::Path, response));
     });
   }
 };

@@ -45,10 +45,10 @@ void CreateEquipmentService::Create(int userReceipeId) {
   const auto request = std::make_shared<SaveForgeEquipmentRequest>();
   request->OnSuccessHandler.Add(shared_from_this(), [this, sent = request.get()] {
     const SaveForgeEquipmentResponseDto& reply = Deref(sent->ResponseDto, "the forge reply");
+    const auto equipment = EquipmentInformationFactory().Create(Deref(reply.userEquipmentDto, "the new equipment"));
     SetItemInformationService().Set(reply.usedUserItemDtoList);
     Player& player = PlayerRepository::LoggedInPlayer();
     player.SetMoney(reply.totalGameMoney);
-    const auto equipment = EquipmentInformationFactory().Create(Deref(reply.userEquipmentDto, "the new equipment"));
     EquipmentInformationRepository().Set(equipment);
     OnCompleteHandler(
         Share(EquipmentCreateResultPayload{EquipmentPayloadFactory(false).Create(equipment), player.Money}));

@@ -64,14 +64,13 @@ void ReinforceEquipmentService::Reinforce(int userPlayerEquipmentId) {
   const auto request = std::make_shared<SaveEquipmentLevelUpRequest>();
   request->OnSuccessHandler.Add(shared_from_this(), [this, sent = request.get()] {
     const SaveEquipmentLevelUpResponseDto& reply = Deref(sent->ResponseDto, "the level-up reply");
+    const UserEquipmentDto& dto = Deref(reply.userEquipmentDto, "the reinforced equipment");
+    const auto equipment = EquipmentInformationFactory().Create(dto);
     SetItemInformationService().Set(reply.usedUserItemDtoList);
     Player& player = PlayerRepository::LoggedInPlayer();
     player.SetMoney(reply.totalGameMoney);
-
-    const UserEquipmentDto& dto = Deref(reply.userEquipmentDto, "the reinforced equipment");
     const EquipmentInformationRepository equipments;
     if (const auto old = equipments.Find(dto.id)) equipments.Remove(old);
-    const auto equipment = EquipmentInformationFactory().Create(dto);
     equipments.Set(equipment);
     OnCompleteHandler(
         Share(ReinforceEquipmentResultPayload{EquipmentPayloadFactory(false).Create(equipment), player.Money}));

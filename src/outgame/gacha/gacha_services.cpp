@@ -19,15 +19,21 @@ auto ReplaceStoredGachaRows(const Rows& rows) {
   return records;
 }
 
-SharedList<GachaResultCharacterPayload> StoreDrawnMembers(const std::vector<UserCharacterDto>& rows) {
+SharedList<GachaResultCharacterPayload> BuildDrawnMembers(const std::vector<UserCharacterDto>& rows) {
   SharedList<GachaResultCharacterPayload> drawn;
   for (const UserCharacterDto& row : rows) {
     const auto member = MemberInformationFactory().Create(row, PlayerRepository::LoggedInPlayer().Id);
-    MemberInformationRepository().Set(member);
-    MemberInformationRepository().SetSortList(member);
     drawn.push_back(Share(GachaResultCharacterPayload{member, row.gachaSpecialEffectFlg}));
   }
   return drawn;
+}
+
+void StoreDrawnMembers(const SharedList<GachaResultCharacterPayload>& drawn) {
+  const MemberInformationRepository members;
+  for (const auto& payload : drawn) {
+    members.Set(payload->MemberInformation);
+    members.SetSortList(payload->MemberInformation);
+  }
 }
 
 void GrantDrawBonuses(const SaveGachaResponseDto& reply) {
@@ -76,6 +82,7 @@ int GetFriendGachaAmountService::Get(int gachaId) const {
 
 void ExecuteGachaService::Ececute(int gachaId, int count) {
   gachaCount = count;
+  drawn = nullptr;
   gachaInformation = NotNull(GachaInformationRepository().Find(gachaId), "the gacha");
   if (GetItemCountService().Get(gachaInformation->UseItemId) < gachaInformation->Amount) {
     return OnCompleteHandler(Share(GachaResultPayload{
@@ -84,17 +91,26 @@ void ExecuteGachaService::Ececute(int gachaId, int count) {
   RequestFor<SaveGachaRequest>(this, [this](const auto& reply) { OnGachaSuccess(reply); })->Send(gachaId, gachaCount);
 }
 
-void ExecuteGachaService::OnGachaSuccess(const SaveGachaResponseDto& reply) const {
+void ExecuteGachaService::OnGachaSuccess(const SaveGachaResponseDto& reply) {
   if (!OnCompleteHandler) return;
-  const auto members = StoreDrawnMembers(reply.userCharacterDtoList);
+  if (!drawn) drawn = TakeIn(reply);
+  OnCompleteHandler(drawn);
+}
+
+// All that can fail comes before the price is paid, so that a retry, answered with the same reply, pays it once.
+std::shared_ptr<GachaResultPayload> ExecuteGachaService::TakeIn(const SaveGachaResponseDto& reply) const {
+  const auto members = BuildDrawnMembers(reply.userCharacterDtoList);
+  const auto page = NotNull(GachaPageInformationRepository().Find(gachaInformation->PageId), "the gacha page");
+  const auto history = reply.userGachaDto && reply.userGachaDto->gachaId != 0
+                           ? GachaHistoryFactory().Create(*reply.userGachaDto)
+                           : nullptr;
+  auto button = GachaButtonPayloadFactory().Create(*page);
+  StoreDrawnMembers(members);
   const int balance = Pay();
   GrantDrawBonuses(reply);
-  if (reply.userGachaDto && reply.userGachaDto->gachaId != 0) {
-    GachaHistoryRepository().Set(GachaHistoryFactory().Create(*reply.userGachaDto));
-  }
-  const auto page = NotNull(GachaPageInformationRepository().Find(gachaInformation->PageId), "the gacha page");
-  OnCompleteHandler(Share(GachaResultPayload{GachaResultStatus::Success, gachaInformation->UseItemId, balance, members,
-                                             GachaButtonPayloadFactory().Create(*page), gachaInformation->GachaId}));
+  if (history) GachaHistoryRepository().Set(history);
+  return Share(GachaResultPayload{GachaResultStatus::Success, gachaInformation->UseItemId, balance, members,
+                                  std::move(button), gachaInformation->GachaId});
 }
 
 int ExecuteGachaService::Pay() const {

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "outgame/item/item_services.h"
 
 #include "core/util/time_utility.h"
@@ -27,9 +29,11 @@ void SellItemService::Sell(int userItemId, int count) {
 
 void UseActionPointRecoveryItemService::Use(int userItemId, int count) {
   RequestFor<SaveUsedStaminaRecoveryItemRequest>(this, [this, userItemId, count](const auto& reply) {
+    // Read before the item is taken, so that a reply that cannot be read takes nothing.
+    const int stamina = Deref(reply.userDto, "the user record").stamina;
+    const int64_t now = TimeUtility::DateTimeStringToUnixTime(reply.serverTime);
     const auto item = TakeFromStore(userItemId, count);
-    PlayerRepository::LoggedInPlayer().ActionPoint.SetValue(Deref(reply.userDto, "the user record").stamina,
-                                                            TimeUtility::DateTimeStringToUnixTime(reply.serverTime));
+    PlayerRepository::LoggedInPlayer().ActionPoint.SetValue(stamina, now);
     OnCompleteHandler(Share(UseActionPointRecoverItemResultPayload{PlayerRepository::Player(), item}));
   })->Send(userItemId, count);
 }

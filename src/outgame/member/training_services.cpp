@@ -121,7 +121,10 @@ void TrainMemberService::OnMixSuccessResponse() {
   const auto before = MemberInformationFactory().Create(*base);
   // Refers to the member itself, so it shows the new values.
   const auto basePayload = MemberPayloadFactory().Create(base, AnyTeam);
-  UpdateMemberInformation(*base, Deref(answer.userCharacterDto, "the trained member's record"));
+  // Trained on a copy first, so that a record that cannot be applied leaves the member as it was.
+  MemberInformation trained = *base;
+  UpdateMemberInformation(trained, Deref(answer.userCharacterDto, "the trained member's record"));
+  *base = std::move(trained);
 
   SharedList<MemberInformation> materials;
   for (const int id : userCharacterIds) {

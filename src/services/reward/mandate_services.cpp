@@ -6,13 +6,10 @@
 #include "core/storage/user_local_data.h"
 #include "core/texts/mandates.h"
 #include "core/util/time_utility.h"
-#include "domain/equipment/equipment_information.h"
-#include "domain/equipment/equipment_recipe_information.h"
-#include "domain/item/item_information.h"
-#include "domain/member/member_information.h"
 #include "domain/player/player.h"
 #include "net/requests/reward_requests.h"
 #include "services/request_then.h"
+#include "services/reward/givings.h"
 
 namespace Vantle {
 namespace {
@@ -85,17 +82,6 @@ std::pair<std::shared_ptr<MandateListPayload>, std::shared_ptr<UserLocalData>> S
   return {payload, localData};
 }
 
-void CreditReward(const SaveClearOrderResponseDto& reply) {
-  Player& player = PlayerRepository::LoggedInPlayer();
-  if (reply.givingGameMoney > 0) player.AddMoney(reply.givingGameMoney);
-  if (reply.givingChargeMoney > 0) player.AddChargePoint(reply.givingChargeMoney);
-  if (reply.givingGachaPoint > 0) player.AddGachaPoint(reply.givingGachaPoint);
-  AddMemberInformationService().Add(reply.givingUserCharacterDtoList);
-  SetItemInformationService().Set(reply.givingUserItemDtoList);
-  SetEquipmentInformationService().Set(reply.givingUserEquipmentDtoList);
-  SetEquipmentRecipeInformationService().Set(reply.givingUserRecipeDtoList);
-}
-
 // The follow-up of a chain is stored as read, so that it is not marked New at the next listing. It joins the store only
 // once the user file is written, so that a retry after a refused write does not list it twice.
 std::shared_ptr<MandateInformation> StoreNext(const SaveClearOrderResponseDto& reply, MandateCategory category) {
@@ -150,15 +136,23 @@ std::shared_ptr<AchievedMandateListPayload> GetAchievedMandateService::Get() con
 }
 
 void ReceiveMandateRewardService::Receive(int id, MandateCategory category) {
+  taken = nullptr;
   RequestFor<SaveClearOrderRequest>(this, [this, id, category](const SaveClearOrderResponseDto& reply) {
-    // The user file is written first: when the device refuses it, the retry takes the same reply in again, and must
-    // find nothing credited yet.
-    const auto next = StoreNext(reply, category);
-    CreditReward(reply);
-    const auto mandate = MandateInformationRepository().Find(category, id);
-    if (mandate) mandate->SetRecevedStatus(reply.serverTime);
-    OnCompleteHandler.CallOnce(Share(ReceiveMandateRewardResultPayload{mandate, PlayerRepository::Player(), next}));
+    if (!taken) taken = TakeIn(reply, id, category);
+    OnCompleteHandler.CallOnce(taken);
   })->Send(id, category);
+}
+
+// Everything is built, and the user file written, before anything is credited: when a row cannot be built or the
+// device refuses the file, the retry takes the same reply in again, and must find nothing credited yet.
+std::shared_ptr<ReceiveMandateRewardResultPayload> ReceiveMandateRewardService::TakeIn(
+    const SaveClearOrderResponseDto& reply, int id, MandateCategory category) {
+  const Givings givings(reply);
+  const auto next = StoreNext(reply, category);
+  givings.Credit();
+  const auto mandate = MandateInformationRepository().Find(category, id);
+  if (mandate) mandate->SetRecevedStatus(reply.serverTime);
+  return Share(ReceiveMandateRewardResultPayload{mandate, PlayerRepository::Player(), next});
 }
 
 }  // namespace Vantle

@@ -6,6 +6,8 @@
 
 namespace Vantle {
 
+struct SaveClearOrderResponseDto;
+
 class GetMandateService : public std::enable_shared_from_this<GetMandateService> {
  public:
   // Refills the store from the server and notes that the player has now seen every open mandate.
@@ -33,6 +35,13 @@ class ReceiveMandateRewardService : public std::enable_shared_from_this<ReceiveM
   void Receive(int id, MandateCategory category);
 
   Handler<void(std::shared_ptr<ReceiveMandateRewardResultPayload>)> OnCompleteHandler;
+
+ private:
+  static std::shared_ptr<ReceiveMandateRewardResultPayload> TakeIn(const SaveClearOrderResponseDto& reply, int id,
+                                                                   MandateCategory category);
+
+  // Once the reply is taken in: a retry after the page failed to show it credits nothing more.
+  std::shared_ptr<ReceiveMandateRewardResultPayload> taken;
 };
 
 }  // namespace Vantle

@@ -30,6 +30,13 @@ class ReceivePresentItemService : public std::enable_shared_from_this<ReceivePre
   void Receive(int receivedTypeId, int id);
 
   Handler<void(std::shared_ptr<ReceivePresentItemResultPayload>)> OnCompleteHandler;
+
+ private:
+  static std::shared_ptr<ReceivePresentItemResultPayload> TakeIn(const SavePresentReceivedResponseDto& reply,
+                                                                 int receivedTypeId, int id);
+
+  // Once the reply is taken in: a retry after the page failed to show it credits nothing more.
+  std::shared_ptr<ReceivePresentItemResultPayload> taken;
 };
 
 }  // namespace Vantle

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "services/shop/sale_item_services.h"
 
 #include "core/constants/game_constant.h"
@@ -48,9 +50,11 @@ bool GetSaleItemService::IsMax(int saleItemId) const {
 
 void RecoverActionPointService::Recover() {
   RequestFor<SaveStaminaFullRecoveryRequest>(this, [this](const CommonResponseDto& reply) {
+    // The time is read before the price is paid, so that a reply whose time cannot be read pays nothing.
+    const int64_t now = TimeUtility::DateTimeStringToUnixTime(reply.serverTime);
     PayFor(GameConstant::SHOP_ID_ACTION_POINT_RECOVERY);
     ActionPoint& actionPoint = PlayerRepository::LoggedInPlayer().ActionPoint;
-    actionPoint.AddValue(actionPoint.Max, TimeUtility::DateTimeStringToUnixTime(reply.serverTime));
+    actionPoint.AddValue(actionPoint.Max, now);
     OnCompleteHandler(Share(RecoverActionPointResultPayload{PlayerRepository::Player()}));
   })->Send();
 }

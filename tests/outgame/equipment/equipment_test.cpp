@@ -258,6 +258,7 @@ class EquipmentPage : public EquipmentCommands {
     PlaceMainScene();
     MasterShopRepository().Add({.id = GameConstant::SHOP_ID_ITEM_LIMIT_EXPAND, .amount = 10, .chargeMoney = 5});
     player.MaxEquipmentCount = 30;
+    server.Answer(SaveSaleEquipmentRequestDto::Path, ScriptedReply::Of(SaveSaleEquipmentResponseDto{}));
   }
 
   Ref<EquipmentListScreen> Open(bool unLockCheck) {

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "base/require.h"
+#include "core/constants/game_constant.h"
+#include "data/wire/endpoints/gacha_dto.h"
+#include "domain/member/member_information.h"
 #include "domain/player/player.h"
 #include "domain/support/domain_fixtures.h"
 #include "engine/scene/scenes.h"
 #include "engine/support/frames.h"
+#include "net/support/network_fixture.h"
 #include "outgame/gacha/gacha_screen.h"
 #include "outgame/gacha/gacha_services.h"
 #include "outgame/gacha/gacha_view_item.h"
 #include "outgame/gacha/pick_up_member.h"
+#include "support/log_expectations.h"
 
 namespace Vantle {
 namespace {
@@ -46,6 +52,80 @@ TEST(GachaTest, AnAddressThatEndsInNoFileNameCompletesWithoutAPicture) {
   title->LoadImage("http://example.invalid/gacha/..");
   EXPECT_TRUE(completed);
   EXPECT_EQ(title->GetTexture(), nullptr);
+}
+
+// A premium draw of 5 diamonds, from a balance of 50.
+class Scout : public NetworkTest {
+ protected:
+  Scout() {
+    player.ChargePoint = 50;
+    AddTestCharacter(1);
+    GachaInformationRepository().Set(Share(GachaInformation{
+        .GachaId = 3, .PageId = 7, .UseItemId = GameConstant::ITEM_ID_CHARGE_MONEY, .Amount = 5, .MaxDrawCount = 1}));
+    drawn.userCharacterDtoList = {{.id = 40, .characterId = 1, .characterLevelNumber = 1}};
+    service->OnCompleteHandler = [this](const std::shared_ptr<GachaResultPayload>& result) {
+      results.push_back(result);
+      if (failsInThePage) Fail("the page cannot show the scout");
+    };
+  }
+
+  static void AddPage() { GachaPageInformationRepository().Set(Share(GachaPageInformation{.Id = 7, .PageNumber = 1})); }
+
+  void Draw(const ScriptedReply& reply) {
+    server.Answer(SaveGachaRequestDto::Path, reply);
+    service->Ececute(3, 1);
+    FinishExchanges();
+  }
+
+  void Retry() {
+    failsInThePage = false;
+    ui->PressRight();
+    FinishExchanges();
+  }
+
+  Player& player = LogInTestPlayer();
+  SaveGachaResponseDto drawn;
+  const std::shared_ptr<ExecuteGachaService> service = std::make_shared<ExecuteGachaService>();
+  std::vector<std::shared_ptr<GachaResultPayload>> results;
+  bool failsInThePage = false;
+};
+
+// A success that came without its members is damaged: the title, nothing paid and nobody stored. Before, it was paid
+// for and showed an empty result.
+TEST_F(Scout, AReplyWithoutItsMembersPaysNothing) {
+  AddPage();
+  for (const char* body : {R"({"resultCode":0})", R"({"resultCode":0,"gameMoney":0,"chargeMoney":0,"gachaPoint":0,)"
+                                                  R"("userCharacterDtoList":null,"userGachaDto":{}})"}) {
+    Draw({.Body = body});
+    EXPECT_EQ(ui->Shown, Popup::Title);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(player.ChargePoint, 50);
+    EXPECT_EQ(MemberInformationRepository().Count(), 0);
+  }
+}
+
+// However the reply fails to be taken in, the retry pays once: a page that cannot be found stops it before the price,
+// and a page that fails to show the result after it was paid does not pay again.
+TEST_F(Scout, AReplyThatFailsToBeTakenInIsPaidOnceByTheRetry) {
+  ExpectLoggedError("Exception: the gacha page");
+  Draw(ScriptedReply::Of(drawn));
+  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+  EXPECT_EQ(player.ChargePoint, 50);
+  AddPage();
+  Retry();
+  ASSERT_EQ(results.size(), 1U);
+  EXPECT_EQ(player.ChargePoint, 45);
+
+  ExpectLoggedError("Exception: the page cannot show the scout");
+  failsInThePage = true;
+  Draw(ScriptedReply::Of(drawn));
+  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+  EXPECT_EQ(player.ChargePoint, 40);
+  Retry();
+  EXPECT_EQ(results.size(), 3U);
+  EXPECT_EQ(results.back(), results[1]);
+  EXPECT_EQ(player.ChargePoint, 40);
+  EXPECT_EQ(MemberInformationRepository().Count(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/texts/mandates.h"
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/reward_dto.h"
+#include "domain/member/member_information.h"
 #include "domain/support/domain_fixtures.h"
 #include "net/support/network_fixture.h"
 #include "services/reward/mandate_services.h"
@@ -175,6 +176,42 @@ TEST_F(Mandates, ARewardThatTheDeviceCouldNotSaveIsTakenInOnceByTheRetry) {
   EXPECT_EQ(player.ChargePoint, 15);
   EXPECT_EQ(FieldOfEach(GetChallengingMandateService().Get()->RegularMandate, &MandateInformation::Id),
             (std::vector{2}));
+}
+
+// A member that cannot be built stops the reward before anything is credited, the user file included; the retry
+// credits it once.
+TEST_F(Mandates, ARewardThatFailsHalfWayIsCreditedOnceByTheRetry) {
+  constexpr int Unknown = 902;
+  player.ChargePoint = 110;
+  player.Money = 10000;
+  Fetch(Reply({Order(1, Achieved)}));
+  SaveClearOrderResponseDto reward;
+  reward.givingChargeMoney = 60;
+  reward.givingGameMoney = 5000;
+  reward.givingUserCharacterDtoList = {{.id = 71, .characterId = Unknown, .characterLevelNumber = 1}};
+  reward.nextOrderInformationDto = Order(2, Open);
+  server.Answer(SaveClearOrderRequestDto::Path, ScriptedReply::Of(reward));
+  int completions = 0;
+  const auto service = std::make_shared<ReceiveMandateRewardService>();
+  service->OnCompleteHandler = [&completions](auto) { ++completions; };
+
+  ExpectLoggedError("Not Found master_characters id:902");
+  ExpectLoggedError("Exception: the master character is missing");
+  service->Receive(1, Regular);
+  FinishExchanges();
+  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(player.ChargePoint, 110);
+  EXPECT_EQ(player.Money, 10000);
+  EXPECT_EQ(MandateInformationRepository().Count(), 1);
+
+  AddTestCharacter(Unknown);
+  ui->PressRight();
+  FinishExchanges();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(player.ChargePoint, 170);
+  EXPECT_EQ(player.Money, 15000);
+  EXPECT_EQ(MemberInformationRepository().Count(), 1);
 }
 
 TEST_F(Mandates, ARefusedRewardRunsNoCallback) {

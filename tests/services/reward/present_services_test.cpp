@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "base/require.h"
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/reward_dto.h"
+#include "domain/member/member_information.h"
 #include "domain/support/domain_fixtures.h"
 #include "net/support/network_fixture.h"
 #include "services/reward/present_services.h"
+#include "support/log_expectations.h"
 
 namespace Vantle {
 namespace {
@@ -43,6 +46,52 @@ TEST_F(Presents, AReplyWithoutTheListShowsNothingAndKeepsTheStore) {
   held.userMailTotalCount = 0;
   EXPECT_TRUE(Fetch(held)->IsEmpty);
   EXPECT_TRUE(PresentItemInformationRepository().GetAll().empty());
+}
+
+// However the reply fails to be taken in, the retry, which the server answers with the reply that it kept, leaves the
+// player with the gift once: a member that cannot be built stops it before anything is credited, and a page that fails
+// to show it after it was credited is not credited again. Before, the gold and diamonds were added, then the member
+// threw, and the retry added them again.
+TEST_F(Presents, AReplyThatFailsToBeTakenInIsCreditedOnceByTheRetry) {
+  constexpr int Unknown = 901;
+  for (const bool failsInThePage : {false, true}) {
+    SCOPED_TRACE(failsInThePage);
+    player.ChargePoint = 110;
+    player.Money = 10000;
+    MemberInformationRepository().Clear();
+    SavePresentReceivedResponseDto gift;
+    gift.givingChargeMoney = 60;
+    gift.givingGameMoney = 5000;
+    gift.givingUserCharacterDtoList = {
+        {.id = 70, .characterId = failsInThePage ? 1 : Unknown, .characterLevelNumber = 1}};
+    server.Answer(SavePresentReceivedRequestDto::Path, ScriptedReply::Of(gift));
+    int calls = 0;
+    const auto service = std::make_shared<ReceivePresentItemService>();
+    service->OnCompleteHandler = [&](auto) {
+      if (++calls == 1 && failsInThePage) Fail("the page cannot show the gift");
+    };
+
+    if (failsInThePage) {
+      AddTestCharacter(1);
+      ExpectLoggedError("Exception: the page cannot show the gift");
+    } else {
+      ExpectLoggedError("Not Found master_characters id:901");
+      ExpectLoggedError("Exception: the master character is missing");
+    }
+    service->Receive(ReceivePresentItemService::All, 0);
+    FinishExchanges();
+    ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+    EXPECT_EQ(player.ChargePoint, failsInThePage ? 170 : 110);
+
+    if (!failsInThePage) AddTestCharacter(Unknown);
+    ui->PressRight();
+    FinishExchanges();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(player.ChargePoint, 170);
+    EXPECT_EQ(player.Money, 15000);
+    EXPECT_EQ(MemberInformationRepository().Count(), 1);
+    ui->Close();
+  }
 }
 
 }  // namespace

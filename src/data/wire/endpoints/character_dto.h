@@ -26,6 +26,7 @@ struct MixResponseDto : CommonResponseDto {
   int totalGameMoney = 0;
   std::optional<UserCharacterDto> userCharacterDto{std::in_place};
   VANTLE_DERIVED_FIELDS(CommonResponseDto, mixedReslutTypeId, totalGameMoney, userCharacterDto)
+  VANTLE_SUCCESS_HOLDS(mixedReslutTypeId, totalGameMoney, userCharacterDto)
 };
 
 // Trains a member by consuming others. Only the ids of the members sent matter.
@@ -43,6 +44,7 @@ struct EvolutionResponseDto : CommonResponseDto {
   std::optional<UserCharacterDto> userCharacterDto{std::in_place};
   std::vector<UserCharacterDto> deletedUserCharacterDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, totalGameMoney, userCharacterDto, deletedUserCharacterDtoList)
+  VANTLE_SUCCESS_HOLDS(totalGameMoney, userCharacterDto, deletedUserCharacterDtoList)
 };
 
 // Awakens a member. The server picks the materials.
@@ -70,6 +72,7 @@ struct SaveFavoriteRequestDto : CommonRequestDto {
 struct GetCharacterBookResponseDto : CommonResponseDto {
   std::vector<UserCharacterBookDto> userCharacterBookDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userCharacterBookDtoList)
+  VANTLE_SUCCESS_HOLDS(userCharacterBookDtoList)
 };
 
 // Lists the book pages that the player has filled.
@@ -83,6 +86,7 @@ struct SaveCharacterMaximumBreakResponseDto : CommonResponseDto {
   std::optional<UserCharacterDto> userCharacterDto{std::in_place};
   std::vector<UserItemDto> usedUserItemDtoList;  // Amounts are new totals.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, totalGameMoney, userCharacterDto, usedUserItemDtoList)
+  VANTLE_SUCCESS_HOLDS(totalGameMoney, userCharacterDto, usedUserItemDtoList)
 };
 
 // Breaks a member's limit.
@@ -99,6 +103,7 @@ namespace Net::Character {
 struct SaveSaleResponseDto : CommonResponseDto {
   int totalGameMoney = 0;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, totalGameMoney)
+  VANTLE_SUCCESS_HOLDS(totalGameMoney)
 };
 
 // Retires members. Only their ids matter.

@@ -14,6 +14,7 @@ struct SaveForgeEquipmentResponseDto : CommonResponseDto {
   std::optional<UserEquipmentDto> userEquipmentDto{std::in_place};
   std::vector<UserItemDto> usedUserItemDtoList;  // Amounts are new totals.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, totalGameMoney, userEquipmentDto, usedUserItemDtoList)
+  VANTLE_SUCCESS_HOLDS(totalGameMoney, userEquipmentDto, usedUserItemDtoList)
 };
 
 // Forges a piece of equipment from a recipe.
@@ -30,6 +31,7 @@ struct SaveEquipmentLevelUpResponseDto : CommonResponseDto {
   std::optional<UserEquipmentDto> userEquipmentDto{std::in_place};
   std::vector<UserItemDto> usedUserItemDtoList;  // Amounts are new totals.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, totalGameMoney, userEquipmentDto, usedUserItemDtoList)
+  VANTLE_SUCCESS_HOLDS(totalGameMoney, userEquipmentDto, usedUserItemDtoList)
 };
 
 // Reinforces a piece of equipment by one level.
@@ -56,6 +58,7 @@ struct SaveEquipmentFavoriteRequestDto : CommonRequestDto {
 struct SaveSaleEquipmentResponseDto : CommonResponseDto {
   int totalGameMoney = 0;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, totalGameMoney)
+  VANTLE_SUCCESS_HOLDS(totalGameMoney)
 };
 
 // Sells equipment. Only the ids matter.

@@ -11,6 +11,7 @@ namespace Vantle {
 struct GetFriendUsersResponseDto : CommonResponseDto {
   std::vector<UserInformationDto> userInformationDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userInformationDtoList)
+  VANTLE_SUCCESS_HOLDS(userInformationDtoList)
 };
 
 // Lists the player's friends.
@@ -22,6 +23,7 @@ struct GetFriendUsersRequestDto : CommonRequestDto {
 struct GetFriendRequestsResponseDto : CommonResponseDto {
   std::vector<UserInformationDto> userInformationDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userInformationDtoList)
+  VANTLE_SUCCESS_HOLDS(userInformationDtoList)
 };
 
 // Lists the players waiting for an answer.
@@ -33,6 +35,7 @@ struct GetFriendRequestsRequestDto : CommonRequestDto {
 struct GetFriendsSearchResponseDto : CommonResponseDto {
   std::vector<UserInformationDto> userInformationDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userInformationDtoList)
+  VANTLE_SUCCESS_HOLDS(userInformationDtoList)
 };
 
 // Looks for players to befriend.

@@ -18,6 +18,8 @@ struct GetGachaScheduleListResponseDto : CommonResponseDto {
   std::vector<MasterBannerDto> masterBannerDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, masterGachaDtoList, masterGachaPageDtoList,
                         masterGachaPagePickupCharacterDtoList, masterBannerDtoList)
+  VANTLE_SUCCESS_HOLDS(masterGachaDtoList, masterGachaPageDtoList, masterGachaPagePickupCharacterDtoList,
+                       masterBannerDtoList)
 };
 
 // Lists the gachas that are open now.
@@ -33,6 +35,7 @@ struct SaveGachaResponseDto : CommonResponseDto {
   std::vector<UserCharacterDto> userCharacterDtoList;
   std::optional<UserGachaDto> userGachaDto{std::in_place};
   VANTLE_DERIVED_FIELDS(CommonResponseDto, gameMoney, chargeMoney, gachaPoint, userCharacterDtoList, userGachaDto)
+  VANTLE_SUCCESS_HOLDS(gameMoney, chargeMoney, gachaPoint, userCharacterDtoList, userGachaDto)
 };
 
 // Draws. The sums in the reply are bonuses, not balances: the client deducts the price itself.

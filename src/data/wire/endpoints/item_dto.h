@@ -12,6 +12,7 @@ namespace Vantle {
 struct GetItemBoxListResponseDto : CommonResponseDto {
   std::vector<UserItemDto> userItemDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userItemDtoList)
+  VANTLE_SUCCESS_HOLDS(userItemDtoList)
 };
 
 // Lists the items held.
@@ -23,6 +24,7 @@ struct GetItemBoxListRequestDto : CommonRequestDto {
 struct SaveUsedStaminaRecoveryItemResponseDto : CommonResponseDto {
   std::optional<UserDto> userDto{std::in_place};
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userDto)
+  VANTLE_SUCCESS_HOLDS(userDto)
 };
 
 // Uses recovery items.
@@ -38,6 +40,7 @@ struct SaveUsedStaminaRecoveryItemRequestDto : CommonRequestDto {
 struct SaveStaminaFullRecoveryResponseDto : CommonResponseDto {
   std::optional<UserDto> userDto{std::in_place};
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userDto)
+  VANTLE_SUCCESS_HOLDS(userDto)
 };
 
 // Buys a full refill of action points.
@@ -79,6 +82,7 @@ namespace Net::Item {
 struct SaveSaleResponseDto : CommonResponseDto {
   int totalGameMoney = 0;  // The gain, whereas other replies give the new balance.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, totalGameMoney)
+  VANTLE_SUCCESS_HOLDS(totalGameMoney)
 };
 
 // Sells items.

@@ -55,6 +55,8 @@ struct AreaClearResult : CommonResponseDto {
   VANTLE_DERIVED_FIELDS(CommonResponseDto, givingGameMoney, givingPlayerExperience, lastUserLevelId,
                         givingUserCharacterDtoList, givingUserItemDtoList, givingUserRecipeDtoList, newUserMissionDto,
                         userMissionDto, gachaPoint, userFunctionLockDtoList, stamina, staminaTime)
+  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingPlayerExperience, givingUserCharacterDtoList, givingUserItemDtoList,
+                       givingUserRecipeDtoList, userMissionDto)
 };
 
 struct AreaStartResponseDto : AreaStartResult {};
@@ -104,6 +106,8 @@ struct EventAreaClearResponseDto : CommonResponseDto {
   VANTLE_DERIVED_FIELDS(CommonResponseDto, givingGameMoney, givingPlayerExperience, lastUserLevelId,
                         givingUserCharacterDtoList, givingUserItemDtoList, givingUserRecipeDtoList, gachaPoint,
                         userFunctionLockDtoList, stamina, staminaTime, userMissionDto)
+  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingPlayerExperience, givingUserCharacterDtoList, givingUserItemDtoList,
+                       givingUserRecipeDtoList, userMissionDto)
 };
 
 // Reports a win in an event area, which never opens a mission.

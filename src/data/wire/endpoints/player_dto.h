@@ -30,6 +30,7 @@ struct SaveRankUpOccupationResponseDto : CommonResponseDto {
   std::vector<UserItemDto> usedUserItemDtoList;  // Amounts are new totals.
   std::optional<UserPlayerSkillDto> userPlayerSkillDto{std::in_place};
   VANTLE_DERIVED_FIELDS(CommonResponseDto, totalGameMoney, userOccupationDto, usedUserItemDtoList, userPlayerSkillDto)
+  VANTLE_SUCCESS_HOLDS(totalGameMoney, userOccupationDto, usedUserItemDtoList, userPlayerSkillDto)
 };
 
 // Raises an occupation by one rank.
@@ -46,6 +47,7 @@ struct SaveOccupationMaximumBreakResponseDto : CommonResponseDto {
   std::optional<UserOccupationDto> userOccupationDto{std::in_place};
   std::vector<UserItemDto> usedUserItemDtoList;  // Amounts are new totals.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, totalGameMoney, userOccupationDto, usedUserItemDtoList)
+  VANTLE_SUCCESS_HOLDS(totalGameMoney, userOccupationDto, usedUserItemDtoList)
 };
 
 // Breaks an occupation's limit.

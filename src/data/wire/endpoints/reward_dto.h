@@ -17,6 +17,8 @@ struct GetMyOrdersResponseDto : CommonResponseDto {
   std::vector<OrderInformationDto> receivedDailyOrderInformationDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, orderInformationDtoList, receivedOrderInformationDtoList,
                         dailyOrderInformationDtoList, receivedDailyOrderInformationDtoList)
+  VANTLE_SUCCESS_HOLDS(orderInformationDtoList, receivedOrderInformationDtoList, dailyOrderInformationDtoList,
+                       receivedDailyOrderInformationDtoList)
 };
 
 // Lists the mandates.
@@ -37,6 +39,8 @@ struct SaveClearOrderResponseDto : CommonResponseDto {
   VANTLE_DERIVED_FIELDS(CommonResponseDto, givingGameMoney, givingChargeMoney, givingGachaPoint,
                         givingUserCharacterDtoList, givingUserItemDtoList, givingUserEquipmentDtoList,
                         givingUserRecipeDtoList, nextOrderInformationDto)
+  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingChargeMoney, givingGachaPoint, givingUserCharacterDtoList,
+                       givingUserItemDtoList, givingUserEquipmentDtoList, givingUserRecipeDtoList)
 };
 
 // Collects a mandate's reward.
@@ -64,6 +68,7 @@ struct GetPresentBoxListRequestDto : CommonRequestDto {
 struct GetLogPresentBoxListResponseDto : CommonResponseDto {
   std::vector<LogUserMailDto> logUserMailDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, logUserMailDtoList)
+  VANTLE_SUCCESS_HOLDS(logUserMailDtoList)
 };
 
 // Lists the presents collected.
@@ -83,6 +88,8 @@ struct SavePresentReceivedResponseDto : CommonResponseDto {
   VANTLE_DERIVED_FIELDS(CommonResponseDto, givingGameMoney, givingChargeMoney, givingGachaPoint,
                         givingUserCharacterDtoList, givingUserItemDtoList, givingUserEquipmentDtoList,
                         givingUserRecipeDtoList)
+  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingChargeMoney, givingGachaPoint, givingUserCharacterDtoList,
+                       givingUserItemDtoList, givingUserEquipmentDtoList, givingUserRecipeDtoList)
 };
 
 // Collects presents.
