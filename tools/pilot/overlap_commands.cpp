@@ -18,12 +18,26 @@ namespace Vantle::Piloting {
 namespace {
 
 // Lines of one paragraph and a number on its badge may touch at their edges; a text written over another covers a
-// good part of the smaller one. Texts of one group, such as the two words of a banner that slides one past the other,
-// are placed together on purpose, and one word shown twice in one place, as by two hits on one target, reads as one.
+// good part of the smaller one, also where both are labels of one widget. One word shown twice in one place, as a
+// shadow under its text or two hits on one target, reads as one.
 constexpr float OverlapShare = 0.2f;
 constexpr float FaintestAlpha = 0.05f;
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
+
+// Where a text's letters lie: its lines without the leading above the first and below the last, which is room and no
+// ink, as between the two words of a banner set one above the other.
+Rect Letters(const VisibleText& text) {
+  const Ref<Label> label = text.Owner->GetComponent<Label>();
+  if (!label) return text.Bounds;
+  const TextBlock& block = label->Refresh();
+  if (block.Glyphs.empty() || block.Height <= 0) return text.Bounds;
+  const float leading = (label->Style.LineHeight - 1) / 2 / block.Height;
+  const float above = leading * block.Glyphs.front().Size;
+  const float below = leading * block.Glyphs.back().Size;
+  const Rect& bounds = text.Bounds;
+  return {bounds.x, bounds.y + bounds.height * below, bounds.width, bounds.height * (1 - above - below)};
+}
 
 std::string Quote(const VisibleText& text) { return "\"" + ReplaceAll(text.Text, "\n", "\\n") + "\""; }
 
@@ -33,9 +47,11 @@ void RequireApart() {
     for (size_t j = i + 1; j < texts.size(); ++j) {
       const VisibleText& a = texts[i];
       const VisibleText& b = texts[j];
-      if (a.Owner->Parent() == b.Owner->Parent() || a.Text == b.Text) continue;
-      const float shared = Area(a.Bounds.Intersection(b.Bounds));
-      if (shared <= OverlapShare * std::min(Area(a.Bounds), Area(b.Bounds))) continue;
+      if (a.Text == b.Text) continue;
+      const Rect first = Letters(a);
+      const Rect second = Letters(b);
+      const float shared = Area(first.Intersection(second));
+      if (shared <= OverlapShare * std::min(Area(first), Area(second))) continue;
       Fail(Format("{0} ({1}) lies over {2} ({3})", Quote(a), a.Owner->Path(), Quote(b), b.Owner->Path()));
     }
   }
