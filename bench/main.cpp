@@ -61,7 +61,15 @@ int main(int argc, char** argv) {
       PrintPagesAtRest(Bench::MeasurePagesAtRest());
       return 0;
     }
-    const double masterRatio = Bench::MasterDecodeRatio();
+    // The master decoding alone, with its parts on the error stream.
+    if (argc > 1 && std::string_view(argv[1]) == "master") {
+      const Bench::MasterFigures master = Bench::MeasureMasterDecoding();
+      std::cerr << Format("decoding {0:f1} ms, unwrapping and parsing {1:f1} ms, unwrapping alone {2:f1} ms\n",
+                          master.DecodeMilliseconds, master.BareMilliseconds, master.UnwrapMilliseconds);
+      std::cout << Format("master_decode_ratio {0:f3}\n", master.Ratio);
+      return 0;
+    }
+    const double masterRatio = Bench::MeasureMasterDecoding().Ratio;
     const double plannerWorst = Bench::PlannerWorstMilliseconds();
     const Bench::BattleCopyFigures copies = Bench::MeasureBattleCopies();
     const Bench::PlayFigures play = Bench::MeasurePlay();

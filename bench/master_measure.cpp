@@ -67,7 +67,7 @@ double FastestMilliseconds(F&& work) {
 
 }  // namespace
 
-double MasterDecodeRatio() {
+MasterFigures MeasureMasterDecoding() {
   const std::string path = Files::ShareDirectory() + "/served/master.json";
   const auto json = Files::Read(path);
   Require(json.has_value(), path + " is missing: build the target \"content\"");
@@ -87,7 +87,11 @@ double MasterDecodeRatio() {
     const msgpack::object_handle document = msgpack::unpack(packed.data(), packed.size());
     Require(document.get().type == msgpack::type::ARRAY, "the master is no array");
   });
-  return decoding / bare;
+  const double unwrapping = FastestMilliseconds([&] { Require(!UnwrapMessagePack(body).empty(), "no master"); });
+  return {.Ratio = decoding / bare,
+          .DecodeMilliseconds = decoding,
+          .BareMilliseconds = bare,
+          .UnwrapMilliseconds = unwrapping};
 }
 
 }  // namespace Vantle::Bench

@@ -18,8 +18,15 @@ inline double Milliseconds(Clock::duration duration) {
 // The value below which lie `share` (0 to 1) of the samples.
 double Percentile(std::vector<double> samples, double share);
 
-// Decoding the master reply over the bare layers beneath it, both of the same 100,000 rows.
-double MasterDecodeRatio();
+struct MasterFigures {
+  double Ratio = 0;               // Decoding over the bare layers.
+  double DecodeMilliseconds = 0;  // The reply decoded into its rows.
+  double BareMilliseconds = 0;    // Its three outer layers unwrapped and its MessagePack parsed into a tree.
+  double UnwrapMilliseconds = 0;  // The three outer layers alone.
+};
+
+// Decoding the master reply against the bare layers beneath it, both of the same 100,000 rows.
+MasterFigures MeasureMasterDecoding();
 
 // Milliseconds of the slowest auto-play plan among many random boards.
 double PlannerWorstMilliseconds();

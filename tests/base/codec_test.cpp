@@ -139,6 +139,47 @@ TEST(Codec, RefusesWhatDoesNotFit) {
   }
 }
 
+// Unpack reads straight from the bytes; ReadMessagePack parses a tree first. Damaged in every byte, cut anywhere, or
+// nested too deep, a reply is taken by both alike or refused by both.
+TEST(Codec, ReadingStraightFromTheBytesTakesWhatTheTreeTakes) {
+  const auto reply = FromJson<Reply>(FullReply);
+  const auto read = [](const std::string& bytes, bool straight) -> std::optional<std::string> {
+    try {
+      if (straight) return ToJson(Unpack<std::vector<Reply>>(bytes));
+      std::vector<Reply> replies;
+      ReadMessagePack(bytes, Slot(&replies));
+      return ToJson(replies);
+    } catch (const DecodeError&) {
+      return std::nullopt;
+    }
+  };
+  const std::string packed = "\x92"s + PackPositional(reply) + PackKeyed(reply);
+  std::vector<std::string> inputs;
+  for (size_t at = 0; at < packed.size(); ++at) {
+    inputs.push_back(packed.substr(0, at));
+    for (const char byte : "\x00\x02\x7f\x80\x81\x90\x93\xa1\xc0\xc1\xc3\xca\xcb\xcc\xcf\xd0\xd3\xd9\xdc\xdd\xff"s) {
+      std::string damaged = packed;
+      damaged[at] = byte;
+      inputs.push_back(damaged);
+    }
+  }
+  const std::string positional = PackPositional(reply);
+  ASSERT_EQ(positional[0], '\x97');
+  for (const size_t depth : {29, 30, 31}) {
+    // A reply with an item too many, lists inside lists, in a list of replies.
+    inputs.push_back("\x91\x98"s + positional.substr(1) + std::string(depth, '\x91') + "\x01");
+  }
+  inputs.push_back(packed + "\x01");
+  size_t taken = 0;
+  for (const std::string& input : inputs) {
+    const auto straight = read(input, true);
+    EXPECT_EQ(straight, read(input, false)) << testing::PrintToString(input);
+    taken += straight.has_value();
+  }
+  EXPECT_GT(taken, inputs.size() / 10);
+  EXPECT_EQ(read(packed, true), "[" + ToJson(reply) + "," + ToJson(reply) + "]");
+}
+
 struct Wide {
   std::array<char, 4096> bytes{};
   int id = 0;

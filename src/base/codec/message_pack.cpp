@@ -10,7 +10,7 @@ namespace {
 
 class MessagePackSource final : public ValueSource {
  public:
-  explicit MessagePackSource(size_t inputBytes) : ValueSource(inputBytes) {}
+  explicit MessagePackSource(size_t budget) : ValueSource(Budgeted{budget}) {}
 
   ValueKind Kind(const void* node) const override {
     switch (At(node).type) {
@@ -77,15 +77,14 @@ class MessagePackWriter final : public ValueWriter {
   msgpack::packer<MessagePackWriter> packer{*this};
 };
 
-msgpack::object_handle ParseMessagePack(std::string_view bytes) {
+msgpack::object_handle ParseMessagePack(std::string_view bytes, size_t depth) {
   // Every item takes a byte or more, so no honest length exceeds the input's.
-  constexpr size_t MostDepth = 32;
   const size_t most = bytes.size();
   const auto pointIntoInput = [](msgpack::type::object_type, size_t, void*) { return true; };
   size_t used = 0;
   try {
     msgpack::object_handle document = msgpack::unpack(bytes.data(), bytes.size(), used, pointIntoInput, nullptr,
-                                                      msgpack::unpack_limit(most, most, most, most, most, MostDepth));
+                                                      msgpack::unpack_limit(most, most, most, most, most, depth));
     if (used == bytes.size()) return document;
   } catch (const msgpack::unpack_error& error) {
     throw DecodeError(std::string("the bytes are no MessagePack: ") + error.what());
@@ -102,9 +101,15 @@ std::string WriteMessagePack(const Slot& source, RecordLayout layout) {
 }
 
 void ReadMessagePack(std::string_view bytes, const Slot& target) {
-  const msgpack::object_handle document = ParseMessagePack(bytes);
-  const MessagePackSource source(bytes.size());
+  size_t budget = ValueSource::BudgetFor(bytes.size());
+  ReadMessagePack(bytes, target, budget, MostMessagePackDepth);
+}
+
+void ReadMessagePack(std::string_view bytes, const Slot& target, size_t& budget, size_t depth) {
+  const msgpack::object_handle document = ParseMessagePack(bytes, depth);
+  const MessagePackSource source(budget);
   target.Read({source, &document.get()});
+  budget = source.Budget();
 }
 
 }  // namespace Vantle

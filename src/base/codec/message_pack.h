@@ -1,14 +1,22 @@
 // Records as MessagePack: positional (an array of the fields) or keyed (a map by field name).
 #pragma once
 
+#include "base/codec/packed_reader.h"
 #include "base/codec/slot.h"
 
 namespace Vantle {
 
 enum class RecordLayout { Positional, Keyed };
 
+// How deep a reader lets lists and maps lie inside each other.
+constexpr size_t MostMessagePackDepth = 32;
+
 std::string WriteMessagePack(const Slot& source, RecordLayout layout);
+// Reads either layout through a tree of the parsed values; throws a DecodeError. Unpack reads straight from the bytes.
 void ReadMessagePack(std::string_view bytes, const Slot& target);
+// The same, spending a budget that is left with what remains of it (see ValueSource::Spend), with lists and maps
+// inside each other at most `depth` deep.
+void ReadMessagePack(std::string_view bytes, const Slot& target, size_t& budget, size_t depth);
 
 template <class T>
 std::string PackPositional(const T& record) {
@@ -18,14 +26,6 @@ std::string PackPositional(const T& record) {
 template <class T>
 std::string PackKeyed(const T& record) {
   return WriteMessagePack(Slot::Of(record), RecordLayout::Keyed);
-}
-
-// Reads either layout, record by record; throws a DecodeError. To tell nil from a record, read a std::optional<T>.
-template <class T>
-T Unpack(std::string_view bytes) {
-  T record{};
-  ReadMessagePack(bytes, Slot(&record));
-  return record;
 }
 
 }  // namespace Vantle

@@ -39,13 +39,21 @@ class ValueSource {
   // Counts the memory that the decoded records take, and throws a DecodeError once it passes the budget. A nil or an
   // empty list costs a byte and leaves a whole record, so without a budget a short input could ask for gigabytes.
   void Spend(size_t bytes) const;
+  // What is left of the budget.
+  size_t Budget() const { return budget; }
+
+  // Decoded records take some dozen bytes of memory for each byte of honest input; the allowance is for the smallest.
+  static constexpr size_t BudgetFor(size_t inputBytes) { return Allowance + GrowthPerInputByte * inputBytes; }
 
  protected:
-  // Decoded records take some dozen bytes of memory for each byte of honest input; the allowance is for the smallest.
   static constexpr size_t GrowthPerInputByte = 64;
   static constexpr size_t Allowance = size_t{1} << 20;
 
-  explicit ValueSource(size_t inputBytes) : budget(Allowance + GrowthPerInputByte * inputBytes) {}
+  struct Budgeted {
+    size_t bytes;
+  };
+  explicit ValueSource(size_t inputBytes) : budget(BudgetFor(inputBytes)) {}
+  explicit ValueSource(Budgeted left) : budget(left.bytes) {}
   ~ValueSource() = default;
 
  private:

@@ -1,0 +1,227 @@
+// MessagePack read straight into records, with no tree of parsed values between: each record is filled as its bytes
+// are read. A value that this reader has no way of its own for (a record given by its keys, a map, a type with a codec
+// of its own) is parsed alone into a tree and read through its Codec, so both ways take the same input.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "base/codec/slot.h"
+
+namespace Vantle {
+
+class PackedReader {
+ public:
+  // The input must hold one value and nothing after it: Finish checks that it was read whole. Like the tree parser,
+  // the reader refuses a value cut short, a reserved byte, and more than 32 lists and maps inside each other.
+  explicit PackedReader(std::string_view bytes);
+
+  // The kind of the next value.
+  ValueKind Peek() const;
+  // Takes a nil, if one comes next.
+  bool TakeNull();
+  bool AtArray() const;
+  // Each reads the next value, which must be of its kind, and throws a DecodeError as Value does.
+  bool Bool();
+  int64_t Integer(int64_t least, int64_t most);
+  double Real();
+  std::string_view Text();
+  // The number of items that follow, before EndArray.
+  size_t BeginArray();
+  void EndArray() { --depth; }
+  void Skip();
+  // Reads the next value through its Codec, from a tree of that value alone; the budget is the reader's.
+  void ReadThroughTree(const Slot& target);
+  // See ValueSource::Spend.
+  void Spend(size_t bytes);
+  // Throws unless the whole input has been read.
+  void Finish() const;
+
+ private:
+  uint8_t Front() const;  // The next byte, which must be there.
+  void Need(size_t bytes) const;
+  [[noreturn]] static void CutShort();
+  uint64_t BigEndian(size_t offset, size_t width) const;
+  int64_t Whole();  // The integer that Peek calls one.
+  int64_t WideInteger(int64_t least, int64_t most);
+  double WideReal();
+  std::string_view LongText();
+
+  const uint8_t* at;
+  const uint8_t* end;
+  size_t budget;
+  size_t depth = 0;  // Lists begun and not ended.
+};
+
+namespace PackedDetail {
+
+template <class T>
+concept Vector = std::is_same_v<T, std::vector<typename T::value_type>> && !std::is_same_v<T, std::vector<bool>>;
+
+template <class T>
+void Read(PackedReader& reader, T& target);
+template <class T>
+concept Scalar = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+template <class T>
+void ReadScalar(PackedReader& reader, T& target);
+
+// The fields of a record given as the list of them, in order.
+struct FieldReader {
+  template <class... Fields>
+  void operator()(const char*, Fields&... fields) {
+    (One(fields), ...);
+  }
+  template <class F>
+  [[gnu::always_inline]] void One(F& field) {
+    if constexpr (Scalar<F>) {
+      ReadScalar(reader, field);
+    } else {
+      Read(reader, field);
+    }
+  }
+
+  PackedReader& reader;
+};
+
+struct FieldCounter {
+  template <class... Fields>
+  constexpr void operator()(const char*, Fields&...) {
+    count += sizeof...(Fields);
+  }
+
+  size_t count = 0;
+};
+
+// As Codec<T>::Read does for a flag, a number or a text. Inlined into each record's reading, where nearly all of the
+// time goes.
+template <class T>
+[[gnu::always_inline]] inline void ReadScalar(PackedReader& reader, T& target) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!reader.TakeNull()) target = reader.Bool();
+  } else if constexpr (std::is_enum_v<T>) {
+    if (!reader.TakeNull()) target = static_cast<T>(reader.Integer(INT32_MIN, INT32_MAX));
+  } else if constexpr (std::is_integral_v<T>) {
+    constexpr int64_t most = sizeof(T) == sizeof(int64_t) ? INT64_MAX : int64_t(std::numeric_limits<T>::max());
+    if (!reader.TakeNull()) target = static_cast<T>(reader.Integer(std::numeric_limits<T>::min(), most));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!reader.TakeNull()) target = static_cast<T>(reader.Real());
+  } else {
+    reader.TakeNull() ? target.clear() : void(target = reader.Text());
+  }
+}
+
+// As Codec<T>::Read does, straight from the bytes for the types that the master's rows hold.
+template <class T>
+void Read(PackedReader& reader, T& target) {
+  using namespace CodecDetail;
+  if constexpr (Scalar<T>) {
+    ReadScalar(reader, target);
+  } else if constexpr (Record<T>) {
+    if (reader.TakeNull()) return;
+    if (!reader.AtArray()) return reader.ReadThroughTree(Slot(&target));  // Keyed, or refused there as before.
+    FieldCounter fields;
+    target.VisitFields(fields);
+    const size_t size = reader.BeginArray();
+    if (size < fields.count) throw DecodeError("the list is too short");
+    FieldReader read{reader};
+    target.VisitFields(read);
+    for (size_t extra = fields.count; extra < size; ++extra) reader.Skip();
+    reader.EndArray();
+  } else if constexpr (Optional<T>) {
+    reader.TakeNull() ? target.reset() : Read(reader, target.emplace());
+  } else if constexpr (Vector<T>) {
+    target.clear();
+    if (reader.TakeNull()) return;
+    const size_t size = reader.BeginArray();
+    reader.Spend(size * sizeof(typename T::value_type));
+    target.reserve(size);
+    for (size_t i = 0; i < size; ++i) Read(reader, target.emplace_back());
+    reader.EndArray();
+  } else {
+    reader.ReadThroughTree(Slot(&target));
+  }
+}
+
+}  // namespace PackedDetail
+
+[[gnu::always_inline]] inline void PackedReader::Need(size_t bytes) const {
+  if (static_cast<size_t>(end - at) < bytes) CutShort();
+}
+
+[[gnu::always_inline]] inline uint8_t PackedReader::Front() const {
+  Need(1);
+  return *at;
+}
+
+[[gnu::always_inline]] inline bool PackedReader::TakeNull() {
+  if (Front() != 0xc0) return false;
+  ++at;
+  return true;
+}
+
+inline bool PackedReader::AtArray() const {
+  const uint8_t byte = Front();
+  return (byte >= 0x90 && byte <= 0x9f) || byte == 0xdc || byte == 0xdd;
+}
+
+inline uint64_t PackedReader::BigEndian(size_t offset, size_t width) const {
+  uint64_t value = 0;
+  for (size_t i = 0; i < width; ++i) value = value << 8 | at[offset + i];
+  return value;
+}
+
+[[gnu::always_inline]] inline int64_t PackedReader::Integer(int64_t least, int64_t most) {
+  // Most numbers of the master are small and positive: one byte, or one and up to four after it.
+  const uint8_t byte = Front();
+  int64_t value = byte;
+  if (byte <= 0x7f) {
+    ++at;
+  } else if (byte >= 0xcc && byte <= 0xce) {
+    const size_t width = size_t{1} << (byte - 0xcc);
+    Need(1 + width);
+    value = static_cast<int64_t>(BigEndian(1, width));
+    at += 1 + width;
+  } else {
+    return WideInteger(least, most);
+  }
+  if (value < least || value > most) throw DecodeError("the integer is out of range");
+  return value;
+}
+
+[[gnu::always_inline]] inline double PackedReader::Real() {
+  // A float that is a whole number is written as an integer.
+  if (const uint8_t byte = Front(); byte <= 0x7f) return ++at, byte;
+  if (Front() != 0xca) return WideReal();
+  Need(5);
+  const auto bits = static_cast<uint32_t>(BigEndian(1, 4));
+  float single = 0;
+  std::memcpy(&single, &bits, sizeof single);
+  at += 5;
+  if (!std::isfinite(single)) throw DecodeError("the number is not finite");
+  return single;
+}
+
+[[gnu::always_inline]] inline std::string_view PackedReader::Text() {
+  const uint8_t byte = Front();
+  if (byte < 0xa0 || byte > 0xbf) return LongText();
+  const size_t size = byte - 0xa0;
+  Need(1 + size);
+  const std::string_view text(reinterpret_cast<const char*>(at + 1), size);
+  at += 1 + size;
+  return text;
+}
+
+// Reads either layout, record by record; throws a DecodeError. To tell nil from a record, read a std::optional<T>.
+template <class T>
+T Unpack(std::string_view bytes) {
+  PackedReader reader(bytes);
+  T record{};
+  PackedDetail::Read(reader, record);
+  reader.Finish();
+  return record;
+}
+
+}  // namespace Vantle
