@@ -68,8 +68,10 @@ class DtoRepositoryBase : public SingletonBase<RepositoryType> {
   template <class Query>
   void Remove(Query) const {}
 
-  // The table itself: sorting it reorders the stored rows, so the indexes are made again by the next search.
-  Rows& GetAll() const {
+  // The rows in the table's order. Reading them leaves the indexes as they are.
+  const Rows& GetAll() const { return *list; }
+  // The table itself, to reorder or cut: the indexes are made again by the next search.
+  Rows& Edit() const {
     Changed();
     return *list;
   }

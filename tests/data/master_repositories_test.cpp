@@ -68,9 +68,9 @@ TEST(MasterRepositories, ASearchFindsTheEarliestMatchAfterEveryChange) {
   EXPECT_EQ(areas.Find(8, 1)->id, 3);
 
   // Sorting the table itself reorders what the searches meet first.
-  std::ranges::stable_sort(areas.GetAll(), std::greater(), [](const auto& row) { return row->id; });
+  std::ranges::stable_sort(areas.Edit(), std::greater(), [](const auto& row) { return row->id; });
   EXPECT_EQ(areas.Find(7, 2)->id, 2);
-  std::ranges::stable_sort(areas.GetAll(), std::less(), [](const auto& row) { return row->id; });
+  std::ranges::stable_sort(areas.Edit(), std::less(), [](const auto& row) { return row->id; });
   EXPECT_EQ(areas.Find(7, 2)->id, 1);
 
   areas.Delete();

@@ -1,9 +1,10 @@
 #pragma once
 
 // Which bundle holds a character's pictures, a character's icons or an item's icon. Each answer takes several searches
-// of the master tables, so it is kept for the rest of the process.
+// of the master tables, so it is kept for the rest of the process, and found again by each of its keys at once.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/static_store.h"
@@ -42,25 +43,44 @@ template <class T>
 class AssetBundleRepositoryBase : public SingletonBase<T> {
  public:
   void Add(AssetBundleInformationPtr info) const {
-    if (info) list->push_back(std::move(info));
+    if (!info) return;
+    // The earliest record with a key is the one found by it.
+    stored->byId.emplace(info->id, info);
+    stored->byAssetBundleId.emplace(info->assetBundleId, info);
+    stored->byTagName.emplace(info->tagName, info);
+    stored->list.push_back(std::move(info));
   }
-  const std::vector<AssetBundleInformationPtr>& GetAll() const { return *list; }
-  void Delete() const { list->clear(); }
+  const std::vector<AssetBundleInformationPtr>& GetAll() const { return stored->list; }
+  void Delete() const { *stored = {}; }
 
  protected:
   // The earliest record with this key, made by `create` if there is none yet.
   template <class Key, class Create>
   AssetBundleInformationPtr Find(Key AssetBundleInformation::*field, const Key& key, Create create) const {
-    for (const auto& info : *list) {
-      if ((*info).*field == key) return info;
-    }
+    const auto& index = IndexBy(field);
+    if (const auto found = index.find(key); found != index.end()) return found->second;
     auto created = create(key);
     Add(created);
     return created;
   }
 
  private:
-  inline static StaticStore<std::vector<AssetBundleInformationPtr>> list;
+  struct Records {
+    std::vector<AssetBundleInformationPtr> list;
+    std::unordered_map<int, AssetBundleInformationPtr> byId;
+    std::unordered_map<int, AssetBundleInformationPtr> byAssetBundleId;
+    std::unordered_map<std::string, AssetBundleInformationPtr> byTagName;
+  };
+
+  static const std::unordered_map<int, AssetBundleInformationPtr>& IndexBy(int AssetBundleInformation::*field) {
+    return field == &AssetBundleInformation::id ? stored->byId : stored->byAssetBundleId;
+  }
+  static const std::unordered_map<std::string, AssetBundleInformationPtr>& IndexBy(
+      std::string AssetBundleInformation::*) {
+    return stored->byTagName;
+  }
+
+  inline static StaticStore<Records> stored;
 };
 
 class CharacterAssetBundleInformationRepository

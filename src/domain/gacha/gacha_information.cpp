@@ -47,7 +47,7 @@ std::shared_ptr<GachaPageInformation> GachaPageInformationRepository::Find(int i
 
 std::shared_ptr<GachaPageInformation> GachaPageInformationRepository::Find(GachaPageGroupType pageGroupType,
                                                                            int pageNumber) const {
-  return FirstRecordWhere(Records(), [&](const GachaPageInformation& page) {
+  return FirstRecordWhere(Stored(), [&](const GachaPageInformation& page) {
     return page.PageGroupType == pageGroupType && page.PageNumber == pageNumber;
   });
 }
@@ -57,7 +57,7 @@ std::shared_ptr<GachaInformation> GachaInformationRepository::Find(int gachaId) 
 }
 
 std::shared_ptr<GachaInformation> GachaInformationRepository::FindByPageIdAndButtonId(int pageId, int buttonId) const {
-  return FirstRecordWhere(Records(), [&](const GachaInformation& gacha) {
+  return FirstRecordWhere(Stored(), [&](const GachaInformation& gacha) {
     return gacha.PageId == pageId && gacha.PageButtonId == buttonId;
   });
 }

@@ -53,7 +53,7 @@ std::shared_ptr<PresentItemInformation> PresentItemInformationRepository::Find(i
 
 SharedList<PresentItemInformation> PresentItemInformationRepository::GetList(int index, int count) const {
   const int start = std::clamp(index, 0, Count());
-  const auto first = Records().begin() + start;
+  const auto first = Stored().begin() + start;
   return {first, first + std::clamp(count, 0, Count() - start)};
 }
 

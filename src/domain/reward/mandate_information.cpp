@@ -77,7 +77,7 @@ bool MandateInformationFactory::IsUnread(const OrderInformationDto& order, Manda
 }
 
 std::shared_ptr<MandateInformation> MandateInformationRepository::Find(MandateCategory category, int id) const {
-  return FirstRecordWhere(Records(),
+  return FirstRecordWhere(Stored(),
                           [&](const auto& mandate) { return mandate.Category == category && mandate.Id == id; });
 }
 
@@ -85,8 +85,9 @@ SharedList<MandateInformation> MandateInformationRepository::FindByCategory(Mand
   return AllWith(&MandateInformation::Category, category);
 }
 
+// A walk: a mandate's status changes where it is stored, when its reward is received, which an index would not see.
 SharedList<MandateInformation> MandateInformationRepository::FindByStatus(MandateStatus status) const {
-  return AllWith(&MandateInformation::Status, status);
+  return RecordsWhere(Stored(), [&](const MandateInformation& mandate) { return mandate.Status == status; });
 }
 
 SharedList<MandateInformation> MandateInformationRepository::FindChallengingByCategory(MandateCategory category) const {

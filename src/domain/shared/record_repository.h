@@ -3,6 +3,11 @@
 // The shapes that the domain's stores take. A repository object holds nothing: there is one process-wide store for
 // each record type, and every repository of that type works on it.
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 #include "base/ordered_map.h"
 #include "base/require.h"
 #include "base/static_store.h"
@@ -11,6 +16,11 @@
 namespace Vantle {
 
 // Records in the order in which they were stored.
+//
+// FirstWith and AllWith answer from an index of the list by the field, made by the first such search after the list
+// changed; they find what a walk in the list's order finds. A record met under a value that it no longer holds, as a
+// caller changed the field, has the index made again; a search for its new value finds it after that, or after the
+// list next changes.
 template <class Record>
 class ListRepository {
  public:
@@ -20,23 +30,63 @@ class ListRepository {
   void Remove(const std::shared_ptr<Record>& record) const { RemoveRecord(Records(), record); }
   void Clear() const { Records().clear(); }
 
-  SharedList<Record> GetAll() const { return Records(); }
-  int Count() const { return static_cast<int>(Records().size()); }
+  SharedList<Record> GetAll() const { return Stored(); }
+  int Count() const { return static_cast<int>(Stored().size()); }
 
  protected:
-  static SharedList<Record>& Records() { return *stored; }
+  // The list, to change: the indexes are made again by the next search.
+  static SharedList<Record>& Records() {
+    ++store->changes;
+    return store->records;
+  }
+  static const SharedList<Record>& Stored() { return store->records; }
 
   template <class Field>
-  static std::shared_ptr<Record> FirstWith(Field Record::*field, Field value) {
-    return FirstRecordWhere(Records(), [&](const Record& record) { return record.*field == value; });
+  static std::shared_ptr<Record> FirstWith(Field Record::*field, const Field& value) {
+    const SharedList<Record>* found = Matches(field, value);
+    return found ? found->front() : nullptr;
   }
   template <class Field>
-  static SharedList<Record> AllWith(Field Record::*field, Field value) {
-    return RecordsWhere(Records(), [&](const Record& record) { return record.*field == value; });
+  static SharedList<Record> AllWith(Field Record::*field, const Field& value) {
+    const SharedList<Record>* found = Matches(field, value);
+    return found ? *found : SharedList<Record>{};
   }
 
  private:
-  inline static StaticStore<SharedList<Record>> stored;
+  struct Store {
+    SharedList<Record> records;
+    uint64_t changes = 1;
+  };
+
+  template <class Field>
+  struct Index {
+    Field Record::*field;
+    std::unordered_map<Field, SharedList<Record>> records;
+    uint64_t madeAt = 0;  // The count of changes to the list when it was made; 0 before.
+  };
+
+  template <class Field>
+  static const SharedList<Record>* Matches(Field Record::*field, const Field& value) {
+    std::vector<Index<Field>>& byField = *indexes<Field>;
+    auto index = std::ranges::find(byField, field, &Index<Field>::field);
+    if (index == byField.end()) index = byField.insert(byField.end(), Index<Field>{.field = field});
+    for (bool madeNow = false;; madeNow = true) {
+      if (index->madeAt != store->changes) {
+        index->records.clear();
+        for (const auto& record : store->records) index->records[(*record).*field].push_back(record);
+        index->madeAt = store->changes;
+      }
+      const auto found = index->records.find(value);
+      if (found == index->records.end()) return nullptr;
+      const auto holdsValue = [&](const auto& record) { return (*record).*field == value; };
+      if (madeNow || std::ranges::all_of(found->second, holdsValue)) return &found->second;
+      index->madeAt = 0;
+    }
+  }
+
+  inline static StaticStore<Store> store;
+  template <class Field>
+  inline static StaticStore<std::vector<Index<Field>>> indexes;
 };
 
 // A list with a second view of its records: the sort list, which is what the list screens show.

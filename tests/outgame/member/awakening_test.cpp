@@ -144,7 +144,7 @@ TEST_F(AwakeningTest, TheSecondTargetHasItsOwnMaterialsAndBecomesTheChoice) {
 }
 
 TEST_F(AwakeningTest, OnlyRowsThatAreNoMembersGiveAnError) {
-  MasterCharacterMaterialRepository().GetAll().erase(MasterCharacterMaterialRepository().GetAll().begin());
+  MasterCharacterMaterialRepository().Edit().erase(MasterCharacterMaterialRepository().Edit().begin());
   Own({});
   const auto payload = GetAwakeningConditionService().Get(0);
   EXPECT_EQ(payload->Status, AwakeningConditionStatus::Error);
