@@ -62,6 +62,20 @@ TEST(PresentTest, LeavesOutUnknownMembersAndNeverListsPastTheEnd) {
   EXPECT_EQ(ids(0, 2), (std::vector{1, 3}));
   EXPECT_EQ(ids(1, 20), (std::vector{3, 4}));
   EXPECT_TRUE(ids(5, 20).empty());
+
+  // Found through an index, as a walk finds: the earliest of a value, and what was stored or taken out since.
+  const auto third = presents.Find(3);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->Id, 3);
+  EXPECT_EQ(presents.Find(2), nullptr);
+  presents.Remove(third);
+  EXPECT_EQ(presents.Find(3), nullptr);
+  presents.Set(PresentItemInformationFactory().Create({.id = 3, .itemCategoryId = 2, .itemId = 31}));
+  presents.Set(PresentItemInformationFactory().Create({.id = 3, .itemCategoryId = 2, .itemId = 32}));
+  EXPECT_EQ(presents.Find(3)->ItemId, 31);
+  presents.Find(4)->Id = 5;  // A record that a caller changes is found by its new value.
+  EXPECT_EQ(presents.Find(4), nullptr);
+  EXPECT_EQ(presents.Find(5)->Id, 5);
 }
 
 TEST(DiamondShopTest, OnlyALimitedPackSellsOut) {
@@ -162,7 +176,9 @@ TEST(MandateTest, StaysChallengingUntilItsRewardsAreReceived) {
   EXPECT_EQ(daily->Progress.Percentage(), 0.75f);
   EXPECT_EQ(FieldOfEach(daily->RewaordItems, &MandateRewardInformation::CharacterId), (std::vector{0, 3}));
 
+  EXPECT_TRUE(mandates.FindByStatus(MandateStatus::Received).empty());
   daily->SetRecevedStatus("now");
+  EXPECT_EQ(mandates.FindByStatus(MandateStatus::Received), SharedList<MandateInformation>{daily});
   EXPECT_EQ(mandates.FindChallengingByCategory(MandateCategory::Regular).size(), 1U);
   EXPECT_TRUE(mandates.FindChallengingByCategory(MandateCategory::DailyWork).empty());
   EXPECT_EQ(mandates.FindAchievedByCategory(MandateCategory::DailyWork), SharedList<MandateInformation>{daily});
