@@ -209,8 +209,7 @@ struct Renderer::Kept {
   BlendMode Blend = BlendMode::Normal;
   PixelRect Clip;
   PixelRect Bounds;
-  std::unique_ptr<Shading[]> Buffer;
-  size_t Capacity = 0;  // In pixels.
+  ShadingRuns Shading;
   bool IsShaded = false;
   uint64_t LastLaid = 0;  // Counted in paintings.
   uint64_t LastCut = 0;
@@ -239,7 +238,9 @@ struct Renderer::Kept {
   }
   bool IsAway() const { return AwaySince != 0; }
   size_t Identity() const { return IdentityOf(Hash, Tint, Blend, Clip, Bounds); }
-  size_t Bytes() const { return Capacity * sizeof(Shading); }
+  size_t Bytes() const { return Shading.Bytes(); }
+  bool HoldsMemory() const { return Bytes() > 0; }
+  void LetMemoryGo() { Shading = {}; }
 };
 
 void Renderer::Pieces::Clear() {
@@ -456,8 +457,7 @@ void Renderer::Paint(bool fromKept) {
       bool isByHand = true;
       if (const Kept* from = fromKept ? laidFrom[i] : nullptr) {
         SDL_RenderFlush(target);
-        LayShading({from->Buffer.get(), static_cast<size_t>(from->Bounds.Area())}, from->Bounds, reached, *still,
-                   FilterPath::Fastest, hidden);
+        LayShading(from->Shading, reached, *still, FilterPath::Fastest, hidden);
       } else {
         isByHand = PaintPiece(piece, piece.Clip.Intersection(within), hidden);
       }
@@ -537,7 +537,7 @@ void Renderer::DropKeptShading() {
       if (gone.size() == MostGone) gone.pop_front();
       gone.push_back({entry->Identity(), painting});
     }
-    if (entry->Buffer) spare.push_back(std::move(entry));
+    if (entry->HoldsMemory()) spare.push_back(std::move(entry));
   }
   kept = std::move(held);
   while (!gone.empty() && painting - gone.front().Painting > ComingBackWithin) gone.pop_front();
@@ -618,7 +618,7 @@ bool Renderer::MakeRoomForShading(size_t bytes, bool mayEvict) {
   std::vector<Kept*> evictable;
   size_t freeable = 0;
   for (const auto& entry : kept) {
-    if (entry->Buffer && entry->LastLaid != paintCount) {
+    if (entry->HoldsMemory() && entry->LastLaid != paintCount) {
       evictable.push_back(entry.get());
       freeable += entry->Bytes();
     }
@@ -633,46 +633,52 @@ bool Renderer::MakeRoomForShading(size_t bytes, bool mayEvict) {
   for (Kept* entry : evictable) {
     if (fits()) break;
     keptBytes -= entry->Bytes();
-    entry->Buffer.reset();
-    entry->Capacity = 0;
+    entry->LetMemoryGo();
     entry->IsShaded = false;
   }
-  std::erase_if(kept, [](const auto& entry) { return entry->IsAway() && !entry->Buffer; });
+  std::erase_if(kept, [](const auto& entry) { return entry->IsAway() && !entry->HoldsMemory(); });
   return true;
 }
 
 bool Renderer::ShadeWhole(const Piece& piece, Kept& entry, bool mayEvict) {
-  const auto pixels = static_cast<size_t>(piece.Bounds.Area());
-  if (entry.Capacity < pixels) {
+  // Room is made for the whole of the bounds, as what the shading leaves out is known only once it is made; the
+  // shading then holds only what it needs.
+  const size_t most = static_cast<size_t>(piece.Bounds.Area()) * sizeof(Shading);
+  if (entry.Bytes() < most / 2) {
     keptBytes -= entry.Bytes();
-    entry.Buffer.reset();
-    entry.Capacity = 0;
-    // The least memory of shading let go of in this frame that holds it, which is most often that of this piece
-    // before it changed; but not more than twice what it needs, which a small piece would keep, and hold while away,
-    // long after the large one that it came from.
+    entry.LetMemoryGo();
+    // The least memory of shading let go of in this frame that is not much less than it may need, which is most often
+    // that of this piece before it changed; but not more than it may need, which a small piece would keep, and hold
+    // while away, long after the large one that it came from.
     auto roomy = spare.end();
     for (auto it = spare.begin(); it != spare.end(); ++it) {
-      const bool fits = (*it)->Capacity >= pixels && (*it)->Capacity / 2 <= pixels;
-      if (fits && (roomy == spare.end() || (*it)->Capacity < (*roomy)->Capacity)) roomy = it;
+      const bool fits = (*it)->Bytes() >= most / 2 && (*it)->Bytes() <= most;
+      if (fits && (roomy == spare.end() || (*it)->Bytes() < (*roomy)->Bytes())) roomy = it;
     }
     if (roomy != spare.end()) {
-      entry.Buffer = std::move((*roomy)->Buffer);
-      entry.Capacity = (*roomy)->Capacity;
+      entry.Shading = std::move((*roomy)->Shading);
+      (*roomy)->LetMemoryGo();
       spare.erase(roomy);
-    } else {
-      if (!MakeRoomForShading(pixels * sizeof(Shading), mayEvict)) return false;
-      entry.Buffer.reset(new Shading[pixels]);
-      entry.Capacity = pixels;
-      keptBytes += entry.Bytes();
     }
   }
+  if (entry.Bytes() < most && !MakeRoomForShading(most - entry.Bytes(), mayEvict)) return false;
   SDL_Surface* picture = nullptr;
   if (SDL_LockTextureToSurface(piece.Texture->Handle.get(), nullptr, &picture) != 0) return false;
   TurnedBlit blit = piece.Turned;
   blit.Clip = {static_cast<float>(piece.Clip.x), static_cast<float>(piece.Clip.y), static_cast<float>(piece.Clip.width),
                static_cast<float>(piece.Clip.height)};
-  blit.Shade(*picture, piece.Bounds, {entry.Buffer.get(), pixels});
+  const size_t before = entry.Bytes();
+  blit.Shade(*picture, piece.Bounds, entry.Shading);
   SDL_UnlockTexture(piece.Texture->Handle.get());
+  entry.Shading.LetSlackGo();
+  keptBytes = keptBytes - before + entry.Bytes();
+  if (keptBytes > shadingBudget) {
+    // Runs of a few pixels each can take more than the bounds' whole shading would.
+    keptBytes -= entry.Bytes();
+    entry.LetMemoryGo();
+    entry.IsShaded = false;
+    return false;
+  }
   entry.IsShaded = true;
   filteredPixels += piece.Bounds.Area();
   return true;

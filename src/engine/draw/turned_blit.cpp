@@ -812,37 +812,62 @@ void TurnedBlit::Covered(const PixelRect& core, const PixelRect& area, std::vect
   }
 }
 
-void TurnedBlit::Shade(const SDL_Surface& picture, const PixelRect& area, std::span<Shading> shading,
-                       FilterPath path) const {
-  if (area.IsEmpty() || shading.size() < static_cast<size_t>(area.Area())) return;
+void TurnedBlit::Shade(const SDL_Surface& picture, const PixelRect& area, ShadingRuns& shading, FilterPath path) const {
+  // Pixels left alone between two runs cost less kept than a run of their own, up to so many.
+  constexpr int ShortestGap = sizeof(ShadingRuns::Run) / sizeof(Shading) + 1;
+  shading.Area = area;
+  shading.RowStarts.clear();
+  shading.Runs.clear();
+  shading.Pixels.clear();
+  if (area.IsEmpty()) return;
+  shading.RowStarts.reserve(static_cast<size_t>(area.height) + 1);
   const Filter filter(*this, picture, {0, 0, static_cast<float>(area.Right()), static_cast<float>(area.Bottom())},
                       path);
-  // Each pixel is written once: the span of a row that the picture may reach is shaded, and the rest of the row, and
-  // every row that it misses, cleared. The shading of a large picture is far larger than the caches, so clearing it
-  // all first costs a pass over memory.
+  std::vector<Shading> row(static_cast<size_t>(area.width));
+  const auto changes = [&](int x) { return !(row[static_cast<size_t>(x)] == Shading{}); };
   for (int y = area.y; y < area.Bottom(); ++y) {
-    Shading* row = shading.data() + (y - area.y) * area.width;
-    int first = area.x;
-    int end = area.x;
-    if (filter.Reaches() && y >= filter.Top() && y < filter.Bottom()) {
-      std::tie(first, end) = filter.Span(y, area.x, area.Right());
-      if (first >= end) first = end = area.x;
+    shading.RowStarts.push_back(static_cast<uint32_t>(shading.Runs.size()));
+    if (!filter.Reaches() || y < filter.Top() || y >= filter.Bottom()) continue;
+    const auto [first, end] = filter.Span(y, area.x, area.Right());
+    if (first >= end) continue;
+    const int count = end - first;
+    filter.Shade(y, first, end, row.data());
+    for (int x = 0; x < count;) {
+      if (!changes(x)) {
+        ++x;
+        continue;
+      }
+      // A run ends where ShortestGap pixels in a row, or the span, are left alone.
+      int runEnd = x + 1;
+      for (int gap = 0, next = runEnd; next < count && gap < ShortestGap; ++next) {
+        gap = changes(next) ? 0 : gap + 1;
+        if (gap == 0) runEnd = next + 1;
+      }
+      shading.Runs.push_back({first + x, first + runEnd, shading.Pixels.size()});
+      shading.Pixels.insert(shading.Pixels.end(), row.begin() + x, row.begin() + runEnd);
+      x = runEnd;
     }
-    std::fill(row, row + (first - area.x), Shading{});
-    if (first < end) filter.Shade(y, first, end, row + (first - area.x));
-    std::fill(row + (end - area.x), row + area.width, Shading{});
   }
+  shading.RowStarts.push_back(static_cast<uint32_t>(shading.Runs.size()));
 }
 
-void LayShading(std::span<const Shading> shading, const PixelRect& area, const PixelRect& within, SDL_Surface& target,
-                FilterPath path, const RowSpans* hidden) {
+void LayShading(const ShadingRuns& shading, const PixelRect& within, SDL_Surface& target, FilterPath path,
+                const RowSpans* hidden) {
+  const PixelRect& area = shading.Area;
   const PixelRect laid = within.Intersection(area).Intersection({0, 0, target.w, target.h});
-  if (laid.IsEmpty() || shading.size() < static_cast<size_t>(area.Area())) return;
+  if (laid.IsEmpty() || shading.RowStarts.size() != static_cast<size_t>(area.height) + 1) return;
   for (int y = laid.y; y < laid.Bottom(); ++y) {
-    const Shading* row = shading.data() + (y - area.y) * area.width;
     Uint32* pixels = const_cast<Uint32*>(RowOf(target, y));
-    ForEachShown(hidden, y, laid.x, laid.Right(),
-                 [&](int from, int to) { LayRow(row + (from - area.x), pixels + from, to - from, WidthFor(path)); });
+    const auto row = static_cast<size_t>(y - area.y);
+    for (uint32_t index = shading.RowStarts[row]; index < shading.RowStarts[row + 1]; ++index) {
+      const ShadingRuns::Run& run = shading.Runs[index];
+      const int first = std::max(run.First, laid.x);
+      const int end = std::min(run.End, laid.Right());
+      if (first >= end) continue;
+      const Shading* from = shading.Pixels.data() + run.At;
+      ForEachShown(hidden, y, first, end,
+                   [&](int x, int to) { LayRow(from + (x - run.First), pixels + x, to - x, WidthFor(path)); });
+    }
   }
 }
 

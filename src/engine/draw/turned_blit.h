@@ -29,6 +29,43 @@ struct Shading {
   bool operator==(const Shading&) const = default;
 };
 
+// The shading of an area, row after row, kept small: of each row only the runs of pixels that it changes, with the few
+// pixels that it leaves alone between two runs that lie close together. A turned picture leaves alone the corners of
+// its bounds, and most pictures the pixels under their clear texels: the rays behind a member, more than half of
+// theirs.
+struct ShadingRuns {
+  struct Run {
+    int First = 0;  // The pixels of the row from First up to End,
+    int End = 0;
+    size_t At = 0;  // at this place in Pixels.
+
+    bool operator==(const Run&) const = default;
+  };
+
+  PixelRect Area;
+  std::vector<uint32_t> RowStarts;  // The first run of each row of the area, and the number of runs after them.
+  std::vector<Run> Runs;
+  std::vector<Shading> Pixels;
+
+  // The memory held, which a shading made into it again uses before taking more.
+  size_t Bytes() const {
+    return RowStarts.capacity() * sizeof(uint32_t) + Runs.capacity() * sizeof(Run) +
+           Pixels.capacity() * sizeof(Shading);
+  }
+  // Gives back what the lists hold beyond a tenth more than they use.
+  void LetSlackGo() {
+    const auto fit = [](auto& list) {
+      if (list.capacity() > list.size() + list.size() / 10) list.shrink_to_fit();
+    };
+    fit(RowStarts);
+    fit(Runs);
+    fit(Pixels);
+  }
+  bool operator==(const ShadingRuns& other) const {
+    return Area == other.Area && RowStarts == other.RowStarts && Runs == other.Runs && Pixels == other.Pixels;
+  }
+};
+
 struct TurnedBlit {
   Rect Source;       // In the picture's pixels, y down.
   Affine Placement;  // From the unit square to the target's pixels.
@@ -40,9 +77,9 @@ struct TurnedBlit {
   void Draw(const SDL_Surface& picture, SDL_Surface& target, FilterPath path = FilterPath::Fastest,
             const RowSpans* hidden = nullptr) const;
   // What Draw would do to each pixel of `area`, of a target `area.Right()` by `area.Bottom()` pixels or larger, into
-  // `shading`, a row of `area.width` after another; pixels outside the picture or the clip get all zeros. Laid over
-  // the target, any part of it gives the pixels that Draw gives there.
-  void Shade(const SDL_Surface& picture, const PixelRect& area, std::span<Shading> shading,
+  // `shading`, whatever it held before; pixels outside the picture or the clip are left alone. Laid over the target,
+  // any part of it gives the pixels that Draw gives there.
+  void Shade(const SDL_Surface& picture, const PixelRect& area, ShadingRuns& shading,
              FilterPath path = FilterPath::Fastest) const;
   // The pixels of `area` that Draw, or shading laid, gives the same whatever lay beneath them, as they take texels of
   // `core` alone, a rectangle of the picture's texels that are all fully opaque: into `rows`, a span for each row of
@@ -52,9 +89,8 @@ struct TurnedBlit {
   void Covered(const PixelRect& core, const PixelRect& area, std::vector<Span>& rows) const;
 };
 
-// Lays the part `within` of the shading of `area`, which holds it, over the same pixels of the target, leaving alone
-// what `hidden` holds.
-void LayShading(std::span<const Shading> shading, const PixelRect& area, const PixelRect& within, SDL_Surface& target,
+// Lays the part `within` of the shading over the same pixels of the target, leaving alone what `hidden` holds.
+void LayShading(const ShadingRuns& shading, const PixelRect& within, SDL_Surface& target,
                 FilterPath path = FilterPath::Fastest, const RowSpans* hidden = nullptr);
 
 }  // namespace Vantle

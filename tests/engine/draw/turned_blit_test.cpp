@@ -223,20 +223,22 @@ TEST(TurnedBlit, ShadingLaidInPartsGivesWhatDrawingGives) {
     const int left = along(random) / 2;
     const int top = down(random) / 2;
     const PixelRect area{left, top, 96 - left - along(random) / 3, 80 - top - down(random) / 3};
-    // The renderer hands over memory that held other shading: every pixel of the area must be written.
-    std::vector<Shading> shading(static_cast<size_t>(area.Area()), Shading{{1, 2, 3, 4}});
+    // The renderer hands over memory that held other shading: nothing of it may be left.
+    ShadingRuns shading;
+    RandomBlit(random, round + 1).Shade(*scene.Picture, {0, 0, 96, 80}, shading, path);
     blit.Shade(*scene.Picture, area, shading, path);
     // Each path works out the same shading, so that what one kept another may lay.
-    std::vector<Shading> portable(shading.size(), Shading{{5, 6, 7, 8}});
+    ShadingRuns portable;
     blit.Shade(*scene.Picture, area, portable, FilterPath::Portable);
-    ASSERT_TRUE(std::ranges::equal(shading, portable)) << "round " << round << " (" << NameOf(path) << ")";
+    ASSERT_TRUE(shading == portable) << "round " << round << " (" << NameOf(path) << ")";
+    ASSERT_LE(shading.Pixels.size(), static_cast<size_t>(area.Area()));
     Surface laid = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
     // Three of four quarters cut at random, each laid on its own; the last is left as it was.
     const int cutX = along(random) / 2 + 20;
     const int cutY = down(random) / 2 + 15;
     const std::vector<PixelRect> parts{
         {0, 0, cutX, cutY}, {cutX, 0, 96 - cutX, cutY}, {cutX, cutY, 96 - cutX, 80 - cutY}};
-    for (const PixelRect& part : parts) LayShading(shading, area, part, *laid, path);
+    for (const PixelRect& part : parts) LayShading(shading, part, *laid, path);
     for (int y = 0; y < 80; ++y) {
       for (int x = 0; x < 96; ++x) {
         const bool reached = std::ranges::any_of(parts, [&](const PixelRect& part) {
@@ -510,10 +512,10 @@ TEST(TurnedBlit, CoversOnlyWhatItsOpaqueCoreGivesWhateverLiesBeneath) {
       Surface drawn = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
       blit.Draw(*picture, *drawn, path, &hidden);
       const PixelRect area{0, 0, 96, 80};
-      std::vector<Shading> shading(static_cast<size_t>(area.Area()));
+      ShadingRuns shading;
       blit.Shade(*picture, area, shading, path);
       Surface laid = AdoptSurface(SDL_DuplicateSurface(scene.Backdrop.get()));
-      LayShading(shading, area, area, *laid, path, &hidden);
+      LayShading(shading, area, *laid, path, &hidden);
       for (int y = 0; y < 80; ++y) {
         for (int x = 0; x < 96; ++x) {
           const bool isHidden = x >= rows[y].First && x < rows[y].End;
