@@ -64,8 +64,11 @@ int main(int argc, char** argv) {
     // The master decoding alone, with its parts on the error stream.
     if (argc > 1 && std::string_view(argv[1]) == "master") {
       const Bench::MasterFigures master = Bench::MeasureMasterDecoding();
-      std::cerr << Format("decoding {0:f1} ms, unwrapping and parsing {1:f1} ms, unwrapping alone {2:f1} ms\n",
-                          master.DecodeMilliseconds, master.BareMilliseconds, master.UnwrapMilliseconds);
+      std::cerr << Format(
+          "decoding {0:f1} ms, unwrapping and parsing {1:f1} ms, unwrapping alone {2:f1} ms; decoding through a tree "
+          "{3:f1} ms, a ratio of {4:f3}\n",
+          master.DecodeMilliseconds, master.BareMilliseconds, master.UnwrapMilliseconds, master.ThroughTreeMilliseconds,
+          master.ThroughTreeMilliseconds / master.BareMilliseconds);
       std::cout << Format("master_decode_ratio {0:f3}\n", master.Ratio);
       return 0;
     }

@@ -3,6 +3,7 @@
 #include <msgpack/unpack.hpp>
 
 #include "base/codec/json.h"
+#include "base/codec/message_pack.h"
 #include "base/files.h"
 #include "base/require.h"
 #include "data/wire/endpoints/master_dto.h"
@@ -88,10 +89,16 @@ MasterFigures MeasureMasterDecoding() {
     Require(document.get().type == msgpack::type::ARRAY, "the master is no array");
   });
   const double unwrapping = FastestMilliseconds([&] { Require(!UnwrapMessagePack(body).empty(), "no master"); });
+  // The rows made from a tree of the parsed values, as they were before they were read straight from the bytes.
+  const double throughTree = FastestMilliseconds([&] {
+    GetMasterResponseDto decoded;
+    ReadMessagePack(UnwrapMessagePack(body), Slot(&decoded));
+  });
   return {.Ratio = decoding / bare,
           .DecodeMilliseconds = decoding,
           .BareMilliseconds = bare,
-          .UnwrapMilliseconds = unwrapping};
+          .UnwrapMilliseconds = unwrapping,
+          .ThroughTreeMilliseconds = throughTree};
 }
 
 }  // namespace Vantle::Bench

@@ -19,10 +19,11 @@ inline double Milliseconds(Clock::duration duration) {
 double Percentile(std::vector<double> samples, double share);
 
 struct MasterFigures {
-  double Ratio = 0;               // Decoding over the bare layers.
-  double DecodeMilliseconds = 0;  // The reply decoded into its rows.
-  double BareMilliseconds = 0;    // Its three outer layers unwrapped and its MessagePack parsed into a tree.
-  double UnwrapMilliseconds = 0;  // The three outer layers alone.
+  double Ratio = 0;                    // Decoding over the bare layers.
+  double DecodeMilliseconds = 0;       // The reply decoded into its rows.
+  double BareMilliseconds = 0;         // Its three outer layers unwrapped and its MessagePack parsed into a tree.
+  double UnwrapMilliseconds = 0;       // The three outer layers alone.
+  double ThroughTreeMilliseconds = 0;  // The reply decoded into its rows through a tree of its parsed values.
 };
 
 // Decoding the master reply against the bare layers beneath it, both of the same 100,000 rows.

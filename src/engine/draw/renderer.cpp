@@ -30,10 +30,12 @@ constexpr int64_t SmallestCoverShare = 64;
 constexpr size_t MostCovers = 4;
 // Scaled pieces cut by the damage widen it; past so many rounds the whole output is drawn.
 constexpr int MostWideningRounds = 16;
-// Kept shading takes eight bytes a pixel. The scout's swipe prompt, with its dial, rays and twelve fanned cards all
-// turned, needs about 71 MB of it at the screen's 720 by 1280 pixels, 47 of which hold the rays at the nine angles that
-// they come back to; a member's page about 40, nearly all for the rays behind the figure. Rays held at fewer angles
-// than they come back to gain little, as the angle let go of first is most often the next one shown.
+// Kept shading takes eight bytes for each pixel that it changes, in runs of each row. Held for every pixel of the
+// pieces' bounds, the scout's swipe prompt, with its dial, rays and twelve fanned cards all turned, needed about 71 MB
+// of it at the screen's 720 by 1280 pixels, 47 of which held the rays at the nine angles that they come back to, and a
+// member's page about 40, nearly all for the rays behind the figure, more than half of whose pixels the rays leave
+// alone. Rays held at fewer angles than they come back to gain little, as the angle let go of first is most often the
+// next one shown.
 constexpr size_t ShadingBudget = size_t{80} << 20;
 // Shading of a piece that comes back is held while the piece is away, for at most so many paintings; and a piece counts
 // as coming back when it is shown again within so many paintings of going. A card that swells and settles again is
