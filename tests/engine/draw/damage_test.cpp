@@ -400,8 +400,9 @@ TEST_F(DamageReplay, TurnedPicturesThatComeBackAreLaidFromHeldShading) {
     if (fits) {
       EXPECT_EQ(drawn.Painter.FilteredPixels() > 0, isShadedAgain[Rounds]) << "settled after long away";
       // No more is held than before anything came back: the turned angles, the card's sizes and its old turn are
-      // all let go of.
-      EXPECT_LE(mostAfter, firstRound);
+      // all let go of. Shading keeps only the pixels that it changes, and so takes a little more or less room at each
+      // angle of the turning picture; a piece held too many would take a whole piece's more.
+      EXPECT_LE(mostAfter, firstRound + firstRound / 20);
       EXPECT_GT(mostAfter, 0u);
     }
   }
