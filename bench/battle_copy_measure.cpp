@@ -47,8 +47,9 @@ Battle MakeBattle(int waves, int enemies, int pieces, int route, int effects) {
   battle.PlayerCharacter = Figure(Kind::PlayerCharacter, 0, {4, 8}, effects);
   for (int wave = 1; wave <= waves; ++wave) {
     for (int index = 0; index < enemies; ++index) {
+      // Only those on the field can have been buffed or struck.
       auto enemy = Figure(Kind::EnemyCharacter, static_cast<int>(battle.Enemies.size()) + 1,
-                          {index % BoardColumns + 1, index / BoardColumns + 1}, effects);
+                          {index % BoardColumns + 1, index / BoardColumns + 1}, wave == 1 ? effects : 0);
       enemy->WaveId = wave;
       battle.Enemies.push_back(std::move(enemy));
     }

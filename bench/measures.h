@@ -35,7 +35,7 @@ double PlannerWorstMilliseconds();
 // The copy of its battle that each phase keeps, the median in microseconds.
 struct BattleCopyFigures {
   double TypicalMicroseconds = 0;  // Three waves of four enemies, a few pieces on the field, a short route.
-  double CrowdedMicroseconds = 0;  // Five waves of twelve, a full field, a long route, every character affected.
+  double CrowdedMicroseconds = 0;  // Five waves of twelve, a full field, a long route, all on it affected.
 };
 BattleCopyFigures MeasureBattleCopies();
 

@@ -19,18 +19,13 @@ class BattlePhase {
   static auto Run(Battle& battle, Body&& body) {
     if (battle.RunningPhase != nullptr) return body();
     BattlePhase phase(battle);
-    try {
-      if constexpr (std::is_void_v<decltype(body())>) {
-        body();
-        phase.End();
-      } else {
-        auto result = body();
-        phase.End();
-        return result;
-      }
-    } catch (...) {
-      phase.Undo();
-      throw;
+    if constexpr (std::is_void_v<decltype(body())>) {
+      phase.Guard(body);
+      phase.End();
+    } else {
+      auto result = phase.Guard(body);
+      phase.End();
+      return result;
     }
   }
 
@@ -44,6 +39,17 @@ class BattlePhase {
  private:
   explicit BattlePhase(Battle& battle);
   ~BattlePhase();
+
+  // What the phase ends with runs outside this: a throw from it does not take the whole phase back.
+  template <class Body>
+  auto Guard(Body& body) {
+    try {
+      return body();
+    } catch (...) {
+      Undo();
+      throw;
+    }
+  }
   void End();
   void Undo();
 
