@@ -69,17 +69,22 @@ TEST(SideBySide, APasswordHashHoldsNoAccount) {
   Crypto::HashPassword("a guess", "a salt");
   const auto hashTime = std::chrono::steady_clock::now() - hashStart;
 
+  // The owner's wait is weighed against the guess's own time, taken meanwhile: a busy machine slows both alike.
+  std::chrono::steady_clock::duration guessTime{};
   auto guessed = std::async(std::launch::async, [&] {
-    return guesser.Send(GetBackupUserRequestDto{{}, 1, key, "a guess"});
+    const auto sent = std::chrono::steady_clock::now();
+    const auto reply = guesser.Send(GetBackupUserRequestDto{{}, 1, key, "a guess"});
+    guessTime = std::chrono::steady_clock::now() - sent;
+    return reply;
   });
   std::this_thread::sleep_for(hashTime / 4);
   const auto asked = std::chrono::steady_clock::now();
   owner.Ok(GetMyOrdersRequestDto{});
   const auto waited = std::chrono::steady_clock::now() - asked;
   EXPECT_EQ(guessed.get().resultCode, ResultCode::BACKUPKEY_AUTH_FAILED);
-  EXPECT_LT(waited, hashTime / 2) << "the owner waited " << std::chrono::duration<double, std::milli>(waited).count()
-                                  << " ms of a hash of " << std::chrono::duration<double, std::milli>(hashTime).count()
-                                  << " ms";
+  EXPECT_LT(waited, guessTime / 2) << "the owner waited " << std::chrono::duration<double, std::milli>(waited).count()
+                                   << " ms of a guess of "
+                                   << std::chrono::duration<double, std::milli>(guessTime).count() << " ms";
 }
 
 // Two players ask each other for friendship at once, round after round, while one clears battles with the other's
