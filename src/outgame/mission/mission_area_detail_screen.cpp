@@ -28,6 +28,8 @@ void MissionAreaDetailScreen::Initialize() {
 
 void MissionAreaDetailScreen::Show() {
   ScreenBase::Show();
+  // All three lists, not the items alone: the members and enemies still hold the area shown last until Display
+  // rebuilds them, and would stand beside the new area's items while its icons load.
   SetListsActive(false);
   Prepare();
 }

@@ -52,6 +52,8 @@ void ResultUnLockNoticeService::Show(std::shared_ptr<InGameResultPayload> payloa
   for (const auto& function : functions) {
     if (function->Status != GameConstant::FUNCTION_LOCK_STATUS_ACTIVE) continue;
     if (function->FunctionId == FunctionIdConstant::FUNCTION_ID_OCCUPATION_MAXIMUMBREAK) {
+      // The first such record, of the lowest level, is kept rather than the last: it is the one that the home's
+      // banner announces, so that the two speak of the same record.
       const auto candidate = UnLockNotice::CharacteristicToBreak();
       if (!candidate || functionId != 0) continue;
       type = *candidate;
