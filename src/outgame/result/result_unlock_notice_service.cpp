@@ -29,10 +29,16 @@ void CompleteResultBattle() {
   TapEffect::Instance()->DoTouch(true);
 }
 
-void RefreshAfterResult(const InGameResultPayload& payload) {
-  std::make_shared<GetMandateService>()->Get();  // For the footer's count of rewards to collect.
-  if (payload.EvaluationRewardStatus == ResultEvaluationRewardStatus::Received)
-    std::make_shared<GetPresentBoxListService>()->Get();
+void RefreshAfterResult() {
+  const auto showCounts = [](const auto& /*listing*/) {
+    if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
+  };
+  const auto mandates = std::make_shared<GetMandateService>();
+  mandates->OnCompleteHandler = showCounts;
+  mandates->Get();
+  const auto presents = std::make_shared<GetPresentBoxListService>();
+  presents->OnCompleteHandler = showCounts;
+  presents->Get();
 }
 
 bool ResultUnLockNoticeService::Counts(const FunctionLockInformation& function) {
@@ -83,7 +89,7 @@ void ResultUnLockNoticeService::ChangeScene() {
 
 void ResultUnLockNoticeService::OnNoButtonClick() {
   CompleteResultBattle();
-  RefreshAfterResult(*inGameResultPayload);
+  RefreshAfterResult();
   std::make_shared<PlayAgainConfirmChangeSceneService>()->OnNoButtonChangeSceneClick(inGameResultPayload);
 }
 
