@@ -62,4 +62,10 @@ void StoryBalloon::Feed() {
 
 void StoryBalloon::HideSend() { CurrentBalloonSet().send->SetActive(false); }
 
+void StoryBalloon::Hide() {
+  Stop();
+  left.balloon->SetActive(false);
+  right.balloon->SetActive(false);
+}
+
 }  // namespace Vantle

@@ -30,6 +30,8 @@ class StoryBalloon : public Component {
   void Stop() { tween.Kill(); }
   bool IsPlaying() const { return status == Status::Playing; }
   void HideSend();
+  // Both balloons go until the next line.
+  void Hide();
 
  private:
   struct BallonSet {

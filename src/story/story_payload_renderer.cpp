@@ -75,6 +75,7 @@ void StoryPayloadRenderer::MoveActors(const ActorAction& action, void (StoryPayl
 
 void StoryPayloadRenderer::EntryActor(const ActorSlideIn& action) {
   TraceStep("EntryActor");
+  storyBalloon->Hide();  // The last speaker's name and words are not the newcomer's.
   MoveActors(action, &StoryPayloadRenderer::OnEntoryActorComplete,
              [this](size_t slot, const Actor& actor, const ActorParameter& parameter, Handler<void()> done) {
                stage->SlideInActor(slot, actor, parameter.StartPosition, parameter.EndPosition, std::move(done));
@@ -91,6 +92,7 @@ void StoryPayloadRenderer::LeaveActor(const ActorSlideOut& action) {
 
 void StoryPayloadRenderer::FadeInActor(const ActorFadeIn& action) {
   TraceStep("FadeInActor");
+  storyBalloon->Hide();
   MoveActors(action, &StoryPayloadRenderer::OnEntoryActorComplete,
              [this](size_t slot, const Actor& actor, const ActorParameter& parameter, Handler<void()> done) {
                stage->FadeInActor(slot, actor, parameter.EndPosition, std::move(done));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/codec/message_pack.h"
 #include "domain/member/character_book.h"
@@ -204,6 +206,19 @@ TEST(CharacterBookTest, AnEntryIsNewFromItsFirstAcquisitionUntilItIsListed) {
   EXPECT_EQ(factory.Create(row, owned, 5)->Status, CharacterBookStatus::AlreadyRead);
   EXPECT_EQ(factory.Create(row, {}, 0)->Status, CharacterBookStatus::AlreadyRead);
   EXPECT_FALSE(factory.Create(row, {}, 0)->Opened);
+
+  // A record without its date opens the entry all the same, and is new until listed; it gives no open time.
+  const auto undated = factory.Create(row, {{1, 9, ""}}, 0);
+  EXPECT_EQ(undated->Status, CharacterBookStatus::New);
+  EXPECT_EQ(undated->OpenTime, 0);
+  EXPECT_EQ(factory.Create(row, {{1, 9, ""}, {2, 9, "1970-01-03 00:00:00"}}, 0)->OpenTime, 2 * 86400);
+
+  // A row whose character the master lacks gives no entry, and says which in the log.
+  EXPECT_EQ(factory.Create({.characterId = 77, .bookNumber = 4}, {}, 0), nullptr);
+  const auto logged = LoggedMessages();
+  EXPECT_TRUE(std::ranges::any_of(logged, [](const std::string& line) {
+    return line.find("master_characters id:77 of book number 4") != std::string::npos;
+  }));
 }
 
 }  // namespace

@@ -73,6 +73,22 @@ TEST_F(StoryPlayerTest, MovementsGoOnAfterTheirPausesAndUseTheSlotOfTheirPlaceIn
   EXPECT_EQ(completions, 1);
 }
 
+// A newcomer comes in without the last speaker's name and words beside her: the balloon waits for her line.
+TEST_F(StoryPlayerTest, TheBalloonGoesWhileAnActorComesIn) {
+  Play({Say("一"), Move("SlideIn", 0, 4), Say("二"), Move("FadeIn", 4, 0)});
+  const Ref<Node> balloon = root->Find("left.balloon");
+  EXPECT_TRUE(balloon->IsActive());
+  Tap();  // A line of one character has typed itself already.
+  RunSeconds(0.4f);
+  EXPECT_FALSE(balloon->IsActive());
+  RunSeconds(0.8f);
+  EXPECT_TRUE(balloon->IsActive());
+  EXPECT_EQ(Shown(), "二");
+  Tap();
+  RunSeconds(0.4f);
+  EXPECT_FALSE(balloon->IsActive());
+}
+
 TEST_F(StoryPlayerTest, OfTwoSpeakersTheSecondStaysLit) {
   Play({Move("Talk", 1, 2)});
   EXPECT_EQ(Slot(0)->Find("image")->GetComponent<Image>()->Color.r, 0.5f);

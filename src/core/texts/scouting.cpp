@@ -5,6 +5,8 @@ namespace Vantle {
 // Diamonds, login bonuses and scouting.
 const char* const GameString::DiamondShopCountFormat = "{0}個";
 const char* const GameString::DiamondShopPriceFormat = "￥{0}";
+const char* const GameString::DiamondShopNotForSaleMessage =
+    "ダイヤはここでは購入できません\n命令書やログインボーナスで手に入ります";
 const char* const GameString::LoginBonusPeriodFormat = "配布期間：{0} ～ {1}";
 const char* const GameString::PremiumGachaConfirmMessageFormat =
     "ダイヤを{0}個消費して プレミアムスカウトを行いますか？";

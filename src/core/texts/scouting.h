@@ -8,6 +8,7 @@ namespace GameString {
 // Diamonds, login bonuses and scouting.
 extern const char* const DiamondShopCountFormat;
 extern const char* const DiamondShopPriceFormat;
+extern const char* const DiamondShopNotForSaleMessage;
 extern const char* const LoginBonusPeriodFormat;
 extern const char* const PremiumGachaConfirmMessageFormat;
 extern const char* const FriendPointGachaConfirmMessageFormat;

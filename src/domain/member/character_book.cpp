@@ -1,5 +1,6 @@
 #include "domain/member/character_book.h"
 
+#include "base/log.h"
 #include "core/util/time_utility.h"
 #include "data/master_repositories.h"
 #include "data/wire/user_records.h"
@@ -14,21 +15,29 @@ std::shared_ptr<CharacterBookInformation> CharacterBookInformationFactory::Creat
     const MasterCharacterBookDto& masterDto, const std::vector<UserCharacterBookDto>& userCharacterBookDtoList,
     std::int64_t readTime) const {
   const MasterCharacterRepository characters;
+  const auto character = characters.Find(masterDto.characterId);
+  if (!character) {
+    // One bad row costs its own entry, not the whole book.
+    Log::Warning("Not Found master_characters id:{0} of book number {1}", masterDto.characterId, masterDto.bookNumber);
+    return nullptr;
+  }
   auto entry = Share(CharacterBookInformation{
       .BookNumber = masterDto.bookNumber,
       .CharacterId = masterDto.characterId,
       .Opened = !userCharacterBookDtoList.empty(),
-      .CharacterRarityId = NotNull(characters.Find(masterDto.characterId), "the master character")->characterRarityId,
+      .CharacterRarityId = character->characterRarityId,
   });
   for (const auto& character : characters.FindByBookNumber(masterDto.bookNumber)) {
     entry->GroupCharacterIds.push_back(character->id);
   }
   for (const auto& owned : userCharacterBookDtoList) {
+    entry->OpenedCharacterIds.push_back(owned.characterId);
+    // A record without its date still opens the entry; it only gives no open time.
+    if (owned.created.empty()) continue;
     const std::int64_t created = Util::FromDateTime(owned.created);
     if (entry->OpenTime == 0 || created < entry->OpenTime) entry->OpenTime = created;
-    entry->OpenedCharacterIds.push_back(owned.characterId);
   }
-  entry->Status = readTime == 0 && entry->OpenTime > 0 ? CharacterBookStatus::New : CharacterBookStatus::AlreadyRead;
+  entry->Status = readTime == 0 && entry->Opened ? CharacterBookStatus::New : CharacterBookStatus::AlreadyRead;
   return entry;
 }
 

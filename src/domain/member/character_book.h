@@ -28,7 +28,8 @@ struct CharacterBookInformation {
 
 class CharacterBookInformationFactory {
  public:
-  // Takes the player's records of this entry. `readTime` is 0 when the entry has never been listed.
+  // Takes the player's records of this entry. `readTime` is 0 when the entry has never been listed. Null, and a
+  // warning in the log, when the row's character is not in the master.
   std::shared_ptr<CharacterBookInformation> Create(const MasterCharacterBookDto& masterDto,
                                                    const std::vector<UserCharacterBookDto>& userCharacterBookDtoList,
                                                    std::int64_t readTime) const;

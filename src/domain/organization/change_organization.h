@@ -6,10 +6,12 @@
 
 namespace Vantle {
 
-// Which kinds of change the player has confirmed since the selected team was last sent to the server.
+// Which kinds of change the player has confirmed since the selected team was last sent to the server. One flag a
+// kind, in one place, in place of a class-wide `changeFlag` on each change popup, so that leaving a team page sends
+// the party whichever popup made the change, and clears them all.
 struct OrganizationChangeFlags {
-  bool Member = false;
-  bool Equipment = false;
+  bool Member = false;          // `changeFlag` of OrganizationMemberChangePopup.
+  bool Equipment = false;       // `changeFlag` of EquipmentChangePopup.
   bool Characteristic = false;  // Also set by a skill chosen on its own: the skill travels with the characteristic.
 
   // The process-wide flags.

@@ -66,6 +66,9 @@ Areas HorizonalAreas(Extent extent) {
   return {{-Columns, band.Y, 2 * Columns, band.Height}};
 }
 
+// The families of ranges. A family is built once, by AreasOf, for actors of both sizes: its large form (the _2x2
+// members) is the same shape grown from a side of two cells, so one builder a family and one row a member, in the
+// table below, take the place of a pair of builders a family that would repeat each shape.
 enum class Shape { Whole, Front, Up, Down, Left, Right, Square, Diamond, Cross, Xmark, Asterisk, Vertical, Horizonal };
 
 Areas AreasOf(Shape shape, Extent extent, FieldDirection facing) {

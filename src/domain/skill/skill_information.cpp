@@ -56,6 +56,8 @@ std::vector<PuzzleBoardPoint> ChargeSkillInformationBase::CreatePoints(PuzzleBoa
   return points;
 }
 
+// A piece of equipment may have no passive skill (the detail and sale pages show it all the same), and a grade that
+// the master adds later shows no letter rather than a wrong one.
 std::string PassiveSkillGrade(const EquipmentPassiveSkillInformation* skill) {
   switch (skill ? skill->GradeId : 0) {
     case 3: return GameString::EquipmentPassiveGradeA;

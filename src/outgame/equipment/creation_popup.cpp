@@ -18,6 +18,7 @@
 #include "outgame/equipment/creation_services.h"
 #include "outgame/equipment/equipment_list_view.h"
 #include "outgame/equipment/equipment_services.h"
+#include "services/login/setup_login_response_service.h"
 #include "tutorial/tutorial_arrow.h"
 #include "tutorial/tutorial_dummy_data_create_service.h"
 #include "tutorial/tutorial_manager.h"
@@ -255,6 +256,10 @@ void EquipmentCreatePopup::onTutorialStartRequestComplete(const std::shared_ptr<
   SaveTutorialStartResponseRepository().Set(reply);
   tutorial->RunSceneStart(SceneNameOf<HomeScene>);
   TutorialDummyDataCreateService().Create(FollowingTutorialId);
+  // The lesson's piece was made of the materials that the next lesson's stacks no longer hold: the recipes behind the
+  // popup are marked again from those, or they would still say that the piece can be made.
+  SetupLoginResponseService::SaveItemInformation(reply->userItemDtoList);
+  OnCreateCompleteHandler();
   TutorialArrow::GetInstance()->ShowArrowDown(ReturnArrowPosition);
   if (TutorialReturnButton) TutorialReturnButton->SetActive(true);
 }

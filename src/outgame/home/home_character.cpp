@@ -32,6 +32,8 @@ void HomeCharacter::SetColor(Color color) { character->SetColor(color); }
 void HomeCharacter::SetCharacter(int characterId) {
   if (const auto bundle = CharacterAssetBundleInformationRepository().FindByCharacterId(characterId)) {
     character->LoadImage(bundle->assetBundleId);
+  } else {
+    character->Clear();  // Else the member shown before would stand there with this one's greeting.
   }
   CharacterStandImageSettings::SetupHomeCharacter(character->GetImage());
   fukidashi->Set(characterId);
@@ -111,12 +113,14 @@ void HomeCharacterContainer::SetParty(int partyNumber) {
 
 void HomeCharacterContainer::StartShowCharacter() {
   currentIndex = 0;
+  // A team of no member that can be shown (all of them missing from the master) leaves the place empty.
   if (memberIdList.empty()) return homeCharacter->Hide();
   ShowCharacter(memberIdList.front(), {this, &HomeCharacterContainer::OnShowCharacterComplete});
 }
 
 void HomeCharacterContainer::SwitchCharacter() {
   constexpr int SwitchesBetweenReleases = 20;
+  // One member has no other to switch to, and with none the next position would divide by zero.
   if (MemberCount() < 2) return;
   currentIndex = (currentIndex + 1) % MemberCount();
   ShowCharacter(memberIdList[currentIndex], {this, &HomeCharacterContainer::OnShowCharacterComplete});

@@ -138,6 +138,7 @@ void HomeScene::OnFront() {
   ShowHomeSurroundings();
   HomeFooter::Instance()->Open<HomeScene>();
   SubSceneBase::OnFront();
+  Screen<HomeScreen>()->ShowNoticeCounts();  // The page left may have changed them.
 }
 
 void HomeScene::Reload() { userProfilePopup->Reload(); }

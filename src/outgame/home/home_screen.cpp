@@ -13,6 +13,7 @@
 #include "outgame/home/home_character.h"
 #include "outgame/home/home_start.h"
 #include "outgame/home/user_profile_popup.h"
+#include "services/reward/mandate_services.h"
 #include "tutorial/tutorial_dummy_data_create_service.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/footer/home_footer.h"
@@ -49,12 +50,26 @@ void HomeScreen::LoadAssetBundle() {
 }
 
 void HomeScreen::ShowFooterNoticeIcon() {
-  HomeFooter::Instance()->ShowNoticeCounts();
+  // The login has just listed the mandates when the home first shows.
+  isFirstTransition ? HomeFooter::Instance()->ShowNoticeCounts() : ShowNoticeCounts();
 
   const bool inTutorial = TutorialManager::GetInstance()->IsInProgress();
   homeCharacterContainer->SetActive(!inTutorial);
   if (!inTutorial) SetupHomeCharacter();
   Display();
+}
+
+// Training, awakening, forging, reinforcing, scouting and the rest complete mandates on the server, which says so only
+// when asked: the footer's count is drawn again from a fresh listing, so that it agrees with the mandate page.
+void HomeScreen::ShowNoticeCounts() {
+  HomeFooter::Instance()->ShowNoticeCounts();
+  if (TutorialManager::GetInstance()->IsInProgress()) return;
+  const auto listing = std::make_shared<GetMandateService>();
+  listing->MarksRead = false;
+  listing->OnCompleteHandler = [](const std::shared_ptr<MandateListPayload>& /*mandates*/) {
+    if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
+  };
+  listing->Get();
 }
 
 void HomeScreen::SetupHomeCharacter() { InitializeHomeCharacter(PlayerRepository::LoggedInPlayer().PartySetNumber); }

@@ -19,6 +19,8 @@ class HomeScreen : public ScreenBase {
   void ShowFooter() override;
 
   void InitializeHomeCharacter(int partySetNumber);
+  // The footer's counts, from the stores at once and, for the mandates, again once a fresh listing has come.
+  void ShowNoticeCounts();
   void UpdateHomeCharacter() {}
 
   void OnProfileButtonClick();

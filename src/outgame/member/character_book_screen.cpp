@@ -48,6 +48,7 @@ void GetCharacterBookListService::OnGetCharacterBookListResponse(const GetCharac
     std::erase_if(owned, [&](const UserCharacterBookDto& record) { return record.bookNumber != row->bookNumber; });
     auto& readingTimes = device->characterBookReadingTime;
     const auto entry = CharacterBookInformationFactory().Create(*row, owned, readingTimes.Get(row->bookNumber));
+    if (!entry) continue;
     if (!readingTimes.Contains(row->bookNumber)) readingTimes.Add(row->bookNumber, now);
     payload->CharacterBookInformations.push_back(entry);
     if (entry->Opened) ++payload->OpenCount;

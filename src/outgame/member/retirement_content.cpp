@@ -100,6 +100,8 @@ void MemberRetirementContent::ClearSelect() {
 void MemberRetirementContent::OnSaleButtonClick() {
   SoundPlayManager::PlaySEClickEnter1Button();
   const std::vector<int> ids = characterListView->GetSelectUserCharacterIds(false);
+  // The button is grey without a selection, but a key or a second touch in the same frame still reaches it: a
+  // question about no member would retire nobody.
   if (ids.empty()) return;
   if (CheckSelectSaleRarityService().CheckHighRarity(ids)) {
     // The second question opens once the first has gone.
@@ -122,6 +124,7 @@ void MemberRetirementContent::ConfirmSale() {
 
 void MemberRetirementContent::OnSaleConfirmYesButtonClick() {
   const std::vector<int> ids = characterListView->GetSelectUserCharacterIds(false);
+  // The selection is read again, and it may be gone: the grid rebuilds when the page reloads under the question.
   if (ids.empty()) return;
   const auto service = std::make_shared<SellCharacterService>();
   service->OnCompleteHandler.Add(this, &MemberRetirementContent::OnSellComplete);

@@ -40,6 +40,7 @@ void ShowLimitBreakNumber(Label& label, int limitBreak) {
 
 // What the limit break adds to a stat: the stat less the stat without it, divided in single precision.
 int LimitBreakShare(int value, float correction) {
+  // A row without its correction adds nothing, where the division would give no number to truncate.
   if (correction <= 0) return 0;
   const float without = static_cast<float>(value) / correction;
   return value - static_cast<int>(without);
@@ -101,6 +102,7 @@ void MemberTrainingInformation::Initialize(std::shared_ptr<TrainingResultPayload
   memberName->Text = is.Name;
   level->Text = Format(LevelFormat, was.Level, was.MaxLevel);
   rarityIcon->SetImage(is.Rarity, is.RarityIconColorId);
+  // The panel serves every training: the yellow of an earlier "+MAX" would stay on the next member's "+3".
   limitBreakNumber->Color = Color::White;
   ShowLimitBreakNumber(*limitBreakNumber, was.LimitBreak);
   toNextLevel->Text = Format(GameString::TrainingEffectToNextLevelFormat, was.ExperiencePoint.Difference());

@@ -23,6 +23,8 @@ void MissionAreaDetailItemListViewItem::Bind(Binder& bind) {
 void MissionAreaDetailItemListViewItem::SetParameter(const MissionAreaDetailPayload& entry, const Ref<RectClip>& mask) {
   icon->SetListMask(mask);
   icon->SetImage(entry.ItemId);
+  const auto item = MasterItemRepository().Find(entry.ItemId);
+  Name = !item ? std::string() : item->description.empty() ? item->name : item->name + "\n" + item->description;
 }
 
 void MissionAreaDetailItemListView::CreateChilden(const SharedList<MissionAreaDetailPayload>& entries) {
@@ -76,6 +78,8 @@ void MissionAreaDetailEnemyListViewItem::Bind(Binder& bind) {
 void MissionAreaDetailEnemyListViewItem::SetParameter(const MissionAreaDetailEnemyPayload& entry) {
   icon->LoadImageSync(entry.EnemyId);
   LabelBoss->SetActive(entry.BossFlag);
+  const auto enemy = MasterEnemyRepository().Find(entry.EnemyId);
+  Name = enemy ? enemy->name : std::string();
 }
 
 void MissionAreaDetailEnemyListView::CreateChilden(const SharedList<MissionAreaDetailEnemyPayload>& entries) {

@@ -17,6 +17,9 @@ class MissionAreaDetailItemListViewItem : public ListViewItemBase {
   void Bind(Binder& bind) override;
   void SetParameter(const MissionAreaDetailPayload& entry, const Ref<RectClip>& mask);
 
+  // The item's name and what it is for, for a tap or a hold on the icon.
+  std::string Name;
+
  private:
   Ref<ItemIcon> icon;
 };
@@ -55,6 +58,9 @@ class MissionAreaDetailEnemyListViewItem : public ListViewItemBase {
  public:
   void Bind(Binder& bind) override;
   void SetParameter(const MissionAreaDetailEnemyPayload& entry);
+
+  // The enemy's name, for a tap or a hold on the icon.
+  std::string Name;
 
  private:
   Ref<EnemyIcon> icon;

@@ -1,12 +1,14 @@
 #include "outgame/mission/mission_area_detail_screen.h"
 
 #include "assets/screens/mission_resource_services.h"
+#include "assets/sound/sound_play_manager.h"
 #include "base/log.h"
 #include "core/texts/page_titles.h"
 #include "engine/layout/binder.h"
 #include "services/member/character_detail_services.h"
 #include "ui/framework/screen_arguments.h"
 #include "ui/framework/sub_scene_manager.h"
+#include "ui/popups/alert_popup.h"
 
 namespace Vantle {
 
@@ -24,10 +26,26 @@ void MissionAreaDetailScreen::Initialize() {
   missionAreaDetailCharacterListView->Initialize();
   missionAreaDetailEnemyListView->Initialize();
   missionAreaDetailCharacterListView->OnSelectHandler = {this, &MissionAreaDetailScreen::OnSelectCharacterList};
+  missionAreaDetailItemListView->OnSelectHandler = {this, &MissionAreaDetailScreen::ShowName};
+  missionAreaDetailItemListView->OnLongPressHandler = {this, &MissionAreaDetailScreen::ShowName};
+  missionAreaDetailEnemyListView->OnSelectHandler = {this, &MissionAreaDetailScreen::ShowName};
+  missionAreaDetailEnemyListView->OnLongPressHandler = {this, &MissionAreaDetailScreen::ShowName};
+}
+
+// The icons of items and enemies say what they are, as the members' open their detail.
+void MissionAreaDetailScreen::ShowName(const ListViewBase::Item& row) {
+  const auto item = row->GetComponent<MissionAreaDetailItemListViewItem>();
+  const auto enemy = row->GetComponent<MissionAreaDetailEnemyListViewItem>();
+  const std::string name = item ? item->Name : enemy ? enemy->Name : std::string();
+  if (name.empty()) return;
+  SoundPlayManager::PlaySEClickEnter1Button();
+  AlertPopup::Open(name);
 }
 
 void MissionAreaDetailScreen::Show() {
   ScreenBase::Show();
+  // All three lists, not the items alone: the members and enemies still hold the area shown last until Display
+  // rebuilds them, and would stand beside the new area's items while its icons load.
   SetListsActive(false);
   Prepare();
 }

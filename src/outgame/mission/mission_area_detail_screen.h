@@ -24,6 +24,7 @@ class MissionAreaDetailScreen : public SortieScreenBase {
   void Display();
   void SetListsActive(bool isShown);
   void OnSelectCharacterList(const ListViewBase::Item& row);
+  void ShowName(const ListViewBase::Item& row);
 
   Ref<MissionAreaDetailItemListView> missionAreaDetailItemListView;
   Ref<MissionAreaDetailCharacterListView> missionAreaDetailCharacterListView;

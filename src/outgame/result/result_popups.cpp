@@ -81,6 +81,8 @@ void ResultQuestionPopup::Bind(Binder& bind) {
   BIND_ACTIONS(OnYesButtonClick, OnNoButtonClick);
 }
 
+// Both handlers are replaced, an empty one too: one kept from an earlier open would belong to the service of a
+// result already left, and answering this question would run that result's leave a second time.
 void ResultQuestionPopup::Open(Handler<void()> yes, Handler<void()> no) {
   OnYesButtonClickHandler = std::move(yes);
   OnNoButtonClickHandler = std::move(no);

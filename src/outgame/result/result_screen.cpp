@@ -230,7 +230,7 @@ void InGameResultPayloadRenderer::OnPlayAgainNoButtonClick() {
     return std::make_shared<ResultUnLockNoticeService>(unLockNoticePopup)->Show(payload);
   }
   CompleteResultBattle();
-  RefreshAfterResult(*payload);
+  RefreshAfterResult();
   PollingIntrvalCount->value = AreaClearPollingIntrval(PollingIntrvalCount->value);
   std::make_shared<PlayAgainConfirmChangeSceneService>()->OnNoButtonChangeSceneClick(payload);
 }

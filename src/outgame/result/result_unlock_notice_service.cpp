@@ -29,10 +29,16 @@ void CompleteResultBattle() {
   TapEffect::Instance()->DoTouch(true);
 }
 
-void RefreshAfterResult(const InGameResultPayload& payload) {
-  std::make_shared<GetMandateService>()->Get();  // For the footer's count of rewards to collect.
-  if (payload.EvaluationRewardStatus == ResultEvaluationRewardStatus::Received)
-    std::make_shared<GetPresentBoxListService>()->Get();
+void RefreshAfterResult() {
+  const auto showCounts = [](const auto& /*listing*/) {
+    if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
+  };
+  const auto mandates = std::make_shared<GetMandateService>();
+  mandates->OnCompleteHandler = showCounts;
+  mandates->Get();
+  const auto presents = std::make_shared<GetPresentBoxListService>();
+  presents->OnCompleteHandler = showCounts;
+  presents->Get();
 }
 
 bool ResultUnLockNoticeService::Counts(const FunctionLockInformation& function) {
@@ -52,6 +58,8 @@ void ResultUnLockNoticeService::Show(std::shared_ptr<InGameResultPayload> payloa
   for (const auto& function : functions) {
     if (function->Status != GameConstant::FUNCTION_LOCK_STATUS_ACTIVE) continue;
     if (function->FunctionId == FunctionIdConstant::FUNCTION_ID_OCCUPATION_MAXIMUMBREAK) {
+      // The first such record, of the lowest level, is kept rather than the last: it is the one that the home's
+      // banner announces, so that the two speak of the same record.
       const auto candidate = UnLockNotice::CharacteristicToBreak();
       if (!candidate || functionId != 0) continue;
       type = *candidate;
@@ -81,7 +89,7 @@ void ResultUnLockNoticeService::ChangeScene() {
 
 void ResultUnLockNoticeService::OnNoButtonClick() {
   CompleteResultBattle();
-  RefreshAfterResult(*inGameResultPayload);
+  RefreshAfterResult();
   std::make_shared<PlayAgainConfirmChangeSceneService>()->OnNoButtonChangeSceneClick(inGameResultPayload);
 }
 

@@ -16,8 +16,10 @@ class ResultUnLockNoticePopup;
 // battle's page is unloaded first when nothing has done so yet.
 void CompleteResultBattle();
 
-// What leaving the result refreshes: the mandates, and the present box when the evaluation reward has just gone there.
-void RefreshAfterResult(const InGameResultPayload& payload);
+// What leaving the result refreshes, for the footer's counts, which are drawn again once each listing has come: the
+// mandates that the battle completed, and the present box, which holds a first clear's rewards and the diamonds,
+// equipment and recipes dropped as well as an evaluation's reward.
+void RefreshAfterResult();
 
 class ResultUnLockNoticeService : public std::enable_shared_from_this<ResultUnLockNoticeService> {
  public:

@@ -17,6 +17,7 @@
 #include "ui/framework/loading_animation_manager.h"
 #include "ui/framework/ui_mask_manager.h"
 #include "ui/header/common_header.h"
+#include "ui/popups/alert_popup.h"
 #include "ui/popups/infomation_popup.h"
 #include "ui/widgets/cached_icons.h"
 
@@ -69,6 +70,13 @@ void DiamondShopScreen::Bind(Binder& bind) {
 void DiamondShopScreen::Initialize() {
   HeaderTitle = GameString::SubHeaderDiamondShop;
   diamondShopListView->Initialize();
+  diamondShopListView->OnSelectHandler = {this, &DiamondShopScreen::OnPackSelect};
+}
+
+// Nothing is sold here: a tapped pack says so, rather than nothing at all.
+void DiamondShopScreen::OnPackSelect(const ListViewBase::Item& /*pack*/) {
+  SoundPlayManager::PlaySEClickEnter1Button();
+  AlertPopup::Open(GameString::DiamondShopNotForSaleMessage);
 }
 
 void DiamondShopScreen::Show() {

@@ -55,6 +55,7 @@ class DiamondShopScreen : public ScreenBase {
   void SetOperable(bool operable);
   void OnClickSpecifiedCommercialTransactionsButton();
   void OnClickShikinButton();
+  void OnPackSelect(const ListViewBase::Item& pack);
 
   DiamondShopArguments diamondShopArguments;
   Ref<DiamondShopListView> diamondShopListView;

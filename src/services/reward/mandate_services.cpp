@@ -121,7 +121,7 @@ void GetMandateService::Get() {
   RequestFor<GetMyOrdersRequest>(this, [this](const GetMyOrdersResponseDto& reply) {
     const auto [payload, localData] = StoreMandates(reply);
     OnCompleteHandler.CallOnce(payload);
-    LocalStorage::SaveToFile(localData);
+    if (MarksRead) LocalStorage::SaveToFile(localData);
   })->Send();
 }
 

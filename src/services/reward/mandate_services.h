@@ -10,8 +10,11 @@ struct SaveClearOrderResponseDto;
 
 class GetMandateService : public std::enable_shared_from_this<GetMandateService> {
  public:
-  // Refills the store from the server and notes that the player has now seen every open mandate.
+  // Refills the store from the server and, unless `MarksRead` is off, notes that the player has now seen every open
+  // mandate. Off for a listing made only to count, which must leave the new ones marked new.
   void Get();
+
+  bool MarksRead = true;
 
   // Completed mandates come first.
   static int CompareMandate(const MandateInformation& a, const MandateInformation& b);

@@ -11,6 +11,7 @@
 #include "domain/functionlock/function_lock_information.h"
 #include "domain/member/member_information.h"
 #include "domain/support/domain_fixtures.h"
+#include "engine/draw/sprite.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,7 @@
 #include "services/member/character_detail_services.h"
 #include "support/log_expectations.h"
 #include "ui/support/main_scene_fixture.h"
+#include "ui/widgets/character_stand_image.h"
 #include "ui/widgets/toggle_button.h"
 
 namespace Vantle {
@@ -74,6 +76,15 @@ TEST(HomeCharacterMessage, ATapCompletesTheGreetingAndTheNextBringsAnOrdinaryOne
   EXPECT_EQ(balloon->GetComponent<CanvasGroup>()->Alpha, 1);
   RunSeconds(3);
   EXPECT_EQ(balloon->GetComponent<CanvasGroup>()->Alpha, 0);
+}
+
+TEST(HomeCharacter, AMemberWithoutAStandPictureShowsNoOtherMembersPicture) {
+  AddTestCharacter(1);
+  const auto root = Layouts::Build("<HomeMember/>");
+  const auto picture = root->GetComponentInChildren<CharacterStandImage>()->GetImage();
+  picture->Sprite = Sprite::Box();  // The member shown before.
+  root->GetComponent<HomeCharacter>()->SetCharacter(1);
+  EXPECT_EQ(picture->Sprite, nullptr);
 }
 
 TEST(UnLockNotice, AnnouncesTheLowestFunctionThatThePlayerCanUse) {

@@ -462,6 +462,22 @@ TEST_F(TrainingEffectTest, EachLevelTakesAFillUnlessATouchHurriesThemAndOnlyACom
   EXPECT_EQ(Text("before.level"), "1");
 }
 
+// "Lv. 10/30" is wider than the "Lv. 9/30" that the row was laid out for; the word beside it must not touch it.
+TEST_F(TrainingEffectTest, TheLevelUpWordKeepsItsGapWhenTheLevelGainsADigit) {
+  auto before = Member(9, 50);
+  auto after = Member(12, 20);
+  before->MaxLevel = after->MaxLevel = 30;
+  Play(before, after);
+  Touch();
+  RunSeconds(0.9f);
+  ASSERT_EQ(Text("level"), "Lv. 10/30");
+  const Ref<Node> word = effect->GetNode()->Find("levelUpEffect");
+  ASSERT_TRUE(word->IsActive());
+  const Ref<Label> level = effect->GetNode()->Find("level")->GetComponent<Label>();
+  const float levelRight = level->GetNode()->WorldTransform().Apply(level->TextRect().Max()).x;
+  EXPECT_GE(word->WorldRect().x - levelRight, 8);
+}
+
 TEST_F(TrainingEffectTest, TheColumnsShowTheStatsWithoutTheLimitBreakAndItsShareBeside) {
   MasterCharacterRepository().Add({.id = 1, .characterLimitBreakGroupId = 1});
   MasterCharacterLimitBreakRepository().Add(
