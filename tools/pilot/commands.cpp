@@ -48,6 +48,7 @@ PILOT_SET_UP(AddLayout, "layout") { pilot.ExtraLayouts.push_back(command.Folder 
 PILOT_SET_UP(ChooseFirstScene, "start") { pilot.Settings.FirstScene = command.At(0).Text; }
 PILOT_SET_UP(ExpectError, "expect-error") { pilot.AllowError(command.At(0).Text, true); }
 PILOT_SET_UP(AllowError, "allow-error") { pilot.AllowError(command.At(0).Text, false); }
+PILOT_SET_UP(RefuseWarning, "refuse-warning") { pilot.RefuseWarning(command.At(0).Text); }
 
 PILOT_COMMAND(Tap, "tap") { pilot.Press(AwaitReach(pilot, command), TapSeconds); }
 PILOT_COMMAND(Hold, "hold") { pilot.Press(AwaitReach(pilot, command), HoldSeconds); }

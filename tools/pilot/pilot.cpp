@@ -232,7 +232,12 @@ std::string Pilot::ControlServer(const std::string& command) const {
 
 void Pilot::AllowError(const std::string& text, bool required) { allowedErrors.push_back({text, required}); }
 
+void Pilot::RefuseWarning(const std::string& text) { refusedWarnings.push_back(text); }
+
 void Pilot::OnLog(Log::Level level, std::string_view text) {
+  if (level == Log::Level::Warning && firstError.empty() &&
+      std::ranges::any_of(refusedWarnings, [&](const std::string& refused) { return Contains(text, refused); }))
+    firstError = text;
   if (level != Log::Level::Error) return;
   bool isAllowed = false;
   for (AllowedError& error : allowedErrors) {

@@ -80,6 +80,8 @@ class Pilot final : Log::Listener {
   // Moves the game's clock and the server's, also across a restart of the server.
   void MoveClocks(int64_t seconds);
   void AllowError(const std::string& text, bool required);
+  // A warning with this text fails the script as an error would.
+  void RefuseWarning(const std::string& text);
   void ExcuseIdleness() { idleSeconds = 0; }
   // Frames then follow the wall clock at the window's rate, and the network and worker threads take the time they
   // take, as in a window: for timing what a player waits for.
@@ -118,6 +120,7 @@ class Pilot final : Log::Listener {
   std::unique_ptr<ServerProcess> server;
   std::unique_ptr<Window> window;
   std::vector<AllowedError> allowedErrors;
+  std::vector<std::string> refusedWarnings;
   std::string firstError;
   std::string lastSigns;
   float idleSeconds = 0;

@@ -126,6 +126,9 @@ bool DiamondShopScreen::IsOverBattle() const { return diamondShopArguments.PrevS
 
 void DiamondShopScreen::PrepareForDisplay() {
   const auto payload = GetDiamondShopListService().Get();
+  // The rows stay hidden until their icons' bundles are loaded: a shown row asks for its icon at once, and one asked
+  // for before its bundle is on the device is logged as failed.
+  diamondShopListView->HideContent();
   diamondShopListView->CreateChildren(payload->SaleItems);
   const Handler<> display{this, [this] {
                             diamondShopListView->ShowContent();
