@@ -11,7 +11,12 @@ constexpr int AtlasSide = 2048;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : texture(renderer, *CreateSurface(AtlasSide, AtlasSide)) {}
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, bool keepsPixels)
+    : texels(std::calloc(size_t{AtlasSide} * AtlasSide, 4), &std::free),
+      texture(renderer,
+              AdoptSurface(SDL_CreateRGBSurfaceWithFormatFrom(texels.get(), AtlasSide, AtlasSide, 32, AtlasSide * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888)),
+              keepsPixels) {}
 
 GlyphAtlas::Slot GlyphAtlas::Get(const Key& key) {
   if (const auto found = slots.find(key); found != slots.end()) return found->second;
@@ -35,7 +40,7 @@ GlyphAtlas::Slot GlyphAtlas::Store(const GlyphImage& image) {
     shelfX = shelfY = shelfHeight = 0;
   }
   const SDL_Rect place{shelfX, shelfY, pixels.w, pixels.h};
-  SDL_UpdateTexture(texture.Handle.get(), &place, pixels.pixels, pixels.pitch);
+  texture.Update(place, pixels);
   shelfX += pixels.w;
   shelfHeight = std::max(shelfHeight, pixels.h);
   return {place.x, place.y, place.w, place.h, image.Left, image.Top};

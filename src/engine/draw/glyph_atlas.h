@@ -1,7 +1,9 @@
 #pragma once
 
 #include <compare>
+#include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "engine/draw/texture_cache.h"
 #include "engine/text/font.h"
@@ -27,15 +29,21 @@ class GlyphAtlas {
     int Top = 0;
   };
 
-  explicit GlyphAtlas(SDL_Renderer* renderer);
+  // `keepsPixels` for a renderer that filters by hand.
+  GlyphAtlas(SDL_Renderer* renderer, bool keepsPixels);
 
   // A full atlas starts over, with a new generation of its texture: slots from before are then stale.
   Slot Get(const Key& key);
   const RenderTexture& Texture() const { return texture; }
+  // At the end of every frame.
+  void EndFrame() { texture.LetGoUndrawn(); }
 
  private:
   Slot Store(const GlyphImage& image);
 
+  // Zeroed memory for the texels that the atlas keeps, which the system hands out only as glyphs are written into it:
+  // most of the atlas is never written.
+  std::unique_ptr<void, decltype(&std::free)> texels;
   RenderTexture texture;
   std::map<Key, Slot> slots;
   int shelfX = 0;

@@ -254,8 +254,8 @@ Renderer::Renderer(SDL_Renderer* target, SDL_Surface* still, bool exactSizes)
     : target(target),
       still(still),
       exactSizes(exactSizes),
-      textures(target),
-      glyphs(target),
+      textures(target, still != nullptr),
+      glyphs(target, still != nullptr),
       shadingBudget(ShadingBudget) {
   SDL_RendererInfo info;
   isSoftware = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -292,6 +292,11 @@ bool Renderer::Draw(const DrawList& list, const Viewport& view) {
   return EndFrame();
 }
 
+void Renderer::Rest() {
+  textures.EndUnchangedFrame();
+  glyphs.EndFrame();
+}
+
 void Renderer::Compare(const DrawList& list, const Viewport& view) {
   FindDamage(list, view);
   EndFrame();
@@ -317,6 +322,7 @@ bool Renderer::EndFrame() {
   spare.clear();
   std::swap(planned, shown);
   const bool canSharpen = textures.EndFrame();
+  glyphs.EndFrame();
   if (textures.HasEvicted()) isInvalid = true;
   return canSharpen;
 }
@@ -664,14 +670,11 @@ bool Renderer::ShadeWhole(const Piece& piece, Kept& entry, bool mayEvict) {
     }
   }
   if (entry.Bytes() < most && !MakeRoomForShading(most - entry.Bytes(), mayEvict)) return false;
-  SDL_Surface* picture = nullptr;
-  if (SDL_LockTextureToSurface(piece.Texture->Handle.get(), nullptr, &picture) != 0) return false;
   TurnedBlit blit = piece.Turned;
   blit.Clip = {static_cast<float>(piece.Clip.x), static_cast<float>(piece.Clip.y), static_cast<float>(piece.Clip.width),
                static_cast<float>(piece.Clip.height)};
   const size_t before = entry.Bytes();
-  blit.Shade(*picture, piece.Bounds, entry.Shading);
-  SDL_UnlockTexture(piece.Texture->Handle.get());
+  blit.Shade(piece.Texture->Pixels(), piece.Bounds, entry.Shading);
   entry.Shading.LetSlackGo();
   keptBytes = keptBytes - before + entry.Bytes();
   if (keptBytes > shadingBudget) {
@@ -687,17 +690,12 @@ bool Renderer::ShadeWhole(const Piece& piece, Kept& entry, bool mayEvict) {
 }
 
 bool Renderer::PaintPiece(const Piece& piece, const PixelRect& within, const RowSpans* hidden) {
-  SDL_Texture* texture = piece.Texture->Handle.get();
   if (piece.IsTurnedStill) {
     SDL_RenderFlush(target);
-    // A software texture keeps its pixels when it is locked.
-    SDL_Surface* picture = nullptr;
-    if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return false;
     TurnedBlit blit = piece.Turned;
     blit.Clip = {static_cast<float>(within.x), static_cast<float>(within.y), static_cast<float>(within.width),
                  static_cast<float>(within.height)};
-    blit.Draw(*picture, *still, FilterPath::Fastest, hidden);
-    SDL_UnlockTexture(texture);
+    blit.Draw(piece.Texture->Pixels(), *still, FilterPath::Fastest, hidden);
     filteredPixels += piece.Bounds.Intersection(within).Area() - (hidden != nullptr ? hidden->Pixels() : 0);
     return true;
   }
@@ -705,17 +703,14 @@ bool Renderer::PaintPiece(const Piece& piece, const PixelRect& within, const Row
   if (piece.IsQuad && BlendsByHand(still, quad[0], piece.Blend)) {
     auto blit = UprightBlit::OfQuad(quad, piece.Texture->Width, piece.Texture->Height, piece.Blend);
     if (!blit) return false;
-    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
-    blit->Filtered = SDL_GetTextureScaleMode(texture, &scaling) == 0 && scaling != SDL_ScaleModeNearest;
+    blit->Filtered = true;  // As every texture is.
     if (blit->IsAsSdlDraws()) {
       SDL_RenderFlush(target);
-      SDL_Surface* picture = nullptr;
-      if (SDL_LockTextureToSurface(texture, nullptr, &picture) != 0) return false;
-      blit->Draw(*picture, *still, within, FilterPath::Fastest, hidden);
-      SDL_UnlockTexture(texture);
+      blit->Draw(piece.Texture->Pixels(), *still, within, FilterPath::Fastest, hidden);
       return true;
     }
   }
+  SDL_Texture* texture = piece.Texture->Drawable();
   const SDL_Rect rect = ToSdl(within);
   SDL_RenderSetClipRect(target, &rect);
   SDL_SetTextureBlendMode(texture, piece.Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD

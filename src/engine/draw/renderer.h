@@ -38,9 +38,10 @@ struct Viewport {
 // that drawing it again under something that moves over it lays that shading instead of filtering again.
 class Renderer {
  public:
-  // `still` is the surface that a software renderer draws on, onto which turned pictures are filtered by hand. With
-  // `exactSizes` every picture is rasterised at the size it is shown in; without, moving things may borrow pictures of
-  // a nearby size. Single pictures, drawn on a `still` surface of their own, take the time to be exact.
+  // `still` is the surface that a software renderer draws on, onto which turned pictures are filtered by hand, from
+  // pixels kept in main memory. With `exactSizes` every picture is rasterised at the size it is shown in; without,
+  // moving things may borrow pictures of a nearby size. Single pictures, drawn on a `still` surface of their own, take
+  // the time to be exact.
   Renderer(SDL_Renderer* target, SDL_Surface* still, bool exactSizes);
   explicit Renderer(SDL_Renderer* target, SDL_Surface* still = nullptr) : Renderer(target, still, still != nullptr) {}
   ~Renderer();
@@ -51,6 +52,9 @@ class Renderer {
   bool Draw(const DrawList& list, const Viewport& view);
   // Finds the damage as Draw does, but draws nothing: for telling whether the picture would change.
   void Compare(const DrawList& list, const Viewport& view);
+  // At a frame that draws nothing, as its list is the last one: lets go of the SDL textures of pictures whose pixels
+  // are kept and that SDL has not drawn lately.
+  void Rest();
   // The next Draw covers the whole output, as after it was lost or resized.
   void Invalidate() { isInvalid = true; }
   // Where the last Draw drew: empty when nothing changed.

@@ -51,20 +51,20 @@ std::array<Slicing::Cell, 9> Slicing::Cells(float areaWidth, float areaHeight) c
   return cells;
 }
 
-Surface ComposeSlices(SDL_Surface& picture, const Slicing& slicing) {
+Surface ComposeSlices(Surface picture, const Slicing& slicing) {
   Surface composed = CreateSurface(slicing.AreaWidth, slicing.AreaHeight);
   const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> painter(
       SDL_CreateSoftwareRenderer(composed.get()), SDL_DestroyRenderer);
   if (!painter) throw std::runtime_error(SDL_GetError());
-  const RenderTexture texture(painter.get(), picture);
-  SDL_SetTextureBlendMode(texture.Handle.get(), SDL_BLENDMODE_NONE);
+  const RenderTexture texture(painter.get(), std::move(picture), false);
+  SDL_SetTextureBlendMode(texture.Drawable(), SDL_BLENDMODE_NONE);
   const auto width = static_cast<float>(slicing.AreaWidth);
   const auto height = static_cast<float>(slicing.AreaHeight);
   for (const Slicing::Cell& cell : slicing.Cells(width, height)) {
     if (cell.Part.IsEmpty() || cell.Source.IsEmpty()) continue;
     const auto vertices = QuadVertices({}, {width, 0}, {0, height}, cell.Part, cell.Source, {255, 255, 255, 255},
                                        texture.Width, texture.Height);
-    SDL_RenderGeometry(painter.get(), texture.Handle.get(), vertices.data(), vertices.size(), QuadIndices.data(),
+    SDL_RenderGeometry(painter.get(), texture.Drawable(), vertices.data(), vertices.size(), QuadIndices.data(),
                        QuadIndices.size());
   }
   SDL_RenderFlush(painter.get());

@@ -41,6 +41,6 @@ struct Slicing {
 
 // The picture laid over the slicing's whole area by a software renderer, each cell stretched as it would be on the
 // screen, so that the result can be drawn one to one.
-Surface ComposeSlices(SDL_Surface& picture, const Slicing& slicing);
+Surface ComposeSlices(Surface picture, const Slicing& slicing);
 
 }  // namespace Vantle

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -17,16 +18,11 @@ namespace {
 // the whole of it; this much keeps every page's pictures of a battle and home at hand (docs/performance.md).
 constexpr int64_t PixelBudget = 24'000'000;
 constexpr int FramesUntilSettled = 6;
+// Where a picture's pixels are kept, its SDL texture goes once SDL has not drawn it for so many frames, a second at 60
+// frames a second: a page at rest holds each picture once.
+constexpr int FramesUntilUndrawn = 60;
 // A stand-in may be stretched or shrunk by at most this factor.
 constexpr float StandInRange = 1.8f;
-
-// Only a software renderer's textures are ever locked, to turn pictures exactly. Elsewhere a streaming texture would
-// keep a second copy of its pixels in memory.
-SDL_TextureAccess AccessFor(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  const bool isSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  return isSoftware ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-}
 
 bool HasOnlyOpaquePixels(const SDL_Surface& pixels) {
   for (int y = 0; y < pixels.h; ++y) {
@@ -87,14 +83,43 @@ uint64_t NewTextureGeneration() {
 
 void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-RenderTexture::RenderTexture(SDL_Renderer* renderer, SDL_Surface& pixels)
-    : Handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, AccessFor(renderer), pixels.w, pixels.h)),
-      Width(pixels.w),
-      Height(pixels.h),
-      IsOpaque(pixels.format->format == SDL_PIXELFORMAT_ARGB8888 && HasOnlyOpaquePixels(pixels)) {
-  if (!Handle) throw std::runtime_error(SDL_GetError());
-  SDL_UpdateTexture(Handle.get(), nullptr, pixels.pixels, pixels.pitch);
-  SDL_SetTextureScaleMode(Handle.get(), SDL_ScaleModeLinear);
+RenderTexture::RenderTexture(SDL_Renderer* renderer, Surface pixels, bool keepsPixels)
+    : Width(pixels->w),
+      Height(pixels->h),
+      IsOpaque(pixels->format->format == SDL_PIXELFORMAT_ARGB8888 && HasOnlyOpaquePixels(*pixels)),
+      renderer(renderer),
+      kept(std::move(pixels)) {
+  if (keepsPixels) return;
+  Drawable();
+  kept.reset();
+}
+
+SDL_Texture* RenderTexture::Drawable() const {
+  undrawnFor = 0;
+  if (handle) return handle.get();
+  handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, Width, Height));
+  if (!handle) throw std::runtime_error(SDL_GetError());
+  SDL_UpdateTexture(handle.get(), nullptr, kept->pixels, kept->pitch);
+  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+  return handle.get();
+}
+
+const SDL_Surface& RenderTexture::Pixels() const {
+  if (!kept) throw std::logic_error("a texture that keeps no pixels is filtered by hand");
+  return *kept;
+}
+
+void RenderTexture::Update(const SDL_Rect& place, const SDL_Surface& texels) {
+  // Both are of four bytes a texel, as SDL_UpdateTexture takes them.
+  for (int y = 0; kept && y < place.h; ++y) {
+    std::memcpy(static_cast<Uint8*>(kept->pixels) + (place.y + y) * kept->pitch + place.x * 4,
+                static_cast<const Uint8*>(texels.pixels) + y * texels.pitch, static_cast<size_t>(place.w) * 4);
+  }
+  if (handle || !kept) SDL_UpdateTexture(Drawable(), &place, texels.pixels, texels.pitch);
+}
+
+void RenderTexture::LetGoUndrawn() {
+  if (kept && handle && ++undrawnFor > FramesUntilUndrawn) handle.reset();
 }
 
 TextureCache::Key TextureCache::KeyOf(const Sprite& sprite, const Request& request) {
@@ -118,7 +143,12 @@ const RenderTexture& TextureCache::Get(const Sprite& sprite, const Request& requ
   return entry->Texture;
 }
 
+void TextureCache::EndUnchangedFrame() {
+  for (auto& [key, entry] : entries) entry.Texture.LetGoUndrawn();
+}
+
 bool TextureCache::EndFrame() {
+  EndUnchangedFrame();
   // Over the budget with nothing to let go of, the window has no cause to draw the next frame whole.
   hasEvicted = pixelCount > PixelBudget && Trim();
   ++frame;
@@ -143,13 +173,14 @@ TextureCache::Entry& TextureCache::Create(const Sprite& sprite, const Key& key) 
   Surface pixels = sprite.Rasterize(key.Width, key.Height);
   RoundCorners(*pixels, key.Of.Rounding * static_cast<float>(key.Width));
   if (key.Of.Silhouette) MakeSilhouette(*pixels);
-  if (key.Of.Sliced.AreaWidth > 0) pixels = ComposeSlices(*pixels, key.Of.Sliced);
+  if (key.Of.Sliced.AreaWidth > 0) pixels = ComposeSlices(std::move(pixels), key.Of.Sliced);
   pixelCount += int64_t{pixels->w} * pixels->h;
-  Entry& entry = entries.emplace(key, Entry{RenderTexture(renderer, *pixels)}).first->second;
-  if (pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
-    entry.Texture.ContentRadius = ContentRadiusOf(*pixels);
-    entry.Texture.OpaqueCore = OpaqueCoreOf(*pixels);
-  }
+  const bool isArgb = pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
+  const float contentRadius = isArgb ? ContentRadiusOf(*pixels) : -1;
+  const PixelRect opaqueCore = isArgb ? OpaqueCoreOf(*pixels) : PixelRect{};
+  Entry& entry = entries.emplace(key, Entry{RenderTexture(renderer, std::move(pixels), keepsPixels)}).first->second;
+  entry.Texture.ContentRadius = contentRadius;
+  entry.Texture.OpaqueCore = opaqueCore;
   return entry;
 }
 

@@ -7,7 +7,9 @@
 #include "engine/draw/damage.h"
 #include "engine/draw/slicing.h"
 #include "engine/draw/sprite.h"
+#include "engine/draw/surface.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -21,10 +23,24 @@ struct TextureDeleter {
 uint64_t NewTextureGeneration();
 
 // Pixels that a renderer can draw from. They must not outlive it.
-struct RenderTexture {
-  RenderTexture(SDL_Renderer* renderer, SDL_Surface& pixels);
+//
+// A renderer that also filters pictures by hand reads their texels from main memory, as an SDL texture cannot be read:
+// such a texture keeps its pixels, and makes its SDL texture only when SDL draws it, letting go of it again once SDL
+// has not drawn it for a while.
+class RenderTexture {
+ public:
+  // `keepsPixels` for a renderer that filters by hand.
+  RenderTexture(SDL_Renderer* renderer, Surface pixels, bool keepsPixels);
 
-  std::unique_ptr<SDL_Texture, TextureDeleter> Handle;
+  // What SDL draws from; it is made when it is missing. Filtered linearly when scaled.
+  SDL_Texture* Drawable() const;
+  // The texels, for filtering by hand; only where the pixels are kept.
+  const SDL_Surface& Pixels() const;
+  // Writes texels into a part of the picture.
+  void Update(const SDL_Rect& place, const SDL_Surface& texels);
+  // At the end of every frame: lets go of the SDL texture where the pixels are kept and SDL has not drawn it lately.
+  void LetGoUndrawn();
+
   int Width = 0;
   int Height = 0;
   // Changes whenever pixels that were drawn from change.
@@ -37,6 +53,13 @@ struct RenderTexture {
   // The texels inset alike from every edge within which all are fully opaque, so that a picture drawn over something
   // with the normal blend hides it there. Empty when there are none, or when its pixels may change after it is made.
   PixelRect OpaqueCore;
+
+ private:
+  SDL_Renderer* renderer;
+  Surface kept;
+  mutable std::unique_ptr<SDL_Texture, TextureDeleter> handle;
+  // Frames since SDL last drew from it.
+  mutable int undrawnFor = 0;
 };
 
 // The largest rectangle inset alike from the edges of a picture of 32 bits a pixel, alpha in the highest byte, that
@@ -55,7 +78,8 @@ class TextureCache {
     Slicing Sliced;
   };
 
-  explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+  // `keepsPixels` for a renderer that filters by hand.
+  TextureCache(SDL_Renderer* renderer, bool keepsPixels) : renderer(renderer), keepsPixels(keepsPixels) {}
 
   // While a sprite is growing or shrinking a nearby size stands in, unless `exact` is set.
   const RenderTexture& Get(const Sprite& sprite, const Request& request, bool exact);
@@ -63,6 +87,8 @@ class TextureCache {
   bool Has(const Sprite& sprite, const Request& request) const;
   // Returns whether a stand-in was used, in which case drawing again will get sharper.
   bool EndFrame();
+  // At the end of a frame that drew nothing.
+  void EndUnchangedFrame();
   // Whether the last frame's end let go of textures to keep within the budget.
   bool HasEvicted() const { return hasEvicted; }
 
@@ -92,6 +118,7 @@ class TextureCache {
   bool Trim();
 
   SDL_Renderer* renderer;
+  bool keepsPixels;
   std::map<Key, Entry> entries;
   // For how many frames in a row a missing size has been asked for.
   std::map<Key, int> waiting;

@@ -416,6 +416,7 @@ void Window::Present() {
   DrawList list = BuildDrawList();
   if (!state->IsStale && !state->CanSharpen && list == state->Shown) {
     if (*checksFrames) state->CheckUnchanged(list);
+    if (state->Painter) state->Painter->Rest();
     return;
   }
   state->Show(list);

@@ -521,6 +521,28 @@ TEST_F(DamageReplay, ATurnedRoundPictureDamagesOnlyItsCircle) {
   EXPECT_NEAR(rects[0].height, 199, 3);
 }
 
+// Pictures filtered by hand are read from pixels kept in main memory, as SDL's textures cannot be read. SDL's texture
+// of such a picture is made when SDL draws it and let go of once a page has rested for a while, glyphs going into the
+// atlas meanwhile: drawn again, the page comes out as a whole frame of it that never rested.
+TEST_F(DamageReplay, APageThatRestedDrawsAsAWholeFrameThatDidNot) {
+  Canvas changes(true);
+  Canvas whole(true);
+  EXPECT_TRUE(changes.DrawsAsWhole(whole, BuildDrawList()));
+  const Ref<Label> label = page->Find("Label")->GetComponent<Label>();
+  for (int frame = 1; frame <= 3; ++frame) {
+    for (int rest = 0; rest < 100; ++rest) changes.Painter.Rest();
+    label->Text = "残り " + std::to_string(frame * 7) + " 秒";
+    page->Find("Dial")->EulerAngles.z = static_cast<float>(frame) * 11.3f;
+    page->Find("Mover")->AnchoredPosition.x += 31.7f;
+    RunFrames(1);
+    const DrawList list = BuildDrawList();
+    EXPECT_TRUE(changes.DrawsAsWhole(whole, list)) << "by changes, rest " << frame;
+    for (int rest = 0; rest < 100; ++rest) changes.Painter.Rest();
+    changes.Painter.Invalidate();
+    EXPECT_TRUE(changes.DrawsAsWhole(whole, list)) << "whole, rest " << frame;
+  }
+}
+
 TEST_F(DamageReplay, DrawsNothingForAnUnchangedFrameAndTwoRectanglesForAMovedPicture) {
   partial.Draw(BuildDrawList());
   const int64_t screen = int64_t{partial.Width()} * partial.Height();
