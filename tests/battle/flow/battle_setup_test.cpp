@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <functional>
 
 #include "base/codec/json.h"
@@ -14,9 +15,12 @@
 #include "battle/flow/information/navigation_messages.h"
 #include "battle/flow/outcome/in_game_complete_service.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/rules/skills/stage_effect_catalogue.h"
+#include "core/random/math_util.h"
+#include "core/random/random_generator.h"
 #include "core/storage/local_storage.h"
 #include "data/master_repositories.h"
 #include "domain/player/player.h"
@@ -155,6 +159,31 @@ TEST(Checkpoint, BringsBackTheWaveWithItsObjectsLinkedAgain) {
   EXPECT_EQ(battle.Field->Characters, (CharacterList{battle.Player, InGameEnemyCharacterRepository().Find(2),
                                                      InGameNonPlayerCharacterRepository().Find(1)}));
   EXPECT_EQ(battle.Board->GetBlock(1, 1), payload->Blocks[0]);
+}
+
+// The battle's generator goes into the checkpoint whole, its highest bit included, and a resume takes it up again; one
+// written without it, as before, resumes with the process's generator.
+TEST(Checkpoint, KeepsTheBattlesGeneratorAndResumesOneWrittenWithoutItFromTheProcesss) {
+  Sortie sortie;
+  sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1}).Start();
+  constexpr std::uint64_t bits = 0xfedcba9876543210;
+  RunningBattle().Random.SetState(bits);
+  SuspendDataSaveService().Save();
+  const auto written = InGameSuspendData::Load();
+  ASSERT_NE(written, nullptr);
+  ASSERT_TRUE(written->RandomState.has_value());
+  MathUtil::Seed(77);
+  BattleSetup().Resume(*written);
+  EXPECT_EQ(RunningBattle().Random.State(), bits);
+
+  written->RandomState.reset();
+  LocalStorage::SaveToFile(*written);
+  const auto older = InGameSuspendData::Load();
+  ASSERT_NE(older, nullptr);
+  EXPECT_FALSE(older->RandomState.has_value());
+  BattleSetup().Resume(*older);
+  EXPECT_NE(RunningBattle().Random.State(), bits);
+  EXPECT_TRUE(RunningBattle().Random == MathUtil::ProcessGenerator());
 }
 
 TEST(Checkpoint, IsNotWrittenInTheFirstBattleAndNotReadWithoutABattleInIt) {
