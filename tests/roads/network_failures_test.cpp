@@ -71,7 +71,7 @@ constexpr const char* ResumeThenClear = "include steps/to_resumed_battle.play\nu
 constexpr const char* DropEndedBattle =
     "include steps/to_title.play\ntap StartArea\nsee \"中断データの続きを遊ぶことができません\" 40\ntap \"OK\"\n"
     "until ProfileButton maybe LoginBonusSheet ; wait 0.5\nwait 2.2\nmaybe \"閉じる\"\nready ProfileButton";
-constexpr const char* ContinueAfterSortie = "sortie 1\nturn\nhitpoints 1\nuntil \"コンティニューしますか\" fight";
+constexpr const char* ContinueAfterSortie = "sortie 12\nturn\nhitpoints 1\nuntil \"コンティニューしますか\" fight";
 constexpr const char* TakeLogin = "tap StartArea";
 constexpr const char* ReachHome =
     "until ProfileButton maybe LoginBonusSheet ; wait 0.5\nwait 2.2\nmaybe \"閉じる\"\nready ProfileButton";
