@@ -62,6 +62,13 @@ RandomGenerator* MathUtil::DrawFrom(RandomGenerator* generator) {
 
 RandomGenerator MathUtil::ProcessGenerator() { return sharedRandom->random; }
 
+RandomGenerator MathUtil::HandToBattle() {
+  const RandomGenerator battles = sharedRandom->random;
+  constexpr std::uint64_t battleDraws = std::uint64_t{1} << 40;  // Far more than a battle takes.
+  sharedRandom->random.Skip(battleDraws);
+  return battles;
+}
+
 void MathUtil::Seed(std::uint64_t seed) {
   RandomGenerator::SeedFreshGenerators(seed);
   sharedRandom->random = RandomGenerator(~seed);

@@ -31,6 +31,9 @@ struct MathUtil {
   static RandomGenerator* DrawFrom(RandomGenerator* generator);
   // The process's own generator as it stands, for a battle to start from.
   static RandomGenerator ProcessGenerator();
+  // The same, and the process's generator then moves on past every draw that battle can take, so that what the
+  // battle draws is never drawn again by the process or by the next battle.
+  static RandomGenerator HandToBattle();
 
   // The rest is for tests and the pilot; the game itself never fixes the sequence.
 

@@ -26,7 +26,7 @@ void RandomGenerator::SeedFreshGenerators(std::uint64_t seed) { seedSource->empl
 
 // SplitMix64. Unlike the standard distributions, it gives the same draws for a seed with every compiler.
 std::uint64_t RandomGenerator::NextBits() {
-  state += 0x9e3779b97f4a7c15;
+  state += Step;
   std::uint64_t bits = state;
   bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
   bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;

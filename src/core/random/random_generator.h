@@ -24,10 +24,14 @@ class RandomGenerator {
   // All that decides the draws to come: a generator given this state draws what this one would.
   std::uint64_t State() const { return state; }
   void SetState(std::uint64_t bits) { state = bits; }
+  // As if `draws` draws had been taken.
+  void Skip(std::uint64_t draws) { state += Step * draws; }
 
   bool operator==(const RandomGenerator&) const = default;
 
  private:
+  static constexpr std::uint64_t Step = 0x9e3779b97f4a7c15;
+
   std::uint64_t NextBits();
 
   std::uint64_t state;

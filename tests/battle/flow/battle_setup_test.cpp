@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "base/codec/json.h"
 #include "base/files.h"
@@ -181,9 +182,33 @@ TEST(Checkpoint, KeepsTheBattlesGeneratorAndResumesOneWrittenWithoutItFromThePro
   const auto older = InGameSuspendData::Load();
   ASSERT_NE(older, nullptr);
   EXPECT_FALSE(older->RandomState.has_value());
+  const RandomGenerator process = MathUtil::ProcessGenerator();
   BattleSetup().Resume(*older);
   EXPECT_NE(RunningBattle().Random.State(), bits);
-  EXPECT_TRUE(RunningBattle().Random == MathUtil::ProcessGenerator());
+  EXPECT_TRUE(RunningBattle().Random == process);
+}
+
+// A battle starts where the process's sequence stands and the process goes on past it, so that neither the next
+// battle nor the pages after it draw again what the battle drew.
+TEST(BattleSetup, LeavesTheProcesssDrawsToThoseNoBattleTakes) {
+  Sortie sortie;
+  sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1});
+  MathUtil::Seed(5);
+  sortie.Start();
+  RandomGenerator first = RunningBattle().Random;
+  InGameCompleteService().Complete();
+
+  sortie.Start();
+  RandomGenerator second = RunningBattle().Random;
+  std::vector<int> firstDraws, secondDraws, pageDraws;
+  for (int i = 0; i < 8; ++i) {
+    firstDraws.push_back(first.Next(1000));
+    secondDraws.push_back(second.Next(1000));
+    pageDraws.push_back(MathUtil::Random(0, 1000));
+  }
+  EXPECT_NE(secondDraws, firstDraws);
+  EXPECT_NE(pageDraws, firstDraws);
+  EXPECT_NE(pageDraws, secondDraws);
 }
 
 TEST(Checkpoint, IsNotWrittenInTheFirstBattleAndNotReadWithoutABattleInIt) {

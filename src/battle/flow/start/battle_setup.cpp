@@ -138,7 +138,7 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Build(
     const AreaStartResult& reply, const std::shared_ptr<MissionAreaInformation>& area,
     const OrganizationInformation& organization, const std::shared_ptr<SupportPlayerInformation>& supportPlayer) const {
   InGameCompleteService().Complete();
-  RunningBattle().Random = MathUtil::ProcessGenerator();
+  RunningBattle().Random = MathUtil::HandToBattle();
   return BattlePhase::Run(RunningBattle(), [&] {
     for (const auto& wave : WaveInformationFactory().CreateList(reply.inGameAreaWaveDtoList)) {
       WaveInformationRepository().Set(wave);
@@ -170,7 +170,7 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Build(
 
 std::shared_ptr<InGameStartPayload> BattleSetup::Resume(const InGameSuspendData& checkpoint) const {
   InGameCompleteService().Complete();
-  RunningBattle().Random = MathUtil::ProcessGenerator();
+  RunningBattle().Random = MathUtil::HandToBattle();
   if (checkpoint.RandomState) RunningBattle().Random.SetState(static_cast<std::uint64_t>(*checkpoint.RandomState));
   return BattlePhase::Run(RunningBattle(), [&] {
     const auto& status = checkpoint.InGameStatus;
