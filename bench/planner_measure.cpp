@@ -3,6 +3,7 @@
 #include <random>
 
 #include "base/static_store.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/board/auto_play_routing_service.h"
 #include "battle/rules/board/block_selection_rules.h"
 #include "battle/rules/characters/character_repositories.h"
@@ -29,7 +30,7 @@ class BoardMaker {
   explicit BoardMaker(uint32_t seed) : random(seed) {}
 
   // Fills the battle's stores with a random board of that kind.
-  void Make(BoardKind kind) {
+  void Make(Battle& battle, BoardKind kind) {
     taken.assign(std::size_t{BoardColumns} * BoardRows, false);
     PuzzleField pieces;
     const PuzzleBoardPoint playerCell = FreeCell();
@@ -48,23 +49,24 @@ class BoardMaker {
 
     std::vector<float> suits(std::size_t{BoardColumns} * BoardRows);
     for (float& suit : suits) suit = static_cast<float>(Between(1, 4));
-    PuzzleFieldRepository().Set(std::make_shared<PuzzleField>(
+    PuzzleFieldRepository(battle).Set(std::make_shared<PuzzleField>(
         pieces.PlayerCharacter, pieces.Enemies, pieces.NonPlayerCharacters, pieces.FloorGimmicks,
         pieces.BuildingGimmicks, pieces.WallGimmicks, pieces.Items, pieces.Barricades));
-    InGamePlayerCharacterRepository().Set(pieces.PlayerCharacter);
+    InGamePlayerCharacterRepository(battle).Set(pieces.PlayerCharacter);
     PuzzleBlockAttributeSpecification attributes(AllAttribute::Get());
     attributes.SetReserveList(suits);
-    PuzzleBoardRepository().Clear();
-    PuzzleBoardRepository().Set(PuzzleBoardFactory().Create(attributes, pieces.Barricades));
+    PuzzleBoardRepository(battle).Clear();
+    PuzzleBoardRepository(battle).Set(PuzzleBoardFactory().Create(attributes, pieces.Barricades));
 
     const auto wave = std::make_shared<WaveInformation>(WaveInformation{1, WaveType::Nomal, 1, {}, 10});
-    InGameStatusRepository().Set(InGameStatusFactory().Create(std::make_shared<MissionAreaInformation>(), 1, 1, wave));
-    if (kind.IsCBallTime) InGameStatusRepository().Status()->SetCBallRemainingTime(5.0f);
-    InGameStatisticsRepository().Set(std::make_shared<InGameStatistics>());
-    InGameEntryTeamRepository().Clear();
+    InGameStatusRepository(battle).Set(
+        InGameStatusFactory().Create(std::make_shared<MissionAreaInformation>(), 1, 1, wave));
+    if (kind.IsCBallTime) InGameStatusRepository(battle).Status()->SetCBallRemainingTime(5.0f);
+    InGameStatisticsRepository(battle).Set(std::make_shared<InGameStatistics>());
+    InGameEntryTeamRepository(battle).Clear();
     auto team = std::make_shared<InGameEntryTeam>();
     for (int index = Between(1, 5); index > 0; --index) team->Members.push_back(Member(team->Members.size() + 1));
-    InGameEntryTeamRepository().Set(team);
+    InGameEntryTeamRepository(battle).Set(team);
   }
 
  private:
@@ -152,14 +154,14 @@ class BoardMaker {
 };
 
 // One plan as auto-play makes it: the first steps, then the route.
-double PlanMilliseconds() {
-  const CurrentBattle battle;
+double PlanMilliseconds(Battle& whole) {
+  const CurrentBattle battle(whole);
   const PuzzleBoardPoint start = battle.Player->Position;
   battle.Board->SelectedBlocks = {battle.Board->GetBlock(start)};
   const auto began = Clock::now();
   const BlockList firstSteps =
       PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player);
-  AutoPlayRoutingService planner;
+  AutoPlayRoutingService planner(whole);
   if (!firstSteps.empty()) planner.Routing(battle.Field, battle.Board, firstSteps);
   return Milliseconds(Clock::now() - began);
 }
@@ -168,15 +170,16 @@ double PlanMilliseconds() {
 
 double PlannerWorstMilliseconds() {
   BoardMaker maker(15);
+  Battle battle;
   double worst = 0;
   for (const BoardKind kind :
        {BoardKind{false, false}, BoardKind{true, false}, BoardKind{false, true}, BoardKind{true, true}}) {
     for (int board = 0; board < BoardsPerKind; ++board) {
-      maker.Make(kind);
+      maker.Make(battle, kind);
       // The fastest of a few timings of one board is its own cost; the others include the system's pauses.
-      double fastest = PlanMilliseconds();
+      double fastest = PlanMilliseconds(battle);
 
-      for (int timing = 1; timing < TimingsPerBoard; ++timing) fastest = std::min(fastest, PlanMilliseconds());
+      for (int timing = 1; timing < TimingsPerBoard; ++timing) fastest = std::min(fastest, PlanMilliseconds(battle));
       worst = std::max(worst, fastest);
     }
   }

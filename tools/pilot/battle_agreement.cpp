@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "battle/flow/battle_session.h"
 #include "battle/rules/current_battle.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
+#include "battle/screen/in_game_scene.h"
 #include "battle/view/field/character_board_view.h"
 #include "battle/view/field/field.h"
 #include "battle/view/field/field_block_board.h"
 #include "battle/view/field/field_object_boards.h"
 #include "battle/view/hud/hitpoint_gauges.h"
 #include "core/board/puzzle_utility.h"
+#include "engine/scene/stage.h"
 
 namespace Vantle::Piloting {
 namespace {
@@ -115,12 +118,20 @@ class Comparison {
            Format("has its gauge at {0} instead of {1}", shown, hitpoint.Percentage()));
   }
 
-  const CurrentBattle battle;
+  const CurrentBattle battle{Deref(BattleOnStage(), "the battle")};
   const Ref<Field> field = Field::Instance();
   std::vector<std::string> differences;
 };
 
 }  // namespace
+
+// Searching the stage is slow, and this is asked for in every frame.
+Battle* BattleOnStage() {
+  static Ref<InGameScene> scene;
+  if (!scene) scene = Stage::FindFirst<InGameScene>();
+  const auto session = scene ? scene->SharedSession() : nullptr;
+  return session ? &session->Battle : nullptr;
+}
 
 std::vector<std::string> FindBattleDisagreements() { return Comparison().Run(); }
 

@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+namespace Vantle {
+struct Battle;
+}
+
 namespace Vantle::Piloting {
+
+// The battle that the battle scene on the stage holds; null without one.
+Battle* BattleOnStage();
 
 // One sentence for each difference. Meaningful only while the battle waits for the player.
 std::vector<std::string> FindBattleDisagreements();

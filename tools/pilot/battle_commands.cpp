@@ -32,7 +32,8 @@ Ref<T> Cached() {
 
 bool IsPlayersTurn() {
   const auto screen = Cached<BattleConductor>();
-  return screen && screen->GetStatus() == BattleConductor::Status::PlayerInputWait && InGameStatusRepository().Status();
+  return screen && screen->GetStatus() == BattleConductor::Status::PlayerInputWait && BattleOnStage() &&
+         InGameStatusRepository(*BattleOnStage()).Status();
 }
 
 Vec2 MiddleOf(PuzzleBoardPoint cell) {
@@ -42,7 +43,7 @@ Vec2 MiddleOf(PuzzleBoardPoint cell) {
 
 bool TakesRoute() {
   if (!IsPlayersTurn()) return false;
-  const CurrentBattle battle;
+  const CurrentBattle battle(*BattleOnStage());
   const PuzzleBoardPoint start = battle.Player->Position;
   return battle.Board->SelectedBlocks.empty() &&
          HitTest(MiddleOf(start)).Pressed == Cached<BlockInputBoard>()->GetPanel(start.X, start.Y)->GetNode();
@@ -53,9 +54,10 @@ std::vector<PuzzleBoardPoint> PlanSteps() {
   if (const auto& forced = Cached<BlockInputBoard>()->ForceRoot(); forced && !forced->empty()) {
     return {forced->begin() + 1, forced->end()};
   }
-  const CurrentBattle battle;
+  Battle& shown = Deref(BattleOnStage(), "the battle");
+  const CurrentBattle battle(shown);
   const PuzzleBoardPoint start = battle.Player->Position;
-  AutoPlayRoutingService planner;
+  AutoPlayRoutingService planner(shown);
   planner.Routing(
       battle.Field, battle.Board,
       PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player));
@@ -73,13 +75,13 @@ void LiftFinger(Pilot& pilot) {
 // Leaves the finger down, where lifting it decides the route.
 void DrawRoute(Pilot& pilot) {
   const Ref<BlockInputBoard> board = Cached<BlockInputBoard>();
-  std::vector route{CurrentBattle().Player->Position};
+  std::vector route{CurrentBattle(Deref(BattleOnStage(), "the battle")).Player->Position};
   Input::PointerDown(MiddleOf(route.front()));
   for (const PuzzleBoardPoint cell : PlanSteps()) {
     // Paralysis, or the end of a C-Ball, allows less than was planned.
     if (!board->GetPanel(cell.X, cell.Y)->IsArmed()) break;
     pilot.Slide(MiddleOf(cell));
-    if (!IsPlayersTurn() || CurrentBattle().Board->SelectedBlocks.empty()) return;
+    if (!IsPlayersTurn() || CurrentBattle(*BattleOnStage()).Board->SelectedBlocks.empty()) return;
     route.push_back(cell);
     Require(board->GetMoveRoute() == route, Format("the route did not follow the finger to {0},{1}", cell.X, cell.Y));
   }
@@ -129,7 +131,8 @@ class AgreementWatch {
 };
 
 std::string DescribeBattle() {
-  const auto status = InGameStatusRepository().Status();
+  Battle* shown = BattleOnStage();
+  const auto status = shown ? InGameStatusRepository(*shown).Status() : nullptr;
   const auto screen = status ? Cached<BattleConductor>() : nullptr;
   return screen ? Format(" turn {0} phase {1}", status->TurnCount, static_cast<int>(screen->GetStatus())) : "";
 }
@@ -161,7 +164,7 @@ PILOT_COMMAND(FailAt, "fail-at") {
   const BattleConductor::Status phase = ParseStatus(command.At(0).Text);
   pilot.AllowError(PlantedFaults::TextOf(FaultKind::Battle), true);
   pilot.FrameChecks.emplace_back([phase, planted = false]() mutable {
-    if (planted || InGameStatusRepository().Status() == nullptr) return;
+    if (planted || !BattleOnStage() || InGameStatusRepository(*BattleOnStage()).Status() == nullptr) return;
     const auto screen = Cached<BattleConductor>();
     if (!screen || screen->GetStatus() != phase) return;
     PlantedFaults::Plant(FaultKind::Battle);

@@ -14,6 +14,7 @@
 #include "domain/tutorial/tutorial_state.h"
 #include "engine/scene/stage.h"
 #include "net/requests/mission_requests.h"
+#include "pilot/battle_agreement.h"
 #include "pilot/pilot.h"
 #include "services/mission/get_event_mission_list_service.h"
 #include "ui/footer/home_footer.h"
@@ -59,7 +60,7 @@ Ref<InGameScreen> AwaitBattleScreen(Pilot& pilot) {
 
 // All that a resumed battle must have as it was at the wave's start.
 std::string DescribeWave() {
-  const CurrentBattle battle;
+  const CurrentBattle battle(Deref(BattleOnStage(), "the battle"));
   const auto header = Stage::FindFirst<InGameHeader>();
   std::string text = Format("wave {0}, turn {1}, {2} hit points, {3} gold, items", battle.Status->WaveNumber(),
                             battle.Status->TurnCount, battle.Player->Hitpoint.Value, header->GetMoneyAmount());
@@ -120,7 +121,8 @@ PILOT_COMMAND(AutoPlayToClear, "auto-play") {
 
 // Drags routes until the player's first turn in that wave.
 PILOT_COMMAND(FightToWave, "wave") {
-  for (RunLine(pilot, "turn"); CurrentBattle().Status->WaveNumber() < static_cast<int>(command.Number(0));
+  for (RunLine(pilot, "turn");
+       CurrentBattle(Deref(BattleOnStage(), "the battle")).Status->WaveNumber() < static_cast<int>(command.Number(0));
        RunLine(pilot, "turn")) {
     RunLine(pilot, "fight");
   }
@@ -141,7 +143,7 @@ PILOT_COMMAND(FlickSkills, "skills") {
 
 // Sets the player's hit points, to bring on a defeat.
 PILOT_COMMAND(SetHitpoints, "hitpoints") {
-  CurrentBattle().Player->Hitpoint.Value = static_cast<int>(command.Number(0));
+  CurrentBattle(Deref(BattleOnStage(), "the battle")).Player->Hitpoint.Value = static_cast<int>(command.Number(0));
   Stage::FindFirst<HitpointGauges>()->MatchRules();
 }
 

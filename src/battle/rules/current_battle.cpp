@@ -5,13 +5,13 @@
 
 namespace Vantle {
 
-CurrentBattle::CurrentBattle()
-    : Status(InGameStatusRepository().Status()),
-      Statistics(InGameStatisticsRepository().Statistics()),
-      Team(InGameEntryTeamRepository().Team()),
-      Player(InGamePlayerCharacterRepository().PlayerCharacter()),
-      Field(PuzzleFieldRepository().Current()),
-      Board(PuzzleBoardRepository().Find()) {
+CurrentBattle::CurrentBattle(Battle& battle)
+    : Status(InGameStatusRepository(battle).Status()),
+      Statistics(InGameStatisticsRepository(battle).Statistics()),
+      Team(InGameEntryTeamRepository(battle).Team()),
+      Player(InGamePlayerCharacterRepository(battle).PlayerCharacter()),
+      Field(PuzzleFieldRepository(battle).Current()),
+      Board(PuzzleBoardRepository(battle).Find()) {
   Require(Status && Statistics && Team && Player && Field && Board, "no battle is running.");
 }
 

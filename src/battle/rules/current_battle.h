@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "battle/rules/battle_types.h"
 #include "battle/rules/board/puzzle_board.h"
 #include "battle/rules/characters/in_game_entry_team.h"
 #include "battle/rules/field/puzzle_field.h"
@@ -13,8 +14,8 @@ namespace Vantle {
 
 // None of the members is null. A wave change stores a new field and board, so do not keep one across it.
 struct CurrentBattle {
-  // Throws outside a battle.
-  CurrentBattle();
+  // Throws when the battle has not been set up.
+  explicit CurrentBattle(Battle& battle = RunningBattle());
 
   std::shared_ptr<InGameStatus> Status;
   std::shared_ptr<InGameStatistics> Statistics;

@@ -1,5 +1,6 @@
 #include "battle/screen/auto_play.h"
 
+#include "battle/flow/battle_session.h"
 #include "battle/rules/board/auto_play_routing_service.h"
 #include "battle/rules/board/board_services.h"
 #include "battle/rules/current_battle.h"
@@ -24,7 +25,7 @@ void AutoPlay::Start(const Ref<Node>& gameObj, const Ref<BlockInputBoard>& block
 }
 
 void AutoPlay::DrawRoute() {
-  const CurrentBattle battle;
+  const CurrentBattle battle(SessionOf(*this).Battle);
   const PuzzleBoardPoint start = battle.Player->Position;
   const BlockList firstSteps =
       PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player);
@@ -32,17 +33,17 @@ void AutoPlay::DrawRoute() {
   Select(start);
   if (firstSteps.empty()) return;
 
-  AutoPlayRoutingService planner;
+  AutoPlayRoutingService planner(SessionOf(*this).Battle);
   planner.Routing(battle.Field, battle.Board, firstSteps);
   if (!planner.Route) return Select(firstSteps.front()->Position);
   for (const auto point : *planner.Route) Select({point.x + 1, point.y + 1});
 }
 
 void AutoPlay::Select(PuzzleBoardPoint cell) {
-  const bool isUseCBall = InGameStatusSpecification().IsActiveCBall(CurrentBattle().Status);
+  const bool isUseCBall = InGameStatusSpecification().IsActiveCBall(CurrentBattle(SessionOf(*this).Battle).Status);
   mBlockInputBoard->AutoSelectPanel(cell.X, cell.Y);
   mPayloadRendererContainer->Get<SelectBlockPayloadRenderer>()->Render(
-      SelectBlockService().Select(cell.X, cell.Y, std::nullopt, isUseCBall));
+      SelectBlockService(SessionOf(*this).Battle).Select(cell.X, cell.Y, std::nullopt, isUseCBall));
 }
 
 void AutoPlay::Decide() {

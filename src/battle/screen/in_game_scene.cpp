@@ -15,6 +15,7 @@
 #include "domain/option/option_setting_service.h"
 #include "engine/layout/binder.h"
 #include "engine/resources/resources.h"
+#include "ui/framework/screen_base.h"
 #include "ui/framework/screen_transition.h"
 #include "ui/framework/ui_mask_manager.h"
 #include "ui/popups/tips_popup.h"
@@ -47,7 +48,11 @@ void InGameScene::Initialize() {
   InitializeViews();
   InGameInputManager::Instance()->WaitLoad();
 
-  const auto service = std::make_shared<InGameStartService>();
+  // A scene loaded again to go back from a failure resumes from where its battle was taken back to.
+  const auto arguments = ScreenBase::GetArgments<InGameScreenArguments>();
+  mSession = std::make_shared<BattleSession>();
+  if (arguments.LastFailure) mSession->LastFailure = *arguments.LastFailure;
+  const auto service = std::make_shared<InGameStartService>(mSession, arguments.ResumeFrom);
   service->OnCompleteHandler.Add(this, &InGameScene::OnInGameStartComplete);
   service->Start();
 }
@@ -86,6 +91,7 @@ void InGameScene::OnFront() {
 }
 
 void InGameScene::Dispose() {
+  mSession = nullptr;
   InGameCompleteService().Complete();
   SoundManager::GetInstance()->ClearInGameSound();
   Resources::UnloadUnused();

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "battle/flow/battle_session.h"
 #include "ui/framework/sub_scene_base.h"
 
 namespace Vantle {
@@ -18,9 +19,12 @@ class MemberAttackBallContainer;
 class SkillRangeFrames;
 struct InGameStartPayload;
 
-class InGameScene : public SubSceneBase {
+// Holds the battle's session from its load; the result page takes it over.
+class InGameScene : public SubSceneBase, public BattleSessionOwner {
  public:
   void Bind(Binder& bind) override;
+  // The result page takes it over.
+  std::shared_ptr<BattleSession> SharedSession() const override { return mSession; }
 
   // As fast as the display goes.
   int FPS() const override { return -1; }
@@ -44,6 +48,7 @@ class InGameScene : public SubSceneBase {
   Ref<EquipmentPassiveSkillInformationEffect> eEquipmentPassiveSkillInformationEffect;
   Ref<InGameHeader> eInGameHeader;
   Ref<HitpointGauges> eHitpointGauges;
+  std::shared_ptr<BattleSession> mSession;
   std::shared_ptr<InGameStartPayload> mPayload;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/outcome/in_game_complete_service.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/start/in_game_start_payload.h"
@@ -33,6 +34,7 @@
 #include "engine/scene/canvas_group.h"
 #include "engine/window/window.h"
 #include "ui/footer/home_footer.h"
+#include "ui/framework/screen_manager.h"
 #include "ui/framework/screen_transition.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/header/common_header.h"
@@ -146,7 +148,7 @@ Routine InGameScreen::CloseScreenTransition(Handler<> callback) {
 
 void InGameScreen::OnOpenScreenTransitionComplete() {
   ScreenTransition::Instance()->OnCompleteHandler.Clear();
-  const auto status = CurrentBattle().Status;
+  const auto status = CurrentBattle(Session().Battle).Status;
   // Only a resumed battle can be over already, or wait for an answer.
   if (!status->Failed && !status->Completed && !IsEmergencyWaveOnOffer(*status)) {
     PlayBGM(status->JoinEmergencyWave ? InGameSound::BGM_EMERGENCY_WAVE : InGameSound::BGM_NORMAL);
@@ -159,12 +161,12 @@ void InGameScreen::OnOpenScreenTransitionComplete() {
 void InGameScreen::startInitialPlacementBlock(Handler<> callback) {
   const auto renderer = RendererFor<InitialPlacementBlockPayloadRenderer>();
   renderer->OnCompleteHandler = std::move(callback);
-  renderer->Render(InitialPlacementBlockService().Start());
+  renderer->Render(InitialPlacementBlockService(Session().Battle).Start());
 }
 
 void InGameScreen::onMissionStartInitialPlacementBlockComplete() {
   if (mPayload->Resume) {
-    const auto status = CurrentBattle().Status;
+    const auto status = CurrentBattle(Session().Battle).Status;
     if (status->Failed) return FailedMission();
     if (status->Completed) return CompleteMission();
     if (IsEmergencyWaveOnOffer(*status)) return StartConfirmEmergencyWave();
@@ -178,7 +180,7 @@ void InGameScreen::PlayTelop(InGameTelopEffectBase& telop, Step then) {
 }
 
 void InGameScreen::onStartEffectComplete() {
-  const CurrentBattle battle;
+  const CurrentBattle battle(Session().Battle);
   if (battle.Field->ExistBossEnemy()) return StartBossEffect();
   if (battle.Status->WaveNumber() == 1) InGameNavigation::Request(NavigationTimingType::Wave1Start);
   playEquipmentPassiveSkillInformationEffect();
@@ -188,11 +190,11 @@ void InGameScreen::playEquipmentPassiveSkillInformationEffect() {
   if (std::exchange(mIsShowPassiveSkill, true)) return TurnStart();
   eEquipmentPassiveSkillInformationEffect->OnCompleteHandler = {this,
                                                                 &InGameScreen::onPassiveSkillInformationEffectComplete};
-  eEquipmentPassiveSkillInformationEffect->Play(CurrentBattle().Player->EquipmentPassiveSkills);
+  eEquipmentPassiveSkillInformationEffect->Play(CurrentBattle(Session().Battle).Player->EquipmentPassiveSkills);
 }
 
 bool InGameScreen::isShowStartStory() const {
-  const auto status = CurrentBattle().Status;
+  const auto status = CurrentBattle(Session().Battle).Status;
   return status->WaveNumber() == 1 && status->TurnCount == 1 && mPayload->MissionArea->StartStoryId > 0 &&
          !SkipsStories();
 }
@@ -241,7 +243,7 @@ void InGameScreen::ReturnFromShop() {
 
 void InGameScreen::OnApplicationPause(bool /*pauseStatus*/) {
   // After retiring, the scene outlives its battle for a moment.
-  if (mStatus == Status::PlayerInputWait && InGameStatusRepository().Status()) DropRoute();
+  if (mStatus == Status::PlayerInputWait && InGameStatusRepository(Session().Battle).Status()) DropRoute();
 }
 
 void InGameScreen::PlayBGM(const std::string& bgmName) {
@@ -253,6 +255,8 @@ void InGameScreen::PlayBGM() {
   const auto sound = SoundManager::GetInstance();
   if (!sound->IsPlayingBgm(mBgmName)) sound->PlayInGameBgm(mBgmName, true);
 }
+
+BattleSession& InGameScreen::Session() const { return SessionOf(*this); }
 
 void InGameScreen::SetResolution(int index) {
   if (std::exchange(mResolutionIndex, index) != index) ApplyResolution();
@@ -273,6 +277,9 @@ void InGameScreen::onCompleteChangeResultEffect() {
   LeaveBattle();
   BackgroundImage::Instance()->Show();
   ScreenTransition::Instance()->OnCompleteHandler.Clear();
+  ResultScreenArguments arguments;
+  arguments.Session = SharedSessionOf(*this);
+  ScreenManager::Instance()->SetArgments(std::move(arguments));
   SubSceneManager::Instance()->Change<ResultScene>();
 }
 

@@ -40,6 +40,7 @@ class MissionFailedEffect;
 class MissionStartEffect;
 class RootNavigation;
 struct InGameStartPayload;
+struct BattleSession;
 struct InGameSuspendData;
 
 class InGameScreen : public BattleConductor {
@@ -202,6 +203,8 @@ class InGameScreen : public BattleConductor {
 
   // A failure inside the battle.
   void ClaimFailures();
+  // The session of the scene that this screen belongs to.
+  BattleSession& Session() const;
   // Where a failure takes the battle back to: the start of a turn, or of a wave.
   void KeepTurnStart();
   bool OnFailure(const std::exception& error);

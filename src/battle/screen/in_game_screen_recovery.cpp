@@ -4,8 +4,7 @@
 #include <optional>
 
 #include "base/files.h"
-#include "base/static_store.h"
-#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/start/in_game_start_service.h"
 #include "battle/rules/battle.h"
 #include "battle/rules/current_battle.h"
@@ -17,6 +16,7 @@
 #include "data/wire/result_code.h"
 #include "engine/scene/stage.h"
 #include "ui/framework/loading_animation_manager.h"
+#include "ui/framework/screen_manager.h"
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/popups/alert_popup.h"
 #include "ui/popups/confirm_popup.h"
@@ -25,18 +25,6 @@
 
 namespace Vantle {
 namespace {
-
-// Where a battle failed: the same place after going back is the same step failing again.
-struct FailedStep {
-  int AreaId = 0;
-  int WaveNumber = 0;
-  int TurnCount = 0;
-  BattleConductor::Status Phase = BattleConductor::Status::None;
-  bool operator==(const FailedStep&) const = default;
-};
-
-// Outlives the battle scene, which is loaded again on the way back.
-StaticStore<std::optional<FailedStep>> lastFailure;
 
 // An exchange with the server (a retreat, a continue) answers its own failures: the battle must not go back while the
 // server may already have acted on it.
@@ -56,7 +44,7 @@ void InGameScreen::ClaimFailures() {
 // The device's refusals are told by their own popups, and a battle that is over has its own ways on.
 bool InGameScreen::OnFailure(const std::exception& error) {
   if (mIsGoingBack) return true;  // Already told; what else breaks is put right by the same way back.
-  const auto status = InGameStatusRepository().Status();
+  const auto status = InGameStatusRepository(Session().Battle).Status();
   const bool isInPhase = mStatus != Status::None && mStatus != Status::CompleteMission &&
                          mStatus != Status::FailedMission && status && IsActiveAndEnabled();
   if (!isInPhase || IsWaitingForServer() || dynamic_cast<const FileError*>(&error)) return false;
@@ -66,16 +54,16 @@ bool InGameScreen::OnFailure(const std::exception& error) {
   eCBallTimerBoard->Stop();
   InGameInputManager::Instance()->SetEnableAll(false);
   // A battle without a checkpoint (the first tutorial battle, whose script cannot be taken back) cannot go on.
-  mCheckpoint = InGameSuspendData::OfRunningBattle();
+  mCheckpoint = InGameSuspendData::OfRunningBattle(Session());
   const bool toTurnStart = mCheckpoint && mTurnStart;
   if (toTurnStart) {
     mCheckpoint = std::make_shared<InGameSuspendData>();
     mCheckpoint->Initialize();
     mCheckpoint->SetData(mTurnStart->Clone());
   }
-  const FailedStep step{status->MissionAreaId, status->WaveNumber(), status->TurnCount, mStatus};
-  const bool isAgain = *lastFailure == step;
-  *lastFailure = step;
+  const FailedStep step{status->MissionAreaId, status->WaveNumber(), status->TurnCount, static_cast<int>(mStatus)};
+  const bool isAgain = Session().LastFailure == step;
+  Session().LastFailure = step;
 
   if (!mCheckpoint) {
     ErrorPopup::Open(ErrorPopup::ButtonType::Title, ResultCode::FAILED, GameString::InGameFailureBackToTitleMessage,
@@ -92,11 +80,15 @@ bool InGameScreen::OnFailure(const std::exception& error) {
   return true;
 }
 
-void InGameScreen::KeepTurnStart() { mTurnStart = std::make_shared<const Battle>(RunningBattle().Clone()); }
+void InGameScreen::KeepTurnStart() { mTurnStart = std::make_shared<const Battle>(Session().Battle.Clone()); }
 
 // The scene is loaded again, so that nothing of the step that broke off plays on.
 void InGameScreen::GoBackToCheckpoint() {
-  InGameSuspendData::ResumeNextBattleFrom(std::exchange(mCheckpoint, nullptr));
+  // The scene loaded again takes the checkpoint and the failure with it: the session goes with this one.
+  InGameScreenArguments arguments;
+  arguments.ResumeFrom = std::exchange(mCheckpoint, nullptr);
+  arguments.LastFailure = std::make_shared<const FailedStep>(*Session().LastFailure);
+  ScreenManager::Instance()->SetArgments(std::move(arguments));
   SubSceneManager::Instance()->AddReserveUnloadScene<InGameScene>();
   SubSceneManager::Instance()->AddReserveUnloadScene<StoryScene>();
   ChangeInGameSceneService().Execute();
@@ -109,8 +101,8 @@ void InGameScreen::RetireAfterFailure() {
 }
 
 void InGameScreen::LeaveBattle() {
-  InGameSuspendData::EndRunningBattle();
-  lastFailure->reset();
+  InGameSuspendData::EndRunningBattle(Session());
+  Session().LastFailure.reset();
 }
 
 }  // namespace Vantle

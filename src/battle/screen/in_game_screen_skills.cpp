@@ -32,17 +32,18 @@ void InGameScreen::OnSkillFlicked(const Handler<bool()>& reserve) {
 }
 
 bool InGameScreen::reservePlayerActiveSkill() {
-  return IsCharged(CurrentBattle().Player->ActiveSkillPower) && reserveActiveSkill(ReservedSkillType::Player, 0);
+  return IsCharged(CurrentBattle(Session().Battle).Player->ActiveSkillPower) &&
+         reserveActiveSkill(ReservedSkillType::Player, 0);
 }
 
 bool InGameScreen::reserveEquipmentSkill() {
-  const CharacterPtr player = CurrentBattle().Player;
+  const CharacterPtr player = CurrentBattle(Session().Battle).Player;
   return player->Equipment && IsCharged(player->EquipmentSkillPower) &&
          reserveActiveSkill(ReservedSkillType::Equipment, 0);
 }
 
 bool InGameScreen::ReserveMemberActiveSkill(int userCharacterId) {
-  const MemberPtr member = CurrentBattle().Team->GetMember(userCharacterId);
+  const MemberPtr member = CurrentBattle(Session().Battle).Team->GetMember(userCharacterId);
   return member && IsCharged(member->ActiveSkillPower) &&
          reserveActiveSkill(ReservedSkillType::Member, userCharacterId);
 }
@@ -89,16 +90,17 @@ void InGameScreen::RenderActiveSkill(const std::shared_ptr<Payload>& payload) {
 }
 
 void InGameScreen::startPlayerActiveSkill(int comboCount) {
-  RenderActiveSkill<PlayerActiveSkillResultPayloadRenderer>(UsePlayerActiveSkillService().Use(comboCount));
+  RenderActiveSkill<PlayerActiveSkillResultPayloadRenderer>(UsePlayerActiveSkillService(Session()).Use(comboCount));
 }
 
 void InGameScreen::startEquipmentSkill(int comboCount) {
-  RenderActiveSkill<EquipmentActiveSkillResultPayloadRenderer>(UseEquipmentActiveSkillService().Use(comboCount));
+  RenderActiveSkill<EquipmentActiveSkillResultPayloadRenderer>(
+      UseEquipmentActiveSkillService(Session()).Use(comboCount));
 }
 
 void InGameScreen::startMemberActiveSkill(int userCharacterId, int comboCount) {
   RenderActiveSkill<MemberActiveSkillResultPayloadRenderer>(
-      UseMemberActiveSkillService().Use(userCharacterId, comboCount));
+      UseMemberActiveSkillService(Session()).Use(userCharacterId, comboCount));
 }
 
 void InGameScreen::CompleteActiveSkill() {
@@ -132,13 +134,13 @@ void InGameScreen::onPlayerActiveSkillInformationClose() { eInGamePlayerSkillInf
 
 void InGameScreen::onMemberActiveSkillInformationOpen(int userCharacterId) {
   if (!TakesSkills()) return;
-  if (const MemberPtr member = CurrentBattle().Team->GetMember(userCharacterId))
+  if (const MemberPtr member = CurrentBattle(Session().Battle).Team->GetMember(userCharacterId))
     eInGamePlayerSkillInformation->OpenMemberSkill(member);
 }
 
 void InGameScreen::onSelectMemberIcon(int memberId) {
   if (mStatus != Status::PlayerInputWait) return;
-  const MemberPtr member = CurrentBattle().Team->GetMember(memberId);
+  const MemberPtr member = CurrentBattle(Session().Battle).Team->GetMember(memberId);
   if (member && member->ActiveSkill) eInGamePlayerSkillInformation->OpenMemberSkill(member);
 }
 

@@ -25,14 +25,14 @@
 namespace Vantle {
 namespace {
 
-bool IsCBallRunning() { return InGameStatusSpecification().IsActiveCBall(CurrentBattle().Status); }
+bool IsCBallRunning(Battle& battle) { return InGameStatusSpecification().IsActiveCBall(CurrentBattle(battle).Status); }
 
 }  // namespace
 
 void InGameScreen::TurnStart() {
   mStatus = Status::TurnStart;
   KeepTurnStart();
-  TurnStartActService().Act();
+  TurnStartActService(Session().Battle).Act();
   playerCharacterTurn();
 }
 
@@ -40,12 +40,12 @@ void InGameScreen::playerCharacterTurn() {
   mStatus = Status::PlayerTurn;
   InGameInputManager::Instance()->StartPlayerTurn();
   if (IsHeldByTutorial(PlayTiming::InGamePlayerTurnStart, &InGameScreen::playerCharacterTurn)) return;
-  RendererFor<PlayerTurnPayloadRenderer>()->Render(PlayerActStartService().Start());
+  RendererFor<PlayerTurnPayloadRenderer>()->Render(PlayerActStartService(Session()).Start());
 }
 
 void InGameScreen::setPlayerInputWaitSatus() {
   isUseCBall = false;
-  isSleepingTurn = CurrentBattle().Player->HasStatusAilment(StatusAilmentEffectType::Sleep);
+  isSleepingTurn = CurrentBattle(Session().Battle).Player->HasStatusAilment(StatusAilmentEffectType::Sleep);
   if (isSleepingTurn) return playerSleeping();
   mStatus = Status::PlayerInputWait;
   eEnemyInputBoard->Relocation();
@@ -57,7 +57,7 @@ void InGameScreen::setPlayerInputWaitSatus() {
 void InGameScreen::playerSleeping() {
   mStatus = Status::PlayerInAction;
   InGameInputManager::Instance()->SetEnableAll(false);
-  if (const auto payload = PlayerActService().Sleeping())
+  if (const auto payload = PlayerActService(Session()).Sleeping())
     return RendererFor<PlayerTurnPayloadRenderer>()->Render(payload);
   Log::Error("PlayerTurnPayload null");
   RemovePuzzleBlock();
@@ -72,11 +72,11 @@ void InGameScreen::RemovePuzzleBlock() {
 void InGameScreen::RenderBlockRemoval(Step then) {
   const auto renderer = RendererFor<RemoveBlockPayloadRenderer>();
   OnNext(renderer->OnCompleteHandler, {this, then});
-  renderer->Render(RemoveBlockService().RemoveSelectedBlock());
+  renderer->Render(RemoveBlockService(Session().Battle).RemoveSelectedBlock());
 }
 
 void InGameScreen::onPuzzleBlockRemoveComplete() {
-  if (IsCBallRunning()) return playerCharacterTurn();
+  if (IsCBallRunning(Session().Battle)) return playerCharacterTurn();
   if (IsHeldByTutorial(PlayTiming::InGamePlayerTurnEnd, &InGameScreen::onPuzzleBlockRemoveComplete)) return;
   nonPlayerCharacterTurn();
 }
@@ -84,7 +84,7 @@ void InGameScreen::onPuzzleBlockRemoveComplete() {
 void InGameScreen::nonPlayerCharacterTurn() {
   mStatus = Status::NpcTurn;
   if (IsHeldByTutorial(PlayTiming::InGameNpcTurnStart, &InGameScreen::nonPlayerCharacterTurn)) return;
-  RendererFor<NpcActPayloadRenderer>()->Render(NonPlayerCharacterActService().Act());
+  RendererFor<NpcActPayloadRenderer>()->Render(NonPlayerCharacterActService(Session()).Act());
 }
 
 void InGameScreen::OnCompleteNonPlayerCharacterTurn() {
@@ -95,7 +95,7 @@ void InGameScreen::OnCompleteNonPlayerCharacterTurn() {
 void InGameScreen::gimmickTurn() {
   mStatus = Status::GimmickTurn;
   if (IsHeldByTutorial(PlayTiming::InGameGimmickTurnStart, &InGameScreen::gimmickTurn)) return;
-  RendererFor<GimmickActPayloadRenderer>()->Render(GimmickActService().Act(false));
+  RendererFor<GimmickActPayloadRenderer>()->Render(GimmickActService(Session()).Act(false));
 }
 
 void InGameScreen::OnCompleteGimmickTurn() {
@@ -106,7 +106,7 @@ void InGameScreen::OnCompleteGimmickTurn() {
 void InGameScreen::enemyCharacterTurn() {
   mStatus = Status::EnemyTurn;
   if (IsHeldByTutorial(PlayTiming::InGameEnemyTurnStart, &InGameScreen::enemyCharacterTurn)) return;
-  RendererFor<EnemyActPayloadRenderer>()->Render(EnemyActService().Act());
+  RendererFor<EnemyActPayloadRenderer>()->Render(EnemyActService(Session()).Act());
 }
 
 void InGameScreen::OnCompleteEnemyCharacterTurn() {
@@ -117,7 +117,7 @@ void InGameScreen::OnCompleteEnemyCharacterTurn() {
 void InGameScreen::TurnEnd() {
   mStatus = Status::TurnEnd;
   if (IsHeldByTutorial(PlayTiming::InGameTurnEndStart, &InGameScreen::TurnEnd)) return;
-  RendererFor<TurnActPayloadRenderer>()->Render(TurnEndActService().Act());
+  RendererFor<TurnActPayloadRenderer>()->Render(TurnEndActService(Session()).Act());
 }
 
 void InGameScreen::OnCompleteTurnEnd() {
@@ -126,21 +126,22 @@ void InGameScreen::OnCompleteTurnEnd() {
 }
 
 void InGameScreen::onBlockSelect(int x, int y) {
-  isUseCBall = IsCBallRunning();
+  isUseCBall = IsCBallRunning(Session().Battle);
   InGameInputManager::Instance()->StartSelectBlock();
-  RendererFor<SelectBlockPayloadRenderer>()->Render(SelectBlockService().Select(x, y, mForceRoot, isUseCBall));
+  RendererFor<SelectBlockPayloadRenderer>()->Render(
+      SelectBlockService(Session().Battle).Select(x, y, mForceRoot, isUseCBall));
 }
 
 void InGameScreen::onBlockDeselect() {
-  isUseCBall = IsCBallRunning();
-  const auto payload = DeselectBlockService().Deselect(mForceRoot, isUseCBall);
+  isUseCBall = IsCBallRunning(Session().Battle);
+  const auto payload = DeselectBlockService(Session().Battle).Deselect(mForceRoot, isUseCBall);
   if (payload) RendererFor<DeselectBlockPayloadRenderer>()->Render(payload);
 }
 
 void InGameScreen::onClearSelectBlock() {
   isUseCBall = false;
   InGameInputManager::Instance()->ClearSelectBlock();
-  RendererFor<ClearSelectBlockPayloadRenderer>()->Render(ClearSelectBlockService().Clear());
+  RendererFor<ClearSelectBlockPayloadRenderer>()->Render(ClearSelectBlockService(Session().Battle).Clear());
 }
 
 void InGameScreen::onRouteSelect() {
@@ -150,7 +151,7 @@ void InGameScreen::onRouteSelect() {
   InGameInputManager::Instance()->StartPlayerInAction();
 
   const std::vector<PuzzleBoardPoint> route = eBlockInputBoard->GetMoveRoute();
-  const auto payload = checkForceRoot(route) ? PlayerActService().Move(route, isUseCBall) : nullptr;
+  const auto payload = checkForceRoot(route) ? PlayerActService(Session()).Move(route, isUseCBall) : nullptr;
   if (!payload) {
     Log::Error("PlayerTurnPayload null");
     DropRoute();
@@ -164,16 +165,16 @@ void InGameScreen::onRouteSelect() {
 // The board reports its cancellation to onClearSelectBlock.
 void InGameScreen::DropRoute() {
   eBlockInputBoard->Resume();
-  const PuzzleBoardPoint start = CurrentBattle().Player->Position;
+  const PuzzleBoardPoint start = CurrentBattle(Session().Battle).Player->Position;
   eBlockInputBoard->SetStartPoint(start.X, start.Y);
 }
 
 void InGameScreen::onSelectEnemy(int enemyId) {
-  OpenCharacterInformation(InGameEnemyCharacterRepository().Find(enemyId));
+  OpenCharacterInformation(InGameEnemyCharacterRepository(Session().Battle).Find(enemyId));
 }
 
 void InGameScreen::onSelectNpc(int npcId) {
-  OpenCharacterInformation(InGameNonPlayerCharacterRepository().Find(npcId));
+  OpenCharacterInformation(InGameNonPlayerCharacterRepository(Session().Battle).Find(npcId));
 }
 
 void InGameScreen::OpenCharacterInformation(const CharacterPtr& character) {

@@ -17,7 +17,7 @@ namespace Vantle {
 using TutorialCommand = TutorialScriptParam::CommandType;
 
 bool InGameScreen::ExecuteTutorial(PlayTiming timing, Handler<void()> callback, bool checkStep) {
-  const auto status = CurrentBattle().Status;
+  const auto status = CurrentBattle(Session().Battle).Status;
   const auto script =
       TutorialState().GetInGameScriptParamList(timing, status->WaveNumber(), status->TotalWaveTurnCount, checkStep);
   if (!script) return false;
@@ -38,7 +38,7 @@ bool InGameScreen::ExecuteTutorial(PlayTiming timing, Handler<void()> callback, 
 void InGameScreen::RunTutorialCommand(const TutorialScriptParam& param, const Handler<>& callback, bool besideMove) {
   const Vec3 position{param.Position.x, param.Position.y, param.Position.z};
   const int value = static_cast<int>(param.Value);
-  const auto route = [&] { return getRoot(CurrentBattle().Player->Position, param.ValueList); };
+  const auto route = [&] { return getRoot(CurrentBattle(Session().Battle).Player->Position, param.ValueList); };
   switch (param.Command) {
     case TutorialCommand::LoadScript: return TutorialState().LoadScriptData(value);
     case TutorialCommand::ClearScript: return TutorialState().ClearScriptData();

@@ -45,17 +45,17 @@ void InGameScreen::PlayWaveChangeEffect() {
   KeepTurnStart();  // A wave's start counts as a turn.
   const auto renderer = RendererFor<WaveChangePlayloadRenderer>();
   OnNext(renderer->OnCompleteHandler, {this, &InGameScreen::onWaveChangeEffectComplete});
-  renderer->Render(WaveChangeService().GetPayload());
+  renderer->Render(WaveChangeService(Session().Battle).GetPayload());
 }
 
 // A test may have the wave's start break off once its field is shown, before its blocks have come.
 void InGameScreen::onWaveChangeEffectComplete() {
-  BattlePhase::Run(RunningBattle(), [] { PlantedFaults::FireIfPlanted(FaultKind::Battle); });
+  BattlePhase::Run(Session().Battle, [] { PlantedFaults::FireIfPlanted(FaultKind::Battle); });
   startInitialPlacementBlock({this, &InGameScreen::onWaveChangeComplete});
 }
 
 void InGameScreen::onWaveChangeComplete() {
-  const CurrentBattle battle;
+  const CurrentBattle battle(Session().Battle);
   if (battle.Field->ExistBossEnemy()) return StartBossEffect();
   if (battle.Status->JoinEmergencyWave) {
     InGameNavigation::Request(NavigationTimingType::EmergencyWaveStart);
@@ -94,16 +94,16 @@ void InGameScreen::confirmEmergencyWave() {
 }
 
 void InGameScreen::onYesConfirmEmergencyWaveHandler() {
-  BattlePhase::Run(RunningBattle(), [] {
-    CurrentBattle().Status->AcceptEmergencyWave();
-    WaveAdvanceService().Advance(false);
+  BattlePhase::Run(Session().Battle, [this] {
+    CurrentBattle(Session().Battle).Status->AcceptEmergencyWave();
+    WaveAdvanceService(Session()).Advance(false);
   });
   ChangeNextWave(false);
 }
 
 void InGameScreen::onNoConfirmEmergencyWaveHandler() {
-  BattlePhase::Run(RunningBattle(), [] { CurrentBattle().Status->Complete(); });
-  SuspendDataSaveService().Save();
+  BattlePhase::Run(Session().Battle, [this] { CurrentBattle(Session().Battle).Status->Complete(); });
+  SuspendDataSaveService(Session()).Save();
   CompleteMission();
 }
 
@@ -135,7 +135,7 @@ void InGameScreen::FailedMission() {
 }
 
 void InGameScreen::onContinuePuzzleBlockRemoveComplete() {
-  SuspendDataSaveService().Save();
+  SuspendDataSaveService(Session()).Save();
   WaitDropEffectComplete(&InGameScreen::PlayMissionFailedEffect, 0);
 }
 

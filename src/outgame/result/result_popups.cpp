@@ -49,7 +49,7 @@ void ResultSupportPlayerPopup::Bind(Binder& bind) {
 
 void ResultSupportPlayerPopup::OnYesButtonClick() {
   OnEnter1();
-  ResultFriendProposeService service;
+  ResultFriendProposeService service(supportPlayer);
   service.OnCompleteHandler = {this, &ResultSupportPlayerPopup::OnFriendProposeComplete};
   service.Propose();
 }

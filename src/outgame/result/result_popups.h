@@ -26,7 +26,11 @@ class ResultSupportPlayerRenderer : public Component {
 class ResultSupportPlayerPopup : public AnyPopup {
  public:
   void Bind(Binder& bind) override;
-  void Open() { Show(); }
+  // Asks about proposing to that player.
+  void Open(std::shared_ptr<SupportPlayerInformation> player) {
+    supportPlayer = std::move(player);
+    Show();
+  }
   bool IsOpen() const { return content->IsActive(); }
 
   Handler<void()> OnCloseHandler;
@@ -36,6 +40,8 @@ class ResultSupportPlayerPopup : public AnyPopup {
   void OnNoButtonClick();
   void OnFriendProposeComplete();
   void Close();
+
+  std::shared_ptr<SupportPlayerInformation> supportPlayer;
 };
 
 // Fills the area row that the play-again question shows.

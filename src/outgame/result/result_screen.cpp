@@ -185,7 +185,7 @@ void InGameResultPayloadRenderer::OnEvaluationComplete() {
   // After a battle without a support player there is nobody to thank.
   if (!payload->SupportPlayer) return OnSupportPlayerPopupClose();
   supportPlayerPopup->OnCloseHandler = {this, &InGameResultPayloadRenderer::OnSupportPlayerPopupClose};
-  supportPlayerPopup->Open();
+  supportPlayerPopup->Open(payload->SupportPlayer);
 }
 
 void InGameResultPayloadRenderer::clearTutorial() {
@@ -250,9 +250,15 @@ void ResultScene::Bind(Binder& bind) {
 }
 
 void ResultScene::Initialize() {
+  mSession = ScreenBase::GetArgments<ResultScreenArguments>().Session;
   SubSceneBase::Initialize();
   ScreenTransition::Instance()->Show();
   screen->Show();
+}
+
+void ResultScene::Dispose() {
+  mSession = nullptr;
+  SubSceneBase::Dispose();
 }
 
 void ResultScene::OnFront() {
@@ -277,7 +283,7 @@ void ResultScreen::Show() {
 }
 
 void ResultScreen::Prepare() {
-  const auto service = std::make_shared<InGameResultService>();
+  const auto service = std::make_shared<InGameResultService>(SessionOf(*this).Battle);
   service->OnCompleteHandler = {this, &ResultScreen::OnGetResultComplete};
   service->Get();
 }

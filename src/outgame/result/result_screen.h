@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assets/resources/load_resource_service_base.h"
+#include "battle/flow/battle_session.h"
 #include "outgame/result/result_step.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/framework/screen_base.h"
@@ -82,15 +83,19 @@ class InGameResultPayloadRenderer : public PayloadRendererBase {
   Stats stats = Stats::expAndMoneyRenderer;
 };
 
-class ResultScene : public SubSceneBase {
+// Takes the battle's session over from the battle scene, and holds it until the battle is completed.
+class ResultScene : public SubSceneBase, public BattleSessionOwner {
  public:
   void Bind(Binder& bind) override;
   void Initialize() override;
+  std::shared_ptr<BattleSession> SharedSession() const override { return mSession; }
+  void Dispose() override;
   // Back from a new member's detail page: the member reveal goes on where it stopped.
   void OnFront() override;
 
  private:
   Ref<ResultRewardCharacterIconList> resultRewardCharacterIconList;
+  std::shared_ptr<BattleSession> mSession;
 };
 
 class ResultScreen : public ScreenBase {

@@ -3,10 +3,16 @@
 // by aliases, such as MemberScreen::TabIndex.
 #pragma once
 
+#include <memory>
+
 #include "core/enums/shared_enums.h"
 #include "ui/framework/scene_names.h"
 
 namespace Vantle {
+
+struct BattleSession;
+struct FailedStep;
+struct InGameSuspendData;
 
 struct ScreenArgumentsBase {
   virtual ~ScreenArgumentsBase() = default;
@@ -103,6 +109,15 @@ struct MemberScreenArguments : ScreenArgumentsBase {
   int BaseCharacterId = 0;  // The user character to train; 0 for none.
 };
 
+// The way back from a failure inside a battle: the battle scene loaded again resumes from this checkpoint, in place of
+// the file's, and knows where its battle failed last. Without them it starts a battle, or resumes the file's.
+struct InGameScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<InGameScene>;
+
+  std::shared_ptr<InGameSuspendData> ResumeFrom;
+  std::shared_ptr<const FailedStep> LastFailure;
+};
+
 enum class MissionListTabIndex : int { normalMission = 0, eventMission = 1, eliteMission = 2 };
 
 struct MissionListScreenArguments : ScreenArgumentsBase {
@@ -111,6 +126,13 @@ struct MissionListScreenArguments : ScreenArgumentsBase {
       : DisplayTabIndex(tab) {}
 
   MissionListTabIndex DisplayTabIndex;
+};
+
+// The battle whose result the page shows: the page holds it until it has completed the battle.
+struct ResultScreenArguments : ScreenArgumentsBase {
+  static constexpr SceneType Page = SceneNameOf<ResultScene>;
+
+  std::shared_ptr<BattleSession> Session;
 };
 
 struct StoryScreenArguments : ScreenArgumentsBase {

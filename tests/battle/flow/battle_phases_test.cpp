@@ -10,6 +10,7 @@
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/support/auto_player.h"
 #include "battle/flow/support/random_battle.h"
+#include "battle/flow/support/sortie.h"
 #include "battle/flow/turn/turn_services.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/battle_phase.h"
@@ -32,8 +33,8 @@ std::string WholeState() {
 }
 
 void PlayUpToTheRoute() {
-  TurnStartActService().Act();
-  PlayerActStartService().Start();
+  TurnStartActService(TestSession().Battle).Act();
+  PlayerActStartService(TestSession()).Start();
 }
 
 // The route that the player has drawn, block by block, before letting go.
@@ -41,11 +42,11 @@ std::vector<PuzzleBoardPoint> drawnRoute;
 
 void DrawRoute() { drawnRoute = DrawPlannedRoute(false); }
 
-void Walk() { PlayerActService().Move(drawnRoute, false); }
+void Walk() { PlayerActService(TestSession()).Move(drawnRoute, false); }
 
 void PlayTheRestOfTheTurn() {
-  NonPlayerCharacterActService().Act();
-  EnemyActService().Act();
+  NonPlayerCharacterActService(TestSession()).Act();
+  EnemyActService(TestSession()).Act();
 }
 
 struct Case {
@@ -67,7 +68,7 @@ TEST_F(BattlePhases, AThrowLeavesTheBattleAsItWas) {
   const Case cases[] = {
       {"a route that breaks off after its first step", [] { PlayUpToTheRoute(), DrawRoute(); }, Walk},
       {"the enemies' act, broken off after the first", [] { PlayUpToTheRoute(), DrawRoute(), Walk(); },
-       [] { EnemyActService().Act(); }},
+       [] { EnemyActService(TestSession()).Act(); }},
       {"a whole turn, its route breaking off", nullptr,
        [] {
          BattlePhase::Run(RunningBattle(), [] { PlayUpToTheRoute(), DrawRoute(), Walk(), PlayTheRestOfTheTurn(); });
@@ -76,7 +77,7 @@ TEST_F(BattlePhases, AThrowLeavesTheBattleAsItWas) {
        [] {
          BattlePhase::Run(RunningBattle(), [] {
            PlayUpToTheRoute();
-           PlayerActService().Sleeping();  // A turn without a route, whose break-off would come first.
+           PlayerActService(TestSession()).Sleeping();  // A turn without a route, whose break-off would come first.
            PlayTheRestOfTheTurn();
          });
        }},
@@ -103,7 +104,7 @@ TEST_F(BattlePhases, WriteTheCheckpointOfAWavesAdvanceWhenTheyEnd) {
   const auto clearTheWave = [] {
     for (const auto& enemy : RunningBattle().Field->Enemies) enemy->Hitpoint.Value = 0;
     RunningBattle().Field->RemoveDeadEnemies();
-    EXPECT_EQ(WaveAdvanceService().Advance(false), WaveAdvanceStatus::Advance);
+    EXPECT_EQ(WaveAdvanceService(TestSession()).Advance(false), WaveAdvanceStatus::Advance);
     EXPECT_FALSE(InGameSuspendData::Exists());
   };
   const std::string before = WholeState();

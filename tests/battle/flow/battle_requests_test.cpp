@@ -40,7 +40,8 @@ class BattleRequests : public NetworkTest {
   }
 
   void Initialize(bool resume = false) {
-    auto service = std::make_shared<InGameInitializeService>(sortie.Area, sortie.Team, sortie.Support, resume);
+    auto service = std::make_shared<InGameInitializeService>(SharedTestSession(), sortie.Area, sortie.Team,
+                                                             sortie.Support, resume);
     service->OnCompleteHander = [this](std::shared_ptr<InGameStartPayload> payload) { started = std::move(payload); };
     service->Initialize();
     FinishExchanges();
@@ -51,7 +52,7 @@ class BattleRequests : public NetworkTest {
     reply.continueCount = count;
     reply.chargeMoney = 45;
     server.Answer(SaveAreaContinueRequestDto::Path, ScriptedReply::Of(reply));
-    auto service = std::make_shared<InGameContinueService>();
+    auto service = std::make_shared<InGameContinueService>(SharedTestSession());
     service->OnCompleteHandler = [this](const auto&) { ++successes; };
     service->OnErrorHandler = [this](int code) { refusal = code; };
     service->requestAreaContinue();
@@ -60,7 +61,7 @@ class BattleRequests : public NetworkTest {
 
   static std::shared_ptr<InGameResultPayload> Result() {
     std::shared_ptr<InGameResultPayload> result;
-    auto service = std::make_shared<InGameResultService>();
+    auto service = std::make_shared<InGameResultService>(TestSession().Battle);
     service->OnCompleteHandler = [&](std::shared_ptr<InGameResultPayload> payload) { result = std::move(payload); };
     service->Get();
     FinishExchanges();
@@ -285,7 +286,7 @@ TEST_F(BattleRequests, ConditionsAreJudgedOnTheFinalState) {
       {WaveTurnCount, "5"}, {BlockConnectedCount, "8"}, {BlockConnectedCount, "9"},   {BlockConnectedCount, ""}};
   for (const auto& condition : conditions) AddCondition(condition.first, condition.second);
 
-  EXPECT_EQ(AchieveMissionEvaluationService().Achieve(*sortie.Area),
+  EXPECT_EQ(AchieveMissionEvaluationService(TestSession().Battle).Achieve(*sortie.Area),
             (std::vector{true, false, true, false, true, false, true, false, false}));
 }
 
@@ -303,7 +304,8 @@ TEST_F(BattleRequests, AHitPointShareIsMetExactlyAtItsBoundary) {
   for (const Case& c : cases) {
     CurrentBattle().Player->Hitpoint = c.hitpoint;
     const MissionEvaluationInformation condition{"", MissionEvaluationType::HitpointPercentage, {c.condition}};
-    EXPECT_EQ(MissionEvaluationAchieveSpecificationFactory().Create(condition)->IsAchieved(), c.achieved)
+    EXPECT_EQ(MissionEvaluationAchieveSpecificationFactory().Create(TestSession().Battle, condition)->IsAchieved(),
+              c.achieved)
         << c.hitpoint.Value << " of " << c.hitpoint.Max << " against " << c.condition;
   }
 }
@@ -312,7 +314,7 @@ TEST_F(BattleRequests, AClearCreditsItsRewardsAndMarksTheStoredRecordsNotTheBatt
   AddCondition(MissionEvaluationType::HitpointPercentage, "100");
   sortie.Start();
   ClearWave();
-  BattleSetup().Resume(*InGameSuspendData::Load());
+  BattleSetup(TestSession()).Resume(*InGameSuspendData::Load());
   const auto areaAfterLogin = Share(*sortie.Area);
   MissionAreaInformationRepository().Set(areaAfterLogin);
   MasterLevelRepository().Add(MasterLevelDto{.id = 2, .levelNumber = 2, .experience = 200, .maxStamina = 32});

@@ -64,7 +64,7 @@ class BattleLoading : public testing::Test {
   }
 
   void Load() {
-    auto loader = std::make_shared<InGameLoadResourceService>();
+    auto loader = std::make_shared<InGameLoadResourceService>(TestSession());
     loader->OnCompleteHandler = [this] { ++completions; };
     loader->Start();
   }

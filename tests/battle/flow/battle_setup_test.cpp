@@ -128,7 +128,7 @@ TEST(Checkpoint, IsRefusedWithAPieceOffTheBoard) {
   checkpoint->InGameEnemyCharacterList.at(0)->Position = {1, 10};
   LocalStorage::SaveToFile(*checkpoint);
 
-  EXPECT_THROW(BattleSetup().Resume(*InGameSuspendData::Load()), InvariantError);
+  EXPECT_THROW(BattleSetup(TestSession()).Resume(*InGameSuspendData::Load()), InvariantError);
 }
 
 TEST(Checkpoint, BringsBackTheWaveWithItsObjectsLinkedAgain) {
@@ -142,15 +142,15 @@ TEST(Checkpoint, BringsBackTheWaveWithItsObjectsLinkedAgain) {
   sortie.Start()->PlayerCharacter->Hitpoint.Subtract(123);
   ClearWave();
   InGameSuspendData written;
-  written.SetData();
+  written.SetData(TestSession().Battle);
   const std::string before = ToJson(written);
   InGameCompleteService().Complete();
   EXPECT_THROW(CurrentBattle(), InvariantError);
 
-  const auto payload = BattleSetup().Resume(*InGameSuspendData::Load());
+  const auto payload = BattleSetup(TestSession()).Resume(*InGameSuspendData::Load());
 
   InGameSuspendData resumed;
-  resumed.SetData();
+  resumed.SetData(TestSession().Battle);
   EXPECT_TRUE(ToJson(resumed) == before);
   EXPECT_TRUE(payload->Resume);
   EXPECT_EQ(payload->CurrentTurnNum, 2);
@@ -169,12 +169,12 @@ TEST(Checkpoint, KeepsTheBattlesGeneratorAndResumesOneWrittenWithoutItFromThePro
   sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1}).Start();
   constexpr std::uint64_t bits = 0xfedcba9876543210;
   RunningBattle().Random.SetState(bits);
-  SuspendDataSaveService().Save();
+  SuspendDataSaveService(TestSession()).Save();
   const auto written = InGameSuspendData::Load();
   ASSERT_NE(written, nullptr);
   ASSERT_TRUE(written->RandomState.has_value());
   MathUtil::Seed(77);
-  BattleSetup().Resume(*written);
+  BattleSetup(TestSession()).Resume(*written);
   EXPECT_EQ(RunningBattle().Random.State(), bits);
 
   written->RandomState.reset();
@@ -183,7 +183,7 @@ TEST(Checkpoint, KeepsTheBattlesGeneratorAndResumesOneWrittenWithoutItFromThePro
   ASSERT_NE(older, nullptr);
   EXPECT_FALSE(older->RandomState.has_value());
   const RandomGenerator process = MathUtil::ProcessGenerator();
-  BattleSetup().Resume(*older);
+  BattleSetup(TestSession()).Resume(*older);
   EXPECT_NE(RunningBattle().Random.State(), bits);
   EXPECT_TRUE(RunningBattle().Random == process);
 }
@@ -244,15 +244,16 @@ TEST(Checkpoint, ThatTheDeviceRefusesIsOfferedAgainAsItWasWhileItsBattleRuns) {
     AllowLoggedError("The battle checkpoint was not written");
     Sortie sortie;
     sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1});
+    auto session = std::make_shared<BattleSession>();
     Files::SetWriteFault(ENOSPC);
-    const auto payload = sortie.Start();
+    const auto payload = sortie.Start(*session);
     EXPECT_TRUE(Contains(ui->Message, "空き容量")) << ui->Message;
     ASSERT_TRUE(ui->Yes);
     payload->PlayerCharacter->Hitpoint.Subtract(100);
-    if (battle == Battle::Cleared) InGameCompleteService().Complete();
-    if (battle == Battle::Left) InGameSuspendData::EndRunningBattle();
+    if (battle == Battle::Cleared) session = nullptr;  // Ending a battle drops its session.
+    if (battle == Battle::Left) InGameSuspendData::EndRunningBattle(*session);
     // What a failure inside the battle goes back to, although the device refused it.
-    const auto kept = InGameSuspendData::OfRunningBattle();
+    const auto kept = session ? InGameSuspendData::OfRunningBattle(*session) : nullptr;
     ASSERT_EQ(kept != nullptr, battle == Battle::Running);
     if (kept) {
       EXPECT_EQ(kept->PuzzleField->PlayerCharacter->Hitpoint.Value, 3400);
@@ -287,8 +288,8 @@ TEST(MenuInformation, CountsTheDropsOfDefeatedEnemiesByRarity) {
   ClearWave();
 
   InGameMenuInformation menu;
-  menu.Create();
-  menu.Create();
+  menu.Create(TestSession().Battle);
+  menu.Create(TestSession().Battle);
   EXPECT_EQ(menu.AcquiredItemsInformation.Item, (std::array{0, 1, 0}));
   EXPECT_EQ(menu.AcquiredItemsInformation.Character, (std::array{0, 0, 0, 1}));
   EXPECT_EQ(menu.GetMoneyAmount(), 150);
@@ -304,7 +305,7 @@ TEST(NavigationMessages, AreThoseOfTheTeamWhoseRowsAreComplete) {
   }
   sortie.Wave({4, 8}).Start();
 
-  const auto messages = InGameNavigationMessageRepository().FindByTiming(NavigationTimingType::WaveClear);
+  const auto messages = InGameNavigationMessageRepository(TestSession()).FindByTiming(NavigationTimingType::WaveClear);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0]->CharacterId, 5);
   EXPECT_EQ(messages[0]->Priority, 7);

@@ -6,6 +6,7 @@
 #include "base/static_store.h"
 #include "battle/flow/start/battle_setup.h"
 #include "battle/flow/support/auto_player.h"
+#include "battle/flow/support/sortie.h"
 #include "core/random/math_util.h"
 #include "data/save_master_data.h"
 #include "data/wire/endpoints/master_dto.h"
@@ -83,7 +84,7 @@ class SampleGameBattles : public testing::Test {
     const auto area = served.npc ? MissionAreaInformationFactory().Create(served.id)
                                  : Share(MissionAreaInformation{.AreaId = served.id});
     const auto support = SupportPlayerInformationFactory().Create(1, game.players.front().profile);
-    BattleSetup().Build(reply, area, *OrganizationInformationRepository().Find(1), support);
+    BattleSetup(TestSession()).Build(reply, area, *OrganizationInformationRepository().Find(1), support);
     return AutoPlayBattle();
   }
 

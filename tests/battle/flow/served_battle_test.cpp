@@ -8,6 +8,7 @@
 #include "battle/flow/resources/mission_resource_services.h"
 #include "battle/flow/start/in_game_start_service.h"
 #include "battle/flow/support/auto_player.h"
+#include "battle/flow/support/sortie.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/current_battle.h"
 #include "core/application/build_settings.h"
@@ -35,10 +36,10 @@ class ServedBattle : public NetworkTest {
   }
 
   // Starts a service and waits for its handler.
-  template <class Service, class Completion, class Start>
-  void Run(Completion completion, Start start) {
+  template <class Service, class Completion, class Start, class... Arguments>
+  void Run(Completion completion, Start start, Arguments&&... arguments) {
     const int before = successes;
-    const auto service = std::make_shared<Service>();
+    const auto service = std::make_shared<Service>(std::forward<Arguments>(arguments)...);
     (*service).*completion = [this](const auto&...) { ++successes; };
     std::invoke(start, *service);
     StepUntil([&] { return successes > before || ui->Shown != Popup::None; });
@@ -57,7 +58,8 @@ class ServedBattle : public NetworkTest {
 
     Run<LoadMissionResourceService>(&LoadMissionResourceService::OnCompleteHander, &LoadMissionResourceService::Load);
     resources->Initialize();
-    Run<InGameStartService>(&InGameStartService::OnCompleteHandler, &InGameStartService::Start);
+    Run<InGameStartService>(&InGameStartService::OnCompleteHandler, &InGameStartService::Start, SharedTestSession(),
+                            nullptr);
   }
 
   void ExpireLogin() const {
@@ -79,11 +81,12 @@ TEST_F(ServedBattle, IsContinuedAcrossAnExpiredLoginAndOpensTheNextArea) {
   EXPECT_TRUE(resources->ExistCharacter(std::to_string(player->AssetBundleId)));
 
   player->Hitpoint.Value = 0;
-  ASSERT_EQ(WaveAdvanceService().Advance(false), WaveAdvanceStatus::Failed);
+  ASSERT_EQ(WaveAdvanceService(TestSession()).Advance(false), WaveAdvanceStatus::Failed);
   ExpireLogin();
-  Run<InGameContinueService>(&InGameContinueService::OnCompleteHandler, &InGameContinueService::Start);
+  Run<InGameContinueService>(&InGameContinueService::OnCompleteHandler, &InGameContinueService::Start,
+                             SharedTestSession());
   ASSERT_EQ(AutoPlayBattle(), WaveAdvanceStatus::Compete);
-  Run<InGameResultService>(&InGameResultService::OnCompleteHandler, &InGameResultService::Get);
+  Run<InGameResultService>(&InGameResultService::OnCompleteHandler, &InGameResultService::Get, TestSession().Battle);
 
   const auto area = MissionAreaInformationRepository().Find(1);
   EXPECT_EQ(area->Status, AreaStatus::Clear);

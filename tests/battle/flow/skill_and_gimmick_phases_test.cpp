@@ -44,18 +44,18 @@ TEST_F(SkillAndGimmickPhases, AFullGaugeFiresTheSkillAndMayClearTheWave) {
   const CurrentBattle battle;
   battle.Player->ActiveSkill = Deathblow<PlayerActiveSkillInformation>();
   battle.Player->ActiveSkillPower = ActiveSkillPower(100, 99);
-  EXPECT_EQ(UsePlayerActiveSkillService().Use(1), nullptr);
+  EXPECT_EQ(UsePlayerActiveSkillService(TestSession()).Use(1), nullptr);
   EXPECT_EQ(battle.Field->Enemies.size(), 2u);
 
   battle.Player->ActiveSkillPower.AddValue(1);
-  EXPECT_EQ(UsePlayerActiveSkillService().Use(1)->Status, WaveAdvanceStatus::None);
+  EXPECT_EQ(UsePlayerActiveSkillService(TestSession()).Use(1)->Status, WaveAdvanceStatus::None);
   EXPECT_EQ(battle.Field->Enemies.size(), 1u);
   EXPECT_EQ(battle.Player->ActiveSkillPower.Value, 0);
 
   const MemberPtr member = battle.Team->Members.front();
   member->ActiveSkill = Deathblow<CharacterActiveSkillInformation>();
   member->ActiveSkillPower = ActiveSkillPower(10, 10);
-  const auto payload = UseMemberActiveSkillService().Use(member->UserCharacterId, 2);
+  const auto payload = UseMemberActiveSkillService(TestSession()).Use(member->UserCharacterId, 2);
   EXPECT_EQ(payload->Status, WaveAdvanceStatus::Advance);
   EXPECT_EQ(payload->MemberCharacter, member);
   EXPECT_EQ(payload->SkillComboCount, 2);
@@ -65,14 +65,14 @@ TEST_F(SkillAndGimmickPhases, AFullGaugeFiresTheSkillAndMayClearTheWave) {
 TEST_F(SkillAndGimmickPhases, AnEquipmentSkillsRecoilCanLoseTheBattle) {
   const CurrentBattle battle;
   battle.Player->EquipmentSkillPower = ActiveSkillPower(0, 0);
-  EXPECT_EQ(UseEquipmentActiveSkillService().Use(1), nullptr);
+  EXPECT_EQ(UseEquipmentActiveSkillService(TestSession()).Use(1), nullptr);
 
   battle.Player->Equipment = std::make_shared<EquipmentInformation>();
   battle.Player->Equipment->ActiveSkill = Deathblow<PlayerActiveSkillInformation>();
   battle.Player->Equipment->ActiveSkill->MainEffectType = ActiveSkillEffectType::ReactionDamage;
   battle.Player->EquipmentSkillPower = ActiveSkillPower(5, 5);
 
-  EXPECT_EQ(UseEquipmentActiveSkillService().Use(1)->Status, WaveAdvanceStatus::Failed);
+  EXPECT_EQ(UseEquipmentActiveSkillService(TestSession()).Use(1)->Status, WaveAdvanceStatus::Failed);
   EXPECT_EQ(battle.Player->EquipmentSkillPower.Value, 0);
   EXPECT_EQ(battle.Field->Characters.front(), battle.Player);
 }
@@ -82,8 +82,8 @@ TEST_F(SkillAndGimmickPhases, AMissingMemberOrSkillThrowsAndKeepsTheGauge) {
   member->ActiveSkill = nullptr;
   member->ActiveSkillPower = ActiveSkillPower(10, 10);
 
-  EXPECT_THROW(UseMemberActiveSkillService().Use(-1, 1), InvariantError);
-  EXPECT_THROW(UseMemberActiveSkillService().Use(member->UserCharacterId, 1), InvariantError);
+  EXPECT_THROW(UseMemberActiveSkillService(TestSession()).Use(-1, 1), InvariantError);
+  EXPECT_THROW(UseMemberActiveSkillService(TestSession()).Use(member->UserCharacterId, 1), InvariantError);
   EXPECT_EQ(member->ActiveSkillPower.Value, 10);
 }
 
@@ -100,7 +100,7 @@ TEST_F(SkillAndGimmickPhases, ThoseWhomOneGimmickKillsAreGoneBeforeTheNextLaunch
   }
   const CharacterPtr inRange = battle.Field->Enemies.front();
 
-  const auto payload = GimmickActService().Act(false);
+  const auto payload = GimmickActService(TestSession()).Act(false);
 
   EXPECT_EQ(payload->Status, WaveAdvanceStatus::None);
   ASSERT_EQ(payload->ActionOrder, turrets);

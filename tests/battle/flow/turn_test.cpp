@@ -13,12 +13,12 @@ using Outcome = WaveAdvanceStatus;
 
 std::shared_ptr<PlayerTurnPayload> WalkAlong(const std::vector<PuzzleBoardPoint>& route) {
   for (const auto cell : route) CurrentBattle().Board->Select(cell.X, cell.Y);
-  return PlayerActService().Move(route, false);
+  return PlayerActService(TestSession()).Move(route, false);
 }
 
 std::vector<std::string_view> EndTurn() {
   std::vector<std::string_view> names;
-  const auto payload = TurnEndActService().Act();
+  const auto payload = TurnEndActService(TestSession()).Act();
   for (const auto& action : payload->Actions) names.push_back(action->ClassName());
   return names;
 }
@@ -26,9 +26,9 @@ std::vector<std::string_view> EndTurn() {
 TEST(PlayerTurn, ChargesEveryGaugeByTheStepsWalked) {
   Sortie().Wave({1, 9}).Enemy(Sortie::Brawler, {7, 1}).Start();
   const CurrentBattle battle;
-  EXPECT_EQ(PlayerActService().Move({}, false), nullptr);
+  EXPECT_EQ(PlayerActService(TestSession()).Move({}, false), nullptr);
   EXPECT_FALSE(WalkAlong({{1, 9}})->MemberSkillPower);
-  ClearSelectBlockService().Clear();
+  ClearSelectBlockService(TestSession().Battle).Clear();
 
   for (const int x : {1, 2, 3}) battle.Board->GetBlock(x, 9)->Attribute = Attribute::Clubs;
   const auto payload = WalkAlong({{1, 9}, {2, 9}, {3, 9}});
@@ -48,7 +48,7 @@ TEST(PlayerTurn, ASnareEndsTheWalkWhereItLies) {
 
   EXPECT_EQ(battle.Player->Position, PuzzleBoardPoint(4, 9));
   EXPECT_TRUE(payload->DamagedTargets.empty());
-  EXPECT_EQ(RemoveBlockService().RemoveSelectedBlock()->CreatedBlocks.size(), 3);
+  EXPECT_EQ(RemoveBlockService(TestSession().Battle).RemoveSelectedBlock()->CreatedBlocks.size(), 3);
 }
 
 TEST(PlayerTurn, ASleeperStaysPutAndCanStillDieOfPoison) {
@@ -86,7 +86,7 @@ TEST(WaveAdvance, AsksBeforeAnEmergencyWaveAndCompletesAfterTheLast) {
   sortie.Wave({2, 2}, WaveType::Emergency, 7).Enemy(Sortie::Giant, {5, 5}).Barricade(Sortie::Rock, {1, 1}).Start();
   const CurrentBattle battle;
   InGameSuspendData::Delete();
-  EXPECT_EQ(WaveAdvanceService().Advance(false), Outcome::None);
+  EXPECT_EQ(WaveAdvanceService(TestSession()).Advance(false), Outcome::None);
   EXPECT_FALSE(InGameSuspendData::Exists());
 
   battle.Player->AddChangeStatusAilment(std::make_shared<InGameStatusAilmentData>(StatusAilmentEffectType::Poison));
@@ -94,9 +94,9 @@ TEST(WaveAdvance, AsksBeforeAnEmergencyWaveAndCompletesAfterTheLast) {
   EXPECT_EQ(ClearWave(), Outcome::ConfirmEmergencyWave);
   EXPECT_EQ(battle.Status->LastWaveNumber(), 1);
   battle.Status->AcceptEmergencyWave();
-  EXPECT_EQ(WaveAdvanceService().Advance(false), Outcome::Advance);
+  EXPECT_EQ(WaveAdvanceService(TestSession()).Advance(false), Outcome::Advance);
 
-  const auto wave = WaveChangeService().GetPayload();
+  const auto wave = WaveChangeService(TestSession().Battle).GetPayload();
   EXPECT_EQ((std::vector{wave->WaveNumber, wave->LastWaveNumber, wave->TurnCount}), (std::vector{2, 2, 7}));
   EXPECT_TRUE(wave->Boss);
   EXPECT_EQ(wave->UnusedBlocks.size(), 1);

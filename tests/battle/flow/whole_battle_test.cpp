@@ -19,7 +19,7 @@ namespace {
 
 std::string WholeState() {
   InGameSuspendData state;
-  state.SetData();
+  state.SetData(TestSession().Battle);
   return ToJson(state);
 }
 
@@ -76,7 +76,7 @@ TEST_F(WholeBattle, ResumeDrawsWhatTheBattleWouldHaveDrawn) {
     ResetStaticStores();
     const Sortie freshLogin;
     *freshLogin.Area = *checkpoint->InGameStatus->MissionArea;
-    BattleSetup().Resume(*checkpoint);
+    BattleSetup(TestSession()).Resume(*checkpoint);
     EXPECT_EQ(NextDraws(), drawsAfterWriting) << "seed " << seed;
     AutoPlayBattle();
     EXPECT_TRUE(WholeState() == unbroken) << "seed " << seed;

@@ -46,6 +46,12 @@ constexpr const char* ScreenWithoutItsScene = R"(
     </group>
   </group>)";
 
+// Holds the tests' session, as the battle scene does.
+class SessionHolder final : public Component, public BattleSessionOwner {
+ public:
+  std::shared_ptr<BattleSession> SharedSession() const override { return SharedTestSession(); }
+};
+
 template <class... View>
 void InitializeViews() {
   (Stage::FindFirst<View>()->Initialize(), ...);
@@ -66,7 +72,9 @@ class BattleScreen : public testing::Test {
   }
 
   void Open(const std::shared_ptr<InGameStartPayload>& payload) {
-    screen = Layouts::Build(ScreenWithoutItsScene)->GetComponent<InGameScreen>();
+    const Ref<Node> root = Layouts::Build(ScreenWithoutItsScene);
+    root->AddComponent<SessionHolder>();
+    screen = root->GetComponent<InGameScreen>();
     InitializeViews<InGameResourceContainer, ChargeSkillAttackRangeFrames, MemberAttackBallContainer,
                     CharacterInfomationRangeFrames, SkillRangeFrames, InGameHeader>();
     Stage::FindFirst<EquipmentPassiveSkillInformationEffect>()->Initilaize();

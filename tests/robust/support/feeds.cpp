@@ -132,14 +132,16 @@ void ExpectPlayableField() {
 // A few turns in which the player stays put and everyone else acts, so that a damaged battle shows itself.
 void PlayTurns(int turns) {
   for (int turn = 0; turn < turns; ++turn) {
-    TurnStartActService().Act();
-    if (PlayerActStartService().Start()->Status != WaveAdvanceStatus::None) return;
-    if (PlayerActService().Move({CurrentBattle().Player->Position}, false)->Status != WaveAdvanceStatus::None) return;
-    RemoveBlockService().RemoveSelectedBlock();
-    if (NonPlayerCharacterActService().Act()->Status != WaveAdvanceStatus::None) return;
-    if (GimmickActService().Act(false)->Status != WaveAdvanceStatus::None) return;
-    if (EnemyActService().Act()->Status != WaveAdvanceStatus::None) return;
-    if (TurnEndActService().Act()->Status != WaveAdvanceStatus::None) return;
+    TurnStartActService(TestSession().Battle).Act();
+    if (PlayerActStartService(TestSession()).Start()->Status != WaveAdvanceStatus::None) return;
+    if (PlayerActService(TestSession()).Move({CurrentBattle().Player->Position}, false)->Status !=
+        WaveAdvanceStatus::None)
+      return;
+    RemoveBlockService(TestSession().Battle).RemoveSelectedBlock();
+    if (NonPlayerCharacterActService(TestSession()).Act()->Status != WaveAdvanceStatus::None) return;
+    if (GimmickActService(TestSession()).Act(false)->Status != WaveAdvanceStatus::None) return;
+    if (EnemyActService(TestSession()).Act()->Status != WaveAdvanceStatus::None) return;
+    if (TurnEndActService(TestSession()).Act()->Status != WaveAdvanceStatus::None) return;
   }
 }
 
@@ -197,8 +199,9 @@ class FirstBattle {
     reply.inGameAreaWaveEnemyDtoList = served.enemies;
     reply.inGameAreaWaveEnemyDto.reset();
     const auto support = SupportPlayerInformationFactory().Create(1, game.players.at(0).profile);
-    BattleSetup().Build(reply, MissionAreaInformationFactory().Create(served.id),
-                        Deref(OrganizationInformationRepository().Find(1)), support);
+    BattleSetup(TestSession())
+        .Build(reply, MissionAreaInformationFactory().Create(served.id),
+               Deref(OrganizationInformationRepository().Find(1)), support);
     ExpectPlayableField();
     PlayTurns(3);
   }
@@ -404,12 +407,13 @@ FormatFeed LoginReplyFeed() {
 
 FormatFeed AreaStartReplyFeed() {
   const auto sortie = std::make_shared<Sortie>(RichSortie());
-  return {"area start reply", ToJson(sortie->FinishReply()), true, [sortie](const std::string& text) {
-            BattleSetup().Build(FromJson<AreaStartResult>(text), sortie->Area, *sortie->Team, sortie->Support);
-            ExpectPlayableField();
-            PlayTurns(3);
-            return true;
-          }};
+  return {
+      "area start reply", ToJson(sortie->FinishReply()), true, [sortie](const std::string& text) {
+        BattleSetup(TestSession()).Build(FromJson<AreaStartResult>(text), sortie->Area, *sortie->Team, sortie->Support);
+        ExpectPlayableField();
+        PlayTurns(3);
+        return true;
+      }};
 }
 
 FormatFeed WaveLayoutFeed() {
@@ -418,7 +422,7 @@ FormatFeed WaveLayoutFeed() {
   return {"wave layout", reply->inGameAreaWaveDtoList.at(0).fieldData, true, [sortie, reply](const std::string& text) {
             AreaStartResult damaged = *reply;
             damaged.inGameAreaWaveDtoList.at(0).fieldData = text;
-            BattleSetup().Build(damaged, sortie->Area, *sortie->Team, sortie->Support);
+            BattleSetup(TestSession()).Build(damaged, sortie->Area, *sortie->Team, sortie->Support);
             ExpectPlayableField();
             PlayTurns(3);
             return true;
@@ -427,14 +431,14 @@ FormatFeed WaveLayoutFeed() {
 
 FormatFeed CheckpointFeed() {
   const Sortie sortie = RichSortie();
-  BattleSetup().Build(sortie.FinishReply(), sortie.Area, *sortie.Team, sortie.Support);
+  BattleSetup(TestSession()).Build(sortie.FinishReply(), sortie.Area, *sortie.Team, sortie.Support);
   const std::string file = LocalStorage::GetFileName<InGameSuspendData>();
   return {"checkpoint", Deref(BlobStore::Load(file)), false, [file](const std::string& bytes) {
             BlobStore::Save(file, bytes);
             const auto data = InGameSuspendData::Load();
             Files::Remove(BlobStore::PathOf(file) + ".damaged-1");  // Where a damaged file was set aside.
             if (!data) return false;
-            BattleSetup().Resume(*data);
+            BattleSetup(TestSession()).Resume(*data);
             ExpectPlayableField();
             PlayTurns(3);
             return true;

@@ -5,8 +5,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
-#include "base/static_store.h"
-#include "battle/rules/battle.h"
+#include "battle/flow/battle_session.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/message_pack_util.h"
@@ -20,25 +19,12 @@ namespace {
 
 constexpr int CheckpointVersion = 1;
 
-// The last checkpoint of the battle that runs, packed as it was taken, and whether the player is being asked to write
-// it again.
-struct RunningCheckpoint {
-  std::weak_ptr<const InGameStatus> battle;
-  std::string packed;
-  bool isAskingToWrite = false;
-};
-StaticStore<RunningCheckpoint> running;
-StaticStore<std::shared_ptr<InGameSuspendData>> nextResume;
-
-bool IsRunning(const std::shared_ptr<const InGameStatus>& battle) {
-  return battle && battle == running->battle.lock() && battle == InGameStatusRepository().Status();
-}
-
-void WriteAgain(const std::shared_ptr<const InGameStatus>& battle);
+// Only the battle's latest checkpoint, and only while that battle runs: the question goes with its battle.
+void WriteAgain(const std::shared_ptr<RunningCheckpoint>& running);
 
 // The battle goes on whatever the device does: the player is only told that a restart would lose it, and may write
 // the checkpoint again once the device has room, or play on without it.
-void Write(const std::shared_ptr<const InGameStatus>& battle, const InGameSuspendData& checkpoint) {
+void Write(const std::shared_ptr<RunningCheckpoint>& running, const InGameSuspendData& checkpoint) {
   running->isAskingToWrite = false;
   try {
     LocalStorage::SaveToFile(checkpoint);
@@ -47,13 +33,15 @@ void Write(const std::shared_ptr<const InGameStatus>& battle, const InGameSuspen
     running->isAskingToWrite = true;
     ErrorUi::Get().OpenConfirmPopup(
         error.IsFull() ? GameString::CheckpointStorageFullMessage : GameString::CheckpointStorageUnwritableMessage,
-        [weak = std::weak_ptr(battle)] { WriteAgain(weak.lock()); }, [] { running->isAskingToWrite = false; });
+        [weak = std::weak_ptr(running)] { WriteAgain(weak.lock()); },
+        [weak = std::weak_ptr(running)] {
+          if (const auto kept = weak.lock()) kept->isAskingToWrite = false;
+        });
   }
 }
 
-// Only the battle's latest checkpoint, and only while that battle runs: the question goes with its battle.
-void WriteAgain(const std::shared_ptr<const InGameStatus>& battle) {
-  if (IsRunning(battle)) Write(battle, *MessagePackUtil::Unpack<InGameSuspendData>(running->packed));
+void WriteAgain(const std::shared_ptr<RunningCheckpoint>& running) {
+  if (running && !running->packed.empty()) Write(running, *MessagePackUtil::Unpack<InGameSuspendData>(running->packed));
 }
 
 }  // namespace
@@ -73,28 +61,17 @@ std::shared_ptr<InGameSuspendData> InGameSuspendData::Load() {
 
 void InGameSuspendData::Delete() { LocalStorage::DeleteFile<InGameSuspendData>(); }
 
-void InGameSuspendData::ResumeNextBattleFrom(std::shared_ptr<InGameSuspendData> checkpoint) {
-  *nextResume = std::move(checkpoint);
+std::shared_ptr<InGameSuspendData> InGameSuspendData::OfRunningBattle(const BattleSession& session) {
+  if (session.Checkpoint->packed.empty()) return nullptr;
+  return MessagePackUtil::Unpack<InGameSuspendData>(session.Checkpoint->packed);
 }
 
-bool InGameSuspendData::ExistsForResume() { return *nextResume || Exists(); }
-
-std::shared_ptr<InGameSuspendData> InGameSuspendData::LoadForResume() {
-  if (auto checkpoint = std::exchange(*nextResume, nullptr)) return checkpoint;
-  return Load();
+void InGameSuspendData::KeepForRunningBattle(BattleSession& session) const {
+  *session.Checkpoint = {.packed = MessagePackUtil::Pack(*this), .isAskingToWrite = false};
 }
 
-std::shared_ptr<InGameSuspendData> InGameSuspendData::OfRunningBattle() {
-  if (!IsRunning(InGameStatusRepository().Status())) return nullptr;
-  return MessagePackUtil::Unpack<InGameSuspendData>(running->packed);
-}
-
-void InGameSuspendData::KeepForRunningBattle() const {
-  *running = {.battle = InGameStatus, .packed = MessagePackUtil::Pack(*this), .isAskingToWrite = false};
-}
-
-void InGameSuspendData::EndRunningBattle() {
-  const bool wasAsking = std::exchange(*running, {}).isAskingToWrite;
+void InGameSuspendData::EndRunningBattle(BattleSession& session) {
+  const bool wasAsking = std::exchange(*session.Checkpoint, {}).isAskingToWrite;
   if (!wasAsking) return;
   if (const auto popup = ConfirmPopup::GetInstance(); popup && popup->IsOpen()) popup->Hide();
 }
@@ -127,9 +104,9 @@ void SuspendDataSaveService::Save() const {
   }
   InGameSuspendData data;
   data.Initialize();
-  data.SetData();
-  data.KeepForRunningBattle();
-  Write(data.InGameStatus, data);
+  data.SetData(session->Battle);
+  data.KeepForRunningBattle(*session);
+  Write(session->Checkpoint, data);
 }
 
 }  // namespace Vantle

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "battle/rules/current_battle.h"
 #include "battle/rules/status/in_game_configuration.h"
@@ -13,6 +14,8 @@
 #include "domain/mission/mission_information.h"
 
 namespace Vantle {
+
+struct BattleSession;
 
 // An object reached from two places is read back as two; BattleSetup::Resume links them again.
 struct InGameSuspendData : ILocalStorageData {
@@ -24,23 +27,16 @@ struct InGameSuspendData : ILocalStorageData {
   static std::shared_ptr<InGameSuspendData> Load();
   static void Delete();
 
-  // The way back from a failure inside a battle: the next battle scene resumes from this checkpoint, in place of the
-  // file's, and only once.
-  static void ResumeNextBattleFrom(std::shared_ptr<InGameSuspendData> checkpoint);
-  // Whether the next battle resumes, and from what: the checkpoint set above, or else the file's.
-  static bool ExistsForResume();
-  static std::shared_ptr<InGameSuspendData> LoadForResume();
-
   // Takes everything from the battle, and the configuration and the selected mission from their stores.
-  void SetData(const Battle& battle = RunningBattle());
+  void SetData(const Battle& battle);
 
-  // The running battle's last checkpoint, also when the device refused it: a failure inside the battle goes back to
-  // it. Null when no battle runs, or it has none (the first tutorial battle). Each call gives a copy of its own.
-  static std::shared_ptr<InGameSuspendData> OfRunningBattle();
-  // Keeps this checkpoint, which a battle is about to be resumed from, as that battle's last one.
-  void KeepForRunningBattle() const;
+  // The session's last checkpoint, also when the device refused it: a failure inside the battle goes back to it. Null
+  // when the battle has none (the first tutorial battle) or has left the screen. Each call gives a copy of its own.
+  static std::shared_ptr<InGameSuspendData> OfRunningBattle(const BattleSession& session);
+  // Keeps this checkpoint, which the session's battle is about to be resumed from, as that battle's last one.
+  void KeepForRunningBattle(BattleSession& session) const;
   // The battle has left the screen: its checkpoint is no longer kept, written again or asked about.
-  static void EndRunningBattle();
+  static void EndRunningBattle(BattleSession& session);
 
   int DataVersion = 0;
   std::shared_ptr<Vantle::InGameStatus> InGameStatus;
@@ -63,10 +59,22 @@ struct InGameSuspendData : ILocalStorageData {
   bool IsWhole() const;
 };
 
+// The last checkpoint of a running battle, packed as it was taken, and whether the player is being asked to write it
+// again.
+struct RunningCheckpoint {
+  std::string packed;
+  bool isAskingToWrite = false;
+};
+
 class SuspendDataSaveService {
  public:
+  explicit SuspendDataSaveService(BattleSession& session) : session(&session) {}
+
   // Writes nothing during the first tutorial battle. A failure of the disk is logged and the battle goes on.
   void Save() const;
+
+ private:
+  BattleSession* session;
 };
 
 }  // namespace Vantle

@@ -19,9 +19,9 @@ void CountByRarity(std::span<int> counts, int itemId) {
 
 }  // namespace
 
-void AcquiredItemsInformation::Calculate() {
+void AcquiredItemsInformation::Calculate(Battle& battle) {
   using DropType = DropItemData::DropItemType;
-  for (const auto& enemy : InGameEnemyCharacterRepository().All()) {
+  for (const auto& enemy : InGameEnemyCharacterRepository(battle).All()) {
     if (!InGameCharacterSpecification().IsDead(enemy)) continue;
     for (const DropItemData& drop : enemy->DropItems) {
       if (drop.Type == DropType::Item) CountByRarity(Item, drop.ItemId);
@@ -32,11 +32,11 @@ void AcquiredItemsInformation::Calculate() {
   }
 }
 
-void InGameMenuInformation::Create() {
-  const MissionAreaInformation& area = Deref(Deref(InGameStatusRepository().Status()).MissionArea);
+void InGameMenuInformation::Create(Battle& battle) {
+  const MissionAreaInformation& area = Deref(Deref(InGameStatusRepository(battle).Status()).MissionArea);
   *this = {};
   AreaName = area.AreaName;
-  AcquiredItemsInformation.Calculate();
+  AcquiredItemsInformation.Calculate(battle);
   for (const auto& condition : area.EvaluationInformations) EvaluationNames.push_back(condition->Name);
 }
 

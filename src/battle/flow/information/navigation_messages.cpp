@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/static_store.h"
+#include "battle/flow/battle_session.h"
 #include "data/master/character_repositories.h"
 #include "data/master/item_repositories.h"
 #include "data/master/resource_repositories.h"
@@ -10,8 +10,6 @@
 
 namespace Vantle {
 namespace {
-
-StaticStore<NavigationMessageList> navigationMessages;
 
 int SpeakerIconBundleId(int characterId) {
   const auto character = MasterCharacterRepository().Find(characterId);
@@ -44,14 +42,14 @@ NavigationMessageList InGameNavigationMessageFactory::CreateList(int characterId
 }
 
 void InGameNavigationMessageRepository::Set(std::shared_ptr<InGameNavigationMessageData> message) {
-  navigationMessages->push_back(std::move(message));
+  session->NavigationMessages.push_back(std::move(message));
 }
 
 void InGameNavigationMessageRepository::Set(const NavigationMessageList& messages) {
-  navigationMessages->insert(navigationMessages->end(), messages.begin(), messages.end());
+  session->NavigationMessages.insert(session->NavigationMessages.end(), messages.begin(), messages.end());
 }
 
-const NavigationMessageList& InGameNavigationMessageRepository::All() const { return *navigationMessages; }
+const NavigationMessageList& InGameNavigationMessageRepository::All() const { return session->NavigationMessages; }
 
 std::shared_ptr<InGameNavigationMessageData> InGameNavigationMessageRepository::Find(int id) const {
   return FirstRecordWhere(All(), [id](const auto& message) { return message.Id == id; });
@@ -61,6 +59,6 @@ NavigationMessageList InGameNavigationMessageRepository::FindByTiming(Navigation
   return RecordsWhere(All(), [timing](const auto& message) { return message.Timing == timing; });
 }
 
-void InGameNavigationMessageRepository::Clear() { navigationMessages->clear(); }
+void InGameNavigationMessageRepository::Clear() { session->NavigationMessages.clear(); }
 
 }  // namespace Vantle

@@ -9,6 +9,7 @@
 
 namespace Vantle {
 
+struct BattleSession;
 struct MasterMessageDto;
 
 struct InGameNavigationMessageData {
@@ -31,14 +32,20 @@ class InGameNavigationMessageFactory {
   NavigationMessageList CreateList(int characterId) const;
 };
 
+// A view over the session's messages.
 class InGameNavigationMessageRepository {
  public:
+  explicit InGameNavigationMessageRepository(BattleSession& session) : session(&session) {}
+
   void Set(std::shared_ptr<InGameNavigationMessageData> message);
   void Set(const NavigationMessageList& messages);
   const NavigationMessageList& All() const;
   std::shared_ptr<InGameNavigationMessageData> Find(int id) const;
   NavigationMessageList FindByTiming(NavigationTimingType timing) const;
   void Clear();
+
+ private:
+  BattleSession* session;
 };
 
 }  // namespace Vantle

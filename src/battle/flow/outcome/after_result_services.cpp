@@ -98,10 +98,9 @@ void PlayAgainConfirmChangeSceneService::ChangeSupportPlayerListScene() {
 }
 
 void ResultFriendProposeService::Propose() const {
-  const auto team = NotNull(InGameEntryTeamRepository().Team(), "the battle team");
   auto request = std::make_shared<SaveFriendProposeRequest>();
   request->OnSuccessHandler = OnCompleteHandler;
-  request->Send(Deref(team->SupportPlayer, "the support player").UserId);
+  request->Send(Deref(supportPlayer, "the support player").UserId);
 }
 
 }  // namespace Vantle

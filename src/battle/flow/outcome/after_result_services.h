@@ -2,10 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "base/handler.h"
 
 namespace Vantle {
+
+struct SupportPlayerInformation;
 
 struct InGameResultPayload;
 
@@ -34,12 +37,18 @@ class PlayAgainConfirmChangeSceneService : public std::enable_shared_from_this<P
   std::shared_ptr<InGameResultPayload> inGameResultPayload;
 };
 
-// Proposes to the battle's support player, so the battle's stores must still be filled.
+// Proposes to the battle's support player, as the result read it from the battle.
 class ResultFriendProposeService {
  public:
+  explicit ResultFriendProposeService(std::shared_ptr<SupportPlayerInformation> supportPlayer)
+      : supportPlayer(std::move(supportPlayer)) {}
+
   void Propose() const;
 
   Handler<> OnCompleteHandler;
+
+ private:
+  std::shared_ptr<SupportPlayerInformation> supportPlayer;
 };
 
 }  // namespace Vantle

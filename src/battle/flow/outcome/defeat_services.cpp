@@ -1,7 +1,7 @@
 #include "battle/flow/outcome/defeat_services.h"
 
 #include "battle/flow/battle_request_errors.h"
-#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/header_updates.h"
 #include "battle/rules/battle_phase.h"
 #include "data/wire/result_code.h"
@@ -17,8 +17,8 @@ float ContinueGaugeRefill(int continueCount) {
   return continueCount == 2 ? 0.5f : 1.0f;
 }
 
-void RevivePlayer(int continueCount) {
-  const CurrentBattle battle;
+void RevivePlayer(Battle& whole, int continueCount) {
+  const CurrentBattle battle(whole);
   battle.Player->Hitpoint.Retry();
   battle.Player->ResetStatusAilmentData();
   battle.Player->ResetStatusBufferData();
@@ -36,10 +36,10 @@ void InGameContinueService::requestAreaContinue() {
   // The checkpoint learns of the continue before it is sent. Should the reply be lost and the battle be left, the
   // resumed battle sends the same request under the same nonce: the server answers a repeat with the continue that it
   // booked, and books a continue that it never heard of once.
-  const auto status = CurrentBattle().Status;
+  const auto status = CurrentBattle(mSession->Battle).Status;
   if (status->PendingContinueNonce.empty()) {
     status->PendingContinueNonce = NetUtil::GetNonce();
-    SuspendDataSaveService().Save();
+    SuspendDataSaveService(*mSession).Save();
   }
   auto request = std::make_shared<SaveAreaContinueRequest>();
   request->Api.UseNonce(status->PendingContinueNonce);
@@ -52,8 +52,8 @@ void InGameContinueService::requestAreaContinue() {
 void InGameContinueService::OnContinued() {
   const auto reply = Deref(mSaveAreaContinueRequest.lock()).ResponseDto;
   ApplyChargePoint(reply->chargeMoney);
-  BattlePhase::Run(RunningBattle(), [&] { RevivePlayer(reply->continueCount); });
-  SuspendDataSaveService().Save();
+  BattlePhase::Run(mSession->Battle, [&] { RevivePlayer(mSession->Battle, reply->continueCount); });
+  SuspendDataSaveService(*mSession).Save();
   OnCompleteHandler(std::make_shared<InGameContinuePayload>(reply->continueCount));
 }
 
@@ -61,8 +61,8 @@ bool InGameContinueService::OnRequestError() {
   const auto request = NotNull(mSaveAreaContinueRequest.lock());
   const int resultCode = BattleRequestErrors::TakeResultCode(*request);
   if (resultCode == ResultCode::CHARGE_MONEY_LACK) {
-    CurrentBattle().Status->PendingContinueNonce.clear();  // Refused: the player decides afresh.
-    SuspendDataSaveService().Save();
+    CurrentBattle(mSession->Battle).Status->PendingContinueNonce.clear();  // Refused: the player decides afresh.
+    SuspendDataSaveService(*mSession).Save();
     OnErrorHandler(resultCode);
     return true;
   }

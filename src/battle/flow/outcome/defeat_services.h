@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "base/handler.h"
 #include "domain/shared/domain_payload_object_base.h"
@@ -9,6 +10,7 @@
 namespace Vantle {
 
 class AreaClearFailedRequest;
+struct BattleSession;
 class SaveAreaContinueRequest;
 
 struct InGameContinuePayload : DomainPayloadObjectBase {
@@ -22,6 +24,8 @@ struct InGameClearFailedPayload {};
 // Has the server book a continue, then revives the player and writes a checkpoint.
 class InGameContinueService : public std::enable_shared_from_this<InGameContinueService> {
  public:
+  explicit InGameContinueService(std::shared_ptr<BattleSession> session) : mSession(std::move(session)) {}
+
   void Start() { requestAreaContinue(); }
   void requestAreaContinue();
 
@@ -33,6 +37,7 @@ class InGameContinueService : public std::enable_shared_from_this<InGameContinue
   void OnContinued();
   bool OnRequestError();
 
+  std::shared_ptr<BattleSession> mSession;
   std::weak_ptr<SaveAreaContinueRequest> mSaveAreaContinueRequest;
 };
 

@@ -5,9 +5,6 @@
 
 namespace Vantle {
 
-void InGameCompleteService::Complete() const {
-  RunningBattle() = Battle{};
-  InGameNavigationMessageRepository().Clear();
-}
+void InGameCompleteService::Complete() const { RunningBattle() = Battle{}; }
 
 }  // namespace Vantle

@@ -5,7 +5,7 @@ namespace Vantle {
 
 class InGameCompleteService {
  public:
-  // Drops the running battle and its navigation messages; the configuration stays, and so does the checkpoint file.
+  // Drops the running battle; the configuration stays, and so does the checkpoint file.
   void Complete() const;
 };
 

@@ -40,12 +40,12 @@ ResultEvaluationRewardStatus ClaimEvaluationReward(MissionAreaInformation& area,
 }  // namespace
 
 void InGameResultService::Get() {
-  const CurrentBattle battle;
+  const CurrentBattle battle(*this->battle);
   payload = std::make_shared<InGameResultPayload>();
   payload->MissionArea = battle.Status->MissionArea;
   payload->AreaName = payload->MissionArea->AreaName;
   payload->SupportPlayer = battle.Team->SupportPlayer;
-  payload->EvaluationResults = AchieveMissionEvaluationService().Achieve(*payload->MissionArea);
+  payload->EvaluationResults = AchieveMissionEvaluationService(*this->battle).Achieve(*payload->MissionArea);
 
   if (TutorialState().IsCurrentTutorial(GameConstant::MASTER_TUTORIAL_ID_PLAY_INGAME)) return FinishTutorialBattle();
   switch (payload->MissionArea->Type) {

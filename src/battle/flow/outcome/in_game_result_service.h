@@ -12,7 +12,9 @@ namespace Vantle {
 
 class InGameResultService : public std::enable_shared_from_this<InGameResultService> {
  public:
-  // Reads all that it needs of the battle's stores before it returns. Errors go to the common error actions.
+  explicit InGameResultService(Battle& battle) : battle(&battle) {}
+
+  // Reads all that it needs of the battle before it returns. Errors go to the common error actions.
   void Get();
 
   void UpdateChallengedMissionInformation(const std::optional<UserMissionDto>& userMissionDto) const;
@@ -31,6 +33,7 @@ class InGameResultService : public std::enable_shared_from_this<InGameResultServ
   void MarkAreaCleared();
   void Complete();
 
+  Battle* battle;  // Only while Get runs.
   std::shared_ptr<InGameResultPayload> payload;
 };
 

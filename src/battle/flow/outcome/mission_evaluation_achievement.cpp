@@ -16,36 +16,36 @@ bool MissionEvaluationAchieveSpecificationBase::IsAchieved() const {
 }
 
 bool GuardAchieveSpecification::Meets(double condition) const {
-  return std::ranges::any_of(CurrentBattle().Field->NonPlayerCharacters,
+  return std::ranges::any_of(Current().Field->NonPlayerCharacters,
                              [&](const CharacterPtr& npc) { return npc->CharacterId == condition; });
 }
 
 // In whole hit points: the share as a float, times 100, puts 53 of 100 just below 53 percent.
 bool HitpointPercentageAchieveSpecification::Meets(double condition) const {
-  const Hitpoint& hitpoint = CurrentBattle().Player->Hitpoint;
+  const Hitpoint& hitpoint = Current().Player->Hitpoint;
   if (hitpoint.Max == 0) return condition <= 0.0;
   return static_cast<double>(hitpoint.Value) * 100.0 >= condition * static_cast<double>(hitpoint.Max);
 }
 
 bool WaveTurnCountAchieveSpecification::Meets(double condition) const {
-  return std::ranges::none_of(CurrentBattle().Statistics->GetWaveClearCounts(),
-                              [&](int turn) { return turn > condition; });
+  return std::ranges::none_of(Current().Statistics->GetWaveClearCounts(), [&](int turn) { return turn > condition; });
 }
 
 bool BlockConnectedCountAchieveSpecification::Meets(double condition) const {
-  return CurrentBattle().Statistics->HighestRemoveBlockCount >= condition;
+  return Current().Statistics->HighestRemoveBlockCount >= condition;
 }
 
 std::unique_ptr<MissionEvaluationAchieveSpecificationBase> MissionEvaluationAchieveSpecificationFactory::Create(
-    const MissionEvaluationInformation& condition) const {
+    Battle& battle, const MissionEvaluationInformation& condition) const {
   switch (condition.Type) {
-    case MissionEvaluationType::Guard: return std::make_unique<GuardAchieveSpecification>(condition.ConditionValues);
+    case MissionEvaluationType::Guard:
+      return std::make_unique<GuardAchieveSpecification>(battle, condition.ConditionValues);
     case MissionEvaluationType::HitpointPercentage:
-      return std::make_unique<HitpointPercentageAchieveSpecification>(condition.ConditionValues);
+      return std::make_unique<HitpointPercentageAchieveSpecification>(battle, condition.ConditionValues);
     case MissionEvaluationType::WaveTurnCount:
-      return std::make_unique<WaveTurnCountAchieveSpecification>(condition.ConditionValues);
+      return std::make_unique<WaveTurnCountAchieveSpecification>(battle, condition.ConditionValues);
     case MissionEvaluationType::BlockConnectedCount:
-      return std::make_unique<BlockConnectedCountAchieveSpecification>(condition.ConditionValues);
+      return std::make_unique<BlockConnectedCountAchieveSpecification>(battle, condition.ConditionValues);
   }
   return nullptr;
 }
@@ -53,7 +53,7 @@ std::unique_ptr<MissionEvaluationAchieveSpecificationBase> MissionEvaluationAchi
 std::vector<bool> AchieveMissionEvaluationService::Achieve(const MissionAreaInformation& area) const {
   std::vector<bool> results;
   for (const auto& condition : area.EvaluationInformations) {
-    const auto specification = MissionEvaluationAchieveSpecificationFactory().Create(*condition);
+    const auto specification = MissionEvaluationAchieveSpecificationFactory().Create(*battle, *condition);
     results.push_back(specification && specification->IsAchieved());
   }
   return results;

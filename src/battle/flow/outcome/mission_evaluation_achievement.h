@@ -6,22 +6,28 @@
 #include <utility>
 #include <vector>
 
+#include "battle/rules/current_battle.h"
 #include "domain/mission/mission_area_information.h"
 
 namespace Vantle {
 
 class MissionEvaluationAchieveSpecificationBase {
  public:
-  explicit MissionEvaluationAchieveSpecificationBase(std::vector<std::string> values)
-      : conditionValues(std::move(values)) {}
+  // Judges the battle as it stands when asked.
+  MissionEvaluationAchieveSpecificationBase(Battle& battle, std::vector<std::string> values)
+      : battle(&battle), conditionValues(std::move(values)) {}
   virtual ~MissionEvaluationAchieveSpecificationBase() = default;
 
   // A condition whose value is not a number is never achieved.
   bool IsAchieved() const;
 
+ protected:
+  CurrentBattle Current() const { return CurrentBattle(*battle); }
+
  private:
   virtual bool Meets(double condition) const = 0;
 
+  Battle* battle;
   std::vector<std::string> conditionValues;
 };
 
@@ -53,13 +59,18 @@ class MissionEvaluationAchieveSpecificationFactory {
  public:
   // Null for an unknown type.
   std::unique_ptr<MissionEvaluationAchieveSpecificationBase> Create(
-      const MissionEvaluationInformation& condition) const;
+      Battle& battle, const MissionEvaluationInformation& condition) const;
 };
 
 class AchieveMissionEvaluationService {
  public:
+  explicit AchieveMissionEvaluationService(Battle& battle) : battle(&battle) {}
+
   // One result for each of the area's conditions, in their order.
   std::vector<bool> Achieve(const MissionAreaInformation& area) const;
+
+ private:
+  Battle* battle;
 };
 
 }  // namespace Vantle

@@ -38,12 +38,12 @@ SkillList SkillsOf(const InGameTeamMemberData& member) {
   return skills;
 }
 
-SkillList SkillsOfCurrentBattle() {
-  const CurrentBattle battle;
-  SkillList skills = SkillsOf(*battle.Player);
-  for (const auto& member : battle.Team->GetAll()) AppendSkills(skills, SkillsOf(*member));
-  for (const auto& npc : InGameNonPlayerCharacterRepository().All()) AppendSkills(skills, SkillsOf(*npc));
-  for (const auto& enemy : InGameEnemyCharacterRepository().All()) AppendSkills(skills, SkillsOf(*enemy));
+SkillList SkillsOfCurrentBattle(Battle& battle) {
+  const CurrentBattle current(battle);
+  SkillList skills = SkillsOf(*current.Player);
+  for (const auto& member : current.Team->GetAll()) AppendSkills(skills, SkillsOf(*member));
+  for (const auto& npc : InGameNonPlayerCharacterRepository(battle).All()) AppendSkills(skills, SkillsOf(*npc));
+  for (const auto& enemy : InGameEnemyCharacterRepository(battle).All()) AppendSkills(skills, SkillsOf(*enemy));
   return skills;
 }
 
@@ -64,9 +64,9 @@ void FieldObjectIds::AddGimmicksSetBy(const SkillInformationBase& skill) {
   }
 }
 
-FieldObjectIds FieldObjectsOfCurrentBattle() {
-  FieldObjectIds ids(WaveInformationRepository().All());
-  for (const auto& skill : SkillsOfCurrentBattle()) ids.AddGimmicksSetBy(*skill);
+FieldObjectIds FieldObjectsOfCurrentBattle(Battle& battle) {
+  FieldObjectIds ids(WaveInformationRepository(battle).All());
+  for (const auto& skill : SkillsOfCurrentBattle(battle)) ids.AddGimmicksSetBy(*skill);
   return ids;
 }
 

@@ -16,7 +16,7 @@ using SkillList = std::vector<std::shared_ptr<SkillInformationBase>>;
 SkillList SkillsOf(const InGameCharacterData& character);
 SkillList SkillsOf(const InGameTeamMemberData& member);
 // The player's, then the members', the NPCs' and those of the enemies of every wave.
-SkillList SkillsOfCurrentBattle();
+SkillList SkillsOfCurrentBattle(Battle& battle);
 
 // Master ids, each once, in the order first seen.
 struct FieldObjectIds {
@@ -32,6 +32,6 @@ struct FieldObjectIds {
 };
 
 // What the waves place and what the skills of the battle may set.
-FieldObjectIds FieldObjectsOfCurrentBattle();
+FieldObjectIds FieldObjectsOfCurrentBattle(Battle& battle);
 
 }  // namespace Vantle

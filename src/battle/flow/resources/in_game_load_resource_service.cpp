@@ -7,6 +7,7 @@
 #include "assets/bundles/asset_bundle_loaders.h"
 #include "assets/bundles/typed_asset_bundles.h"
 #include "assets/sound/sound_manager.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/resources/battle_contents.h"
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/resources/master_rows.h"
@@ -51,18 +52,19 @@ void InGameLoadResourceService::Start() {
   container = Container::GetInstance();
   Require(static_cast<bool>(container), "the battle's scene has no resource container.");
 
-  const CurrentBattle battle;
+  Battle& whole = session->Battle;
+  const CurrentBattle battle(whole);
   QueueArea();
   QueuePlayer(*battle.Player);
   for (const auto& member : battle.Team->GetAll()) QueueMember(*member);
   for (const CharacterList* side :
-       {&InGameNonPlayerCharacterRepository().All(), &InGameEnemyCharacterRepository().All()}) {
+       {&InGameNonPlayerCharacterRepository(whole).All(), &InGameEnemyCharacterRepository(whole).All()}) {
     for (const auto& character : *side) {
       QueueAsset(CharacterTable, character->AssetBundleId, &EnemyAssetBundle::Load3dModelAsyncByAssetBundleId);
     }
   }
   QueueFieldObjects();
-  for (const auto& effect : InGameSkillStageEffectRepository().All()) {
+  for (const auto& effect : InGameSkillStageEffectRepository(whole).All()) {
     QueueAsset(SkillEffectTable, effect->PrefabAssetBundleId,
                &SkillEffectAssetBundle::LoadSkillEffectAsyncByAssetBundleId);
     QueueSound(effect->SoundId);
@@ -71,7 +73,7 @@ void InGameLoadResourceService::Start() {
 }
 
 void InGameLoadResourceService::QueueArea() {
-  const MissionAreaInformation& area = Deref(CurrentBattle().Status->MissionArea);
+  const MissionAreaInformation& area = Deref(CurrentBattle(session->Battle).Status->MissionArea);
   if (area.AssetBundleId >= 1) {
     steps.emplace_back([target = container, bundleId = area.AssetBundleId](const Handler<>& done) {
       AreaAssetBundle().LoadBackGroundImageAsyncByAssetBundleId(bundleId, [target, done](const SpritePtr& image) {
@@ -88,7 +90,7 @@ void InGameLoadResourceService::QueueArea() {
 void InGameLoadResourceService::QueuePlayer(const InGameCharacterData& player) {
   const auto row = MasterPlayerRepository().FindByJobAndSex(static_cast<int>(player.CharacteristicType), player.Sex);
   const int attackSoundId = row ? row->attackSoundId : 0;
-  *InGameSound::SE_PLAYER_ATTACK = std::to_string(attackSoundId);
+  session->SE_PLAYER_ATTACK = std::to_string(attackSoundId);
   QueueSound(attackSoundId);
   QueueAsset(IconTable, player.AssetBundleId, &PlayerAssetBundle::LoadIconAsyncByAssetBundleId);
   QueueAsset(CharacterTable, player.AssetBundleId, &PlayerAssetBundle::Load3dModelAsyncByAssetBundleId);
@@ -108,7 +110,7 @@ void InGameLoadResourceService::QueueMember(const InGameTeamMemberData& member) 
 }
 
 void InGameLoadResourceService::QueueFieldObjects() {
-  const FieldObjectIds ids = FieldObjectsOfCurrentBattle();
+  const FieldObjectIds ids = FieldObjectsOfCurrentBattle(session->Battle);
 
   for (const int id : ids.Gimmicks) {
     const auto row = FindResourceRow<MasterGimmickRepository>(id, "MasterGimmickDto");

@@ -15,6 +15,7 @@
 namespace Vantle {
 
 class InGameResourceContainer;
+struct BattleSession;
 
 // One asset at a time, and none twice. What is missing or fails to load is skipped, so it always completes, unless
 // the battle's scene is unloaded meanwhile.
@@ -31,6 +32,9 @@ class InGameLoadResourceService : public std::enable_shared_from_this<InGameLoad
       InGameSound::VOICE_DROP_ITEM,          InGameSound::VOICE_DAMAGE_CRITICAL,
       InGameSound::VOICE_DAMAGED_CRITICAL,   InGameSound::VOICE_DAMAGED_MISS,
       InGameSound::VOICE_MISSION_COMPLETE,   InGameSound::VOICE_MISSION_FAILED};
+
+  // Reads what to load from the session's battle, and keeps the player's attack sound there.
+  explicit InGameLoadResourceService(BattleSession& session) : session(&session) {}
 
   void Start();
 
@@ -53,6 +57,7 @@ class InGameLoadResourceService : public std::enable_shared_from_this<InGameLoad
   void RunSteps();
   bool HasContainer() const;
 
+  BattleSession* session;  // Only while Start runs.
   Ref<InGameResourceContainer> container;
   std::deque<Step> steps;
   bool isLoading = false;

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "base/static_store.h"
 #include "core/enums/battle_enums.h"
 
 namespace Vantle {
@@ -42,8 +41,7 @@ struct InGameSound {
   static constexpr const char* JINGLE_MISSION_FAILED = "100108";
   static constexpr const char* JINGLE_CONTINUE_BONUS = "100109";
 
-  // Depends on the player's job and sex, and is set when the battle's resources are loaded.
-  inline static StaticStore<std::string> SE_PLAYER_ATTACK;
+  // The player's attack, SE_PLAYER_ATTACK, depends on the player's job and sex: the battle's session keeps it.
 
   static constexpr int VOICE_PLAYER_TURN_START = 48;
   static constexpr int VOICE_ATTACK = 49;

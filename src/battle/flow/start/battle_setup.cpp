@@ -5,9 +5,8 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/information/navigation_messages.h"
-#include "battle/flow/outcome/in_game_complete_service.h"
 #include "battle/flow/resources/battle_contents.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/character_factories.h"
@@ -25,8 +24,8 @@
 namespace Vantle {
 namespace {
 
-void StoreEnemiesOfWave(const WaveInformation& wave, const AreaStartResult& reply) {
-  InGameEnemyCharacterRepository enemies;
+void StoreEnemiesOfWave(Battle& battle, const WaveInformation& wave, const AreaStartResult& reply) {
+  InGameEnemyCharacterRepository enemies(battle);
   const auto& rows = reply.inGameAreaWaveEnemyDtoList;
   for (const auto& entry : wave.Layout.enemies) {
     const auto row = std::ranges::find(rows, entry.areaWaveEnemyId, &InGameAreaWaveEnemyDto::areaWaveEnemyId);
@@ -42,16 +41,16 @@ void StoreEnemiesOfWave(const WaveInformation& wave, const AreaStartResult& repl
   }
 }
 
-std::shared_ptr<InGameStatus> CreateOpeningStatus(const std::shared_ptr<MissionAreaInformation>& area) {
-  const WaveList& waves = WaveInformationRepository().All();
-  const auto firstWave = WaveInformationRepository().FindFromOrderNumber(1);
+std::shared_ptr<InGameStatus> CreateOpeningStatus(Battle& battle, const std::shared_ptr<MissionAreaInformation>& area) {
+  const WaveList& waves = WaveInformationRepository(battle).All();
+  const auto firstWave = WaveInformationRepository(battle).FindFromOrderNumber(1);
   Require(firstWave != nullptr, "the area has no first wave.");
   const auto normalWaves = std::ranges::count(waves, WaveType::Nomal, &WaveInformation::Type);
   return InGameStatusFactory().Create(area, static_cast<int>(normalWaves), static_cast<int>(waves.size()), firstWave);
 }
 
 // An area has an NPC when one of its conditions is to guard it.
-void StoreGuardedCharacter(const InGameStatus& status, const AreaStartResult& reply) {
+void StoreGuardedCharacter(Battle& battle, const InGameStatus& status, const AreaStartResult& reply) {
   const auto guard = FirstRecordWhere(status.MissionArea->EvaluationInformations, [](const auto& condition) {
     return condition.Type == MissionEvaluationType::Guard;
   });
@@ -60,12 +59,12 @@ void StoreGuardedCharacter(const InGameStatus& status, const AreaStartResult& re
   const auto& entries = status.CurrentWave->Layout.nonPlayerCharacters;
   const auto entry = std::ranges::find(entries, std::stoi(guard->ConditionValues.at(0)),
                                        &NonPlayerCharacterLayoutInformation::enemyId);
-  InGameNonPlayerCharacterRepository().Set(InGameNonPlayerCharacterFactory().Create(
+  InGameNonPlayerCharacterRepository(battle).Set(InGameNonPlayerCharacterFactory().Create(
       1, *reply.inGameAreaWaveEnemyDto, *guard, entry == entries.end() ? nullptr : &*entry));
 }
 
-void StoreStageEffects(int effectGroupId) {
-  const InGameSkillStageEffectRepository effects;
+void StoreStageEffects(Battle& battle, int effectGroupId) {
+  const InGameSkillStageEffectRepository effects(battle);
   for (const auto& row : MasterSkillEffectRepository().FindByGroupId(effectGroupId)) {
     if (effects.Exist(row->id)) continue;
     if (auto effect = InGameSkillStageEffectFactory().Create(row->id)) effects.Set(std::move(effect));
@@ -94,15 +93,15 @@ void RequireLaidOnBoard(const Entries& entries, int(Entries::value_type::*id), c
 }
 
 // The field in play, every enemy of the battle, and the layouts of the waves still to come.
-void RequirePlayableField(const PuzzleField& field, int currentWave) {
+void RequirePlayableField(Battle& battle, const PuzzleField& field, int currentWave) {
   RequireAllOnBoard(field.Characters, "a character");
-  RequireAllOnBoard(InGameEnemyCharacterRepository().All(), "an enemy");
+  RequireAllOnBoard(InGameEnemyCharacterRepository(battle).All(), "an enemy");
   RequireAllOnBoard(field.FloorGimmicks, "a gimmick");
   RequireAllOnBoard(field.BuildingGimmicks, "a gimmick");
   RequireAllOnBoard(field.WallGimmicks, "a gimmick");
   RequireAllOnBoard(field.Items, "an item");
   RequireAllOnBoard(field.Barricades, "a barricade");
-  for (const auto& wave : WaveInformationRepository().All()) {
+  for (const auto& wave : WaveInformationRepository(battle).All()) {
     if (wave->OrderNumber <= currentWave) continue;
     const FieldLayoutInformation& layout = wave->Layout;
     if (layout.player && layout.player->HasCell()) RequireOnBoard(layout.player->Cell(), {1, 1}, "the player");
@@ -114,8 +113,8 @@ void RequirePlayableField(const PuzzleField& field, int currentWave) {
 }
 
 // What both roads end with. None of it is in the checkpoint.
-std::shared_ptr<InGameStartPayload> FinishSetup(bool resume) {
-  const CurrentBattle battle;
+std::shared_ptr<InGameStartPayload> FinishSetup(BattleSession& session, bool resume) {
+  const CurrentBattle battle(session.Battle);
   auto payload = std::make_shared<InGameStartPayload>(battle);
   payload->Resume = resume;
   payload->MissionArea = battle.Status->MissionArea;
@@ -123,13 +122,22 @@ std::shared_ptr<InGameStartPayload> FinishSetup(bool resume) {
   payload->Members = battle.Team->GetAll();
 
   for (const auto& member : payload->Members) {
-    InGameNavigationMessageRepository().Set(InGameNavigationMessageFactory().CreateList(member->CharacterId));
+    InGameNavigationMessageRepository(session).Set(InGameNavigationMessageFactory().CreateList(member->CharacterId));
   }
-  for (const auto& skill : SkillsOfCurrentBattle()) StoreStageEffects(skill->StageEffectGroupId);
-  for (const int gimmickId : FieldObjectsOfCurrentBattle().Gimmicks) {
-    if (const auto row = MasterGimmickRepository().Find(gimmickId)) StoreStageEffects(row->effectGroupId);
+  for (const auto& skill : SkillsOfCurrentBattle(session.Battle))
+    StoreStageEffects(session.Battle, skill->StageEffectGroupId);
+  for (const int gimmickId : FieldObjectsOfCurrentBattle(session.Battle).Gimmicks) {
+    if (const auto row = MasterGimmickRepository().Find(gimmickId))
+      StoreStageEffects(session.Battle, row->effectGroupId);
   }
   return payload;
+}
+
+// A session's battle is set up once; one that failed leaves nothing behind.
+Battle& StartAfresh(BattleSession& session) {
+  session.Battle = Battle{};
+  session.NavigationMessages.clear();
+  return session.Battle;
 }
 
 }  // namespace
@@ -137,63 +145,63 @@ std::shared_ptr<InGameStartPayload> FinishSetup(bool resume) {
 std::shared_ptr<InGameStartPayload> BattleSetup::Build(
     const AreaStartResult& reply, const std::shared_ptr<MissionAreaInformation>& area,
     const OrganizationInformation& organization, const std::shared_ptr<SupportPlayerInformation>& supportPlayer) const {
-  InGameCompleteService().Complete();
-  RunningBattle().Random = MathUtil::HandToBattle();
-  return BattlePhase::Run(RunningBattle(), [&] {
+  Battle& battle = StartAfresh(*session);
+  battle.Random = MathUtil::HandToBattle();
+  return BattlePhase::Run(battle, [&] {
     for (const auto& wave : WaveInformationFactory().CreateList(reply.inGameAreaWaveDtoList)) {
-      WaveInformationRepository().Set(wave);
-      StoreEnemiesOfWave(*wave, reply);
+      WaveInformationRepository(battle).Set(wave);
+      StoreEnemiesOfWave(battle, *wave, reply);
     }
-    const auto status = CreateOpeningStatus(area);
-    InGameStatusRepository().Set(status);
+    const auto status = CreateOpeningStatus(battle, area);
+    InGameStatusRepository(battle).Set(status);
     const WaveInformation& wave = *status->CurrentWave;
 
     const auto team = InGameEntryTeamFactory().Create(organization, supportPlayer);
-    InGameEntryTeamRepository().Set(team);
+    InGameEntryTeamRepository(battle).Set(team);
     const CharacterPtr player = InGamePlayerCharacterFactory().Create(organization, *team, wave.Layout.player.get());
-    InGamePlayerCharacterRepository().Set(player);
-    StoreGuardedCharacter(*status, reply);
+    InGamePlayerCharacterRepository(battle).Set(player);
+    StoreGuardedCharacter(battle, *status, reply);
 
     const FieldPtr field =
-        PuzzleFieldFactory().Create(player, InGameEnemyCharacterRepository().FindByWaveId(wave.WaveId),
-                                    InGameNonPlayerCharacterRepository().All(), wave);
-    RequirePlayableField(*field, wave.OrderNumber);
-    PuzzleFieldRepository().Set(field);
-    PuzzleBoardRepository().Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
-    InGameStatisticsRepository().Set(std::make_shared<InGameStatistics>());
+        PuzzleFieldFactory().Create(player, InGameEnemyCharacterRepository(battle).FindByWaveId(wave.WaveId),
+                                    InGameNonPlayerCharacterRepository(battle).All(), wave);
+    RequirePlayableField(battle, *field, wave.OrderNumber);
+    PuzzleFieldRepository(battle).Set(field);
+    PuzzleBoardRepository(battle).Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
+    InGameStatisticsRepository(battle).Set(std::make_shared<InGameStatistics>());
 
-    auto payload = FinishSetup(false);
-    SuspendDataSaveService().Save();
+    auto payload = FinishSetup(*session, false);
+    SuspendDataSaveService(*session).Save();
     return payload;
   });
 }
 
 std::shared_ptr<InGameStartPayload> BattleSetup::Resume(const InGameSuspendData& checkpoint) const {
-  InGameCompleteService().Complete();
-  RunningBattle().Random = MathUtil::HandToBattle();
-  if (checkpoint.RandomState) RunningBattle().Random.SetState(static_cast<std::uint64_t>(*checkpoint.RandomState));
-  return BattlePhase::Run(RunningBattle(), [&] {
+  Battle& battle = StartAfresh(*session);
+  battle.Random = MathUtil::HandToBattle();
+  if (checkpoint.RandomState) battle.Random.SetState(static_cast<std::uint64_t>(*checkpoint.RandomState));
+  return BattlePhase::Run(battle, [&] {
     const auto& status = checkpoint.InGameStatus;
     status->ReloadMissionAreaInformation();
-    InGameStatusRepository().Set(status);
-    for (const auto& wave : checkpoint.WaveInformationList) WaveInformationRepository().Set(wave);
+    InGameStatusRepository(battle).Set(status);
+    for (const auto& wave : checkpoint.WaveInformationList) WaveInformationRepository(battle).Set(wave);
     InGameConfigurationRepository().Set(checkpoint.InGameConfiguration);
-    for (const auto& enemy : checkpoint.InGameEnemyCharacterList) InGameEnemyCharacterRepository().Set(enemy);
-    for (const auto& npc : checkpoint.InGameNonPlayerCharacterList) InGameNonPlayerCharacterRepository().Set(npc);
-    PuzzleBoardRepository().Set(checkpoint.PuzzleBoard->Clone());
+    for (const auto& enemy : checkpoint.InGameEnemyCharacterList) InGameEnemyCharacterRepository(battle).Set(enemy);
+    for (const auto& npc : checkpoint.InGameNonPlayerCharacterList) InGameNonPlayerCharacterRepository(battle).Set(npc);
+    PuzzleBoardRepository(battle).Set(checkpoint.PuzzleBoard->Clone());
 
     const FieldPtr& field = checkpoint.PuzzleField;
-    field->SetResumeParamater(InGameEnemyCharacterRepository().FindByWaveId(status->CurrentWave->WaveId),
+    field->SetResumeParamater(InGameEnemyCharacterRepository(battle).FindByWaveId(status->CurrentWave->WaveId),
                               checkpoint.InGameNonPlayerCharacterList);
-    RequirePlayableField(*field, status->CurrentWave->OrderNumber);
-    PuzzleFieldRepository().Set(field);
-    InGamePlayerCharacterRepository().Set(field->PlayerCharacter);
-    InGameEntryTeamRepository().Set(checkpoint.InGameEntryTeam);
-    InGameStatisticsRepository().Set(checkpoint.InGameStatistics);
+    RequirePlayableField(battle, *field, status->CurrentWave->OrderNumber);
+    PuzzleFieldRepository(battle).Set(field);
+    InGamePlayerCharacterRepository(battle).Set(field->PlayerCharacter);
+    InGameEntryTeamRepository(battle).Set(checkpoint.InGameEntryTeam);
+    InGameStatisticsRepository(battle).Set(checkpoint.InGameStatistics);
 
     SelectMissionInformationRepository().SetSelectMission(checkpoint.SelectedMission);
     MissionAreaInformationRepository().SetSelectArea(status->MissionArea);
-    return FinishSetup(true);
+    return FinishSetup(*session, true);
   });
 }
 

@@ -8,6 +8,7 @@
 namespace Vantle {
 
 struct AreaStartResult;
+struct BattleSession;
 struct InGameSuspendData;
 struct OrganizationInformation;
 struct SupportPlayerInformation;
@@ -15,6 +16,8 @@ struct SupportPlayerInformation;
 // Both throw when the data does not make a battle, and then leave no battle.
 class BattleSetup {
  public:
+  explicit BattleSetup(BattleSession& session) : session(&session) {}
+
   // Also writes the first checkpoint.
   std::shared_ptr<InGameStartPayload> Build(const AreaStartResult& reply,
                                             const std::shared_ptr<MissionAreaInformation>& area,
@@ -22,6 +25,9 @@ class BattleSetup {
                                             const std::shared_ptr<SupportPlayerInformation>& supportPlayer) const;
   // Also selects the checkpoint's mission and area, for the result screen and a replay.
   std::shared_ptr<InGameStartPayload> Resume(const InGameSuspendData& checkpoint) const;
+
+ private:
+  BattleSession* session;
 };
 
 }  // namespace Vantle

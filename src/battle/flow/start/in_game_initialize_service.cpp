@@ -6,9 +6,9 @@
 #include "assets/loading_ui.h"
 #include "base/log.h"
 #include "battle/flow/battle_request_errors.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/header_updates.h"
-#include "battle/flow/outcome/in_game_complete_service.h"
 #include "core/texts/battle.h"
 #include "core/texts/errors.h"
 #include "core/texts/messages.h"
@@ -36,7 +36,6 @@ void LeaveForHome() {
 
 void AlertAndGoHome(const char* message) {
   PendingSortieCost::Drop();
-  InGameCompleteService().Complete();
   LoadingUi::Get().ForceStopLoadingAnimation();
   ErrorUi::Get().OpenAlertPopup(message, LeaveForHome);
 }
@@ -73,11 +72,14 @@ std::shared_ptr<InGameStartPayload> TrySetup(Setup setup) {
 
 }  // namespace
 
-InGameInitializeService::InGameInitializeService(std::shared_ptr<MissionAreaInformation> missionAreaInformation,
+InGameInitializeService::InGameInitializeService(std::shared_ptr<BattleSession> session,
+                                                 std::shared_ptr<MissionAreaInformation> missionAreaInformation,
                                                  std::shared_ptr<OrganizationInformation> organizationInformation,
                                                  std::shared_ptr<SupportPlayerInformation> supportPlayerInformation,
-                                                 bool useSuspendData)
-    : mMissionAreaInformation(std::move(missionAreaInformation)),
+                                                 bool useSuspendData, std::shared_ptr<InGameSuspendData> resumeFrom)
+    : mSession(std::move(session)),
+      mResumeFrom(std::move(resumeFrom)),
+      mMissionAreaInformation(std::move(missionAreaInformation)),
       mOrganizationInformation(std::move(organizationInformation)),
       mSupportPlayerInformation(std::move(supportPlayerInformation)),
       mUseSuspendData(useSuspendData) {}
@@ -175,7 +177,8 @@ void InGameInitializeService::Build(const AreaStartResult& reply) {
   LoadTutorialOfArea(*mMissionAreaInformation);  // Before the board is made: the script may fix its blocks.
   ApplyActionPoints(reply.stamina, reply.staminaTime);
   const auto payload = TrySetup([&] {
-    return BattleSetup().Build(reply, mMissionAreaInformation, *mOrganizationInformation, mSupportPlayerInformation);
+    return BattleSetup(*mSession).Build(reply, mMissionAreaInformation, *mOrganizationInformation,
+                                        mSupportPlayerInformation);
   });
   if (!payload) return AlertAndGoHome(GameString::InGameCannotStartMessage);
   Complete(payload);
@@ -183,9 +186,9 @@ void InGameInitializeService::Build(const AreaStartResult& reply) {
 
 void InGameInitializeService::Resume() {
   LoadingUi::Get().PlayLoadingAnimation();
-  const auto checkpoint = InGameSuspendData::LoadForResume();
-  if (checkpoint) checkpoint->KeepForRunningBattle();  // Before the battle changes it.
-  const auto payload = checkpoint ? TrySetup([&] { return BattleSetup().Resume(*checkpoint); }) : nullptr;
+  const auto checkpoint = mResumeFrom ? std::exchange(mResumeFrom, nullptr) : InGameSuspendData::Load();
+  if (checkpoint) checkpoint->KeepForRunningBattle(*mSession);  // Before the battle changes it.
+  const auto payload = checkpoint ? TrySetup([&] { return BattleSetup(*mSession).Resume(*checkpoint); }) : nullptr;
   if (!payload) {
     Log::Error("中断データの読み込みに失敗");
     InGameSuspendData::Delete();  // Or every later sortie would try to resume it too.

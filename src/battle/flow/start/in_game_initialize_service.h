@@ -13,10 +13,13 @@ class ServerRequestBase;
 // When no battle can be made it shows an alert, leaves for the home page and never completes.
 class InGameInitializeService : public std::enable_shared_from_this<InGameInitializeService> {
  public:
-  // A resume needs none of the first three.
-  InGameInitializeService(std::shared_ptr<MissionAreaInformation> missionAreaInformation,
+  // Sets the battle up in `session`. A resume needs none of the three records, and resumes from `resumeFrom` when there
+  // is one, else from the checkpoint file.
+  InGameInitializeService(std::shared_ptr<BattleSession> session,
+                          std::shared_ptr<MissionAreaInformation> missionAreaInformation,
                           std::shared_ptr<OrganizationInformation> organizationInformation,
-                          std::shared_ptr<SupportPlayerInformation> supportPlayerInformation, bool useSuspendData);
+                          std::shared_ptr<SupportPlayerInformation> supportPlayerInformation, bool useSuspendData,
+                          std::shared_ptr<InGameSuspendData> resumeFrom = nullptr);
 
   void Initialize();
 
@@ -35,6 +38,8 @@ class InGameInitializeService : public std::enable_shared_from_this<InGameInitia
   void Resume();
   void Complete(const std::shared_ptr<InGameStartPayload>& payload);
 
+  std::shared_ptr<BattleSession> mSession;
+  std::shared_ptr<InGameSuspendData> mResumeFrom;
   std::shared_ptr<MissionAreaInformation> mMissionAreaInformation;
   std::shared_ptr<OrganizationInformation> mOrganizationInformation;
   std::shared_ptr<SupportPlayerInformation> mSupportPlayerInformation;

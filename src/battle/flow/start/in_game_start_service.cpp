@@ -23,11 +23,11 @@ void ChangeInGameSceneService::Execute() const {
 }
 
 void InGameStartService::Start() {
-  const bool resume = InGameSuspendData::ExistsForResume();
-  auto setup =
-      std::make_shared<InGameInitializeService>(resume ? nullptr : MissionAreaInformationRepository::SelectedArea(),
-                                                OrganizationInformationRepository::SelectedOrganization(),
-                                                SupportPlayerInformationRepository::SelectedSupportPlayer(), resume);
+  const bool resume = mResumeFrom || InGameSuspendData::Exists();
+  auto setup = std::make_shared<InGameInitializeService>(
+      mSession, resume ? nullptr : MissionAreaInformationRepository::SelectedArea(),
+      OrganizationInformationRepository::SelectedOrganization(),
+      SupportPlayerInformationRepository::SelectedSupportPlayer(), resume, std::exchange(mResumeFrom, nullptr));
   setup->OnCompleteHander.Add(shared_from_this(), &InGameStartService::LoadResources);
   // The loading indicator is left to the set-up: it may finish, or give up, before this call returns.
   setup->Initialize();
@@ -35,7 +35,7 @@ void InGameStartService::Start() {
 
 void InGameStartService::LoadResources(std::shared_ptr<InGameStartPayload> payload) {
   mPayload = std::move(payload);
-  auto loader = std::make_shared<InGameLoadResourceService>();
+  auto loader = std::make_shared<InGameLoadResourceService>(*mSession);
   loader->OnCompleteHandler.Add(shared_from_this(), &InGameStartService::Complete);
   loader->Start();
 }

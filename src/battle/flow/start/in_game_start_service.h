@@ -2,11 +2,15 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "base/handler.h"
 #include "battle/flow/start/in_game_start_payload.h"
 
 namespace Vantle {
+
+struct BattleSession;
+struct InGameSuspendData;
 
 class ChangeInGameSceneService {
  public:
@@ -17,6 +21,11 @@ class ChangeInGameSceneService {
 // Sets the battle up, or resumes it when there is a checkpoint, and loads its pictures, models and sounds.
 class InGameStartService : public std::enable_shared_from_this<InGameStartService> {
  public:
+  // Resumes from `resumeFrom` when there is one (the way back from a failure), else from the checkpoint file if there
+  // is one.
+  InGameStartService(std::shared_ptr<BattleSession> session, std::shared_ptr<InGameSuspendData> resumeFrom)
+      : mSession(std::move(session)), mResumeFrom(std::move(resumeFrom)) {}
+
   void Start();
 
   // Not called when the set-up fails and leads back to the home page or the title.
@@ -26,6 +35,8 @@ class InGameStartService : public std::enable_shared_from_this<InGameStartServic
   void LoadResources(std::shared_ptr<InGameStartPayload> payload);
   void Complete();
 
+  std::shared_ptr<BattleSession> mSession;
+  std::shared_ptr<InGameSuspendData> mResumeFrom;
   std::shared_ptr<InGameStartPayload> mPayload;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/require.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/field_rules.h"
 #include "battle/rules/battle_phase.h"
@@ -17,54 +18,58 @@ namespace {
 
 bool IsGaugeCharged(const ActiveSkillPower& gauge) { return gauge.Percentage() >= 1.0f; }
 
-SkillActionsFactory PlayerSideSkillFactory() {
-  return {NotNull(InGamePlayerCharacterRepository().PlayerCharacter()), NotNull(PuzzleFieldRepository().Current())};
+SkillActionsFactory PlayerSideSkillFactory(Battle& battle) {
+  return {NotNull(InGamePlayerCharacterRepository(battle).PlayerCharacter()),
+          NotNull(PuzzleFieldRepository(battle).Current())};
 }
 
 // The gauge is emptied first: advancing the wave may add its turn bonus and save the battle.
-WaveAdvanceStatus FinishActiveSkill(ActiveSkillPower& gauge, const SkillActions& skill) {
+WaveAdvanceStatus FinishActiveSkill(BattleSession& session, ActiveSkillPower& gauge, const SkillActions& skill) {
   gauge.Clear();
-  const FieldPtr field = PuzzleFieldRepository().Current();
+  const FieldPtr field = PuzzleFieldRepository(session.Battle).Current();
   RemoveDeadCharacters(*field, skill.DamagedTargets);
   RemoveBrokenGimmicks(*field, skill.DamagedGimmicks);
-  return WaveAdvanceService().Advance(false);
+  return WaveAdvanceService(session).Advance(false);
 }
 
 }  // namespace
 
 std::shared_ptr<PlayerActiveSkillResultPayload> UsePlayerActiveSkillService::Use(int comboCount) const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<PlayerActiveSkillResultPayload> {
-    const CharacterPtr player = NotNull(InGamePlayerCharacterRepository().PlayerCharacter());
+  Battle& battle = session->Battle;
+  return BattlePhase::Run(battle, [&]() -> std::shared_ptr<PlayerActiveSkillResultPayload> {
+    const CharacterPtr player = NotNull(InGamePlayerCharacterRepository(battle).PlayerCharacter());
     if (!IsGaugeCharged(player->ActiveSkillPower)) return nullptr;
 
-    const auto skill = PlayerSideSkillFactory().CreatePlayerActiveSkill(player->ActiveSkill, comboCount);
-    return std::make_shared<PlayerActiveSkillResultPayload>(FinishActiveSkill(player->ActiveSkillPower, *skill), player,
-                                                            *skill);
+    const auto skill = PlayerSideSkillFactory(battle).CreatePlayerActiveSkill(player->ActiveSkill, comboCount);
+    return std::make_shared<PlayerActiveSkillResultPayload>(
+        FinishActiveSkill(*session, player->ActiveSkillPower, *skill), player, *skill);
   });
 }
 
 std::shared_ptr<EquipmentActiveSkillResultPayload> UseEquipmentActiveSkillService::Use(int comboCount) const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<EquipmentActiveSkillResultPayload> {
-    const CharacterPtr player = NotNull(InGamePlayerCharacterRepository().PlayerCharacter());
+  Battle& battle = session->Battle;
+  return BattlePhase::Run(battle, [&]() -> std::shared_ptr<EquipmentActiveSkillResultPayload> {
+    const CharacterPtr player = NotNull(InGamePlayerCharacterRepository(battle).PlayerCharacter());
     if (!IsGaugeCharged(player->EquipmentSkillPower)) return nullptr;
 
-    const auto skill = PlayerSideSkillFactory().CreatePlayerEquipmentSkill(player->Equipment, comboCount);
-    return std::make_shared<EquipmentActiveSkillResultPayload>(FinishActiveSkill(player->EquipmentSkillPower, *skill),
-                                                               player, *skill);
+    const auto skill = PlayerSideSkillFactory(battle).CreatePlayerEquipmentSkill(player->Equipment, comboCount);
+    return std::make_shared<EquipmentActiveSkillResultPayload>(
+        FinishActiveSkill(*session, player->EquipmentSkillPower, *skill), player, *skill);
   });
 }
 
 std::shared_ptr<MemberActiveSkillResultPayload> UseMemberActiveSkillService::Use(int userCharacterId,
                                                                                  int comboCount) const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<MemberActiveSkillResultPayload> {
-    const MemberPtr member = NotNull(InGameEntryTeamRepository().Team())->GetMember(userCharacterId);
+  Battle& battle = session->Battle;
+  return BattlePhase::Run(battle, [&]() -> std::shared_ptr<MemberActiveSkillResultPayload> {
+    const MemberPtr member = NotNull(InGameEntryTeamRepository(battle).Team())->GetMember(userCharacterId);
     if (!member) Fail(Format("inGameTeamMember not found. userCharacterId={0}", userCharacterId));
     if (!IsGaugeCharged(member->ActiveSkillPower)) return nullptr;
     if (!member->ActiveSkill) Fail(Format("memberCharacter not found. userCharacterId={0}", userCharacterId));
 
-    const auto skill = PlayerSideSkillFactory().CreateMemberActiveSkill(member->ActiveSkill, member, comboCount);
-    return std::make_shared<MemberActiveSkillResultPayload>(FinishActiveSkill(member->ActiveSkillPower, *skill), member,
-                                                            *skill);
+    const auto skill = PlayerSideSkillFactory(battle).CreateMemberActiveSkill(member->ActiveSkill, member, comboCount);
+    return std::make_shared<MemberActiveSkillResultPayload>(
+        FinishActiveSkill(*session, member->ActiveSkillPower, *skill), member, *skill);
   });
 }
 

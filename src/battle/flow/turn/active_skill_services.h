@@ -14,6 +14,8 @@
 
 namespace Vantle {
 
+struct BattleSession;
+
 // What the skill did, and how the battle stands afterwards.
 struct ActiveSkillResultPayload : DomainPayloadObjectBase, SkillActions {
   ActiveSkillResultPayload(WaveAdvanceStatus status, const SkillActions& skill) : SkillActions(skill), Status(status) {}
@@ -41,18 +43,33 @@ struct MemberActiveSkillResultPayload : ActiveSkillResultPayload {
 
 class UsePlayerActiveSkillService {
  public:
+  explicit UsePlayerActiveSkillService(BattleSession& session) : session(&session) {}
+
   std::shared_ptr<PlayerActiveSkillResultPayload> Use(int comboCount) const;
+
+ private:
+  BattleSession* session;
 };
 
 class UseEquipmentActiveSkillService {
  public:
+  explicit UseEquipmentActiveSkillService(BattleSession& session) : session(&session) {}
+
   std::shared_ptr<EquipmentActiveSkillResultPayload> Use(int comboCount) const;
+
+ private:
+  BattleSession* session;
 };
 
 class UseMemberActiveSkillService {
  public:
+  explicit UseMemberActiveSkillService(BattleSession& session) : session(&session) {}
+
   // Throws when the team has no such member, or the member no skill.
   std::shared_ptr<MemberActiveSkillResultPayload> Use(int userCharacterId, int comboCount) const;
+
+ private:
+  BattleSession* session;
 };
 
 }  // namespace Vantle

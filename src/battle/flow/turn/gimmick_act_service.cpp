@@ -1,6 +1,7 @@
 #include "battle/flow/turn/gimmick_act_service.h"
 
 #include "base/require.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/character_repositories.h"
@@ -10,9 +11,9 @@
 namespace Vantle {
 
 std::shared_ptr<GimmickActPayload> GimmickActService::Act(bool /*turnEnd*/) const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<GimmickActPayload> {
-    const CharacterPtr player = InGamePlayerCharacterRepository().PlayerCharacter();
-    const FieldPtr field = PuzzleFieldRepository().Current();
+  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<GimmickActPayload> {
+    const CharacterPtr player = InGamePlayerCharacterRepository(session->Battle).PlayerCharacter();
+    const FieldPtr field = PuzzleFieldRepository(session->Battle).Current();
     GimmickList gimmicks = Deref(field).GetAllGimmick();
     auto startActions = GimmickActionsFactory(player, field).CreateTurnStartActions(gimmicks);
 
@@ -21,14 +22,14 @@ std::shared_ptr<GimmickActPayload> GimmickActService::Act(bool /*turnEnd*/) cons
       actions.Set(gimmick, GimmickActionsFactory(player, field).Create(gimmick));
       CheckCharacterDead();  // So that the next gimmick cannot pick the fallen.
     }
-    const WaveAdvanceStatus status = WaveAdvanceService().Advance(false);
+    const WaveAdvanceStatus status = WaveAdvanceService(*session).Advance(false);
     return std::make_shared<GimmickActPayload>(status, std::move(gimmicks), std::move(startActions),
                                                std::move(actions));
   });
 }
 
 void GimmickActService::CheckCharacterDead() const {
-  const FieldPtr field = NotNull(PuzzleFieldRepository().Current());
+  const FieldPtr field = NotNull(PuzzleFieldRepository(session->Battle).Current());
   field->RemoveDeadEnemies();
   field->RemoveDeadNonPlayerCharacters();
 }

@@ -12,6 +12,8 @@
 
 namespace Vantle {
 
+struct BattleSession;
+
 class GimmickActPayload : public DomainPayloadObjectBase {
  public:
   using ActionsByGimmick = ResultsByTarget<GimmickData, GimmickActions>;
@@ -37,10 +39,15 @@ class GimmickActPayload : public DomainPayloadObjectBase {
 
 class GimmickActService {
  public:
+  explicit GimmickActService(BattleSession& session) : session(&session) {}
+
   // The gimmick phase never ends the turn, whatever `turnEnd` says.
   std::shared_ptr<GimmickActPayload> Act(bool turnEnd = false) const;
   // Takes the dead enemies and NPCs off the current field.
   void CheckCharacterDead() const;
+
+ private:
+  BattleSession* session;
 };
 
 }  // namespace Vantle

@@ -1,6 +1,7 @@
 #include "battle/flow/turn/player_turn_service.h"
 
 #include "base/planted_fault.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/field_rules.h"
 #include "battle/rules/actions/player_character_actions.h"
@@ -53,8 +54,8 @@ std::optional<OrderedMap<int, float>> ChargeMemberGauges(const InGameEntryTeam& 
 }
 
 // The gauges are read before the wave check, whose turn bonus has an animation of its own.
-std::shared_ptr<PlayerTurnPayload> FinishPlayerPhase(const PlayerCharacterActions& actions,
-                                                     const CurrentBattle& battle) {
+std::shared_ptr<PlayerTurnPayload> FinishPlayerPhase(const PlayerCharacterActions& actions, const CurrentBattle& battle,
+                                                     BattleSession& session) {
   RemoveDeadCharacters(*battle.Field, actions.DieTargets);
 
   auto payload = std::make_shared<PlayerTurnPayload>();
@@ -68,26 +69,26 @@ std::shared_ptr<PlayerTurnPayload> FinishPlayerPhase(const PlayerCharacterAction
   payload->StartUncontrollableEnemies = actions.StartUncontrollableEnemies;
   payload->PlayerSkillPower = battle.Player->ActiveSkillPower.Percentage();
   payload->EquipmentSkillPower = battle.Player->EquipmentSkillPower.Percentage();
-  payload->Status = WaveAdvanceService().Advance(false);
+  payload->Status = WaveAdvanceService(session).Advance(false);
   return payload;
 }
 
 }  // namespace
 
 std::shared_ptr<PlayerTurnPayload> PlayerTurnStartService::Execute() const {
-  const CurrentBattle battle;
+  const CurrentBattle battle(session->Battle);
   PlayerCharacterActions actions(battle.Player, {}, battle.Field, battle.Team, false);
   const bool hasFallen =
       SetOffFloorGimmicks(actions, *battle.Field) && InGameCharacterSpecification().IsDead(battle.Player);
   if (!hasFallen) actions.LaunchFieldItem();
 
-  auto payload = FinishPlayerPhase(actions, battle);
+  auto payload = FinishPlayerPhase(actions, battle, *session);
   payload->IsPlayerTurnStart = true;
   return payload;
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerTurnService::Execute() const {
-  const CurrentBattle battle;
+  const CurrentBattle battle(session->Battle);
   const BlockList blocks = battle.Board->GetBlocks(route);
   PlayerCharacterActions actions(battle.Player, blocks, battle.Field, battle.Team, isUseCBall);
 
@@ -107,7 +108,7 @@ std::shared_ptr<PlayerTurnPayload> PlayerTurnService::Execute() const {
   battle.Player->EquipmentSkillPower.AddValue(actions.PlayerAttackCount);
   auto memberGauges = ChargeMemberGauges(*battle.Team, actions.ChargeCount);
 
-  auto payload = FinishPlayerPhase(actions, battle);
+  auto payload = FinishPlayerPhase(actions, battle, *session);
   payload->MemberSkillPower = std::move(memberGauges);
   if (!route.empty()) payload->Route = route;
   return payload;

@@ -9,20 +9,28 @@
 
 namespace Vantle {
 
+struct BattleSession;
+
 class PlayerTurnStartService {
  public:
+  explicit PlayerTurnStartService(BattleSession& session) : session(&session) {}
+
   std::shared_ptr<PlayerTurnPayload> Execute() const;
+
+ private:
+  BattleSession* session;
 };
 
 class PlayerTurnService {
  public:
   // A sleeping player's route is not walked, and may be empty.
-  PlayerTurnService(std::vector<PuzzleBoardPoint> cells, bool useCBall)
-      : route(std::move(cells)), isUseCBall(useCBall) {}
+  PlayerTurnService(BattleSession& session, std::vector<PuzzleBoardPoint> cells, bool useCBall)
+      : session(&session), route(std::move(cells)), isUseCBall(useCBall) {}
 
   std::shared_ptr<PlayerTurnPayload> Execute() const;
 
  private:
+  BattleSession* session;
   std::vector<PuzzleBoardPoint> route;
   bool isUseCBall;
 };

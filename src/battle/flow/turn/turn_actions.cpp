@@ -8,10 +8,9 @@
 namespace Vantle {
 
 void TurnCountAction::Execute() {
-  const CurrentBattle battle;
-  battle.Status->AdvanceTurn();
-  battle.Status->AdvanceWaveTurn();
-  TurnCount = battle.Status->RemainingWaveTurnCount();
+  status->AdvanceTurn();
+  status->AdvanceWaveTurn();
+  TurnCount = status->RemainingWaveTurnCount();
 }
 
 void WarningTurnPenaltyAction::Execute() {

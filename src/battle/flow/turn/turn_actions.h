@@ -18,9 +18,13 @@ class TurnCountAction : public TurnActionBase {
  public:
   VANTLE_ACTION_RECORD(TurnCountAction)
 
+  explicit TurnCountAction(std::shared_ptr<InGameStatus> status) : status(std::move(status)) {}
   void Execute() override;
 
   int TurnCount = 0;  // Turns left afterwards.
+
+ private:
+  std::shared_ptr<InGameStatus> status;
 };
 
 // One of the members warns that the penalty is near.

@@ -36,7 +36,7 @@ int BaseTurnBonus(int turnsLeft) {
 }  // namespace
 
 std::shared_ptr<TurnBonusResultData> TurnBonusService::Calculate() const {
-  const CurrentBattle battle;
+  const CurrentBattle battle(*this->battle);
   const MemberList members = battle.Team->GetAll();
   const int bonus = BaseTurnBonus(battle.Status->RemainingWaveTurnCount());
 

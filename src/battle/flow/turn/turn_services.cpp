@@ -1,6 +1,7 @@
 #include "battle/flow/turn/turn_services.h"
 
 #include "base/planted_fault.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/turn/player_turn_service.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/actor_planner.h"
@@ -15,7 +16,8 @@ constexpr int PenaltyWarningTurns = 3;
 
 // A test may have the enemies' phase break off after the first of them has acted.
 template <class Planner, class Payload>
-std::shared_ptr<Payload> PlayActorPhase(const CurrentBattle& battle, const CharacterList& actors, bool mayBreakOff) {
+std::shared_ptr<Payload> PlayActorPhase(BattleSession& session, const CharacterList& actors, bool mayBreakOff) {
+  const CurrentBattle battle(session.Battle);
   auto payload = std::make_shared<Payload>();
   payload->ActionOrder = actors;
   for (const auto& actor : payload->ActionOrder) {
@@ -24,65 +26,66 @@ std::shared_ptr<Payload> PlayActorPhase(const CurrentBattle& battle, const Chara
   }
   battle.Field->RemoveDeadEnemies();
   battle.Field->RemoveDeadNonPlayerCharacters();
-  payload->Status = WaveAdvanceService().Advance(false);
+  payload->Status = WaveAdvanceService(session).Advance(false);
   return payload;
 }
 
 }  // namespace
 
 void TurnStartActService::Act() const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> void {
-    const CurrentBattle battle;
+  return BattlePhase::Run(*battle, [&]() -> void {
+    const CurrentBattle current(*battle);
     const EnemySelectUseSkillService skillChoice;
-    for (const auto& enemy : battle.Field->Enemies) skillChoice.Select(enemy);
-    for (const auto& npc : battle.Field->NonPlayerCharacters) skillChoice.Select(npc);
+    for (const auto& enemy : current.Field->Enemies) skillChoice.Select(enemy);
+    for (const auto& npc : current.Field->NonPlayerCharacters) skillChoice.Select(npc);
   });
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerActStartService::Start() const {
-  return BattlePhase::Run(RunningBattle(),
-                          [&]() -> std::shared_ptr<PlayerTurnPayload> { return PlayerTurnStartService().Execute(); });
+  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<PlayerTurnPayload> {
+    return PlayerTurnStartService(*session).Execute();
+  });
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerActService::Move(const std::vector<PuzzleBoardPoint>& route,
                                                           bool isUseCBall) const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<PlayerTurnPayload> {
+  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<PlayerTurnPayload> {
     if (route.empty()) return nullptr;
-    return PlayerTurnService(route, isUseCBall).Execute();
+    return PlayerTurnService(*session, route, isUseCBall).Execute();
   });
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerActService::Sleeping() const {
-  return BattlePhase::Run(
-      RunningBattle(), [&]() -> std::shared_ptr<PlayerTurnPayload> { return PlayerTurnService({}, false).Execute(); });
+  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<PlayerTurnPayload> {
+    return PlayerTurnService(*session, {}, false).Execute();
+  });
 }
 
 std::shared_ptr<NpcActPayload> NonPlayerCharacterActService::Act() const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<NpcActPayload> {
-    const CurrentBattle battle;
-    return PlayActorPhase<NonPlayerCharacterActionsFactory, NpcActPayload>(battle, battle.Field->NonPlayerCharacters,
-                                                                           false);
+  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<NpcActPayload> {
+    return PlayActorPhase<NonPlayerCharacterActionsFactory, NpcActPayload>(
+        *session, CurrentBattle(session->Battle).Field->NonPlayerCharacters, false);
   });
 }
 
 std::shared_ptr<EnemyActPayload> EnemyActService::Act() const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<EnemyActPayload> {
-    const CurrentBattle battle;
-    return PlayActorPhase<EnemyCharacterActionsFactory, EnemyActPayload>(battle, battle.Field->Enemies, true);
+  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<EnemyActPayload> {
+    return PlayActorPhase<EnemyCharacterActionsFactory, EnemyActPayload>(
+        *session, CurrentBattle(session->Battle).Field->Enemies, true);
   });
 }
 
 std::shared_ptr<TurnActPayload> TurnEndActService::Act() const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<TurnActPayload> {
-    const CurrentBattle battle;
+  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<TurnActPayload> {
+    const CurrentBattle battle(session->Battle);
     auto payload = std::make_shared<TurnActPayload>();
-    payload->Actions.push_back(ExecuteRecord<TurnCountAction>());
+    payload->Actions.push_back(ExecuteRecord<TurnCountAction>(battle.Status));
     const int turnsLeft = battle.Status->RemainingWaveTurnCount();
     if (turnsLeft == PenaltyWarningTurns && !battle.Team->Members.empty()) {
       payload->Actions.push_back(ExecuteRecord<WarningTurnPenaltyAction>(battle.Team->Members));
     }
     if (turnsLeft <= 0) payload->Actions.push_back(ExecuteRecord<TurnPenaltyAction>(battle.Player));
-    payload->Status = WaveAdvanceService().Advance(true);
+    payload->Status = WaveAdvanceService(*session).Advance(true);
     return payload;
   });
 }

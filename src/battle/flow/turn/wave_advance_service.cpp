@@ -1,10 +1,10 @@
 #include "battle/flow/turn/wave_advance_service.h"
 
 #include <algorithm>
-#include "battle/rules/battle_phase.h"
 
-#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/turn/turn_bonus_service.h"
+#include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/current_battle.h"
 #include "battle/rules/field/puzzle_field_empty_point_specification.h"
@@ -44,23 +44,23 @@ void PlaceAllies(const PuzzleField& field, const FieldLayoutInformation& layout)
   for (const auto& npc : field.NonPlayerCharacters) MoveAsideIfCrowded(*npc, field);
 }
 
-void ChangeToNextWave(const CurrentBattle& battle) {
-  battle.Status->SetTurnBonusResult(TurnBonusService().Calculate());
+void ChangeToNextWave(Battle& whole, const CurrentBattle& battle) {
+  battle.Status->SetTurnBonusResult(TurnBonusService(whole).Calculate());
   battle.Status->AdvanceWave();
   const WaveInformation& wave = Deref(battle.Status->CurrentWave, "the next wave");
 
   const FieldPtr field =
-      PuzzleFieldFactory().Create(battle.Player, InGameEnemyCharacterRepository().FindByWaveId(wave.WaveId),
+      PuzzleFieldFactory().Create(battle.Player, InGameEnemyCharacterRepository(whole).FindByWaveId(wave.WaveId),
                                   battle.Field->NonPlayerCharacters, wave);
   PlaceAllies(*field, wave.Layout);
-  PuzzleFieldRepository().Set(field);
+  PuzzleFieldRepository(whole).Set(field);
 
-  PuzzleBoardRepository().Clear();
-  PuzzleBoardRepository().Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
+  PuzzleBoardRepository(whole).Clear();
+  PuzzleBoardRepository(whole).Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
 }
 
 // The player's fall comes first: going down with the last enemy is a defeat.
-WaveAdvanceStatus JudgePhase(const CurrentBattle& battle) {
+WaveAdvanceStatus JudgePhase(Battle& whole, const CurrentBattle& battle) {
   InGameStatus& status = *battle.Status;
   if (InGameCharacterSpecification().IsDead(battle.Player)) {
     status.MissionFailed();
@@ -77,7 +77,7 @@ WaveAdvanceStatus JudgePhase(const CurrentBattle& battle) {
     status.NextEmergencyWave();
     return WaveAdvanceStatus::ConfirmEmergencyWave;
   }
-  ChangeToNextWave(battle);
+  ChangeToNextWave(whole, battle);
   return WaveAdvanceStatus::Advance;
 }
 
@@ -86,13 +86,13 @@ WaveAdvanceStatus JudgePhase(const CurrentBattle& battle) {
 bool WaveCompleteSpecification::IsCompleted(const PuzzleField& field) const { return field.Enemies.empty(); }
 
 WaveAdvanceStatus WaveAdvanceService::Advance(bool /*isTurnEnd*/) const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> WaveAdvanceStatus {
-    const CurrentBattle battle;
+  return BattlePhase::Run(session->Battle, [&]() -> WaveAdvanceStatus {
+    const CurrentBattle battle(session->Battle);
     // A route that clears the wave is never removed, so it has to be counted here.
     battle.Statistics->SetHighestRemoveBlockCount(static_cast<int>(battle.Board->SelectedBlocks.size()) - 1);
-    const WaveAdvanceStatus outcome = JudgePhase(battle);
+    const WaveAdvanceStatus outcome = JudgePhase(session->Battle, battle);
     if (outcome != WaveAdvanceStatus::None)
-      BattlePhase::AtEnd(RunningBattle(), [] { SuspendDataSaveService().Save(); });
+      BattlePhase::AtEnd(session->Battle, [session = session] { SuspendDataSaveService(*session).Save(); });
     return outcome;
   });
 }

@@ -6,6 +6,8 @@
 
 namespace Vantle {
 
+struct BattleSession;
+
 class WaveCompleteSpecification {
  public:
   bool IsCompleted(const PuzzleField& field) const;
@@ -13,8 +15,14 @@ class WaveCompleteSpecification {
 
 class WaveAdvanceService {
  public:
-  // Any answer but None has written a checkpoint. After Advance the stores hold the next wave's field and board.
+  explicit WaveAdvanceService(BattleSession& session) : session(&session) {}
+
+  // Any answer but None writes a checkpoint at the end of the phase. After Advance the battle holds the next wave's
+  // field and board.
   WaveAdvanceStatus Advance(bool isTurnEnd) const;
+
+ private:
+  BattleSession* session;
 };
 
 }  // namespace Vantle

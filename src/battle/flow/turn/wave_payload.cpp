@@ -20,9 +20,9 @@ WavePayload::WavePayload(const CurrentBattle& battle)
       Items(battle.Field->Items) {}
 
 std::shared_ptr<WaveChangePlayload> WaveChangeService::GetPayload() const {
-  const CurrentBattle battle;
-  auto payload = std::make_shared<WaveChangePlayload>(battle);
-  payload->Boss = battle.Field->ExistBossEnemy();
+  const CurrentBattle current(*battle);
+  auto payload = std::make_shared<WaveChangePlayload>(current);
+  payload->Boss = current.Field->ExistBossEnemy();
   return payload;
 }
 

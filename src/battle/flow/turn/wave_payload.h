@@ -35,8 +35,13 @@ struct WaveChangePlayload : WavePayload {
 
 class WaveChangeService {
  public:
+  explicit WaveChangeService(Battle& battle) : battle(&battle) {}
+
   // For the wave that the last phase advanced to.
   std::shared_ptr<WaveChangePlayload> GetPayload() const;
+
+ private:
+  Battle* battle;
 };
 
 }  // namespace Vantle

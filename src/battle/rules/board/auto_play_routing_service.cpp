@@ -23,10 +23,10 @@ bool IsClosedToPlanner(PuzzleBoardPoint cell, const PuzzleField& field, const Pu
          OverlapsAny(field.WallGimmicks, cell);
 }
 
-std::vector<PuzzleBoardPoint> CellsAvailableAfter(PuzzleBoardPoint firstStep, const PuzzleField& field,
+std::vector<PuzzleBoardPoint> CellsAvailableAfter(Battle& battle, PuzzleBoardPoint firstStep, const PuzzleField& field,
                                                   PuzzleBoard& board) {
   board.Select(firstStep.X, firstStep.Y);
-  const MobilityMap mobility = PuzzleBlockGetMobilePointsService().Calculate();
+  const MobilityMap mobility = PuzzleBlockGetMobilePointsService(battle).Calculate();
   board.Deselect();
 
   std::vector<PuzzleBoardPoint> cells = AllBoardCells();
@@ -92,7 +92,7 @@ void AutoPlayRoutingService::Routing(const FieldPtr& puzzleField, const BoardPtr
     if (IsClosedToPlanner(block->Position, *puzzleField, *puzzleBoard)) continue;
     FirstStep& step = firstSteps.emplace_back();
     step.Block = block;
-    step.AvailableCells = CellsAvailableAfter(block->Position, *puzzleField, *puzzleBoard);
+    step.AvailableCells = CellsAvailableAfter(*battle, block->Position, *puzzleField, *puzzleBoard);
     step.Routes = SearchRoutes(block->Position, step.AvailableCells);
   }
   for (const auto& enemy : puzzleField->Enemies) {
@@ -105,10 +105,10 @@ void AutoPlayRoutingService::Routing(const FieldPtr& puzzleField, const BoardPtr
 }
 
 void AutoPlayRoutingService::ApplyPreferences() {
-  const CurrentBattle battle;
-  if (InGameStatusSpecification().IsActiveCBall(battle.Status)) return;
+  const CurrentBattle current(*battle);
+  if (InGameStatusSpecification().IsActiveCBall(current.Status)) return;
 
-  const Attribute teamAttribute = CommonestAttributeOf(battle.Team->GetAll());
+  const Attribute teamAttribute = CommonestAttributeOf(current.Team->GetAll());
   const PuzzleFieldInRangeSpecification nextToEnemy(enemyRings);
   const auto touchesEnemy = [&](PuzzleBoardPoint cell) { return nextToEnemy.IsCandidate(cell, {1, 1}); };
   for (FirstStep& step : firstSteps) {

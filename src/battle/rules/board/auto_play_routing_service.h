@@ -15,6 +15,9 @@ namespace Vantle {
 // next to one enemy. Failing that it takes the route that ends nearest an enemy, and failing that the longest.
 class AutoPlayRoutingService {
  public:
+  // Prefers the team's commonest attribute next to an enemy, outside a C-Ball, in that battle.
+  explicit AutoPlayRoutingService(Battle& battle) : battle(&battle) {}
+
   // Cells counted from 0, beginning with the first step: add 1 to both coordinates to select them.
   using Path = std::vector<AStarService::Point>;
 
@@ -26,6 +29,7 @@ class AutoPlayRoutingService {
   std::optional<Path> Route;  // Absent when none was found.
 
  private:
+  Battle* battle;
   struct FirstStep {
     BlockPtr Block;
     std::vector<PuzzleBoardPoint> AvailableCells;

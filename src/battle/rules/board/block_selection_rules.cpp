@@ -39,11 +39,11 @@ BlockList PuzzleBlockExtractService::Extract(int columnNum, int rowNum,
 }
 
 MobilityMap PuzzleBlockGetMobilePointsService::Calculate(const ForcedRoute& forceRoot) {
-  const BoardPtr board = PuzzleBoardRepository().Find();
-  const FieldPtr field = PuzzleFieldRepository().Current();
-  const CharacterPtr player = InGamePlayerCharacterRepository().PlayerCharacter();
+  const BoardPtr board = PuzzleBoardRepository(*battle).Find();
+  const FieldPtr field = PuzzleFieldRepository(*battle).Current();
+  const CharacterPtr player = InGamePlayerCharacterRepository(*battle).PlayerCharacter();
   const std::size_t routeLength = Deref(board).SelectedBlocks.size();
-  const bool isCBallTime = InGameStatusSpecification().IsActiveCBall(InGameStatusRepository().Status());
+  const bool isCBallTime = InGameStatusSpecification().IsActiveCBall(InGameStatusRepository(*battle).Status());
 
   mobileBlocks = MobilityMap(UNSELECT);
   if (isCBallTime || routeLength > 0) MarkObstacles(Deref(field), player);

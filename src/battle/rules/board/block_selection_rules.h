@@ -34,7 +34,9 @@ class PuzzleBlockGetMobilePointsService {
   static constexpr int SELECTED = 0;
   static constexpr int MOBILE = 1;
 
-  // For the current selection of the stored board.
+  explicit PuzzleBlockGetMobilePointsService(Battle& battle) : battle(&battle) {}
+
+  // For the current selection of the battle's board.
   MobilityMap Calculate(const ForcedRoute& forceRoot = std::nullopt);
 
  private:
@@ -44,6 +46,7 @@ class PuzzleBlockGetMobilePointsService {
   void MarkObstacles(const PuzzleField& puzzleField, const CharacterPtr& playerCharacter);
   void CheckBlock(const PuzzleBoard& puzzleBoard, const PuzzleBlock& reached);
 
+  Battle* battle;
   MobilityMap mobileBlocks{UNSELECT};
 };
 

@@ -49,8 +49,8 @@ void OfferChargeSkills(RouteSelectionPayload& payload, const CurrentBattle& batt
 }
 
 // Expects the selectable blocks to be in the payload already.
-void DescribeRoute(RouteSelectionPayload& payload, const CurrentBattle& battle, const ForcedRoute& forceRoot,
-                   bool isUseCBall) {
+void DescribeRoute(RouteSelectionPayload& payload, Battle& whole, const CurrentBattle& battle,
+                   const ForcedRoute& forceRoot, bool isUseCBall) {
   const BlockList& route = battle.Board->SelectedBlocks;
   payload.SelectedBlocks = route;
   payload.CurrentBlock = route.back();
@@ -58,7 +58,7 @@ void DescribeRoute(RouteSelectionPayload& payload, const CurrentBattle& battle, 
   payload.UnselectableBlocks = battle.Board->Blocks;
   for (const auto& block : route) std::erase(payload.UnselectableBlocks, block);
   for (const auto& block : payload.SelectableBlocks) std::erase(payload.UnselectableBlocks, block);
-  payload.MobileBlocks = PuzzleBlockGetMobilePointsService().Calculate(forceRoot);
+  payload.MobileBlocks = PuzzleBlockGetMobilePointsService(whole).Calculate(forceRoot);
   OfferChargeSkills(payload, battle, isUseCBall);
 }
 
@@ -66,47 +66,47 @@ void DescribeRoute(RouteSelectionPayload& payload, const CurrentBattle& battle, 
 
 std::shared_ptr<SelectBlockPayload> SelectBlockService::Select(int x, int y, const ForcedRoute& forceRoot,
                                                                bool isUseCBall) const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<SelectBlockPayload> {
+  return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<SelectBlockPayload> {
     Log::Info("Select x={0} y={1}", x, y);
-    const CurrentBattle battle;
+    const CurrentBattle battle(*this->battle);
     const BlockPtr block = battle.Board->Select(x, y);
 
     auto payload = std::make_shared<SelectBlockPayload>();
     if (!HasReachedParalysisLimit(battle)) payload->SelectableBlocks = NextBlocks(battle);
     payload->Targets = EnemiesInReachOfParty(battle, block->Position);
-    TargetEnemyRepository().Set(block, payload->Targets);
-    DescribeRoute(*payload, battle, forceRoot, isUseCBall);
+    TargetEnemyRepository(*this->battle).Set(block, payload->Targets);
+    DescribeRoute(*payload, *this->battle, battle, forceRoot, isUseCBall);
     return payload;
   });
 }
 
 std::shared_ptr<DeselectBlockPayload> DeselectBlockService::Deselect(const ForcedRoute& forceRoot,
                                                                      bool isUseCBall) const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<DeselectBlockPayload> {
-    const CurrentBattle battle;
+  return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<DeselectBlockPayload> {
+    const CurrentBattle battle(*this->battle);
     if (RouteLength(battle) < 2) return nullptr;
 
     auto payload = std::make_shared<DeselectBlockPayload>();
     payload->DeselectBlock = battle.Board->SelectedBlocks.back();
     battle.Board->Deselect();
     payload->SelectableBlocks = NextBlocks(battle);
-    payload->Untargets = TargetEnemyRepository().Find(payload->DeselectBlock);
-    TargetEnemyRepository().Remove(payload->DeselectBlock);
-    DescribeRoute(*payload, battle, forceRoot, isUseCBall);
+    payload->Untargets = TargetEnemyRepository(*this->battle).Find(payload->DeselectBlock);
+    TargetEnemyRepository(*this->battle).Remove(payload->DeselectBlock);
+    DescribeRoute(*payload, *this->battle, battle, forceRoot, isUseCBall);
     return payload;
   });
 }
 
 std::shared_ptr<ClearSelectBlockPayload> ClearSelectBlockService::Clear() const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<ClearSelectBlockPayload> {
-    CurrentBattle().Board->SelectedBlocks.clear();
+  return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<ClearSelectBlockPayload> {
+    CurrentBattle(*battle).Board->SelectedBlocks.clear();
     return std::make_shared<ClearSelectBlockPayload>();
   });
 }
 
 std::shared_ptr<RemoveBlockPayload> RemoveBlockService::RemoveSelectedBlock() const {
-  return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<RemoveBlockPayload> {
-    const CurrentBattle battle;
+  return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<RemoveBlockPayload> {
+    const CurrentBattle battle(*this->battle);
     if (RouteLength(battle) == 0) return nullptr;
     battle.Statistics->SetHighestRemoveBlockCount(RouteLength(battle) - 1);
 
@@ -117,13 +117,13 @@ std::shared_ptr<RemoveBlockPayload> RemoveBlockService::RemoveSelectedBlock() co
     payload->MoveBlocks = battle.Board->PackBloacks(cell.X, cell.Y);
     payload->CreatedBlocks = battle.Board->SetNewBlocks(
         PuzzleBlockAttributeSpecification::ReservedFor(battle.Status->WaveNumber(), battle.Status->TotalWaveTurnCount));
-    TargetEnemyRepository().Clear();
+    TargetEnemyRepository(*this->battle).Clear();
     return payload;
   });
 }
 
 std::shared_ptr<InitialPlacementBlockPayload> InitialPlacementBlockService::Start() const {
-  const CurrentBattle battle;
+  const CurrentBattle battle(*this->battle);
   auto payload = std::make_shared<InitialPlacementBlockPayload>();
   payload->StartPoint = battle.Player->Position;
   payload->MoveBlocks = battle.Board->Blocks;

@@ -69,7 +69,7 @@ bool InGameStatusSpecification::IsActiveCBall(const std::shared_ptr<InGameStatus
 }
 
 void CBallRemainingTimeUpdateService::Update() const {
-  InGameStatus& status = Deref(InGameStatusRepository().Status());
+  InGameStatus& status = Deref(InGameStatusRepository(*battle).Status());
   status.SetCBallRemainingTime(std::max(0.0f, status.CBallRemainingTime - 1.0f));
 }
 

@@ -100,7 +100,12 @@ class InGameStatusSpecification {
 
 class CBallRemainingTimeUpdateService {
  public:
+  explicit CBallRemainingTimeUpdateService(Battle& battle) : battle(&battle) {}
+
   void Update() const;
+
+ private:
+  Battle* battle;
 };
 
 }  // namespace Vantle

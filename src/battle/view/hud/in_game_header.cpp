@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/format.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/information/in_game_menu_information.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/view/hud/drop_item_object.h"
@@ -81,7 +82,7 @@ void InGameHeader::Initialize() {
 
 void InGameHeader::SetAcquiredItems() {
   InGameMenuInformation battle;
-  battle.Create();
+  battle.Create(SessionOf(*this).Battle);
   SetTotals(battle.AcquiredItemsInformation);
   areaName->Text = battle.AreaName;
 }

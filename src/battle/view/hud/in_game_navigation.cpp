@@ -1,6 +1,7 @@
 #include "battle/view/hud/in_game_navigation.h"
 
 #include "base/static_store.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/information/navigation_messages.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "core/random/math_util.h"
@@ -93,7 +94,7 @@ void InGameNavigation::OnCompleteShow() {
 }
 
 InGameNavigation::MessagePtr InGameNavigation::GetMessage(NavigationTimingType type) const {
-  const auto messages = InGameNavigationMessageRepository().FindByTiming(type);
+  const auto messages = InGameNavigationMessageRepository(SessionOf(*this)).FindByTiming(type);
   if (messages.empty()) return nullptr;
   return messages.at(static_cast<std::size_t>(MathUtil::Random(0, static_cast<int>(messages.size()))));
 }

@@ -1,6 +1,7 @@
 #include "battle/view/renderers/shown_character.h"
 
 #include "base/log.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/rules/characters/damage_information.h"
 #include "battle/rules/characters/in_game_character_data.h"
@@ -101,7 +102,7 @@ void ShownCharacter::Attack(Vec3 target, const Handler<>& then) const {
   View->SetDirection(target);
   View->PlayAttackAnimation();
   // The swing belongs to the protagonist's job and sex; enemies and NPCs strike without it.
-  if (Character->IsPlayer()) InGameSound::PlaySe(*InGameSound::SE_PLAYER_ATTACK);
+  if (Character->IsPlayer()) InGameSound::PlaySe(SessionOf(*View).SE_PLAYER_ATTACK);
 }
 
 void ShownCharacter::Walk(const std::vector<PuzzleBoardPoint>& path, const Handler<>& then) const {

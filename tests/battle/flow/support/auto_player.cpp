@@ -4,6 +4,7 @@
 
 #include "base/codec/json.h"
 #include "base/static_store.h"
+#include "battle/flow/support/sortie.h"
 #include "battle/flow/turn/active_skill_services.h"
 #include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
@@ -49,41 +50,43 @@ void ExpectSoundField(const char* phase) {
 }
 
 WaveAdvanceStatus UseReadySkills() {
-  if (const auto used = UsePlayerActiveSkillService().Use(1)) return used->Status;
+  if (const auto used = UsePlayerActiveSkillService(TestSession()).Use(1)) return used->Status;
   for (const auto& member : CurrentBattle().Team->GetAll()) {
-    if (const auto used = UseMemberActiveSkillService().Use(member->UserCharacterId, 1)) return used->Status;
+    if (const auto used = UseMemberActiveSkillService(TestSession()).Use(member->UserCharacterId, 1))
+      return used->Status;
   }
   return WaveAdvanceStatus::None;
 }
 
 WaveAdvanceStatus Walk() {
   const CurrentBattle battle;
-  if (battle.Player->HasStatusAilment(StatusAilmentEffectType::Sleep)) return PlayerActService().Sleeping()->Status;
+  if (battle.Player->HasStatusAilment(StatusAilmentEffectType::Sleep))
+    return PlayerActService(TestSession()).Sleeping()->Status;
   const bool isUseCBall = InGameStatusSpecification().IsActiveCBall(battle.Status);
   const std::vector<PuzzleBoardPoint> route = DrawPlannedRoute(isUseCBall);
-  CBallRemainingTimeUpdateService().Update();
-  const WaveAdvanceStatus status = PlayerActService().Move(route, isUseCBall)->Status;
-  RemoveBlockService().RemoveSelectedBlock();
+  CBallRemainingTimeUpdateService(TestSession().Battle).Update();
+  const WaveAdvanceStatus status = PlayerActService(TestSession()).Move(route, isUseCBall)->Status;
+  RemoveBlockService(TestSession().Battle).RemoveSelectedBlock();
   return status;
 }
 
 WaveAdvanceStatus PlayTurn() {
   const std::pair<const char*, WaveAdvanceStatus (*)()> phases[] = {
-      {"player's start", [] { return PlayerActStartService().Start()->Status; }},
+      {"player's start", [] { return PlayerActStartService(TestSession()).Start()->Status; }},
       {"active skill", UseReadySkills},
       {"walk", Walk},
-      {"NPCs", [] { return NonPlayerCharacterActService().Act()->Status; }},
-      {"gimmicks", [] { return GimmickActService().Act(false)->Status; }},
-      {"enemies", [] { return EnemyActService().Act()->Status; }},
-      {"turn's end", [] { return TurnEndActService().Act()->Status; }},
+      {"NPCs", [] { return NonPlayerCharacterActService(TestSession()).Act()->Status; }},
+      {"gimmicks", [] { return GimmickActService(TestSession()).Act(false)->Status; }},
+      {"enemies", [] { return EnemyActService(TestSession()).Act()->Status; }},
+      {"turn's end", [] { return TurnEndActService(TestSession()).Act()->Status; }},
   };
-  TurnStartActService().Act();
+  TurnStartActService(TestSession().Battle).Act();
   for (const auto& phase : phases) {
     DrawAsTheViewDoes();
     WaveAdvanceStatus status = phase.second();
     if (status == WaveAdvanceStatus::ConfirmEmergencyWave) {
       CurrentBattle().Status->AcceptEmergencyWave();
-      status = WaveAdvanceService().Advance(false);
+      status = WaveAdvanceService(TestSession()).Advance(false);
     }
     ExpectSoundField(phase.first);
     if (status != WaveAdvanceStatus::None) return status;
@@ -96,17 +99,17 @@ WaveAdvanceStatus PlayTurn() {
 std::vector<PuzzleBoardPoint> DrawPlannedRoute(bool isUseCBall) {
   const CurrentBattle battle;
   std::vector<PuzzleBoardPoint> route{battle.Player->Position};
-  auto selection = SelectBlockService().Select(route[0].X, route[0].Y, std::nullopt, isUseCBall);
+  auto selection = SelectBlockService(TestSession().Battle).Select(route[0].X, route[0].Y, std::nullopt, isUseCBall);
   if (selection->SelectableBlocks.empty()) return route;
 
-  AutoPlayRoutingService planner;
+  AutoPlayRoutingService planner(TestSession().Battle);
   planner.Routing(battle.Field, battle.Board, selection->SelectableBlocks);
   const PuzzleBoardPoint fallback = selection->SelectableBlocks[0]->Position;
   for (const auto point : planner.Route.value_or(AutoPlayRoutingService::Path{{fallback.X - 1, fallback.Y - 1}})) {
     const PuzzleBoardPoint cell(point.x + 1, point.y + 1);
     const BlockList& offered = selection->SelectableBlocks;
     EXPECT_EQ(std::ranges::count(offered, battle.Board->GetBlock(cell)), 1) << ToJson(cell);
-    selection = SelectBlockService().Select(cell.X, cell.Y, std::nullopt, isUseCBall);
+    selection = SelectBlockService(TestSession().Battle).Select(cell.X, cell.Y, std::nullopt, isUseCBall);
     route.push_back(cell);
   }
   return route;

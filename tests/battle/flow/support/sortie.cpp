@@ -1,5 +1,7 @@
 #include "battle/flow/support/sortie.h"
 
+#include "base/static_store.h"
+
 #include "base/codec/json.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "data/master_repositories.h"
@@ -9,6 +11,13 @@
 #include "domain/player/player.h"
 
 namespace Vantle {
+
+BattleSession& TestSession() {
+  static StaticStore<BattleSession> session;
+  return *session;
+}
+
+std::shared_ptr<BattleSession> SharedTestSession() { return {std::shared_ptr<void>(), &TestSession()}; }
 namespace {
 
 using Effect = ActiveSkillEffectType;
@@ -262,15 +271,15 @@ AreaStartResult Sortie::FinishReply() const {
   return reply;
 }
 
-std::shared_ptr<InGameStartPayload> Sortie::Start() const {
-  return BattleSetup().Build(FinishReply(), Area, *Team, Support);
+std::shared_ptr<InGameStartPayload> Sortie::Start(BattleSession& session) const {
+  return BattleSetup(session).Build(FinishReply(), Area, *Team, Support);
 }
 
 WaveAdvanceStatus ClearWave() {
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   for (const auto& enemy : battle.Field->Enemies) enemy->Hitpoint.Value = 0;
   battle.Field->RemoveDeadEnemies();
-  return WaveAdvanceService().Advance(false);
+  return WaveAdvanceService(TestSession()).Advance(false);
 }
 
 }  // namespace Vantle

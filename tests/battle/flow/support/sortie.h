@@ -3,12 +3,18 @@
 
 #include <memory>
 
+#include "battle/flow/battle_session.h"
 #include "battle/flow/start/battle_setup.h"
 #include "battle/rules/current_battle.h"
 #include "data/wire/endpoints/mission_dto.h"
 #include "domain/organization/organization_information.h"
 
 namespace Vantle {
+
+// The session that the tests' battles run in, as the battle scene holds one. Reset with the static stores.
+BattleSession& TestSession();
+// The same, for a service that holds its session.
+std::shared_ptr<BattleSession> SharedTestSession();
 
 // Fills the out-game stores and selects its mission, area, team and support player.
 class Sortie {
@@ -32,7 +38,9 @@ class Sortie {
 
   // The reply, with the layouts as they stand.
   AreaStartResult FinishReply() const;
-  std::shared_ptr<InGameStartPayload> Start() const;
+  // In TestSession(), or in that session.
+  std::shared_ptr<InGameStartPayload> Start() const { return Start(TestSession()); }
+  std::shared_ptr<InGameStartPayload> Start(BattleSession& session) const;
 
   AreaStartResult Reply;
   std::shared_ptr<MissionAreaInformation> Area;

@@ -85,7 +85,7 @@ CurrentBattle SetUpBattle(Rows rows) {
   InGameStatisticsRepository().Set(std::make_shared<InGameStatistics>());
   InGameEntryTeamRepository().Clear();
   InGameEntryTeamRepository().Set(std::make_shared<InGameEntryTeam>());
-  return {};
+  return CurrentBattle(RunningBattle());
 }
 
 Rows Print(const PuzzleBoard& board) {

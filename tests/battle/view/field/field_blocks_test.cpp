@@ -1,3 +1,4 @@
+#include "battle/flow/support/sortie.h"
 #include "battle/view/field/field_stage.h"
 #include "battle/view/field/range_frames.h"
 #include "battle/view/renderers/board/block_fall_renderers.h"
@@ -39,7 +40,7 @@ TEST_F(FieldBlocksTest, BlocksDropInAndRefillAsTheRulesPlaceThem) {
 
   blocks->SetInitialPlacement(battle.Board->Blocks);
   EXPECT_EQ(blocks->GetBlock(7, 1)->GetNode()->LocalPosition().y, 16 * 95);
-  placement->Render(InitialPlacementBlockService().Start());
+  placement->Render(InitialPlacementBlockService(TestSession().Battle).Start());
   RunSeconds(1.1f);
   ExpectBoardShown(battle);
   EXPECT_TRUE(blocks->GetBlock(7, 1)->IsBlack());
@@ -50,7 +51,7 @@ TEST_F(FieldBlocksTest, BlocksDropInAndRefillAsTheRulesPlaceThem) {
   }
   battle.Player->Position = {4, 6};
   input->AutoDecideRoute();
-  removal->Render(RemoveBlockService().RemoveSelectedBlock());
+  removal->Render(RemoveBlockService(TestSession().Battle).RemoveSelectedBlock());
   EXPECT_EQ(blocks->GetBlock(4, 1)->GetNode()->LocalPosition().y, 2 * 95);
   RunSeconds(0.5f);
   ExpectBoardShown(battle);

@@ -1,3 +1,4 @@
+#include "battle/flow/support/sortie.h"
 #include "battle/view/field/field_stage.h"
 #include "battle/view/input/enemy_input_board.h"
 #include "engine/input/input.h"
@@ -16,15 +17,15 @@ class BlockInputTest : public FieldStage {
     };
     input->OnBlockSelectHandler = [this, arm](int x, int y) {
       events += '+';
-      arm(*SelectBlockService().Select(x, y, std::nullopt, false));
+      arm(*SelectBlockService(TestSession().Battle).Select(x, y, std::nullopt, false));
     };
     input->OnBlockDeselectHandler = [this, arm] {
       events += '-';
-      arm(*DeselectBlockService().Deselect(std::nullopt, false));
+      arm(*DeselectBlockService(TestSession().Battle).Deselect(std::nullopt, false));
     };
     input->OnClearSelectHandler = [this] {
       events += 'x';
-      ClearSelectBlockService().Clear();
+      ClearSelectBlockService(TestSession().Battle).Clear();
     };
     input->OnRouteSelectHandler = [this] { events += '!'; };
   }

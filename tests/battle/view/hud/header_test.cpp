@@ -1,4 +1,5 @@
 #include "battle/flow/information/navigation_messages.h"
+#include "battle/flow/support/sortie.h"
 #include "battle/rules/field/puzzle_field.h"
 #include "battle/rules/status/in_game_status.h"
 #include "battle/rules/status/turn_bonus_result_data.h"
@@ -69,7 +70,7 @@ TEST_F(HudHeader, AMessageGivesWayOnlyToAMoreImportantOne) {
     message->Id = static_cast<int>(timing);
     message->Timing = timing;
     message->Priority = priority;
-    InGameNavigationMessageRepository().Set(message);
+    InGameNavigationMessageRepository(TestSession()).Set(message);
   }
   const auto shownAfter = [this](Timing request) {
     InGameNavigation::Request(request);
@@ -97,7 +98,7 @@ TEST_F(HudHeader, TheAreaNameIsNeverWrittenOver) {
   const auto message = std::make_shared<InGameNavigationMessageData>();
   message->Timing = NavigationTimingType::Wave1Start;
   message->Comment = "よし、出陣だ！";
-  InGameNavigationMessageRepository().Set(message);
+  InGameNavigationMessageRepository(TestSession()).Set(message);
 
   InGameNavigation::Request(NavigationTimingType::Wave1Start);
   RunSeconds(1);

@@ -1,4 +1,5 @@
 #include "battle/flow/information/navigation_messages.h"
+#include "battle/flow/support/sortie.h"
 #include "battle/rules/characters/damage_information.h"
 #include "battle/rules/field/puzzle_field.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
@@ -90,7 +91,7 @@ TEST_F(HudGauges, TheNavigatorWarnsOnlyOfTheHitThatCrossesThirtyPercent) {
   const auto warning = std::make_shared<InGameNavigationMessageData>();
   warning->Timing = NavigationTimingType::WarningHitpoint;
   warning->Comment = "Careful";
-  InGameNavigationMessageRepository().Set(warning);
+  InGameNavigationMessageRepository(TestSession()).Set(warning);
 
   const struct {
     int From, Damage;

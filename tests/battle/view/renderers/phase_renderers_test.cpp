@@ -119,31 +119,35 @@ class PhaseRenderers : public testing::Test {
     return !HasFailure();
   }
 
-  bool PlayEnemies() { return Play<EnemyActPayloadRenderer>(EnemyActService().Act(), "after enemies"); }
-  bool PlayGimmicks() { return Play<GimmickActPayloadRenderer>(GimmickActService().Act(), "after gimmicks"); }
+  bool PlayEnemies() { return Play<EnemyActPayloadRenderer>(EnemyActService(TestSession()).Act(), "after enemies"); }
+  bool PlayGimmicks() {
+    return Play<GimmickActPayloadRenderer>(GimmickActService(TestSession()).Act(), "after gimmicks");
+  }
 
   bool PlaySkills() {
-    if (!Play<PlayerActiveSkillResultPayloadRenderer>(UsePlayerActiveSkillService().Use(1), "after skill"))
+    if (!Play<PlayerActiveSkillResultPayloadRenderer>(UsePlayerActiveSkillService(TestSession()).Use(1), "after skill"))
       return false;
     return std::ranges::all_of(CurrentBattle().Team->GetAll(), [this](const MemberPtr& member) {
-      return Play<MemberActiveSkillResultPayloadRenderer>(UseMemberActiveSkillService().Use(member->UserCharacterId, 1),
-                                                          "after skill");
+      return Play<MemberActiveSkillResultPayloadRenderer>(
+          UseMemberActiveSkillService(TestSession()).Use(member->UserCharacterId, 1), "after skill");
     });
   }
 
   bool PlayWalk() {
     const bool isAsleep = CurrentBattle().Player->HasStatusAilment(StatusAilmentEffectType::Sleep);
-    const auto payload =
-        isAsleep ? PlayerActService().Sleeping() : PlayerActService().Move(DrawPlannedRoute(false), false);
-    RemoveBlockService().RemoveSelectedBlock();
+    const auto payload = isAsleep ? PlayerActService(TestSession()).Sleeping()
+                                  : PlayerActService(TestSession()).Move(DrawPlannedRoute(false), false);
+    RemoveBlockService(TestSession().Battle).RemoveSelectedBlock();
     return Play<PlayerTurnPayloadRenderer>(payload, "after walk");
   }
 
   bool PlayTurn() {
-    TurnStartActService().Act();
-    return Play<PlayerTurnPayloadRenderer>(PlayerActStartService().Start(), "after start") && PlaySkills() &&
-           PlayWalk() && Play<NpcActPayloadRenderer>(NonPlayerCharacterActService().Act(), "after NPCs") &&
-           PlayGimmicks() && PlayEnemies() && Play<TurnActPayloadRenderer>(TurnEndActService().Act(), "after turn");
+    TurnStartActService(TestSession().Battle).Act();
+    return Play<PlayerTurnPayloadRenderer>(PlayerActStartService(TestSession()).Start(), "after start") &&
+           PlaySkills() && PlayWalk() &&
+           Play<NpcActPayloadRenderer>(NonPlayerCharacterActService(TestSession()).Act(), "after NPCs") &&
+           PlayGimmicks() && PlayEnemies() &&
+           Play<TurnActPayloadRenderer>(TurnEndActService(TestSession()).Act(), "after turn");
   }
 
   template <class View>
@@ -212,7 +216,7 @@ TEST_F(PhaseRenderers, EveryEffectThatASkillCanHaveIsPlayedToItsEnd) {
   ShowBattle();
   const CurrentBattle battle;
   const CharacterPtr enemy = battle.Field->Enemies[0];
-  TurnStartActService().Act();
+  TurnStartActService(TestSession().Battle).Act();
   const auto skill = enemy->CurrentEnemySkillInformation;
   skill->SubEffectType = ActiveSkillEffectType::None;
 
@@ -224,7 +228,7 @@ TEST_F(PhaseRenderers, EveryEffectThatASkillCanHaveIsPlayedToItsEnd) {
       for (const CharacterPtr& character : battle.Field->Characters) character->Hitpoint.Add(character->Hitpoint.Max);
       skill->MainEffectType = static_cast<ActiveSkillEffectType>(type);
       skill->mainSkillEffectValue = Amount(type < 100 ? 0.1f : type < 500 ? 100.0f : 1.0f);
-      const auto payload = EnemyActService().Act();
+      const auto payload = EnemyActService(TestSession()).Act();
       const auto& records = payload->GetEnemyCharacterActions(enemy)->Actions;
       ASSERT_TRUE(std::ranges::any_of(records, [](const auto& record) {
         const auto* use = dynamic_cast<const ActorUseSkill*>(record.get());
@@ -313,7 +317,7 @@ TEST_F(PhaseRenderers, GimmicksWithoutASquareStillLaunchAndDisappear) {
   ShowBattle();
   Views().gimmickBoard->ResetGimmicks();
   for (int turn = 0; turn < 4; ++turn) {
-    Stage::FindFirst<GimmickActPayloadRenderer>()->Render(GimmickActService().Act());
+    Stage::FindFirst<GimmickActPayloadRenderer>()->Render(GimmickActService(TestSession()).Act());
     RunSeconds(1);
   }
   EXPECT_TRUE(CurrentBattle().Field->GetAllGimmick().empty());
@@ -326,7 +330,7 @@ TEST_F(PhaseRenderers, OnlyTheProtagonistsAttackPlaysTheSwing) {
   ShowBattle();
   PlaceAssetManagers();
   const auto sounds = SoundManager::GetInstance();
-  *InGameSound::SE_PLAYER_ATTACK = "100001";
+  TestSession().SE_PLAYER_ATTACK = "100001";
   sounds->AddInGameSE("100001", AudioClip::Decode("100001", SilentWav()));
   const CurrentBattle battle;
   const std::pair<CharacterPtr, bool> attackers[] = {{battle.Field->Enemies.front(), false},

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/support/sortie.h"
 #include "battle/view/battle_conductor.h"
 #include "engine/layout/binder.h"
 
 namespace Vantle {
 
-class RecordingScreen final : public BattleConductor {
+// Holds the tests' session, as the battle scene does.
+class RecordingScreen final : public BattleConductor, public BattleSessionOwner {
  public:
+  std::shared_ptr<BattleSession> SharedSession() const override { return SharedTestSession(); }
   void Bind(Binder& bind) override {
     BattleConductor::Bind(bind);
     for (const char* button : {"OnAutoButtonClick", "OnMenuButtonClick"}) bind.Action(button, [] {});

@@ -5,6 +5,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/information/in_game_menu_information.h"
 #include "battle/flow/outcome/defeat_services.h"
 #include "battle/flow/resources/in_game_sound.h"
@@ -76,7 +77,7 @@ void InGameContinueWindow::BackFromShop() {
 
 void InGameContinueWindow::Display() {
   InGameMenuInformation battle;
-  battle.Create();
+  battle.Create(SessionOf(*this).Battle);
   acquiredItems->Render(battle);
   eBackGround->Color = BackgroundColor;
   eContinueMessage->Text = GameString::InGameRetryWarning;
@@ -138,7 +139,7 @@ void InGameContinueWindow::OnNoButtonClick() {
 
 void InGameContinueWindow::StartRetry() {
   mStatus = Status::Continue;
-  const auto service = std::make_shared<InGameContinueService>();
+  const auto service = std::make_shared<InGameContinueService>(SharedSessionOf(*this));
   service->OnCompleteHandler.Add(this, [this](const auto& /*payload*/) { onGetContinueComplete(); });
   service->OnErrorHandler.Add(this, &InGameContinueWindow::onGetContinueError);
   service->Start();

@@ -3,6 +3,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/format.h"
 #include "base/require.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/information/in_game_menu_information.h"
 #include "battle/flow/outcome/defeat_services.h"
 #include "battle/rules/status/in_game_status.h"
@@ -60,7 +61,7 @@ void InGameMenuWindow::ReleaseBattle() {
 
 void InGameMenuWindow::Display() {
   InGameMenuInformation battle;
-  battle.Create();
+  battle.Create(SessionOf(*this).Battle);
   eAreaName->Text = battle.AreaName;
   acquiredItems->Render(*eInGameHeader);
   const auto& goals = battle.EvaluationNames;

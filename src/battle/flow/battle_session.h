@@ -1,0 +1,52 @@
+// One battle as the game plays it: the battle itself and what the game keeps beside it while it runs.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/information/navigation_messages.h"
+#include "battle/rules/battle.h"
+
+namespace Vantle {
+
+class Component;
+
+// Where a battle failed: the same place after going back is the same step failing again. `Phase` is the screen's
+// phase, as its number.
+struct FailedStep {
+  int AreaId = 0;
+  int WaveNumber = 0;
+  int TurnCount = 0;
+  int Phase = 0;
+  bool operator==(const FailedStep&) const = default;
+};
+
+// The battle scene makes one when it loads and holds it until the result page has completed the battle; ending a
+// battle is dropping its session. Held by a shared pointer: the result page takes it over from the scene.
+struct BattleSession {
+  Vantle::Battle& Battle = RunningBattle();
+  NavigationMessageList NavigationMessages;
+  // Depends on the player's job and sex, and is set when the battle's resources are loaded.
+  std::string SE_PLAYER_ATTACK;
+  // The battle's last checkpoint. Shared with a question to write it again, which goes with its battle.
+  std::shared_ptr<RunningCheckpoint> Checkpoint = std::make_shared<RunningCheckpoint>();
+  // The last failure of this battle, handed on when the scene is loaded again to go back from it.
+  std::optional<FailedStep> LastFailure;
+};
+
+// The page that holds a session: the battle scene, and then the result page. What sits on its nodes finds the session
+// through them.
+class BattleSessionOwner {
+ public:
+  virtual ~BattleSessionOwner() = default;
+  // Null while it holds none.
+  virtual std::shared_ptr<BattleSession> SharedSession() const = 0;
+};
+
+// The session of the page on whose nodes `part` sits. Throws outside such a page, or while it holds none.
+std::shared_ptr<BattleSession> SharedSessionOf(const Component& part);
+BattleSession& SessionOf(const Component& part);
+
+}  // namespace Vantle
