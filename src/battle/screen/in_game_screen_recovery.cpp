@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/static_store.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/replay/battle_record.h"
 #include "battle/flow/start/in_game_start_service.h"
 #include "battle/rules/battle.h"
 #include "battle/rules/current_battle.h"
@@ -109,6 +110,7 @@ void InGameScreen::RetireAfterFailure() {
 }
 
 void InGameScreen::LeaveBattle() {
+  KeepBattleRecord(RunningBattle());
   InGameSuspendData::EndRunningBattle();
   lastFailure->reset();
 }

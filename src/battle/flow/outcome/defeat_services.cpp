@@ -3,6 +3,7 @@
 #include "battle/flow/battle_request_errors.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/header_updates.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "data/wire/result_code.h"
 #include "domain/mission/game_over_flag.h"
@@ -52,9 +53,14 @@ void InGameContinueService::requestAreaContinue() {
 void InGameContinueService::OnContinued() {
   const auto reply = Deref(mSaveAreaContinueRequest.lock()).ResponseDto;
   ApplyChargePoint(reply->chargeMoney);
-  BattlePhase::Run(RunningBattle(), [&] { RevivePlayer(reply->continueCount); });
+  Revive(reply->continueCount);
   SuspendDataSaveService().Save();
   OnCompleteHandler(std::make_shared<InGameContinuePayload>(reply->continueCount));
+}
+
+void InGameContinueService::Revive(int continueCount) {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::Continue, .Count = continueCount});
+  BattlePhase::Run(RunningBattle(), [&] { RevivePlayer(continueCount); });
 }
 
 bool InGameContinueService::OnRequestError() {

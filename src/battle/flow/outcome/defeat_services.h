@@ -24,6 +24,9 @@ class InGameContinueService : public std::enable_shared_from_this<InGameContinue
  public:
   void Start() { requestAreaContinue(); }
   void requestAreaContinue();
+  // What a continue that the server has booked does to the battle: the player stands again, its ailments and buffs
+  // gone, with its gauges refilled by the continue's number.
+  static void Revive(int continueCount);
 
   Handler<void(std::shared_ptr<InGameContinuePayload>)> OnCompleteHandler;
   // Called with CHARGE_MONEY_LACK; every other error is dealt with here or by the common error actions.

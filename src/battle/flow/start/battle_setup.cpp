@@ -8,6 +8,7 @@
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/information/navigation_messages.h"
 #include "battle/flow/outcome/in_game_complete_service.h"
+#include "battle/flow/replay/battle_record.h"
 #include "battle/flow/resources/battle_contents.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/character_factories.h"
@@ -129,6 +130,7 @@ std::shared_ptr<InGameStartPayload> FinishSetup(bool resume) {
   for (const int gimmickId : FieldObjectsOfCurrentBattle().Gimmicks) {
     if (const auto row = MasterGimmickRepository().Find(gimmickId)) StoreStageEffects(row->effectGroupId);
   }
+  StartBattleRecord(RunningBattle());
   return payload;
 }
 

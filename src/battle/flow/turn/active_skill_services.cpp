@@ -4,6 +4,7 @@
 #include "base/require.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/field_rules.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/active_skill_power.h"
 #include "battle/rules/characters/character_repositories.h"
@@ -33,6 +34,7 @@ WaveAdvanceStatus FinishActiveSkill(ActiveSkillPower& gauge, const SkillActions&
 }  // namespace
 
 std::shared_ptr<PlayerActiveSkillResultPayload> UsePlayerActiveSkillService::Use(int comboCount) const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::PlayerSkill, .Count = comboCount});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<PlayerActiveSkillResultPayload> {
     const CharacterPtr player = NotNull(InGamePlayerCharacterRepository().PlayerCharacter());
     if (!IsGaugeCharged(player->ActiveSkillPower)) return nullptr;
@@ -44,6 +46,7 @@ std::shared_ptr<PlayerActiveSkillResultPayload> UsePlayerActiveSkillService::Use
 }
 
 std::shared_ptr<EquipmentActiveSkillResultPayload> UseEquipmentActiveSkillService::Use(int comboCount) const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::EquipmentSkill, .Count = comboCount});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<EquipmentActiveSkillResultPayload> {
     const CharacterPtr player = NotNull(InGamePlayerCharacterRepository().PlayerCharacter());
     if (!IsGaugeCharged(player->EquipmentSkillPower)) return nullptr;
@@ -56,6 +59,8 @@ std::shared_ptr<EquipmentActiveSkillResultPayload> UseEquipmentActiveSkillServic
 
 std::shared_ptr<MemberActiveSkillResultPayload> UseMemberActiveSkillService::Use(int userCharacterId,
                                                                                  int comboCount) const {
+  BattleInputLog::Note(RunningBattle(),
+                       {.Entry = BattleEntry::MemberSkill, .CharacterId = userCharacterId, .Count = comboCount});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<MemberActiveSkillResultPayload> {
     const MemberPtr member = NotNull(InGameEntryTeamRepository().Team())->GetMember(userCharacterId);
     if (!member) Fail(Format("inGameTeamMember not found. userCharacterId={0}", userCharacterId));

@@ -2,6 +2,7 @@
 
 #include "base/require.h"
 #include "battle/flow/turn/wave_advance_service.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/field/puzzle_field.h"
@@ -10,6 +11,7 @@
 namespace Vantle {
 
 std::shared_ptr<GimmickActPayload> GimmickActService::Act(bool /*turnEnd*/) const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::GimmickTurn});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<GimmickActPayload> {
     const CharacterPtr player = InGamePlayerCharacterRepository().PlayerCharacter();
     const FieldPtr field = PuzzleFieldRepository().Current();

@@ -5,6 +5,7 @@
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/actor_planner.h"
 #include "battle/rules/actions/enemy_select_use_skill_service.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/current_battle.h"
 
@@ -31,6 +32,7 @@ std::shared_ptr<Payload> PlayActorPhase(const CurrentBattle& battle, const Chara
 }  // namespace
 
 void TurnStartActService::Act() const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::TurnStart});
   return BattlePhase::Run(RunningBattle(), [&]() -> void {
     const CurrentBattle battle;
     const EnemySelectUseSkillService skillChoice;
@@ -40,12 +42,14 @@ void TurnStartActService::Act() const {
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerActStartService::Start() const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::PlayerTurnStart});
   return BattlePhase::Run(RunningBattle(),
                           [&]() -> std::shared_ptr<PlayerTurnPayload> { return PlayerTurnStartService().Execute(); });
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerActService::Move(const std::vector<PuzzleBoardPoint>& route,
                                                           bool isUseCBall) const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::Route, .Cells = route, .IsUseCBall = isUseCBall});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<PlayerTurnPayload> {
     if (route.empty()) return nullptr;
     return PlayerTurnService(route, isUseCBall).Execute();
@@ -53,11 +57,13 @@ std::shared_ptr<PlayerTurnPayload> PlayerActService::Move(const std::vector<Puzz
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerActService::Sleeping() const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::Sleeping});
   return BattlePhase::Run(
       RunningBattle(), [&]() -> std::shared_ptr<PlayerTurnPayload> { return PlayerTurnService({}, false).Execute(); });
 }
 
 std::shared_ptr<NpcActPayload> NonPlayerCharacterActService::Act() const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::NpcTurn});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<NpcActPayload> {
     const CurrentBattle battle;
     return PlayActorPhase<NonPlayerCharacterActionsFactory, NpcActPayload>(battle, battle.Field->NonPlayerCharacters,
@@ -66,6 +72,7 @@ std::shared_ptr<NpcActPayload> NonPlayerCharacterActService::Act() const {
 }
 
 std::shared_ptr<EnemyActPayload> EnemyActService::Act() const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::EnemyTurn});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<EnemyActPayload> {
     const CurrentBattle battle;
     return PlayActorPhase<EnemyCharacterActionsFactory, EnemyActPayload>(battle, battle.Field->Enemies, true);
@@ -73,6 +80,7 @@ std::shared_ptr<EnemyActPayload> EnemyActService::Act() const {
 }
 
 std::shared_ptr<TurnActPayload> TurnEndActService::Act() const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::TurnEnd});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<TurnActPayload> {
     const CurrentBattle battle;
     auto payload = std::make_shared<TurnActPayload>();

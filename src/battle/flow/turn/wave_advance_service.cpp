@@ -1,6 +1,7 @@
 #include "battle/flow/turn/wave_advance_service.h"
 
 #include <algorithm>
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
@@ -86,6 +87,7 @@ WaveAdvanceStatus JudgePhase(const CurrentBattle& battle) {
 bool WaveCompleteSpecification::IsCompleted(const PuzzleField& field) const { return field.Enemies.empty(); }
 
 WaveAdvanceStatus WaveAdvanceService::Advance(bool /*isTurnEnd*/) const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::WaveAdvance});
   return BattlePhase::Run(RunningBattle(), [&]() -> WaveAdvanceStatus {
     const CurrentBattle battle;
     // A route that clears the wave is never removed, so it has to be counted here.

@@ -1,6 +1,7 @@
 #include "battle/rules/board/board_services.h"
 
 #include <algorithm>
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 
 #include "base/log.h"
@@ -66,6 +67,9 @@ void DescribeRoute(RouteSelectionPayload& payload, const CurrentBattle& battle, 
 
 std::shared_ptr<SelectBlockPayload> SelectBlockService::Select(int x, int y, const ForcedRoute& forceRoot,
                                                                bool isUseCBall) const {
+  BattleInputLog::Note(
+      RunningBattle(),
+      {.Entry = BattleEntry::Select, .Cells = {PuzzleBoardPoint(x, y)}, .Forced = forceRoot, .IsUseCBall = isUseCBall});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<SelectBlockPayload> {
     Log::Info("Select x={0} y={1}", x, y);
     const CurrentBattle battle;
@@ -82,6 +86,8 @@ std::shared_ptr<SelectBlockPayload> SelectBlockService::Select(int x, int y, con
 
 std::shared_ptr<DeselectBlockPayload> DeselectBlockService::Deselect(const ForcedRoute& forceRoot,
                                                                      bool isUseCBall) const {
+  BattleInputLog::Note(RunningBattle(),
+                       {.Entry = BattleEntry::Deselect, .Forced = forceRoot, .IsUseCBall = isUseCBall});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<DeselectBlockPayload> {
     const CurrentBattle battle;
     if (RouteLength(battle) < 2) return nullptr;
@@ -98,6 +104,7 @@ std::shared_ptr<DeselectBlockPayload> DeselectBlockService::Deselect(const Force
 }
 
 std::shared_ptr<ClearSelectBlockPayload> ClearSelectBlockService::Clear() const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::ClearSelection});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<ClearSelectBlockPayload> {
     CurrentBattle().Board->SelectedBlocks.clear();
     return std::make_shared<ClearSelectBlockPayload>();
@@ -105,6 +112,7 @@ std::shared_ptr<ClearSelectBlockPayload> ClearSelectBlockService::Clear() const 
 }
 
 std::shared_ptr<RemoveBlockPayload> RemoveBlockService::RemoveSelectedBlock() const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::RemoveBlocks});
   return BattlePhase::Run(RunningBattle(), [&]() -> std::shared_ptr<RemoveBlockPayload> {
     const CurrentBattle battle;
     if (RouteLength(battle) == 0) return nullptr;

@@ -1,0 +1,23 @@
+#include "battle/flow/turn/emergency_wave_answer.h"
+
+#include "battle/flow/turn/wave_advance_service.h"
+#include "battle/rules/battle_inputs.h"
+#include "battle/rules/battle_phase.h"
+#include "battle/rules/current_battle.h"
+
+namespace Vantle {
+
+WaveAdvanceStatus EmergencyWaveAnswerService::Answer(bool join) const {
+  BattleInputLog::Note(RunningBattle(), {.Entry = BattleEntry::EmergencyAnswer, .Answer = join});
+  return BattlePhase::Run(RunningBattle(), [&] {
+    const CurrentBattle battle;
+    if (!join) {
+      battle.Status->Complete();
+      return WaveAdvanceStatus::Compete;
+    }
+    battle.Status->AcceptEmergencyWave();
+    return WaveAdvanceService().Advance(false);
+  });
+}
+
+}  // namespace Vantle
