@@ -135,6 +135,7 @@ void BattleInputLog::Note(Battle& battle, BattleInput input) {
   log.NoteOutside(battle, input);
   log.inputs.push_back(std::move(input));
   log.atLastPhaseEnd = OutsideOf(battle);  // Also for an entry that runs no phase.
+  log.isNoted = true;
 }
 
 std::vector<BattleInput> BattleInputLog::InputsToEnd(const Battle& battle) const {
@@ -153,7 +154,10 @@ bool BattleInputLog::NoteOutside(const Battle& battle, BattleInput& input) const
   return input.CBallRemainingTime || input.PendingContinueNonce || input.PlayerHitpoint;
 }
 
-void BattleInputLog::PhaseEnded(const Battle& battle) { atLastPhaseEnd = OutsideOf(battle); }
+void BattleInputLog::PhaseEnded(const Battle& battle) {
+  atLastPhaseEnd = OutsideOf(battle);
+  if (!std::exchange(isNoted, false)) ++unnotedPhases;
+}
 
 BattleInputLog::Outside BattleInputLog::OutsideOf(const Battle& battle) {
   if (!battle.Status || !battle.PlayerCharacter) return {};

@@ -74,6 +74,9 @@ class BattleInputLog {
   void PhaseEnded(const Battle& battle);
   // The inputs so far, and an end with what changed outside the phases after the last one, where anything did.
   std::vector<BattleInput> InputsToEnd(const Battle& battle) const;
+  // The phases that ran on the battle with no input noted before them: changes that a replay cannot make. An entry
+  // point that lost its note shows here.
+  int UnnotedPhases() const { return unnotedPhases; }
 
  private:
   struct Outside {
@@ -88,6 +91,8 @@ class BattleInputLog {
   std::string opening;
   std::vector<BattleInput> inputs;
   Outside atLastPhaseEnd;
+  bool isNoted = true;  // The set-up, in whose phase the log is made, is what the record starts from.
+  int unnotedPhases = 0;
 };
 
 }  // namespace Vantle

@@ -33,6 +33,7 @@ TEST(RecordedBattles, PlayAgainToTheEndThatTheyHad) {
     const BattleRecord record = BattleRecord::FromText(Files::Read(std::string(Folder) + "/" + name).value());
     LogInToSampleGame(SampleGame().readyAccount, 1);
     const std::string end = ReplayBattle(record);
+    EXPECT_EQ(RunningBattle().Inputs->UnnotedPhases(), 0);
     EXPECT_EQ(OutcomeOf(RunningBattle()), record.Outcome);
     EXPECT_EQ(Crypto::ToHex(Crypto::Sha256(end)), record.EndState);
     for (const auto& input : record.Inputs) entries.insert(input.Entry);

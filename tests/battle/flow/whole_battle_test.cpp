@@ -110,6 +110,7 @@ std::string Replayed(const BattleRecord& record, int processSeed, std::vector<Ba
   MathUtil::Seed(processSeed);
   std::string end = ReplayBattle(record);
   if (given) *given = BattleRecordOf(RunningBattle())->Inputs;
+  EXPECT_EQ(RunningBattle().Inputs->UnnotedPhases(), 0);
   return end;
 }
 
@@ -125,6 +126,7 @@ TEST_F(WholeBattle, ReplaysFromSeedAndInputs) {
     AutoPlayBattle();
     DrawBetweenPhases(0);
     const std::string recorded = EndStateOf(RunningBattle());
+    EXPECT_EQ(RunningBattle().Inputs->UnnotedPhases(), 0) << "a phase ran that the record does not hold";
     const auto kept = BattleRecordOf(RunningBattle());
     ASSERT_TRUE(kept);
     const BattleRecord record = BattleRecord::FromText(kept->ToText());
