@@ -36,9 +36,12 @@ int main(int argc, char** argv) {
     // window.
     if (argc > 1 && std::string_view(argv[1]) == "sortie") {
       const Bench::SortieFigures sorties = Bench::MeasureSorties(argc > 2 && std::string_view(argv[2]) == "window");
-      // The steps of the last sortie go to the error stream, so that the figures stay one a line.
-      for (const auto& [step, milliseconds] : sorties.Steps)
-        std::cerr << Format("{0:f0} ms  {1}\n", milliseconds, step);
+      // The steps of the first and the last sortie go to the error stream, so that the figures stay one a line.
+      for (const auto& [title, steps] :
+           {std::pair{"the first sortie", &sorties.FirstSteps}, std::pair{"the last sortie", &sorties.Steps}}) {
+        std::cerr << title << ":\n";
+        for (const auto& [step, milliseconds] : *steps) std::cerr << Format("{0:f0} ms  {1}\n", milliseconds, step);
+      }
       PrintSorties(sorties);
       return 0;
     }

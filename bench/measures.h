@@ -60,7 +60,8 @@ struct SortieFigures {
   // To the frame in which the board first takes a route.
   double FirstMoveMilliseconds = 0;
   double RepeatedFirstMoveMilliseconds = 0;
-  // Each step of the last sortie and when it came, in milliseconds after the lifted finger.
+  // Each step of the first and of the last sortie and when it came, in milliseconds after the lifted finger.
+  std::vector<std::pair<std::string, double>> FirstSteps;
   std::vector<std::pair<std::string, double>> Steps;
 };
 

@@ -2,13 +2,17 @@
 // meets it.
 #include <algorithm>
 
+#include "assets/download/asset_bundle_download_manager.h"
 #include "base/files.h"
 #include "base/require.h"
+#include "base/static_store.h"
 #include "battle/rules/status/in_game_configuration.h"
 #include "battle/screen/in_game_screen.h"
 #include "battle/view/effects/equipment_passive_skill_information_effect.h"
 #include "battle/view/effects/telop_effects.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "measures.h"
 #include "pilot/targets.h"
@@ -51,15 +55,46 @@ bool ShowsPassiveSkills() {
                                        [](const Node* line) { return ShowsAnything(*line); });
 }
 
-// The steps between the lifted finger and the first move, in the order in which they come.
+// The curtain's own animator, whose states tell its closing and its wait to open.
+Ref<Animator> Curtain() {
+  const auto transition = ScreenTransition::Instance();
+  const auto node = transition ? transition->GetNode()->Find("Curtain") : nullptr;
+  return node ? node->GetComponent<Animator>() : nullptr;
+}
+
+bool IsCurtainShut() {
+  const auto curtain = Curtain();
+  return curtain && curtain->IsActive() && curtain->IsInState("Close") && curtain->NormalizedTime() >= 1;
+}
+
+// Asked to open: its wait before the doors part has begun.
+bool IsCurtainAboutToOpen() {
+  const auto curtain = Curtain();
+  return curtain && curtain->IsActive() && !ScreenTransition::Instance()->IsClosed && !curtain->IsInState("Open");
+}
+
+// The steps between the lifted finger and the first move. Those on the way to the battle page may come in any order,
+// or within one frame, and each is taken when it first comes; the rest come in the order in which they stand.
 struct Step {
   const char* Name;
   bool (*HasCome)();
 };
 
+// Batches of bundles that had succeeded at the tap.
+StaticStore<int> downloadsBeforeTap;
+
+const Step WayToThePage[] = {
+    {"the curtain begins to close", [] { return Curtain() && Curtain()->IsInState("Close"); }},
+    {"the curtain is shut", IsCurtainShut},
+    {"the battle's bundles are on the device",
+     [] { return AssetBundleDownloadManager::CompletedDownloads() > *downloadsBeforeTap; }},
+    {"the battle scene is asked for", [] { return Scenes::IsLoading() || Scenes::RootOf("InGameScene"); }},
+};
+
 const Step Steps[] = {
     {"the battle page stands", [] { return Stage::FindFirst<InGameScreen>().operator bool(); }},
     {"the battle is set up", [] { return BattleStatus() != Status::None; }},
+    {"the curtain is asked to open", IsCurtainAboutToOpen},
     {"the curtain's doors part", IsBoardShown},
     {"the curtain is gone",
      [] {
@@ -91,8 +126,16 @@ SortieTimes TimeSortie(Pilot& pilot) {
   const auto start = Clock::now();
   const auto since = [&] { return Milliseconds(Clock::now() - start); };
   SortieTimes times;
+  *downloadsBeforeTap = AssetBundleDownloadManager::CompletedDownloads();
+  std::vector<const Step*> waysToCome;
+  for (const Step& step : WayToThePage) waysToCome.push_back(&step);
   size_t next = 0;
   pilot.FrameChecks.emplace_back([&] {
+    std::erase_if(waysToCome, [&](const Step* step) {
+      if (!step->HasCome()) return false;
+      times.Steps.emplace_back(step->Name, since());
+      return true;
+    });
     for (; next < std::size(Steps) && Steps[next].HasCome(); ++next)
       times.Steps.emplace_back(Steps[next].Name, since());
   });
@@ -106,6 +149,7 @@ SortieTimes TimeSortie(Pilot& pilot) {
   times.Steps.emplace_back("the route is taken", since());
   pilot.FrameChecks.pop_back();
   pilot.SetRealSpeed(false);
+  std::ranges::stable_sort(times.Steps, {}, &Timeline::value_type::second);
   return times;
 }
 
@@ -127,6 +171,7 @@ SortieFigures MeasureSorties(bool inWindow) {
   const SortieTimes first = TimeSortie(pilot);
   figures.FirstMilliseconds = first.Board;
   figures.FirstMoveMilliseconds = first.FirstMove;
+  figures.FirstSteps.assign(first.Steps.begin(), first.Steps.end());
   std::vector<SortieTimes> repeated;
   for (int sortie = 0; sortie < RepeatedSorties; ++sortie) {
     Play(pilot, Script("sortie_again.play"));
@@ -139,7 +184,7 @@ SortieFigures MeasureSorties(bool inWindow) {
   };
   figures.RepeatedMilliseconds = median(&SortieTimes::Board);
   figures.RepeatedFirstMoveMilliseconds = median(&SortieTimes::FirstMove);
-  for (const auto& [name, milliseconds] : repeated.back().Steps) figures.Steps.emplace_back(name, milliseconds);
+  figures.Steps.assign(repeated.back().Steps.begin(), repeated.back().Steps.end());
   return figures;
 }
 

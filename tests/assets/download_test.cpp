@@ -365,6 +365,63 @@ TEST_F(DownloadTest, AnAbandonedBatchReachesNobodyAndHoldsNoLaterOneBack) {
   EXPECT_THAT(CachedFiles(), ElementsAre("file3"));
 }
 
+// A sortie checks the battle's bundles while its curtain closes, and goes on only once the curtain has closed: the
+// downloads, their bar and what comes of the load wait for the release. A batch started meanwhile waits its turn.
+TEST_F(DownloadTest, AHeldLoadChecksAtOnceButDownloadsAndAnswersOnlyOnceReleased) {
+  for (int id = 1; id <= 12; ++id) AddCachedBundle(id);
+  AddBundleRows(14);  // 13 and 14 are missing.
+  const auto service = std::make_shared<LoginLoadResourceService>();
+  service->OnCompleteHander = [this] { ++completions; };
+  service->Hold();
+  service->Load();
+  RunFrames(5);
+  std::string later;
+  Downloads::GetInstance()->StartDownload({1}, [&](auto result) { later = NameOf(result); });
+  RunFrames(5);
+  EXPECT_THAT(server.Requests(), IsEmpty());
+  EXPECT_EQ(ui->barsPlayed, 0);
+  EXPECT_EQ(completions, 0);
+  EXPECT_TRUE(ui->isMasked);
+
+  service->Release();
+  EXPECT_TRUE(ui->isBarShown);
+  ASSERT_TRUE(RunUntil([&] { return completions == 1 && !later.empty(); }));
+  EXPECT_THAT(server.Requests(), ElementsAre("13.zip", "14.zip"));
+  EXPECT_EQ(later, "Sucess");
+  EXPECT_FALSE(ui->isMasked || ui->isBarShown);
+
+  // All current now: the check ends before the release, which answers at once and shows no bar.
+  const auto again = std::make_shared<LoginLoadResourceService>();
+  again->OnCompleteHander = [this] { ++completions; };
+  again->Hold();
+  again->Load();
+  RunFrames(3);
+  EXPECT_EQ(completions, 1);
+  again->Release();
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(ui->barsPlayed, 1);
+  EXPECT_FALSE(ui->isMasked);
+}
+
+// A download that fails after the release offers its retry as an unheld one does.
+TEST_F(DownloadTest, AHeldLoadThatFailsOffersTheRetryAfterTheRelease) {
+  ExpectLoggedError("DownloadError:");
+  AddBundleRows(1);
+  server.Set("1.zip", FileServer::Answer::NotFound);
+  const auto service = std::make_shared<LoginLoadResourceService>();
+  service->OnCompleteHander = [this] { ++completions; };
+  service->Hold();
+  service->Load();
+  RunFrames(3);
+  EXPECT_FALSE(ui->retry);
+  service->Release();
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui->retry); }));
+  EXPECT_EQ(ui->retryMessage, GameString::AssetBundleDownloadFailedMessage);
+  server.AnswerAllWhole();
+  ui->retry.CallOnce();
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+}
+
 struct BannerTest : DownloadTest {
   void Start(const std::vector<std::string>& names) {
     BannerLoadResourceService::Banners rows;

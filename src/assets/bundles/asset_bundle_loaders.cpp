@@ -10,9 +10,9 @@ namespace Vantle {
 namespace {
 
 constexpr int OpenedByFileName = -1;
-// Enough to bring a battle's hundred or so pictures and models in within a few frames, while the loading indicator
-// still turns.
-constexpr int RequestsPerFrame = 16;
+// A battle's seventy or so pictures, models and sounds come in within two frames and the clock tower's 166 within
+// three, while the loading indicator still turns: sixteen a frame left most of six frames idle.
+constexpr int RequestsPerFrame = 64;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "assets/download/asset_bundle_download_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/loading_ui.h"
 #include "base/files.h"
@@ -39,11 +40,12 @@ void AssetBundleDownloadManager::Initialize() {
   }
 }
 
-void AssetBundleDownloadManager::StartDownload(std::vector<int> ids, const Callback& callback) {
+void AssetBundleDownloadManager::StartDownload(std::vector<int> ids, const Callback& callback,
+                                               Downloads batchDownloads) {
   if (isBatchRunning) {
-    waitingBatches.push_back({std::move(ids), callback});
+    waitingBatches.push_back({std::move(ids), callback, batchDownloads});
     // A check that died before its downloads began would hold every later batch back for ever.
-    if (loadIndex == 0 && !checking.IsRunning()) {
+    if (loadIndex == 0 && !checking.IsRunning() && !awaitsAllowance) {
       Log::Warning("The check of a download batch has died; the batch fails");
       Complete(Result::Failed);
     }
@@ -51,6 +53,8 @@ void AssetBundleDownloadManager::StartDownload(std::vector<int> ids, const Callb
   }
   Initialize();
   isBatchRunning = true;
+  downloads = batchDownloads;
+  awaitsAllowance = false;
   IsDownLoading = true;
   loadIndex = 0;
   loadCount = 0;
@@ -68,11 +72,24 @@ Routine AssetBundleDownloadManager::CheckAndDownload(std::vector<int> ids) {
   }
   if (reserveList.empty()) {
     Complete(Result::Sucess);
-    co_return;
+  } else if (downloads == Downloads::WhenAllowed) {
+    awaitsAllowance = true;
+  } else {
+    BeginDownloads();
   }
+}
+
+void AssetBundleDownloadManager::BeginDownloads() {
   LoadingUi::Get().PlayLoadingAnimation();
   LoadingUi::Get().PlayProgressBar();
   for (int i = 0; i < std::min(LoadMax(), SIMULTANEOUS_DOWNLOAD_MAX); ++i) NextDownload(i);
+}
+
+void AssetBundleDownloadManager::AllowDownloads() {
+  for (Batch& batch : waitingBatches) batch.downloads = Downloads::AtOnce;
+  if (!isBatchRunning) return;
+  downloads = Downloads::AtOnce;
+  if (std::exchange(awaitsAllowance, false)) BeginDownloads();
 }
 
 void AssetBundleDownloadManager::ReserveIfOutdated(int id) {
@@ -119,7 +136,8 @@ void AssetBundleDownloadManager::Abandon() {
   if (!isBatchRunning) return;
   checking.Stop();
   Stop();
-  if (IsDownLoading && !reserveList.empty()) LoadingUi::Get().StopProgressBar();
+  if (IsDownLoading && !reserveList.empty() && !awaitsAllowance) LoadingUi::Get().StopProgressBar();
+  awaitsAllowance = false;
   IsDownLoading = false;
   isBatchRunning = false;
   reserveList.clear();
@@ -148,7 +166,7 @@ void AssetBundleDownloadManager::Complete(Result result) {
   if (isBatchRunning || waitingBatches.empty()) return;
   Batch next = std::move(waitingBatches.front());
   waitingBatches.pop_front();
-  StartDownload(std::move(next.ids), next.callback);
+  StartDownload(std::move(next.ids), next.callback, next.downloads);
 }
 
 std::string AssetBundleDownloadManager::GetDirectoryPath() { return Directories::PersistentData() + "/Cache"; }

@@ -37,7 +37,13 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
 
   // Calls back once; inside this call when fewer than ten ids are all current. One failure ends the whole batch, but
   // what was saved by then stays. While another batch runs, this one waits its turn.
-  void StartDownload(std::vector<int> ids, const Callback& callback);
+  //
+  // A batch may be checked while a curtain still closes over the page, and keep its downloads, with their loading
+  // animation and progress bar, back until AllowDownloads: when all its bundles are current it reports at once.
+  enum class Downloads { AtOnce, WhenAllowed };
+  void StartDownload(std::vector<int> ids, const Callback& callback, Downloads downloads = Downloads::AtOnce);
+  // Lets the batches that kept their downloads back start them, now or once checked.
+  void AllowDownloads();
   // Drops every batch, for a way back that leaves the pages which asked for them: the running one stops and reaches
   // nobody, those waiting never start, and the next start runs at once. What was saved by then stays.
   void Abandon();
@@ -67,12 +73,14 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   struct Batch {
     std::vector<int> ids;
     Callback callback;
+    Downloads downloads;
   };
 
   void OnLateUpdate() override;
 
   Routine CheckAndDownload(std::vector<int> ids);
   void ReserveIfOutdated(int id);
+  void BeginDownloads();
   void NextDownload(int index);
   void OnDownloadComplete(int index, Result result);
   void Stop();
@@ -83,6 +91,8 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   std::vector<Ref<AssetBundleDownloader>> Downloaders;
   RoutineHandle checking;
   bool isBatchRunning = false;  // From its start until it reports.
+  Downloads downloads = Downloads::AtOnce;
+  bool awaitsAllowance = false;  // Checked, with bundles to download that wait for AllowDownloads.
   std::deque<Batch> waitingBatches;
   Callback OnDownloadCompleteHandler;
   std::vector<AssetBundleDownloadParam> reserveList;

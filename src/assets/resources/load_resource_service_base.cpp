@@ -37,16 +37,38 @@ void LoadResourceServiceBase::LoadLoaders() {
     if (const auto row = MasterAssetbundleRepository().Find(tagName)) ids.push_back(row->id);
   }
   if (!ids.empty()) {
+    using Downloads = AssetBundleDownloadManager::Downloads;
     AssetBundleDownloadManager::GetInstance()->StartDownload(
-        std::move(ids), {shared_from_this(), &LoadResourceServiceBase::OnDownloadComplete});
+        std::move(ids), {shared_from_this(), &LoadResourceServiceBase::OnDownloadComplete},
+        isHeld ? Downloads::WhenAllowed : Downloads::AtOnce);
     return;
   }
-  LoadingUi::Get().HideAllMasks();
-  OnComplete();
-  LoadingUi::Get().HideFrontMask();
+  PassOn([this] {
+    LoadingUi::Get().HideAllMasks();
+    OnComplete();
+    LoadingUi::Get().HideFrontMask();
+  });
+}
+
+void LoadResourceServiceBase::PassOn(std::function<void()> outcome) {
+  if (isHeld) {
+    heldOutcome = std::move(outcome);
+  } else {
+    outcome();
+  }
+}
+
+void LoadResourceServiceBase::Release() {
+  if (!std::exchange(isHeld, false)) return;
+  if (const auto outcome = std::exchange(heldOutcome, nullptr)) return outcome();
+  AssetBundleDownloadManager::GetInstance()->AllowDownloads();
 }
 
 void LoadResourceServiceBase::OnDownloadComplete(AssetBundleDownloadResult result) {
+  PassOn([this, result] { OnDownloaded(result); });
+}
+
+void LoadResourceServiceBase::OnDownloaded(AssetBundleDownloadResult result) {
   switch (result) {
     case AssetBundleDownloadResult::Sucess: DrawOrOfferRetry(); break;
     case AssetBundleDownloadResult::TimeOut: OfferRetry(GameString::AssetBundleDownloadTimeOutMessage); break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ class LoadResourceServiceBase : public std::enable_shared_from_this<LoadResource
 
   // Fetches all that was entered, blocking touches meanwhile. A failure offers a retry until it succeeds.
   void LoadLoaders();
+  // For a load that starts while a curtain still closes over the page: the next LoadLoaders checks the bundles at
+  // once, but what comes of it (the completion, or a retry offered) and any downloads it needs, with their indicators,
+  // wait for Release.
+  void Hold() { isHeld = true; }
+  void Release();
 
   // Whole groups. An operation of the same name in a subclass hides the one here, and reads its payload instead.
   void EntryAll();
@@ -77,11 +83,16 @@ class LoadResourceServiceBase : public std::enable_shared_from_this<LoadResource
 
  private:
   void OnDownloadComplete(AssetBundleDownloadResult result);
+  void OnDownloaded(AssetBundleDownloadResult result);
+  // Runs what came of the load now, or keeps it for Release.
+  void PassOn(std::function<void()> outcome);
   void OnComplete() const { OnCompleteHander(); }
   void DrawOrOfferRetry();
   void OfferRetry(const char* message);
 
   std::vector<std::string> assetBundleTagNameList;
+  bool isHeld = false;
+  std::function<void()> heldOutcome;  // Of a load that ended while held.
 };
 
 }  // namespace Vantle

@@ -17,6 +17,7 @@
 
 namespace Vantle {
 
+class BattleInputLog;
 class BattlePhase;
 
 // An empty Battle is no battle. A wave change puts a new field and board in it, so do not keep one across it.
@@ -40,8 +41,10 @@ struct Battle {
   // What the battle's phases draw from. A battle that is set up starts from the process's generator as it stands.
   RandomGenerator Random{0};
 
-  // Not part of the battle's state, and not copied: the outermost phase running on it.
+  // Not part of the battle's state, and not copied: the outermost phase running on it, and the inputs that it has been
+  // given (kept by a development build only).
   BattlePhase* RunningPhase = nullptr;
+  std::shared_ptr<BattleInputLog> Inputs;
 };
 
 }  // namespace Vantle

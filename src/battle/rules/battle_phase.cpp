@@ -1,5 +1,7 @@
 #include "battle/rules/battle_phase.h"
 
+#include "battle/rules/battle_inputs.h"
+
 #include "core/random/math_util.h"
 
 namespace Vantle {
@@ -12,6 +14,7 @@ BattlePhase::BattlePhase(Battle& battle)
 BattlePhase::~BattlePhase() {
   MathUtil::DrawFrom(drawnBefore);
   if (battle.RunningPhase == this) battle.RunningPhase = nullptr;
+  if (battle.Inputs) battle.Inputs->PhaseEnded(battle);
 }
 
 void BattlePhase::AtEnd(Battle& battle, std::function<void()> effect) {
@@ -28,7 +31,9 @@ void BattlePhase::End() {
 // The status stays the same object: the running checkpoint knows its battle by it.
 void BattlePhase::Undo() {
   const auto status = battle.Status;
+  auto inputs = std::move(battle.Inputs);
   battle = std::move(kept);
+  battle.Inputs = std::move(inputs);
   if (status && battle.Status) {
     *status = std::move(*battle.Status);
     battle.Status = status;

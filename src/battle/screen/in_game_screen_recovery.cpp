@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "battle/flow/battle_session.h"
+#include "battle/flow/replay/battle_record.h"
 #include "battle/flow/start/in_game_start_service.h"
 #include "battle/rules/battle.h"
 #include "battle/rules/current_battle.h"
@@ -101,6 +102,7 @@ void InGameScreen::RetireAfterFailure() {
 }
 
 void InGameScreen::LeaveBattle() {
+  KeepBattleRecord(Session().Battle);
   InGameSuspendData::EndRunningBattle(Session());
   Session().LastFailure.reset();
 }

@@ -4,7 +4,7 @@
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/start/in_game_start_payload.h"
-#include "battle/flow/turn/wave_advance_service.h"
+#include "battle/flow/turn/emergency_wave_answer.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/current_battle.h"
 #include "battle/screen/in_game_screen.h"
@@ -94,15 +94,12 @@ void InGameScreen::confirmEmergencyWave() {
 }
 
 void InGameScreen::onYesConfirmEmergencyWaveHandler() {
-  BattlePhase::Run(Session().Battle, [this] {
-    CurrentBattle(Session().Battle).Status->AcceptEmergencyWave();
-    WaveAdvanceService(Session()).Advance(false);
-  });
+  EmergencyWaveAnswerService(Session()).Answer(true);
   ChangeNextWave(false);
 }
 
 void InGameScreen::onNoConfirmEmergencyWaveHandler() {
-  BattlePhase::Run(Session().Battle, [this] { CurrentBattle(Session().Battle).Status->Complete(); });
+  EmergencyWaveAnswerService(Session()).Answer(false);
   SuspendDataSaveService(Session()).Save();
   CompleteMission();
 }

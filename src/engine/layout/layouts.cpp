@@ -64,7 +64,7 @@ bool Layouts::HasScene(std::string_view name) { return LayoutLibrary::BuiltIn().
 std::unique_ptr<Node> Layouts::BuildScene(std::string_view name) {
   LayoutLibrary& library = LayoutLibrary::BuiltIn();
   Require(HasScene(name), "there is no scene named " + std::string(name));
-  return BuildTree(ExpandDefinition(*library.Definition("scene", name), library), library);
+  return library.BuildScene(name);
 }
 
 AssetPtr Layouts::BuildAsset(std::string_view name) { return LayoutLibrary::BuiltIn().Build(name); }

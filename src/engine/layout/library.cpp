@@ -12,6 +12,7 @@
 #include "engine/layout/layouts.h"
 #include "engine/layout/registry.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/lifecycle.h"
 
 namespace Vantle {
 namespace {
@@ -42,6 +43,7 @@ void LayoutLibrary::ReadFolder(const std::string& folder) {
 
 void LayoutLibrary::Add(LayoutElement file, OnClash onClash) {
   built.clear();
+  builtScenes.clear();
   fragments.erase(*file.Place.File);
   if (file.Tag != "layout") return AddDefinition(std::move(file), onClash);
   for (LayoutElement& element : file.Children) AddDefinition(std::move(element), onClash);
@@ -122,6 +124,19 @@ AssetPtr LayoutLibrary::Build(std::string_view name) {
   }
   building.erase(key);
   return built[key];
+}
+
+std::unique_ptr<Node> LayoutLibrary::BuildScene(std::string_view name) {
+  if (const auto found = builtScenes.find(name); found != builtScenes.end()) return Lifecycle::Copy(*found->second);
+  const LayoutElement& definition = Deref(Definition("scene", name));
+  LayoutElement root = ExpandDefinition(definition, *this);
+  const std::string build = root.Take("build");
+  if (build != "" && build != "once") definition.Place.Fail("build is \"once\" or left out, not '" + build + "'");
+  auto tree = BuildTree(root, *this);
+  if (build.empty()) return tree;
+  auto copy = Lifecycle::Copy(*tree);
+  builtScenes.emplace(name, std::move(tree));
+  return copy;
 }
 
 AssetPtr LayoutLibrary::Find(std::string_view name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 
 #include "engine/layout/element.h"
@@ -33,6 +34,9 @@ class LayoutLibrary : public AssetSource {
 
   // A template or clip set of this library itself; null when there is none.
   AssetPtr Build(std::string_view name);
+  // A fresh tree of a scene that exists. One whose layout says build="once" is built on its first use and kept, off
+  // the stage, as it came from the layout; every use takes a copy of it, which costs a fraction of a build.
+  std::unique_ptr<Node> BuildScene(std::string_view name);
   AssetPtr Find(std::string_view name) override;
 
   std::vector<std::string> ReadErrors;
@@ -49,6 +53,7 @@ class LayoutLibrary : public AssetSource {
   std::map<std::string, std::string, std::less<>> constants;
   std::map<std::string, int, std::less<>> layerRanks;
   std::map<std::string, AssetPtr, std::less<>> built;
+  std::map<std::string, std::unique_ptr<Node>, std::less<>> builtScenes;
   std::set<std::string> building;
 };
 

@@ -1,5 +1,7 @@
 #include "outgame/mission/mission_team_select_screen.h"
 
+#include <utility>
+
 #include "assets/screens/mission_resource_services.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/sound/sound_play_manager.h"
@@ -224,6 +226,12 @@ void MissionTeamSelectScreen::Depart(const SortieCost& cost) {
   const int setNumber = teamSelectRadioButtons->SelectIndex() + 1;
   Log::Info("teamSelectRadioButtons.SelectIndex + 1 = {0}", setNumber);
   SelectMissionPartySetService().Select(setNumber);
+  // The battle's bundles are checked while the curtain closes; what comes of the check, and the downloads that it
+  // finds wanting, follow once it has closed.
+  battleResources = std::make_shared<LoadMissionResourceService>();
+  battleResources->OnCompleteHander = [] { ChangeInGameSceneService().Execute(); };
+  battleResources->Hold();
+  battleResources->Load();
   ScreenTransition::Instance()->OnCompleteHandler = {this, &MissionTeamSelectScreen::OnCloseEffectComplete};
   ScreenTransition::Instance()->PlayCloseEffect();
 }
@@ -243,10 +251,6 @@ void MissionTeamSelectScreen::OnCloseEffectComplete() {
   DownloadInGameAssetBundle();
 }
 
-void MissionTeamSelectScreen::DownloadInGameAssetBundle() {
-  const auto resources = std::make_shared<LoadMissionResourceService>();
-  resources->OnCompleteHander = [] { ChangeInGameSceneService().Execute(); };
-  resources->Load();
-}
+void MissionTeamSelectScreen::DownloadInGameAssetBundle() { std::exchange(battleResources, nullptr)->Release(); }
 
 }  // namespace Vantle

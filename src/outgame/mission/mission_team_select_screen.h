@@ -8,6 +8,7 @@
 
 namespace Vantle {
 
+class LoadMissionResourceService;
 struct ItemInformation;
 struct SortieCost;
 
@@ -57,7 +58,7 @@ class MissionTeamSelectScreen : public SortieScreenBase {
   void YesButtonClickComplete();
   void Depart(const SortieCost& cost);
   void OnCloseEffectComplete();
-  static void DownloadInGameAssetBundle();
+  void DownloadInGameAssetBundle();
 
   Ref<OrganizationPlayerFrame> playerFrame;
   Ref<MissionTeamSelectTeamFrame> teamFrame;
@@ -71,6 +72,8 @@ class MissionTeamSelectScreen : public SortieScreenBase {
   std::shared_ptr<MissionTeamSelectStartPayload> payload;
   std::shared_ptr<ItemInformation> itemInformation;  // The key item, as of the last tap on the start button.
   std::shared_ptr<MissionAreaInformation> missionArea;
+  // The battle's bundles, checked while the curtain closes.
+  std::shared_ptr<LoadMissionResourceService> battleResources;
   Tween tween;
 };
 

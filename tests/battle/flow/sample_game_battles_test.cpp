@@ -1,51 +1,17 @@
 // Plays the areas of the built sample game with the real rules.
 #include <gtest/gtest.h>
 
-#include "base/codec/json.h"
-#include "base/files.h"
-#include "base/static_store.h"
 #include "battle/flow/start/battle_setup.h"
 #include "battle/flow/support/auto_player.h"
+#include "battle/flow/support/sample_game.h"
 #include "battle/flow/support/sortie.h"
-#include "core/random/math_util.h"
-#include "data/save_master_data.h"
-#include "data/wire/endpoints/master_dto.h"
-#include "data/wire/endpoints/mission_dto.h"
 #include "domain/friend/friend_information.h"
 #include "domain/mission/mission_area_information.h"
 #include "domain/organization/organization_information.h"
-#include "services/login/setup_login_response_service.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
 namespace {
-
-struct ServedArea {
-  int id = 0;
-  int missionId = 0;
-  std::vector<InGameAreaWaveDto> waves;
-  std::vector<InGameAreaWaveEnemyDto> enemies;
-  std::optional<InGameAreaWaveEnemyDto> npc;
-  VANTLE_FIELDS(id, missionId, waves, enemies, npc)
-};
-
-struct ServedPlayer {
-  UserInformationDto profile;
-  VANTLE_FIELDS(profile)
-};
-
-struct ServedGame {
-  std::vector<ServedArea> areas;
-  LoginResponseDto readyAccount;
-  std::vector<ServedPlayer> players;
-  VANTLE_FIELDS(areas, readyAccount, players)
-};
-
-template <class Record>
-const Record& Served(const char* name) {
-  static const auto record = FromJson<Record>(Files::Read(Files::ShareDirectory() + "/served/" + name).value());
-  return record;
-}
 
 class SampleGameBattles : public testing::Test {
  protected:
@@ -69,13 +35,7 @@ class SampleGameBattles : public testing::Test {
   }
 
   WaveAdvanceStatus Fight(const ServedArea& served, LoginResponseDto account, int seed) const {
-    ResetStaticStores();
-    MathUtil::Seed(seed);
-    SaveMasterData(master);
-    account.userDto = UserDto{.id = 1, .staminaTime = "0", .sex = 1, .levelId = 1, .partySetNumber = 1};
-    account.userTutorialDto.reset();
-    SetupLoginResponseService().Setup(account);
-
+    LogInToSampleGame(std::move(account), seed);
     AreaStartResult reply;
     reply.inGameAreaWaveDtoList = served.waves;
     reply.inGameAreaWaveEnemyDtoList = served.enemies;
@@ -92,8 +52,8 @@ class SampleGameBattles : public testing::Test {
     return *std::ranges::find(game.areas.rbegin(), game.areas.rend(), 3, &ServedArea::missionId);
   }
 
-  const GetMasterResponseDto& master = Served<GetMasterResponseDto>("master.json");
-  const ServedGame& game = Served<ServedGame>("server.json");
+  const GetMasterResponseDto& master = SampleMaster();
+  const ServedGame& game = SampleGame();
 };
 
 TEST_F(SampleGameBattles, TheStartingTeamClearsTheFirstMissionAndLosesTheLastArea) {

@@ -6,12 +6,14 @@
 #include "base/codec/json.h"
 #include "base/static_store.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/replay/battle_record.h"
 #include "battle/flow/support/auto_player.h"
 #include "battle/flow/support/random_battle.h"
 #include "battle/flow/support/sortie.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/random/math_util.h"
+#include "core/storage/message_pack_util.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
@@ -96,6 +98,65 @@ TEST_F(WholeBattle, IsNotChangedByDrawsBetweenItsPhases) {
   };
   const std::string quiet = finalState(false);
   EXPECT_TRUE(finalState(true) == quiet);
+}
+
+// Plays the record again in a new process, whose own generator stands elsewhere; what the replay was given on the way
+// is in `given`.
+std::string Replayed(const BattleRecord& record, int processSeed, std::vector<BattleInput>* given = nullptr) {
+  const auto opening = MessagePackUtil::Unpack<InGameSuspendData>(record.Opening);
+  ResetStaticStores();
+  const Sortie freshLogin;
+  *freshLogin.Area = *opening->InGameStatus->MissionArea;
+  MathUtil::Seed(processSeed);
+  std::string end = ReplayBattle(record);
+  if (given) *given = BattleRecordOf(RunningBattle())->Inputs;
+  EXPECT_EQ(RunningBattle().Inputs->UnnotedPhases(), 0);
+  return end;
+}
+
+// A battle recorded while the view and the pages draw from MathUtil between its phases plays again the same from its
+// record, to the last bit of its state and generator, each time: with seed 6 it joins an emergency wave, with 10 it is
+// lost in its second wave, and with 17 the player sleeps through turns and launches a C-Ball whose timer runs down
+// between two phases.
+TEST_F(WholeBattle, ReplaysFromSeedAndInputs) {
+  for (const int seed : {6, 10, 17}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    StartRandomBattle(seed);
+    DrawBetweenPhases(3);
+    AutoPlayBattle();
+    DrawBetweenPhases(0);
+    const std::string recorded = EndStateOf(RunningBattle());
+    EXPECT_EQ(RunningBattle().Inputs->UnnotedPhases(), 0) << "a phase ran that the record does not hold";
+    const auto kept = BattleRecordOf(RunningBattle());
+    ASSERT_TRUE(kept);
+    const BattleRecord record = BattleRecord::FromText(kept->ToText());
+    ASSERT_TRUE(record.Inputs == kept->Inputs);
+    EXPECT_GT(std::ranges::count(record.Inputs, BattleEntry::Route, &BattleInput::Entry), 5);
+    const auto timed = [](const BattleInput& input) { return input.CBallRemainingTime.has_value(); };
+    if (seed == 17) {
+      EXPECT_TRUE(std::ranges::any_of(record.Inputs, timed));
+    }
+
+    for (const int processSeed : {seed, 1000 + seed}) {
+      std::vector<BattleInput> given;
+      EXPECT_TRUE(Replayed(record, processSeed, &given) == recorded);
+      EXPECT_TRUE(given == record.Inputs) << "the replay called other entry points than the battle";
+    }
+
+    // One step less in the last route is another battle, or none that the rules take.
+    BattleRecord changed = record;
+    const auto lastRoute =
+        std::ranges::find(changed.Inputs.rbegin(), changed.Inputs.rend(), BattleEntry::Route, &BattleInput::Entry);
+    ASSERT_NE(lastRoute, changed.Inputs.rend());
+    ASSERT_GT(lastRoute->Cells.size(), 1u);
+    lastRoute->Cells.pop_back();
+    bool sameEnd = false;
+    try {
+      sameEnd = Replayed(changed, seed) == recorded;
+    } catch (const std::exception&) {
+    }
+    EXPECT_FALSE(sameEnd);
+  }
 }
 
 }  // namespace

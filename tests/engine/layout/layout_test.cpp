@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/format.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/probe.h"
 
@@ -154,6 +155,33 @@ TEST(LayoutTest, APeerIsTheNearestComponentOfItsClass) {
   EXPECT_EQ(peerOf("b/seeker")->GetNode()->Name, "first");
   EXPECT_EQ(peerOf("b/self")->GetNode()->Name, "self");
   EXPECT_EQ(peerOf("outside")->GetNode()->Name, "early");
+}
+
+// Each load of a scene built once takes a copy of it: whole, bound within itself and untouched by what an earlier
+// load's tree went through. A new definition of it is built anew.
+TEST(LayoutTest, ASceneBuiltOnceGivesEveryLoadATreeOfItsOwn) {
+  const auto define = [](int number) {
+    Layouts::Define(Format(R"(<scene name="Once" component="Probe" build="once" number="{0}">
+                                <group name="icon" bind="target"/>
+                              </scene>)",
+                           number));
+  };
+  define(3);
+  const auto first = Layouts::BuildScene("Once");
+  first->GetComponent<Probe>()->number = 9;
+  first->Find("icon")->Name = "renamed";
+  const auto second = Layouts::BuildScene("Once");
+  EXPECT_EQ(second->Name, "Once");
+  EXPECT_EQ(second->GetComponent<Probe>()->number, 3);
+  EXPECT_EQ(second->GetComponent<Probe>()->target, second->Find("icon"));
+  EXPECT_EQ(first->GetComponent<Probe>()->target, first->Find("renamed"));
+
+  define(4);
+  EXPECT_EQ(Layouts::BuildScene("Once")->GetComponent<Probe>()->number, 4);
+
+  Layouts::Define(R"(<scene name="Twice" build="twice"/>)", "twice.xml");
+  EXPECT_THAT([] { Layouts::BuildScene("Twice"); },
+              testing::ThrowsMessage<LayoutError>(testing::HasSubstr("build is \"once\" or left out")));
 }
 
 TEST(LayoutTest, AFaultNamesItsFileAndLine) {

@@ -3,6 +3,7 @@
 #include "battle/flow/battle_request_errors.h"
 #include "battle/flow/battle_session.h"
 #include "battle/flow/header_updates.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "data/wire/result_code.h"
 #include "domain/mission/game_over_flag.h"
@@ -52,9 +53,14 @@ void InGameContinueService::requestAreaContinue() {
 void InGameContinueService::OnContinued() {
   const auto reply = Deref(mSaveAreaContinueRequest.lock()).ResponseDto;
   ApplyChargePoint(reply->chargeMoney);
-  BattlePhase::Run(mSession->Battle, [&] { RevivePlayer(mSession->Battle, reply->continueCount); });
+  Revive(mSession->Battle, reply->continueCount);
   SuspendDataSaveService(*mSession).Save();
   OnCompleteHandler(std::make_shared<InGameContinuePayload>(reply->continueCount));
+}
+
+void InGameContinueService::Revive(Battle& battle, int continueCount) {
+  BattleInputLog::Note(battle, {.Entry = BattleEntry::Continue, .Count = continueCount});
+  BattlePhase::Run(battle, [&] { RevivePlayer(battle, continueCount); });
 }
 
 bool InGameContinueService::OnRequestError() {

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "battle/flow/battle_session.h"
 #include "battle/flow/information/navigation_messages.h"
+#include "battle/flow/replay/battle_record.h"
 #include "battle/flow/resources/battle_contents.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/character_factories.h"
@@ -130,6 +131,7 @@ std::shared_ptr<InGameStartPayload> FinishSetup(BattleSession& session, bool res
     if (const auto row = MasterGimmickRepository().Find(gimmickId))
       StoreStageEffects(session.Battle, row->effectGroupId);
   }
+  StartBattleRecord(session.Battle);
   return payload;
 }
 

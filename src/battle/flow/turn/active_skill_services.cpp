@@ -5,6 +5,7 @@
 #include "battle/flow/battle_session.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/field_rules.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/active_skill_power.h"
 #include "battle/rules/characters/character_repositories.h"
@@ -36,6 +37,7 @@ WaveAdvanceStatus FinishActiveSkill(BattleSession& session, ActiveSkillPower& ga
 
 std::shared_ptr<PlayerActiveSkillResultPayload> UsePlayerActiveSkillService::Use(int comboCount) const {
   Battle& battle = session->Battle;
+  BattleInputLog::Note(battle, {.Entry = BattleEntry::PlayerSkill, .Count = comboCount});
   return BattlePhase::Run(battle, [&]() -> std::shared_ptr<PlayerActiveSkillResultPayload> {
     const CharacterPtr player = NotNull(InGamePlayerCharacterRepository(battle).PlayerCharacter());
     if (!IsGaugeCharged(player->ActiveSkillPower)) return nullptr;
@@ -48,6 +50,7 @@ std::shared_ptr<PlayerActiveSkillResultPayload> UsePlayerActiveSkillService::Use
 
 std::shared_ptr<EquipmentActiveSkillResultPayload> UseEquipmentActiveSkillService::Use(int comboCount) const {
   Battle& battle = session->Battle;
+  BattleInputLog::Note(battle, {.Entry = BattleEntry::EquipmentSkill, .Count = comboCount});
   return BattlePhase::Run(battle, [&]() -> std::shared_ptr<EquipmentActiveSkillResultPayload> {
     const CharacterPtr player = NotNull(InGamePlayerCharacterRepository(battle).PlayerCharacter());
     if (!IsGaugeCharged(player->EquipmentSkillPower)) return nullptr;
@@ -61,6 +64,8 @@ std::shared_ptr<EquipmentActiveSkillResultPayload> UseEquipmentActiveSkillServic
 std::shared_ptr<MemberActiveSkillResultPayload> UseMemberActiveSkillService::Use(int userCharacterId,
                                                                                  int comboCount) const {
   Battle& battle = session->Battle;
+  BattleInputLog::Note(battle,
+                       {.Entry = BattleEntry::MemberSkill, .CharacterId = userCharacterId, .Count = comboCount});
   return BattlePhase::Run(battle, [&]() -> std::shared_ptr<MemberActiveSkillResultPayload> {
     const MemberPtr member = NotNull(InGameEntryTeamRepository(battle).Team())->GetMember(userCharacterId);
     if (!member) Fail(Format("inGameTeamMember not found. userCharacterId={0}", userCharacterId));

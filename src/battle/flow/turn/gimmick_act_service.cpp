@@ -3,6 +3,7 @@
 #include "base/require.h"
 #include "battle/flow/battle_session.h"
 #include "battle/flow/turn/wave_advance_service.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/field/puzzle_field.h"
@@ -11,6 +12,7 @@
 namespace Vantle {
 
 std::shared_ptr<GimmickActPayload> GimmickActService::Act(bool /*turnEnd*/) const {
+  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::GimmickTurn});
   return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<GimmickActPayload> {
     const CharacterPtr player = InGamePlayerCharacterRepository(session->Battle).PlayerCharacter();
     const FieldPtr field = PuzzleFieldRepository(session->Battle).Current();

@@ -6,6 +6,7 @@
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/actor_planner.h"
 #include "battle/rules/actions/enemy_select_use_skill_service.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/current_battle.h"
 
@@ -33,6 +34,7 @@ std::shared_ptr<Payload> PlayActorPhase(BattleSession& session, const CharacterL
 }  // namespace
 
 void TurnStartActService::Act() const {
+  BattleInputLog::Note(*battle, {.Entry = BattleEntry::TurnStart});
   return BattlePhase::Run(*battle, [&]() -> void {
     const CurrentBattle current(*battle);
     const EnemySelectUseSkillService skillChoice;
@@ -42,6 +44,7 @@ void TurnStartActService::Act() const {
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerActStartService::Start() const {
+  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::PlayerTurnStart});
   return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<PlayerTurnPayload> {
     return PlayerTurnStartService(*session).Execute();
   });
@@ -49,6 +52,7 @@ std::shared_ptr<PlayerTurnPayload> PlayerActStartService::Start() const {
 
 std::shared_ptr<PlayerTurnPayload> PlayerActService::Move(const std::vector<PuzzleBoardPoint>& route,
                                                           bool isUseCBall) const {
+  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::Route, .Cells = route, .IsUseCBall = isUseCBall});
   return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<PlayerTurnPayload> {
     if (route.empty()) return nullptr;
     return PlayerTurnService(*session, route, isUseCBall).Execute();
@@ -56,12 +60,14 @@ std::shared_ptr<PlayerTurnPayload> PlayerActService::Move(const std::vector<Puzz
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerActService::Sleeping() const {
+  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::Sleeping});
   return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<PlayerTurnPayload> {
     return PlayerTurnService(*session, {}, false).Execute();
   });
 }
 
 std::shared_ptr<NpcActPayload> NonPlayerCharacterActService::Act() const {
+  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::NpcTurn});
   return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<NpcActPayload> {
     return PlayActorPhase<NonPlayerCharacterActionsFactory, NpcActPayload>(
         *session, CurrentBattle(session->Battle).Field->NonPlayerCharacters, false);
@@ -69,6 +75,7 @@ std::shared_ptr<NpcActPayload> NonPlayerCharacterActService::Act() const {
 }
 
 std::shared_ptr<EnemyActPayload> EnemyActService::Act() const {
+  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::EnemyTurn});
   return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<EnemyActPayload> {
     return PlayActorPhase<EnemyCharacterActionsFactory, EnemyActPayload>(
         *session, CurrentBattle(session->Battle).Field->Enemies, true);
@@ -76,6 +83,7 @@ std::shared_ptr<EnemyActPayload> EnemyActService::Act() const {
 }
 
 std::shared_ptr<TurnActPayload> TurnEndActService::Act() const {
+  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::TurnEnd});
   return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<TurnActPayload> {
     const CurrentBattle battle(session->Battle);
     auto payload = std::make_shared<TurnActPayload>();

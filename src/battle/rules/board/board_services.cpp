@@ -1,6 +1,7 @@
 #include "battle/rules/board/board_services.h"
 
 #include <algorithm>
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 
 #include "base/log.h"
@@ -66,6 +67,9 @@ void DescribeRoute(RouteSelectionPayload& payload, Battle& whole, const CurrentB
 
 std::shared_ptr<SelectBlockPayload> SelectBlockService::Select(int x, int y, const ForcedRoute& forceRoot,
                                                                bool isUseCBall) const {
+  BattleInputLog::Note(
+      *this->battle,
+      {.Entry = BattleEntry::Select, .Cells = {PuzzleBoardPoint(x, y)}, .Forced = forceRoot, .IsUseCBall = isUseCBall});
   return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<SelectBlockPayload> {
     Log::Info("Select x={0} y={1}", x, y);
     const CurrentBattle battle(*this->battle);
@@ -82,6 +86,7 @@ std::shared_ptr<SelectBlockPayload> SelectBlockService::Select(int x, int y, con
 
 std::shared_ptr<DeselectBlockPayload> DeselectBlockService::Deselect(const ForcedRoute& forceRoot,
                                                                      bool isUseCBall) const {
+  BattleInputLog::Note(*this->battle, {.Entry = BattleEntry::Deselect, .Forced = forceRoot, .IsUseCBall = isUseCBall});
   return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<DeselectBlockPayload> {
     const CurrentBattle battle(*this->battle);
     if (RouteLength(battle) < 2) return nullptr;
@@ -98,6 +103,7 @@ std::shared_ptr<DeselectBlockPayload> DeselectBlockService::Deselect(const Force
 }
 
 std::shared_ptr<ClearSelectBlockPayload> ClearSelectBlockService::Clear() const {
+  BattleInputLog::Note(*this->battle, {.Entry = BattleEntry::ClearSelection});
   return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<ClearSelectBlockPayload> {
     CurrentBattle(*battle).Board->SelectedBlocks.clear();
     return std::make_shared<ClearSelectBlockPayload>();
@@ -105,6 +111,7 @@ std::shared_ptr<ClearSelectBlockPayload> ClearSelectBlockService::Clear() const 
 }
 
 std::shared_ptr<RemoveBlockPayload> RemoveBlockService::RemoveSelectedBlock() const {
+  BattleInputLog::Note(*this->battle, {.Entry = BattleEntry::RemoveBlocks});
   return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<RemoveBlockPayload> {
     const CurrentBattle battle(*this->battle);
     if (RouteLength(battle) == 0) return nullptr;

@@ -6,6 +6,7 @@
 #include "base/static_store.h"
 #include "battle/flow/support/sortie.h"
 #include "battle/flow/turn/active_skill_services.h"
+#include "battle/flow/turn/emergency_wave_answer.h"
 #include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
 #include "battle/flow/turn/wave_advance_service.h"
@@ -85,8 +86,7 @@ WaveAdvanceStatus PlayTurn() {
     DrawAsTheViewDoes();
     WaveAdvanceStatus status = phase.second();
     if (status == WaveAdvanceStatus::ConfirmEmergencyWave) {
-      CurrentBattle().Status->AcceptEmergencyWave();
-      status = WaveAdvanceService(TestSession()).Advance(false);
+      status = EmergencyWaveAnswerService(TestSession()).Answer(true);
     }
     ExpectSoundField(phase.first);
     if (status != WaveAdvanceStatus::None) return status;
