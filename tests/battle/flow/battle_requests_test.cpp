@@ -199,7 +199,7 @@ TEST_F(BattleRequests, TheFirstBattleIsPlayedAndRewardedWithoutTheServer) {
 
 TEST_F(BattleRequests, ContinuesReviveAndFromTheSecondOnFillTheGauges) {
   sortie.Start();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   battle.Player->Hitpoint.Value = 0;
   battle.Player->AddChangeStatusAilment(std::make_shared<InGameStatusAilmentData>(StatusAilmentEffectType::Burn));
   battle.Status->AdvanceWaveTurn();
@@ -229,7 +229,7 @@ TEST_F(BattleRequests, ContinuesReviveAndFromTheSecondOnFillTheGauges) {
 // the server can answer it as a repeat. Only a reply clears it.
 TEST_F(BattleRequests, AContinueLeftUnansweredIsSentAgainUnderItsNonce) {
   sortie.Start();
-  CurrentBattle().Status->MissionFailed();
+  CurrentBattle(TestSession().Battle).Status->MissionFailed();
   const auto nonceOf = [](const ReceivedRequest& request) {
     return NotNull(ApiSignature::ParseAuthorization(request.Authorization))->Header.AuthNonce;
   };
@@ -245,13 +245,13 @@ TEST_F(BattleRequests, AContinueLeftUnansweredIsSentAgainUnderItsNonce) {
   ui->Close();
   Initialize(true);
   ASSERT_NE(started, nullptr);
-  EXPECT_EQ(CurrentBattle().Status->PendingContinueNonce, nonce);
+  EXPECT_EQ(CurrentBattle(TestSession().Battle).Status->PendingContinueNonce, nonce);
   Continue(1);
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(nonceOf(server.Received().back()), nonce);
   EXPECT_EQ(pendingNonce(), "");
 
-  CurrentBattle().Status->MissionFailed();
+  CurrentBattle(TestSession().Battle).Status->MissionFailed();
   server.AnswerOnce(SaveAreaContinueRequestDto::Path, ScriptedReply::WithCode(ResultCode::CHARGE_MONEY_LACK));
   Continue(2);
   EXPECT_EQ(refusal, ResultCode::CHARGE_MONEY_LACK);
@@ -277,7 +277,7 @@ TEST_F(BattleRequests, GivingUpKeepsTheCheckpointUntilTheServerHasHeard) {
 TEST_F(BattleRequests, ConditionsAreJudgedOnTheFinalState) {
   using enum MissionEvaluationType;
   sortie.Npc({7, 7}).Start();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   battle.Player->Hitpoint = {100, 50};
   battle.Statistics->SetHighestRemoveBlockCount(8);
   battle.Statistics->SetWaveClearCount(1, 6);
@@ -302,7 +302,7 @@ TEST_F(BattleRequests, AHitPointShareIsMetExactlyAtItsBoundary) {
       {{200, 101}, "50.5", true}, {{200, 100}, "50.5", false}, {{0, 0}, "50", false},    {{0, 0}, "0", true},
   };
   for (const Case& c : cases) {
-    CurrentBattle().Player->Hitpoint = c.hitpoint;
+    CurrentBattle(TestSession().Battle).Player->Hitpoint = c.hitpoint;
     const MissionEvaluationInformation condition{"", MissionEvaluationType::HitpointPercentage, {c.condition}};
     EXPECT_EQ(MissionEvaluationAchieveSpecificationFactory().Create(TestSession().Battle, condition)->IsAchieved(),
               c.achieved)

@@ -47,17 +47,18 @@ TEST(BattleSetup, NumbersTheEnemiesOfAllWavesAndStartsInTheFirst) {
 
   const auto payload = sortie.Start();
 
-  EXPECT_EQ((std::vector{payload->WaveNumber, payload->LastWaveNumber, CurrentBattle().Status->TotalWaveNumber}),
+  EXPECT_EQ((std::vector{payload->WaveNumber, payload->LastWaveNumber,
+                         CurrentBattle(TestSession().Battle).Status->TotalWaveNumber}),
             (std::vector{1, 2, 3}));
   EXPECT_EQ(payload->PlayerCharacter->Position, PuzzleBoardPoint(4, 8));
   EXPECT_TRUE(payload->NonPlayerCharacters.empty());
   ASSERT_EQ(payload->Enemies.size(), 1);
   EXPECT_EQ(payload->Enemies[0]->Id, 2);
   EXPECT_EQ(payload->Enemies[0]->AttackRange.Type, AttackRangeType::Cross1_2x2);
-  EXPECT_EQ(InGameEnemyCharacterRepository().Find(3)->CharacterId, Sortie::Pusher);
-  EXPECT_TRUE(InGameSkillStageEffectRepository().Exist(5));  // The giant's emergency skill.
-  EXPECT_FALSE(InGameSkillStageEffectRepository().Exist(6));
-  EXPECT_TRUE(InGameSkillStageEffectRepository().Exist(7));  // A gimmick of the last wave.
+  EXPECT_EQ(InGameEnemyCharacterRepository(TestSession().Battle).Find(3)->CharacterId, Sortie::Pusher);
+  EXPECT_TRUE(InGameSkillStageEffectRepository(TestSession().Battle).Exist(5));  // The giant's emergency skill.
+  EXPECT_FALSE(InGameSkillStageEffectRepository(TestSession().Battle).Exist(6));
+  EXPECT_TRUE(InGameSkillStageEffectRepository(TestSession().Battle).Exist(7));  // A gimmick of the last wave.
 }
 
 TEST(BattleSetup, ThePlayerCarriesThePartysHitPointsAndDefence) {
@@ -79,7 +80,7 @@ TEST(BattleSetup, ThePlayerCarriesThePartysHitPointsAndDefence) {
   EXPECT_EQ(player.AttackPower.Value, 230);
   EXPECT_EQ(payload->Members.back()->Defence, 30);
   EXPECT_EQ(player.Defence.Value, 15 + 3 * 20 + 2 * 45);  // The two hearts are raised a second time.
-  EXPECT_TRUE(CurrentBattle().Team->IsEnableCooperationAttack());
+  EXPECT_TRUE(CurrentBattle(TestSession().Battle).Team->IsEnableCooperationAttack());
 }
 
 TEST(BattleSetup, NeedsNeitherSkillsNorSupportButAFirstWave) {
@@ -91,7 +92,7 @@ TEST(BattleSetup, NeedsNeitherSkillsNorSupportButAFirstWave) {
   const auto payload = sortie.Wave({4, 8}).Start();
   EXPECT_EQ(payload->PlayerCharacter->ActiveSkillPower.Max, 0);
   EXPECT_EQ(payload->Members.size(), 4);
-  EXPECT_EQ(CurrentBattle().Team->GetMember(0), nullptr);
+  EXPECT_EQ(CurrentBattle(TestSession().Battle).Team->GetMember(0), nullptr);
 }
 
 TEST(BattleSetup, RefusesAPieceOffTheBoardInAnyWave) {
@@ -145,7 +146,7 @@ TEST(Checkpoint, BringsBackTheWaveWithItsObjectsLinkedAgain) {
   written.SetData(TestSession().Battle);
   const std::string before = ToJson(written);
   InGameCompleteService().Complete();
-  EXPECT_THROW(CurrentBattle(), InvariantError);
+  EXPECT_THROW(CurrentBattle(TestSession().Battle), InvariantError);
 
   const auto payload = BattleSetup(TestSession()).Resume(*InGameSuspendData::Load());
 
@@ -155,10 +156,11 @@ TEST(Checkpoint, BringsBackTheWaveWithItsObjectsLinkedAgain) {
   EXPECT_TRUE(payload->Resume);
   EXPECT_EQ(payload->CurrentTurnNum, 2);
   EXPECT_EQ(payload->MissionArea, sortie.Area);
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   EXPECT_EQ(battle.Player->Hitpoint.Value, 3400 - 123);
-  EXPECT_EQ(battle.Field->Characters, (CharacterList{battle.Player, InGameEnemyCharacterRepository().Find(2),
-                                                     InGameNonPlayerCharacterRepository().Find(1)}));
+  EXPECT_EQ(battle.Field->Characters,
+            (CharacterList{battle.Player, InGameEnemyCharacterRepository(TestSession().Battle).Find(2),
+                           InGameNonPlayerCharacterRepository(TestSession().Battle).Find(1)}));
   EXPECT_EQ(battle.Board->GetBlock(1, 1), payload->Blocks[0]);
 }
 

@@ -77,7 +77,7 @@ class ServedBattle : public NetworkTest {
 TEST_F(ServedBattle, IsContinuedAcrossAnExpiredLoginAndOpensTheNextArea) {
   MathUtil::Seed(1);
   SetOut(MissionAreaInformationRepository().Find(1));
-  const CharacterPtr player = CurrentBattle().Player;
+  const CharacterPtr player = CurrentBattle(TestSession().Battle).Player;
   EXPECT_TRUE(resources->ExistCharacter(std::to_string(player->AssetBundleId)));
 
   player->Hitpoint.Value = 0;

@@ -41,7 +41,7 @@ class SkillAndGimmickPhases : public testing::Test {
 };
 
 TEST_F(SkillAndGimmickPhases, AFullGaugeFiresTheSkillAndMayClearTheWave) {
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   battle.Player->ActiveSkill = Deathblow<PlayerActiveSkillInformation>();
   battle.Player->ActiveSkillPower = ActiveSkillPower(100, 99);
   EXPECT_EQ(UsePlayerActiveSkillService(TestSession()).Use(1), nullptr);
@@ -63,7 +63,7 @@ TEST_F(SkillAndGimmickPhases, AFullGaugeFiresTheSkillAndMayClearTheWave) {
 }
 
 TEST_F(SkillAndGimmickPhases, AnEquipmentSkillsRecoilCanLoseTheBattle) {
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   battle.Player->EquipmentSkillPower = ActiveSkillPower(0, 0);
   EXPECT_EQ(UseEquipmentActiveSkillService(TestSession()).Use(1), nullptr);
 
@@ -78,7 +78,7 @@ TEST_F(SkillAndGimmickPhases, AnEquipmentSkillsRecoilCanLoseTheBattle) {
 }
 
 TEST_F(SkillAndGimmickPhases, AMissingMemberOrSkillThrowsAndKeepsTheGauge) {
-  const MemberPtr member = CurrentBattle().Team->Members.front();
+  const MemberPtr member = CurrentBattle(TestSession().Battle).Team->Members.front();
   member->ActiveSkill = nullptr;
   member->ActiveSkillPower = ActiveSkillPower(10, 10);
 
@@ -88,7 +88,7 @@ TEST_F(SkillAndGimmickPhases, AMissingMemberOrSkillThrowsAndKeepsTheGauge) {
 }
 
 TEST_F(SkillAndGimmickPhases, ThoseWhomOneGimmickKillsAreGoneBeforeTheNextLaunches) {
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   const GimmickList turrets = battle.Field->GetAllGimmick();
   for (const GimmickPtr& turret : turrets) {
     turret->BootSpan = 1;

@@ -12,7 +12,7 @@ namespace {
 using Outcome = WaveAdvanceStatus;
 
 std::shared_ptr<PlayerTurnPayload> WalkAlong(const std::vector<PuzzleBoardPoint>& route) {
-  for (const auto cell : route) CurrentBattle().Board->Select(cell.X, cell.Y);
+  for (const auto cell : route) CurrentBattle(TestSession().Battle).Board->Select(cell.X, cell.Y);
   return PlayerActService(TestSession()).Move(route, false);
 }
 
@@ -25,7 +25,7 @@ std::vector<std::string_view> EndTurn() {
 
 TEST(PlayerTurn, ChargesEveryGaugeByTheStepsWalked) {
   Sortie().Wave({1, 9}).Enemy(Sortie::Brawler, {7, 1}).Start();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   EXPECT_EQ(PlayerActService(TestSession()).Move({}, false), nullptr);
   EXPECT_FALSE(WalkAlong({{1, 9}})->MemberSkillPower);
   ClearSelectBlockService(TestSession().Battle).Clear();
@@ -41,7 +41,7 @@ TEST(PlayerTurn, ChargesEveryGaugeByTheStepsWalked) {
 
 TEST(PlayerTurn, ASnareEndsTheWalkWhereItLies) {
   Sortie().Wave({1, 9}).Enemy(Sortie::Brawler, {4, 8}).Gimmick(Sortie::Snare, {4, 9}).Start();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   for (const auto& block : battle.Board->Blocks) block->Attribute = Attribute::None;
 
   const auto payload = WalkAlong({{1, 9}, {2, 9}, {3, 9}, {4, 9}, {5, 9}, {6, 9}});
@@ -53,7 +53,7 @@ TEST(PlayerTurn, ASnareEndsTheWalkWhereItLies) {
 
 TEST(PlayerTurn, ASleeperStaysPutAndCanStillDieOfPoison) {
   Sortie().Wave({1, 9}).Enemy(Sortie::Brawler, {7, 1}).Start();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   battle.Player->Hitpoint.Value = 1;
   for (const auto type : {StatusAilmentEffectType::Sleep, StatusAilmentEffectType::Poison}) {
     battle.Player->AddChangeStatusAilment(std::make_shared<InGameStatusAilmentData>(type));
@@ -67,7 +67,7 @@ TEST(PlayerTurn, ASleeperStaysPutAndCanStillDieOfPoison) {
 TEST(TurnEnd, WarnsAtThreeTurnsLeftAndThenTakesATenthEveryTurn) {
   using Names = std::vector<std::string_view>;
   Sortie().Wave({1, 9}, WaveType::Nomal, 4).Enemy(Sortie::Brawler, {7, 1}).Start();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   EXPECT_EQ(EndTurn(), (Names{"TurnCountAction", "WarningTurnPenaltyAction"}));
   EXPECT_EQ(EndTurn(), Names{"TurnCountAction"});
   EndTurn();
@@ -84,7 +84,7 @@ TEST(WaveAdvance, AsksBeforeAnEmergencyWaveAndCompletesAfterTheLast) {
   Sortie sortie;
   sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1});
   sortie.Wave({2, 2}, WaveType::Emergency, 7).Enemy(Sortie::Giant, {5, 5}).Barricade(Sortie::Rock, {1, 1}).Start();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   InGameSuspendData::Delete();
   EXPECT_EQ(WaveAdvanceService(TestSession()).Advance(false), Outcome::None);
   EXPECT_FALSE(InGameSuspendData::Exists());
@@ -111,9 +111,9 @@ TEST(WaveAdvance, AsksBeforeAnEmergencyWaveAndCompletesAfterTheLast) {
 
 TEST(WaveAdvance, FallingTogetherWithTheLastEnemyIsADefeat) {
   Sortie().Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1}).Start();
-  CurrentBattle().Player->Hitpoint.Value = 0;
+  CurrentBattle(TestSession().Battle).Player->Hitpoint.Value = 0;
   EXPECT_EQ(ClearWave(), Outcome::Failed);
-  EXPECT_TRUE(CurrentBattle().Statistics->GetWaveClearCounts().empty());
+  EXPECT_TRUE(CurrentBattle(TestSession().Battle).Statistics->GetWaveClearCounts().empty());
 }
 
 TEST(WaveAdvance, AFollowerStandsBelowThePlayerOrElseBesideIt) {
@@ -135,7 +135,7 @@ TEST(TurnBonus, GrowsWithTheTurnsLeftAndFavoursTheSuitSteppedOnMost) {
   Sortie sortie;
   for (const int turns : {5, 30, 3, 1}) sortie.Wave({4, 8}, WaveType::Nomal, turns).Enemy(Sortie::Brawler, {1, 1});
   sortie.Start();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   const auto bonusesAfterStepsOn = [&](Attribute attribute) {
     battle.Status->AddMoveCount(attribute);
     ClearWave();

@@ -46,12 +46,6 @@ constexpr const char* ScreenWithoutItsScene = R"(
     </group>
   </group>)";
 
-// Holds the tests' session, as the battle scene does.
-class SessionHolder final : public Component, public BattleSessionOwner {
- public:
-  std::shared_ptr<BattleSession> SharedSession() const override { return SharedTestSession(); }
-};
-
 template <class... View>
 void InitializeViews() {
   (Stage::FindFirst<View>()->Initialize(), ...);
@@ -73,7 +67,7 @@ class BattleScreen : public testing::Test {
 
   void Open(const std::shared_ptr<InGameStartPayload>& payload) {
     const Ref<Node> root = Layouts::Build(ScreenWithoutItsScene);
-    root->AddComponent<SessionHolder>();
+    root->AddComponent<TestSessionHolder>();
     screen = root->GetComponent<InGameScreen>();
     InitializeViews<InGameResourceContainer, ChargeSkillAttackRangeFrames, MemberAttackBallContainer,
                     CharacterInfomationRangeFrames, SkillRangeFrames, InGameHeader>();
@@ -102,7 +96,7 @@ class BattleScreen : public testing::Test {
 
   static void ChargeAndFlick(std::initializer_list<int> memberIds) {
     for (const int id : memberIds) {
-      CurrentBattle().Team->GetMember(id)->ActiveSkillPower.AddPercentage(1);
+      CurrentBattle(TestSession().Battle).Team->GetMember(id)->ActiveSkillPower.AddPercentage(1);
       Stage::FindFirst<InGameFooter>()->OnFlickMemberHandler(id);
     }
   }
@@ -116,10 +110,10 @@ TEST_F(BattleScreen, TakesANewRouteAfterOneThatWasCutAtItsFirstStep) {
   ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
   Drag({Start, {4, 7}});
   ASSERT_EQ(screen->GetStatus(), Phase::PlayerInAction);
-  CurrentBattle().Board->ReleaseSelectedBlocks(0);  // What a trap under the player's feet leaves.
+  CurrentBattle(TestSession().Battle).Board->ReleaseSelectedBlocks(0);  // What a trap under the player's feet leaves.
 
   ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
-  const PuzzleBoardPoint cell = CurrentBattle().Player->Position;
+  const PuzzleBoardPoint cell = CurrentBattle(TestSession().Battle).Player->Position;
   EXPECT_TRUE(Stage::FindFirst<BlockInputBoard>()->GetPanel(cell.X, cell.Y)->IsArmed());
 }
 
@@ -131,16 +125,17 @@ TEST_F(BattleScreen, QueuesEachSkillOnceAndWaitsForInputOnlyAfterTheLast) {
 
   ChargeAndFlick({1, 2, 2, 3, 4});
   EXPECT_EQ(screen->GetReserveActiveSkillCount(), 3);
-  CurrentBattle().Team->GetMember(3)->ActiveSkillPower.Clear();
+  CurrentBattle(TestSession().Battle).Team->GetMember(3)->ActiveSkillPower.Clear();
 
   ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
-  for (const int id : {1, 2, 4}) EXPECT_EQ(CurrentBattle().Team->GetMember(id)->ActiveSkillPower.Value, 0) << id;
+  for (const int id : {1, 2, 4})
+    EXPECT_EQ(CurrentBattle(TestSession().Battle).Team->GetMember(id)->ActiveSkillPower.Value, 0) << id;
 }
 
 TEST_F(BattleScreen, ForgetsASkillChainThatEndsInDefeat) {
   Open(sortie.Start());
   ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
-  CurrentBattle().Player->Hitpoint.Value = 0;
+  CurrentBattle(TestSession().Battle).Player->Hitpoint.Value = 0;
   ChargeAndFlick({1, 2});
   ASSERT_EQ(screen->GetReserveActiveSkillCount(), 1);
 
@@ -152,7 +147,7 @@ TEST_F(BattleScreen, ShowsTheFieldOfADefeatThatIsResumedInPlaceOfTheOpeningStory
   sortie.Area->StartStoryId = 1;
   const auto payload = sortie.Start();
   payload->Resume = true;
-  CurrentBattle().Status->MissionFailed();
+  CurrentBattle(TestSession().Battle).Status->MissionFailed();
   Open(payload);
 
   ASSERT_TRUE(Reaches(Phase::FailedMission));
@@ -161,7 +156,7 @@ TEST_F(BattleScreen, ShowsTheFieldOfADefeatThatIsResumedInPlaceOfTheOpeningStory
 
 TEST_F(BattleScreen, RefusesAnyRouteButTheOneThatTheTutorialForces) {
   const auto payload = sortie.Start();
-  for (const BlockPtr& block : CurrentBattle().Board->Blocks) block->SetAttribute(Attribute::Heart);
+  for (const BlockPtr& block : CurrentBattle(TestSession().Battle).Board->Blocks) block->SetAttribute(Attribute::Heart);
   TutorialScriptParam force;
   force.Step = force.Wave = force.Turn = 1;
   force.NextStep = 2;
@@ -180,7 +175,7 @@ TEST_F(BattleScreen, RefusesAnyRouteButTheOneThatTheTutorialForces) {
   Drag({Start, {4, 7}});
   ASSERT_EQ(screen->GetStatus(), Phase::PlayerInputWait);
   Drag({Start, {4, 7}, {5, 6}});
-  EXPECT_EQ(CurrentBattle().Player->Position, PuzzleBoardPoint(5, 6));
+  EXPECT_EQ(CurrentBattle(TestSession().Battle).Player->Position, PuzzleBoardPoint(5, 6));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ class MasterOverlay {
 
 // What a battle built from outside data must hold for the game to go on with it.
 void ExpectPlayableField() {
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   const PuzzleField& field = *battle.Field;
   const auto expectOnBoard = [](const auto& pieces, const char* failure) {
     for (const auto& piece : pieces) Expect(FitsOnBoard(piece->Position, piece->Size), failure);
@@ -134,7 +134,7 @@ void PlayTurns(int turns) {
   for (int turn = 0; turn < turns; ++turn) {
     TurnStartActService(TestSession().Battle).Act();
     if (PlayerActStartService(TestSession()).Start()->Status != WaveAdvanceStatus::None) return;
-    if (PlayerActService(TestSession()).Move({CurrentBattle().Player->Position}, false)->Status !=
+    if (PlayerActService(TestSession()).Move({CurrentBattle(TestSession().Battle).Player->Position}, false)->Status !=
         WaveAdvanceStatus::None)
       return;
     RemoveBlockService(TestSession().Battle).RemoveSelectedBlock();

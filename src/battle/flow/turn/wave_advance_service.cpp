@@ -47,7 +47,7 @@ void PlaceAllies(const PuzzleField& field, const FieldLayoutInformation& layout)
 
 void ChangeToNextWave(Battle& whole, const CurrentBattle& battle) {
   battle.Status->SetTurnBonusResult(TurnBonusService(whole).Calculate());
-  battle.Status->AdvanceWave();
+  battle.Status->AdvanceWave(whole);
   const WaveInformation& wave = Deref(battle.Status->CurrentWave, "the next wave");
 
   const FieldPtr field =

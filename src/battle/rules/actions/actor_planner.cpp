@@ -200,7 +200,7 @@ std::shared_ptr<ActorActionBase> CharacterActionsFactory::UseSkill(const Charact
           .GetCharacters(actor, actor->Position, range, skill->AttackTargetTypeId, skill->ThroughBlockFlag);
   if (reached.empty() && !skill->IgnoreTarget) return nullptr;
 
-  auto record = Perform<EnemyCharacterUseSkill, NonPlayerCharacterUseSkill>(actor);
+  auto record = Perform<EnemyCharacterUseSkill, NonPlayerCharacterUseSkill>(actor, puzzleField);
   Collect(*record);
   return record;
 }

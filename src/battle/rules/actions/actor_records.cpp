@@ -49,8 +49,7 @@ void ActorUseSkill::Execute() {
   Direction = Character->Direction;
   if (!Character->CurrentEnemySkillInformation) return;
 
-  SkillActions = SkillActionsFactory(Character, PuzzleFieldRepository().Current())
-                     .CreateEnemySkill(Character->CurrentEnemySkillInformation);
+  SkillActions = SkillActionsFactory(Character, puzzleField).CreateEnemySkill(Character->CurrentEnemySkillInformation);
   AddDamagedTargets(SkillActions->DamagedTargets);
   AddDamagedGimmicks(SkillActions->DamagedGimmicks);
   // Reaction damage lists nobody, and the view only takes away those that a record lists as dead.

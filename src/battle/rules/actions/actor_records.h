@@ -72,11 +72,15 @@ class ActorTurnAround : public ActorActionBase {
 // Fires the actor's current skill. Bosses that it drives uncontrollable are listed in SkillActions only.
 class ActorUseSkill : public ActorActionBase {
  public:
-  using ActorActionBase::ActorActionBase;
+  ActorUseSkill(CharacterPtr character, FieldPtr field)
+      : ActorActionBase(std::move(character)), puzzleField(std::move(field)) {}
   void Execute();
 
   std::shared_ptr<Vantle::SkillActions> SkillActions;
   FieldDirection Direction = FieldDirection::None;
+
+ private:
+  FieldPtr puzzleField;
 };
 
 class ActorLaunchFloorGimmick : public ActorActionBase {

@@ -72,8 +72,7 @@ void PlayerCharacterAttack::StrikeGimmicks(DamageInformation::CharacterType atta
 
 void PlayerCharacterChargeSkill::Execute() {
   EffectPoints = Deref(ChargeSkill).CreatePoints(Character->Position);
-  const auto fired =
-      SkillActionsFactory(Character, PuzzleFieldRepository().Current()).CreatePlayerChargeSkill(ChargeSkill);
+  const auto fired = SkillActionsFactory(Character, puzzleField).CreatePlayerChargeSkill(ChargeSkill);
   Actions = fired->Actions;
   RangeData = fired->RangeData;
   Collect(*fired);
@@ -81,8 +80,7 @@ void PlayerCharacterChargeSkill::Execute() {
 
 void PlayerCharacterChargeSkill::ExecuteMemberSkill(const MemberPtr& member,
                                                     const std::shared_ptr<CharacterChargeSkillInformation>& skill) {
-  const auto fired =
-      SkillActionsFactory(Character, PuzzleFieldRepository().Current()).CreateMemberChargeSkill(skill, member);
+  const auto fired = SkillActionsFactory(Character, puzzleField).CreateMemberChargeSkill(skill, member);
   MemberCharacterIds.push_back(member->UserCharacterId);
   MemberActions.push_back(fired);
   Collect(*fired);

@@ -82,12 +82,14 @@ class PlayerCharacterAttack final : public CharacterActionBase, public AttackRes
 class PlayerCharacterChargeSkill final : public CharacterActionBase {
  public:
   VANTLE_ACTION_RECORD(PlayerCharacterChargeSkill)
+  // The skills fire on `field`.
   PlayerCharacterChargeSkill(CharacterPtr playerCharacter, std::shared_ptr<PlayerChargeSkillInformation> chargeSkill,
-                             CharacterList targets, GimmickList targetGimmicks)
+                             CharacterList targets, GimmickList targetGimmicks, FieldPtr field)
       : CharacterActionBase(std::move(playerCharacter)),
         ChargeSkill(std::move(chargeSkill)),
         Targets(std::move(targets)),
-        TargetGimmicks(std::move(targetGimmicks)) {}
+        TargetGimmicks(std::move(targetGimmicks)),
+        puzzleField(std::move(field)) {}
 
   void Execute();
   void ExecuteMemberSkill(const MemberPtr& member, const std::shared_ptr<CharacterChargeSkillInformation>& skill);
@@ -111,6 +113,9 @@ class PlayerCharacterChargeSkill final : public CharacterActionBase {
 
  private:
   void Collect(const SkillActions& skill);
+
+ private:
+  FieldPtr puzzleField;
 };
 
 // The whole team strikes every enemy at once.

@@ -16,9 +16,11 @@
 namespace Vantle {
 
 PlayerCharacterActions::PlayerCharacterActions(CharacterPtr playerCharacter, const BlockList& route, FieldPtr field,
-                                               std::shared_ptr<InGameEntryTeam> team, bool useCBall)
+                                               std::shared_ptr<InGameEntryTeam> team, bool useCBall,
+                                               std::shared_ptr<InGameStatus> status)
     : CharacterActionsBase(std::move(playerCharacter), route, std::move(field)),
       inGameTeam(std::move(team)),
+      inGameStatus(std::move(status)),
       currentBlock(route.empty() ? nullptr : route.front()),
       isUseCBall(useCBall) {}
 
@@ -71,7 +73,7 @@ void PlayerCharacterActions::LaunchFieldItem() {
   if (item->EffectType == FieldItemEffectType::Recovery) {
     Actions.push_back(ExecuteRecord<PlayerCharacterLaunchRecoveryItemByPercentage>(character, item));
   } else if (item->EffectType == FieldItemEffectType::CBall) {
-    Actions.push_back(ExecuteRecord<PlayerCharacterLaunchCBall>(character, item));
+    Actions.push_back(ExecuteRecord<PlayerCharacterLaunchCBall>(character, item, inGameStatus));
   } else {
     return;
   }
@@ -117,7 +119,7 @@ void PlayerCharacterActions::ChargeSkill() {
   const ChargeSkillAim aim =
       CheckExecutableChargeSkillService(puzzleField).Aim(character, character->Position, playerSkill);
   const auto record =
-      std::make_shared<PlayerCharacterChargeSkill>(character, playerSkill, aim.Characters, aim.Gimmicks);
+      std::make_shared<PlayerCharacterChargeSkill>(character, playerSkill, aim.Characters, aim.Gimmicks, puzzleField);
   if (aim.Fires) record->Execute();
 
   // Each member aims at the field as the skills before its own have left it.

@@ -23,8 +23,9 @@ class PlayerCharacterActions final : public CharacterActionsBase {
  public:
   static constexpr int CooperationAttackSteps = 15;
 
+  // A C-Ball picked up runs on `status`.
   PlayerCharacterActions(CharacterPtr playerCharacter, const BlockList& route, FieldPtr field,
-                         std::shared_ptr<InGameEntryTeam> team, bool useCBall);
+                         std::shared_ptr<InGameEntryTeam> team, bool useCBall, std::shared_ptr<InGameStatus> status);
 
   // Also rescues an NPC next to the player and leads it along.
   void Move() override;
@@ -66,6 +67,7 @@ class PlayerCharacterActions final : public CharacterActionsBase {
   void AddStartUncontrollableEnemies(const CharacterList& enemies) { AppendOnce(StartUncontrollableEnemies, enemies); }
 
   std::shared_ptr<InGameEntryTeam> inGameTeam;
+  std::shared_ptr<InGameStatus> inGameStatus;
   BlockPtr currentBlock;
   int hitCount = 0;
   bool isUseCBall;

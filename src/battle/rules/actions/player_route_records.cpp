@@ -46,7 +46,6 @@ void PlayerCharacterLaunchRecoveryItemByPower::Execute() {
 }
 
 void PlayerCharacterLaunchCBall::Execute() {
-  InGameStatus = InGameStatusRepository().Status();
   Time = TruncateToInt(ItemStrength(CBall));
   Deref(InGameStatus).SetCBallRemainingTime(static_cast<float>(Time));
 }

@@ -63,8 +63,12 @@ class PlayerCharacterLaunchRecoveryItemByPower final : public RecoveryItemLaunch
 class PlayerCharacterLaunchCBall final : public CharacterActionBase {
  public:
   VANTLE_ACTION_RECORD(PlayerCharacterLaunchCBall)
-  PlayerCharacterLaunchCBall(const CharacterPtr& playerCharacter, FieldItemPtr item)
-      : CharacterActionBase(playerCharacter), InGamePlayerCharacter(playerCharacter), CBall(std::move(item)) {}
+  PlayerCharacterLaunchCBall(const CharacterPtr& playerCharacter, FieldItemPtr item,
+                             std::shared_ptr<Vantle::InGameStatus> status)
+      : CharacterActionBase(playerCharacter),
+        InGamePlayerCharacter(playerCharacter),
+        CBall(std::move(item)),
+        InGameStatus(std::move(status)) {}
   void Execute();
 
   CharacterPtr InGamePlayerCharacter;

@@ -173,8 +173,7 @@ bool BarricadeBlockSpecification::Calculate(const AttackRange& attackRange, Puzz
 }
 
 bool BarricadeBlockSpecification::IsBlockedBarricades(PuzzleBoardPoint position, int offsetX, int offsetY) const {
-  const FieldPtr field = PuzzleFieldRepository().Current();
-  return std::ranges::any_of(Deref(field).Barricades, [&](const BarricadePtr& barricade) {
+  return std::ranges::any_of(Deref(puzzleField).Barricades, [&](const BarricadePtr& barricade) {
     return !barricade->BlockFlag && position.Contains(barricade->Position, barricade->Size, offsetX, offsetY);
   });
 }

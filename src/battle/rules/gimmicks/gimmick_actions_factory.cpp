@@ -68,9 +68,11 @@ std::shared_ptr<GimmickActionBase> GimmickActionsFactory::LaunchEffect(GimmickEf
   switch (type) {
     case GimmickEffectType::None: return nullptr;
     case GimmickEffectType::Attack:
-      return CollectDamage(ExecuteRecord<GimmickLaunchAttack>(gimmick, targets, effectValue, turnType));
+      return CollectDamage(
+          ExecuteRecord<GimmickLaunchAttack>(gimmick, targets, effectValue, turnType, puzzleField->PlayerCharacter));
     case GimmickEffectType::AttackByPercentage:
-      return CollectDamage(ExecuteRecord<GimmickLaunchAttackByPercentage>(gimmick, targets, effectValue, turnType));
+      return CollectDamage(ExecuteRecord<GimmickLaunchAttackByPercentage>(gimmick, targets, effectValue, turnType,
+                                                                          puzzleField->PlayerCharacter));
     case GimmickEffectType::AttackDown:
       return ExecuteRecord<GimmickLaunchAttackPowerDown>(gimmick, targets, effectValue, turnType);
     case GimmickEffectType::DeffenceDown:

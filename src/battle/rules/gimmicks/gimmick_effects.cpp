@@ -22,8 +22,7 @@ GimmickEffect::GimmickEffect(GimmickPtr gimmick, CharacterList targets, SkillEff
 float GimmickDamageEffect::AuthorFactor() const {
   if (Gimmick->Author != GimmickData::AuthorType::Player && Gimmick->Author != GimmickData::AuthorType::Member)
     return 1.0f;
-  const CharacterPtr player = InGamePlayerCharacterRepository().PlayerCharacter();
-  return PassiveSkillEffectSpecification().GetGimmickDamageBuffValue(Deref(player).EquipmentPassiveSkills);
+  return PassiveSkillEffectSpecification().GetGimmickDamageBuffValue(Deref(playerCharacter).EquipmentPassiveSkills);
 }
 
 void GimmickDamageEffect::Deal(const CharacterPtr& target, int baseDamage, float attributeFactor,

@@ -23,7 +23,11 @@ class GimmickEffect : public GimmickActionBase {
 
 class GimmickDamageEffect : public GimmickEffect {
  public:
-  using GimmickEffect::GimmickEffect;
+  // The player's passives count where the player or a member set the gimmick.
+  GimmickDamageEffect(GimmickPtr gimmick, CharacterList targets, SkillEffectValues values, TurnType turnType,
+                      CharacterPtr player)
+      : GimmickEffect(std::move(gimmick), std::move(targets), std::move(values), turnType),
+        playerCharacter(std::move(player)) {}
   DamagePtr GetDamage(const CharacterPtr& target) const { return damages.Find(target); }
 
   CharacterList DamagedTargets;
@@ -35,6 +39,7 @@ class GimmickDamageEffect : public GimmickEffect {
  private:
   float AuthorFactor() const;
 
+  CharacterPtr playerCharacter;
   CharacterDamages damages;
 };
 

@@ -45,8 +45,8 @@ bool GetGimmickTargetCharacterService::IsBarricadeBlocked(const GimmickData& gim
                                                           const AttackRange& range) const {
   // A range that is not made of straight lanes (a square, say) has nothing for a barricade to cut.
   if (gimmick.ThroughBlockFlag || !BarricadeBlockSpecification::CanJudge(range.Type)) return false;
-  return BarricadeBlockSpecification().Calculate(range, gimmick.Position, gimmick.Direction, target.Position,
-                                                 target.Size);
+  return BarricadeBlockSpecification(mPuzzleField)
+      .Calculate(range, gimmick.Position, gimmick.Direction, target.Position, target.Size);
 }
 
 }  // namespace Vantle

@@ -107,10 +107,8 @@ void SkillBlowOff::Execute() {
 }
 
 void SkillBlowOff::ReleaseSeparatedFollowers() const {
-  const CharacterPtr player = InGamePlayerCharacterRepository().PlayerCharacter();
-  const CharacterList near = FindNpcsAround(*puzzleField, Deref(player).Position);
-  const InGameNonPlayerCharacterRepository npcs;
-  for (const CharacterPtr& npc : npcs.All()) {
+  const CharacterList near = FindNpcsAround(*puzzleField, Deref(puzzleField->PlayerCharacter).Position);
+  for (const CharacterPtr& npc : puzzleField->NonPlayerCharacters) {
     if (std::ranges::find(near, npc) == near.end()) npc->SetTracking(false);
   }
 }

@@ -23,8 +23,8 @@ void InGameStatus::AddMoveCount(Attribute attribute) { ++moveBlockCounter[WaveNu
 
 int InGameStatus::GetMoveCount(Attribute attribute) const { return moveBlockCounter.Get(WaveNumber()).Get(attribute); }
 
-void InGameStatus::AdvanceWave() {
-  CurrentWave = WaveInformationRepository().FindFromOrderNumber(WaveNumber() + 1);
+void InGameStatus::AdvanceWave(Battle& battle) {
+  CurrentWave = WaveInformationRepository(battle).FindFromOrderNumber(WaveNumber() + 1);
   CBallRemainingTime = 0.0f;
   ++TurnCount;
   CurrentWaveTurnCount = 0;

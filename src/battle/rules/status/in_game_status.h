@@ -27,7 +27,8 @@ class InGameStatus {
   void AddMoveCount(Attribute attribute);
   int GetMoveCount(Attribute attribute) const;
 
-  void AdvanceWave();
+  // To the next of the battle's waves.
+  void AdvanceWave(Battle& battle);
   void AdvanceTurn() { ++TurnCount; }
   void AdvanceWaveTurn();
   void SetCBallRemainingTime(float seconds) { CBallRemainingTime = seconds; }

@@ -1,6 +1,7 @@
 #include "battle/view/effects/cut_in_effects.h"
 
 #include <algorithm>
+#include "battle/flow/battle_session.h"
 
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/rules/characters/character_repositories.h"
@@ -55,7 +56,7 @@ void SkillEquipmentCutInStageEffect::Bind(Binder& bind) {
 }
 
 void SkillEquipmentCutInStageEffect::Play(int assetBundleId) {
-  if (const CharacterPtr user = InGamePlayerCharacterRepository().PlayerCharacter()) {
+  if (const CharacterPtr user = InGamePlayerCharacterRepository(SessionOf(*this).Battle).PlayerCharacter()) {
     ChangeCutinImage(player, user->AssetBundleId, currentPlayerAssetBundleId);
   }
   ChangeCutinImage(equipment, assetBundleId, currentAssetBundleId);
@@ -68,7 +69,7 @@ void ChargeSkillCharacterCutInStageEffect::Bind(Binder& bind) {
 }
 
 void ChargeSkillCharacterCutInStageEffect::Play(int userCharacterId, float positionX) {
-  const auto team = InGameEntryTeamRepository().Team();
+  const auto team = InGameEntryTeamRepository(SessionOf(*this).Battle).Team();
   const MemberPtr member = team ? team->GetMember(userCharacterId) : nullptr;
   PlaceInWorld(GetNode(), {positionX, GetNode()->WorldPosition().y});
   ShowCutinImage(character, member ? member->CutinAssetBundleId : 0);

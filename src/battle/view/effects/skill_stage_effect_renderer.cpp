@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include "battle/flow/battle_session.h"
 
 #include "base/log.h"
 #include "battle/view/effects/stage_effect_step_renderers.h"
@@ -58,8 +59,8 @@ void SkillStageEffectRenderer::Render(const ActionPtr& action) {
   const auto& record = static_cast<const SkillStageEffect&>(*action);
   const auto payload = std::make_shared<SkillStageEffectPayload>(
       record.Character, nullptr, record.ActivePosition, record.CutinAssetBundleId, record.VoiceAssetBundleId,
-      InGameSkillStageEffectRepository().FindByGroupId(record.SkillEffectGroupId), record.Targets,
-      record.TargetGimmicks);
+      InGameSkillStageEffectRepository(SessionOf(*this).Battle).FindByGroupId(record.SkillEffectGroupId),
+      record.Targets, record.TargetGimmicks);
   OnNext(effectRenderer->OnCompleteHandler, Completion());
   effectRenderer->Render(payload);
 }

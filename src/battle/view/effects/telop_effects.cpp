@@ -1,5 +1,6 @@
 #include "battle/view/effects/telop_effects.h"
 
+#include "battle/flow/battle_session.h"
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/rules/characters/character_repositories.h"
@@ -17,15 +18,15 @@ namespace Vantle {
 namespace {
 
 // If the member who is drawn has no voice, nobody speaks.
-void PlayRandomMemberVoice(int voiceType) {
-  const auto team = InGameEntryTeamRepository().Team();
+void PlayRandomMemberVoice(Battle& battle, int voiceType) {
+  const auto team = InGameEntryTeamRepository(battle).Team();
   const MemberList members = team ? team->GetAll() : MemberList();
   if (members.empty()) return;
   PlayEffectVoice(members[MathUtil::Random(0, static_cast<int>(members.size()))]->VoiceAssetBundleId, voiceType);
 }
 
-TemplatePtr FindProtagonistModel() {
-  const CharacterPtr player = InGamePlayerCharacterRepository().PlayerCharacter();
+TemplatePtr FindProtagonistModel(Battle& battle) {
+  const CharacterPtr player = InGamePlayerCharacterRepository(battle).PlayerCharacter();
   const auto resources = InGameResourceContainer::GetInstance();
   return player && resources ? resources->GetCharacter(ToText(player->AssetBundleId)) : nullptr;
 }
@@ -88,7 +89,7 @@ void MissionCompleteEffect::Bind(Binder& bind) {
 
 void MissionCompleteEffect::Play() {
   InGameSound::PlaySe(InGameSound::JINGLE_MISSION_COMPLETE);
-  PlayRandomMemberVoice(InGameSound::VOICE_MISSION_COMPLETE);
+  PlayRandomMemberVoice(SessionOf(*this).Battle, InGameSound::VOICE_MISSION_COMPLETE);
   InGameTelopEffectBase::Play();
 }
 
@@ -103,7 +104,7 @@ void MissionFailedEffect::Bind(Binder& bind) {
 
 void MissionFailedEffect::Play() {
   InGameSound::PlaySe(InGameSound::JINGLE_MISSION_FAILED);
-  PlayRandomMemberVoice(InGameSound::VOICE_MISSION_FAILED);
+  PlayRandomMemberVoice(SessionOf(*this).Battle, InGameSound::VOICE_MISSION_FAILED);
   InGameTelopEffectBase::Play();
 }
 
@@ -126,7 +127,7 @@ void GameOverEffect::Play() {
 void GameOverEffect::LoadCharacter() {
   const Ref<Node> stand = mController->GetNode()->Find("Content/all_root/obj_root/telop_root/character_root");
   if (!stand) return Log::Error("character_root null");
-  const TemplatePtr model = FindProtagonistModel();
+  const TemplatePtr model = FindProtagonistModel(SessionOf(*this).Battle);
   if (!model) return Log::Error("character_model null");
   const Ref<Node> figure = model->Instantiate(stand);
   figure->SetLocalPosition({});

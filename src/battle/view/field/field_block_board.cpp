@@ -1,6 +1,7 @@
 #include "battle/view/field/field_block_board.h"
 
 #include "base/log.h"
+#include "battle/flow/battle_session.h"
 #include "battle/rules/board/puzzle_block.h"
 #include "battle/rules/field/puzzle_field.h"
 #include "engine/layout/binder.h"
@@ -133,7 +134,7 @@ void FieldBlockBoard::SetShadows(bool flag) {
 }
 
 void FieldBlockBoard::SetCharacterShadows() {
-  const FieldPtr field = PuzzleFieldRepository().Current();
+  const FieldPtr field = PuzzleFieldRepository(SessionOf(*this).Battle).Current();
   if (!field) return;
   for (const CharacterPtr& enemy : field->Enemies) SetShadow(true, enemy->Position, enemy->Size);
   for (const CharacterPtr& npc : field->NonPlayerCharacters) SetShadow(true, npc->Position, npc->Size);

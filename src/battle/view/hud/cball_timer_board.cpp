@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "battle/flow/battle_session.h"
 
 #include "assets/sound/sound_manager.h"
 #include "base/format.h"
@@ -42,7 +43,7 @@ void CBallTimerBoard::StartCountDown(float time) {
   if (const auto sound = SoundManager::GetInstance()) sound->PlayInGameBgm(InGameSound::BGM_CBALL, true);
   HideEndEffect();
   SetActive(true);
-  inGameStatus = InGameStatusRepository().Status();
+  inGameStatus = InGameStatusRepository(SessionOf(*this).Battle).Status();
   SetTime(time);
   cBallActiveBoard->Play();
   isPlaying = true;

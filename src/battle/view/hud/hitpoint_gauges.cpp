@@ -1,6 +1,7 @@
 #include "battle/view/hud/hitpoint_gauges.h"
 
 #include <algorithm>
+#include "battle/flow/battle_session.h"
 
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/characters/damage_information.h"
@@ -209,11 +210,11 @@ void HitpointGauges::AllHide() {
 }
 
 void HitpointGauges::MatchRules() {
-  if (const auto player = InGamePlayerCharacterRepository().PlayerCharacter()) {
+  if (const auto player = InGamePlayerCharacterRepository(SessionOf(*this).Battle).PlayerCharacter()) {
     playerCharacterHitpointGauge->SetValue(player->Hitpoint.Value, player->Hitpoint.Max, true);
   }
-  MatchLiving(*enemyHitpont, InGameEnemyCharacterRepository().All());
-  MatchLiving(*npcHitpont, InGameNonPlayerCharacterRepository().All());
+  MatchLiving(*enemyHitpont, InGameEnemyCharacterRepository(SessionOf(*this).Battle).All());
+  MatchLiving(*npcHitpont, InGameNonPlayerCharacterRepository(SessionOf(*this).Battle).All());
 }
 
 Ref<CharacterGaugePool> HitpointGauges::PoolOf(const CharacterPtr& character) const {

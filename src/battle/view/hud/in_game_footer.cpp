@@ -1,6 +1,7 @@
 #include "battle/view/hud/in_game_footer.h"
 
 #include <algorithm>
+#include "battle/flow/battle_session.h"
 
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/start/in_game_start_payload.h"
@@ -83,7 +84,7 @@ void InGameFooter::ShowFlickHints(bool shown) {
 }
 
 void InGameFooter::RefreshSkillGauges(bool withEquipment) {
-  const CurrentBattle battle;
+  const CurrentBattle battle(SessionOf(*this).Battle);
   const int readyBefore = CountReadySkills();
   ePlayerActiveSkillButton->SetActiveSkillValue(battle.Player->ActiveSkillPower.Percentage(), true);
   if (withEquipment && battle.Player->Equipment) {

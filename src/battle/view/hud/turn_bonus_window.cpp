@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/require.h"
+#include "battle/flow/battle_session.h"
 #include "battle/rules/characters/in_game_entry_team.h"
 #include "battle/rules/status/in_game_status.h"
 #include "battle/rules/status/turn_bonus_result_data.h"
@@ -27,8 +28,8 @@ const Entry& EntryOf(const std::array<Entry, 5>& entries, Attribute attribute) {
   return entries.at(static_cast<std::size_t>(attribute));
 }
 
-std::shared_ptr<TurnBonusResultData> LatestTurnBonus() {
-  return Deref(InGameStatusRepository().Status()).TurnBonusResultData;
+std::shared_ptr<TurnBonusResultData> LatestTurnBonus(Battle& battle) {
+  return Deref(InGameStatusRepository(battle).Status()).TurnBonusResultData;
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ void TurnBonusWindow::Show() { eContoller->Show(); }
 void TurnBonusWindow::Hide() { eContoller->Hide(); }
 
 void TurnBonusWindow::showText() {
-  const auto bonus = LatestTurnBonus();
+  const auto bonus = LatestTurnBonus(SessionOf(*this).Battle);
   if (!bonus) return;
   for (const Attribute attribute : AllAttribute::Get()) {
     EntryOf(eTexts, attribute)->Text = Format("+{0}", bonus->GetMemberBonus(attribute));
@@ -74,7 +75,7 @@ void TurnBonusWindow::hideTopLabel() {
 }
 
 void TurnBonusWindow::showTopLabel() {
-  const auto bonus = LatestTurnBonus();
+  const auto bonus = LatestTurnBonus(SessionOf(*this).Battle);
   if (!bonus) return;
   for (const Attribute attribute : AllAttribute::Get()) {
     EntryOf(eTopLabels, attribute)
@@ -89,9 +90,9 @@ void TurnBonusWindow::onOpenComplete() {
 
 void TurnBonusWindow::ShowParticle() {
   HideParticle();
-  const auto bonus = LatestTurnBonus();
+  const auto bonus = LatestTurnBonus(SessionOf(*this).Battle);
   if (!bonus) return;
-  const MemberList members = Deref(InGameEntryTeamRepository().Team()).GetAll();
+  const MemberList members = Deref(InGameEntryTeamRepository(SessionOf(*this).Battle).Team()).GetAll();
   for (std::size_t i = 0; i < members.size(); ++i) {
     const InGameTeamMemberData& member = *members[i];
     if (bonus->GetMemberBonus(member.Attribute) < 1) continue;

@@ -1,6 +1,7 @@
 #include "battle/view/input/block_input_board.h"
 
 #include "base/log.h"
+#include "battle/flow/battle_session.h"
 #include "battle/rules/board/block_selection_rules.h"
 #include "battle/rules/current_battle.h"
 #include "battle/view/field/character_board_view.h"
@@ -85,7 +86,7 @@ void BlockInputBoard::Disable() {
 }
 
 void BlockInputBoard::SetEnableEightDirectionArrows() {
-  const CurrentBattle battle;
+  const CurrentBattle battle(SessionOf(*this).Battle);
   const PuzzleBoardPoint cell = battle.Player->Position;
   characterBoard->SetEnableEightDirectionArrows(
       cell,

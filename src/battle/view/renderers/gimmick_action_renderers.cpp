@@ -1,4 +1,5 @@
 // A gimmick's countdown, launch and disappearance. A gimmick that found no square on the board is played without one.
+#include "battle/flow/battle_session.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
@@ -61,7 +62,8 @@ class GimmickLaunchStageEffectRenderer final : public GimmickActionRendererBase 
 
   void Render(const ActionPtr& action) override {
     const auto& record = static_cast<const GimmickLaunchStageEffect&>(*action);
-    StageEffectList steps = InGameSkillStageEffectRepository().FindByGroupId(record.SkillEffectGroupId);
+    StageEffectList steps =
+        InGameSkillStageEffectRepository(SessionOf(*this).Battle).FindByGroupId(record.SkillEffectGroupId);
     if (steps.empty()) return OnComplete();
     const auto payload = std::make_shared<SkillStageEffectPayload>(
         nullptr, record.Gimmick, record.ActivePosition, 0, 0, std::move(steps), record.Targets, record.TargetGimmicks);

@@ -1,5 +1,6 @@
 #include "battle/view/renderers/player_turn_payload_renderer.h"
 
+#include "battle/flow/battle_session.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/turn/turn_payloads.h"
 #include "battle/rules/characters/in_game_character_data.h"
@@ -33,9 +34,9 @@ bool FillEquipmentGauge(PlayerActiveSkillButton& button, float power) {
   return fills;
 }
 
-bool FillMemberGauges(const OrderedMap<int, float>& powers) {
+bool FillMemberGauges(Battle& battle, const OrderedMap<int, float>& powers) {
   bool fills = false;
-  for (const MemberPtr& member : Deref(InGameEntryTeamRepository().Team()).GetAll()) {
+  for (const MemberPtr& member : Deref(InGameEntryTeamRepository(battle).Team()).GetAll()) {
     const int id = member->UserCharacterId;
     if (powers.Contains(id)) fills |= FillActiveSkillGauge(*Views().footer->GetMemberButton(id), powers.Get(id));
   }
@@ -72,7 +73,7 @@ void PlayerTurnPayloadRenderer::RenderSkillGauges(const PayloadPtr& payload) {
   PlayerActiveSkillButton& button = *Views().footer->GetPlayerButton();
   bool fills = FillActiveSkillGauge(button, payload->PlayerSkillPower);
   if (payload->PlayerCharacter->Equipment) fills |= FillEquipmentGauge(button, payload->EquipmentSkillPower);
-  if (payload->MemberSkillPower) fills |= FillMemberGauges(*payload->MemberSkillPower);
+  if (payload->MemberSkillPower) fills |= FillMemberGauges(SessionOf(*this).Battle, *payload->MemberSkillPower);
   if (fills) InGameSound::PlaySe(InGameSound::SE_SKILL_GAUGE_MAX);
   Delay(SkillGaugeTime, [payload] { Complete(*payload); });
 }

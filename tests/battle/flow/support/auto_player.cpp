@@ -30,7 +30,7 @@ void DrawAsTheViewDoes() {
 
 void ExpectSoundField(const char* phase) {
   SCOPED_TRACE(phase);
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   const PuzzleField& field = *battle.Field;
   for (const auto cell : AllBoardCells()) {
     const BlockPtr block = battle.Board->GetBlock(cell);
@@ -52,7 +52,7 @@ void ExpectSoundField(const char* phase) {
 
 WaveAdvanceStatus UseReadySkills() {
   if (const auto used = UsePlayerActiveSkillService(TestSession()).Use(1)) return used->Status;
-  for (const auto& member : CurrentBattle().Team->GetAll()) {
+  for (const auto& member : CurrentBattle(TestSession().Battle).Team->GetAll()) {
     if (const auto used = UseMemberActiveSkillService(TestSession()).Use(member->UserCharacterId, 1))
       return used->Status;
   }
@@ -60,7 +60,7 @@ WaveAdvanceStatus UseReadySkills() {
 }
 
 WaveAdvanceStatus Walk() {
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   if (battle.Player->HasStatusAilment(StatusAilmentEffectType::Sleep))
     return PlayerActService(TestSession()).Sleeping()->Status;
   const bool isUseCBall = InGameStatusSpecification().IsActiveCBall(battle.Status);
@@ -97,7 +97,7 @@ WaveAdvanceStatus PlayTurn() {
 }  // namespace
 
 std::vector<PuzzleBoardPoint> DrawPlannedRoute(bool isUseCBall) {
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   std::vector<PuzzleBoardPoint> route{battle.Player->Position};
   auto selection = SelectBlockService(TestSession().Battle).Select(route[0].X, route[0].Y, std::nullopt, isUseCBall);
   if (selection->SelectableBlocks.empty()) return route;

@@ -8,6 +8,7 @@
 #include "battle/rules/current_battle.h"
 #include "data/wire/endpoints/mission_dto.h"
 #include "domain/organization/organization_information.h"
+#include "engine/scene/component.h"
 
 namespace Vantle {
 
@@ -15,6 +16,12 @@ namespace Vantle {
 BattleSession& TestSession();
 // The same, for a service that holds its session.
 std::shared_ptr<BattleSession> SharedTestSession();
+
+// Holds TestSession() for the views on its node and under it, as the battle scene holds its session.
+class TestSessionHolder final : public Component, public BattleSessionOwner {
+ public:
+  std::shared_ptr<BattleSession> SharedSession() const override { return SharedTestSession(); }
+};
 
 // Fills the out-game stores and selects its mission, area, team and support player.
 class Sortie {

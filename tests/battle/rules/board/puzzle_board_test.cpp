@@ -33,8 +33,8 @@ TEST(PuzzleBoard, IsFilledColumnByColumnWithOneDrawForEveryUnreservedCell) {
   EXPECT_THROW(board->Select(3, 4), InvariantError);
   EXPECT_THROW(board->Select(1, 10), InvariantError);
 
-  PuzzleBoardRepository().Set(board);
-  EXPECT_THROW(PuzzleBoardRepository().Set(board), InvariantError);
+  PuzzleBoardRepository(RunningBattle()).Set(board);
+  EXPECT_THROW(PuzzleBoardRepository(RunningBattle()).Set(board), InvariantError);
 }
 
 TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) {

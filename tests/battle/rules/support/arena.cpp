@@ -20,9 +20,9 @@ Arena::Arena()
       field(std::make_shared<PuzzleField>(player, CharacterList(), CharacterList())),
       team(std::make_shared<InGameEntryTeam>()) {
   MathUtil::Seed(1);
-  InGamePlayerCharacterRepository().Set(player);
-  PuzzleFieldRepository().Set(field);
-  InGameEntryTeamRepository().Set(team);
+  InGamePlayerCharacterRepository(RunningBattle()).Set(player);
+  PuzzleFieldRepository(RunningBattle()).Set(field);
+  InGameEntryTeamRepository(RunningBattle()).Set(team);
 }
 
 CharacterPtr Arena::AddEnemy(PuzzleBoardPoint cell, int side) {
@@ -36,7 +36,7 @@ CharacterPtr Arena::AddNpc(PuzzleBoardPoint cell) {
   CharacterPtr npc = MakeArenaCharacter(InGameCharacterData::CharacterType::NonPlayerCharacter, cell, 1);
   field->NonPlayerCharacters.push_back(npc);
   field->Characters.push_back(npc);
-  InGameNonPlayerCharacterRepository().Set(npc);
+  InGameNonPlayerCharacterRepository(RunningBattle()).Set(npc);
   return npc;
 }
 

@@ -70,21 +70,23 @@ CurrentBattle SetUpBattle(Rows rows) {
     suits[(cell.X - 1) * BoardRows + cell.Y - 1] = suit == std::string_view::npos ? 1.0f : static_cast<float>(suit);
     Place(pieces, letter, cell);
   }
-  PuzzleFieldRepository().Set(std::make_shared<PuzzleField>(
-      pieces.PlayerCharacter, pieces.Enemies, pieces.NonPlayerCharacters, pieces.FloorGimmicks, pieces.BuildingGimmicks,
-      pieces.WallGimmicks, pieces.Items, pieces.Barricades));
-  InGamePlayerCharacterRepository().Set(pieces.PlayerCharacter);
+  PuzzleFieldRepository(RunningBattle())
+      .Set(std::make_shared<PuzzleField>(pieces.PlayerCharacter, pieces.Enemies, pieces.NonPlayerCharacters,
+                                         pieces.FloorGimmicks, pieces.BuildingGimmicks, pieces.WallGimmicks,
+                                         pieces.Items, pieces.Barricades));
+  InGamePlayerCharacterRepository(RunningBattle()).Set(pieces.PlayerCharacter);
 
   PuzzleBlockAttributeSpecification attributes(AllAttribute::Get());
   attributes.SetReserveList(suits);
-  PuzzleBoardRepository().Clear();
-  PuzzleBoardRepository().Set(PuzzleBoardFactory().Create(attributes, pieces.Barricades));
+  PuzzleBoardRepository(RunningBattle()).Clear();
+  PuzzleBoardRepository(RunningBattle()).Set(PuzzleBoardFactory().Create(attributes, pieces.Barricades));
 
   const auto wave = std::make_shared<WaveInformation>(WaveInformation{1, WaveType::Nomal, 1, {}, 10});
-  InGameStatusRepository().Set(InGameStatusFactory().Create(std::make_shared<MissionAreaInformation>(), 1, 1, wave));
-  InGameStatisticsRepository().Set(std::make_shared<InGameStatistics>());
-  InGameEntryTeamRepository().Clear();
-  InGameEntryTeamRepository().Set(std::make_shared<InGameEntryTeam>());
+  InGameStatusRepository(RunningBattle())
+      .Set(InGameStatusFactory().Create(std::make_shared<MissionAreaInformation>(), 1, 1, wave));
+  InGameStatisticsRepository(RunningBattle()).Set(std::make_shared<InGameStatistics>());
+  InGameEntryTeamRepository(RunningBattle()).Clear();
+  InGameEntryTeamRepository(RunningBattle()).Set(std::make_shared<InGameEntryTeam>());
   return CurrentBattle(RunningBattle());
 }
 

@@ -42,6 +42,7 @@ class EffectStage : public testing::Test {
     sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {3, 7}).Enemy(Sortie::Giant, {5, 1}).Gimmick(Sortie::Tower, {1, 1});
     start = sortie.Start();
     root = Layouts::Build(Scene);
+    root->AddComponent<TestSessionHolder>();
     Find<Field>()->Initialize();
     Find<HitpointGauges>()->Initilaize();
     Find<InGameFooter>()->Initialize();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/resources/in_game_resource_container.h"
+#include "battle/flow/support/sortie.h"
 #include "battle/rules/board/board_services.h"
 #include "battle/rules/support/board_picture.h"
 #include "battle/view/field/character_board_view.h"
@@ -42,6 +43,7 @@ class FieldStage : public testing::Test {
         <BlockInputBoard/><EnemyInputBoard/>
         <group component="InitialPlacementBlockPayloadRenderer RemoveBlockPayloadRenderer"/>
       </group>)xml");
+    root->AddComponent<TestSessionHolder>();
     const auto resources = Find<InGameResourceContainer>();
     const TemplatePtr model = Template::Named("TestModel");
     resources->AddCharacter("0", model);

@@ -91,7 +91,7 @@ class HudStage : public NetworkTest {
     footer->Initialize();
     footer->SetParamater(payload);
     RunFrames();
-    return CurrentBattle();
+    return CurrentBattle(TestSession().Battle);
   }
 
   static bool Shows(std::string_view text) {

@@ -1,3 +1,4 @@
+#include "battle/flow/support/sortie.h"
 #include "battle/view/hud/hud_stage.h"
 #include "battle/view/input/in_game_input_manager.h"
 #include "domain/equipment/equipment_information.h"
@@ -77,7 +78,7 @@ TEST_F(SkillButtons, TellsClicksLongPressesAndDragsApart) {
 }
 
 TEST_F(SkillButtons, TheSupportMemberTakesTheLastSlotOfASmallTeam) {
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   InGameStartPayload payload(battle);
   payload.Members = {battle.Team->Members[2], battle.Team->SupportMember};
   footer->SetParamater(payload);
@@ -92,7 +93,7 @@ TEST_F(SkillButtons, TheSupportMemberTakesTheLastSlotOfASmallTeam) {
 }
 
 TEST_F(SkillButtons, TheTurnBonusBetweenWavesLeavesTheEquipmentGaugeAlone) {
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   battle.Player->Equipment = std::make_shared<EquipmentInformation>();
   battle.Player->EquipmentSkillPower = {10, 10};
   battle.Player->ActiveSkillPower.Value = battle.Player->ActiveSkillPower.Max;

@@ -95,7 +95,7 @@ class PhaseRenderers : public testing::Test {
   }
 
   static void ShowWave() {
-    const CurrentBattle battle;
+    const CurrentBattle battle(TestSession().Battle);
     const auto payload = std::make_shared<InGameStartPayload>(battle);
     payload->MissionArea = battle.Status->MissionArea;
     payload->Members = battle.Team->GetAll();
@@ -127,14 +127,14 @@ class PhaseRenderers : public testing::Test {
   bool PlaySkills() {
     if (!Play<PlayerActiveSkillResultPayloadRenderer>(UsePlayerActiveSkillService(TestSession()).Use(1), "after skill"))
       return false;
-    return std::ranges::all_of(CurrentBattle().Team->GetAll(), [this](const MemberPtr& member) {
+    return std::ranges::all_of(CurrentBattle(TestSession().Battle).Team->GetAll(), [this](const MemberPtr& member) {
       return Play<MemberActiveSkillResultPayloadRenderer>(
           UseMemberActiveSkillService(TestSession()).Use(member->UserCharacterId, 1), "after skill");
     });
   }
 
   bool PlayWalk() {
-    const bool isAsleep = CurrentBattle().Player->HasStatusAilment(StatusAilmentEffectType::Sleep);
+    const bool isAsleep = CurrentBattle(TestSession().Battle).Player->HasStatusAilment(StatusAilmentEffectType::Sleep);
     const auto payload = isAsleep ? PlayerActService(TestSession()).Sleeping()
                                   : PlayerActService(TestSession()).Move(DrawPlannedRoute(false), false);
     RemoveBlockService(TestSession().Battle).RemoveSelectedBlock();
@@ -157,7 +157,7 @@ class PhaseRenderers : public testing::Test {
   }
 
   static void ExpectFieldShown() {
-    const FieldPtr field = CurrentBattle().Field;
+    const FieldPtr field = CurrentBattle(TestSession().Battle).Field;
     for (const CharacterPtr& character : field->Characters) {
       const auto view = Views().characterBoard->GetCharacter(character);
       EXPECT_TRUE(view->IsActive());
@@ -214,7 +214,7 @@ TEST_F(PhaseRenderers, EveryPhaseOfARandomBattleCallsBackOnceAndLeavesTheFieldAs
 TEST_F(PhaseRenderers, EveryEffectThatASkillCanHaveIsPlayedToItsEnd) {
   Sortie().Wave({4, 5}).Enemy(Sortie::Berserker, {4, 4}).Gimmick(Sortie::Spikes, {3, 4}).Start();
   ShowBattle();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   const CharacterPtr enemy = battle.Field->Enemies[0];
   TurnStartActService(TestSession().Battle).Act();
   const auto skill = enemy->CurrentEnemySkillInformation;
@@ -241,7 +241,7 @@ TEST_F(PhaseRenderers, EveryEffectThatASkillCanHaveIsPlayedToItsEnd) {
 
 TEST_F(PhaseRenderers, ARecoveryShowsItsOwnAmountThoughDamageFollowsInTheSamePhase) {
   Sortie().Wave({4, 5}).Enemy(Sortie::Brawler, {1, 1}).Start();
-  const CharacterList characters = CurrentBattle().Field->Characters;
+  const CharacterList characters = CurrentBattle(TestSession().Battle).Field->Characters;
   for (const CharacterPtr& character : characters) character->Hitpoint = Hitpoint(1000, 500);
   ShowBattle();
 
@@ -259,7 +259,7 @@ TEST_F(PhaseRenderers, ARecoveryShowsItsOwnAmountThoughDamageFollowsInTheSamePha
 TEST_F(PhaseRenderers, APercentageAttackPassesOverItsUser) {
   Sortie().Wave({4, 5}).Enemy(Sortie::Brawler, {1, 1}).Start();
   ShowBattle();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   const CharacterPtr enemy = battle.Field->Enemies[0];
   EXPECT_EQ(PlaySkillRecord(ExecuteRecord<SkillAttackByPercentage>(enemy, nullptr, CharacterList{enemy, battle.Player},
                                                                    Attribute::None, Amount(0.5f), 0.0f)),
@@ -276,7 +276,7 @@ TEST_F(PhaseRenderers, AnAilmentThatEndsInsideTheWalkLetsTheNextRecordOfItsClass
       .Enemy(Sortie::Brawler, {5, 1})
       .Start();
   ShowBattle();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   const CharacterList& enemies = battle.Field->Enemies;
   for (const int hidden : {0, 1}) Views().characterBoard->GetCharacter(enemies[hidden])->Hide();
   const auto poison = [&](CharacterList targets) {
@@ -298,7 +298,7 @@ TEST_F(PhaseRenderers, AnEnemyThatTwoGimmicksHitInOnePhaseDropsOnce) {
       .Gimmick(Sortie::Turret, {3, 1})
       .Gimmick(Sortie::Turret, {1, 3})
       .Start();
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   const CharacterPtr victim = battle.Field->Enemies[0];
   victim->Hitpoint = Hitpoint(50);
   // Only the second hit kills.
@@ -320,7 +320,7 @@ TEST_F(PhaseRenderers, GimmicksWithoutASquareStillLaunchAndDisappear) {
     Stage::FindFirst<GimmickActPayloadRenderer>()->Render(GimmickActService(TestSession()).Act());
     RunSeconds(1);
   }
-  EXPECT_TRUE(CurrentBattle().Field->GetAllGimmick().empty());
+  EXPECT_TRUE(CurrentBattle(TestSession().Battle).Field->GetAllGimmick().empty());
   EXPECT_EQ(screen->Calls, std::vector<std::string>(4, "after gimmicks"));
 }
 
@@ -332,7 +332,7 @@ TEST_F(PhaseRenderers, OnlyTheProtagonistsAttackPlaysTheSwing) {
   const auto sounds = SoundManager::GetInstance();
   TestSession().SE_PLAYER_ATTACK = "100001";
   sounds->AddInGameSE("100001", AudioClip::Decode("100001", SilentWav()));
-  const CurrentBattle battle;
+  const CurrentBattle battle(TestSession().Battle);
   const std::pair<CharacterPtr, bool> attackers[] = {{battle.Field->Enemies.front(), false},
                                                      {battle.Field->NonPlayerCharacters.front(), false},
                                                      {battle.Player, true}};
@@ -355,9 +355,11 @@ TEST_F(PhaseRenderers, AGimmickLaunchPlaysTheStageEffectOfItsGroup) {
     </template>)xml");
   TargetSkillStageEffectContainer::Instance()->AddEffect("7", Template::Named("HalfSecond"));
   constexpr int Group = 9;
-  InGameSkillStageEffectRepository().Set(std::make_shared<InGameSkillStageEffectData>(
-      MasterSkillEffectDto{.id = 90, .effectGroupId = Group, .effectCategoryId = 5, .assetbundleId = 7}, std::nullopt));
-  const CurrentBattle battle;
+  InGameSkillStageEffectRepository(TestSession().Battle)
+      .Set(std::make_shared<InGameSkillStageEffectData>(
+          MasterSkillEffectDto{.id = 90, .effectGroupId = Group, .effectCategoryId = 5, .assetbundleId = 7},
+          std::nullopt));
+  const CurrentBattle battle(TestSession().Battle);
   const CharacterPtr enemy = battle.Field->Enemies.front();
   const auto playing = [&] {
     std::vector<Vec3> places;
@@ -394,7 +396,7 @@ TEST_F(PhaseRenderers, AFallOfTheProtagonistCompletesAtOnce) {
   Sortie().Wave({7, 9}).Enemy(Sortie::Berserker, {6, 8}).Start();
   ShowBattle();
   int completions = 0;
-  ShownCharacter(CurrentBattle().Player).Fall([&completions] { ++completions; });
+  ShownCharacter(CurrentBattle(TestSession().Battle).Player).Fall([&completions] { ++completions; });
   EXPECT_EQ(completions, 1);
 }
 

@@ -60,7 +60,7 @@ void InGameContinueWindow::Bind(Binder& bind) {
 void InGameContinueWindow::Open() {
   revival.Stop();
   mNeedChargePoint = Deref(MasterShopRepository().Find(ContinueShopId), "the price of a continue").chargeMoney;
-  if (CurrentBattle().Status->PendingContinueNonce.empty()) return BackFromShop();
+  if (CurrentBattle(SessionOf(*this).Battle).Status->PendingContinueNonce.empty()) return BackFromShop();
   // The player chose to continue before the battle was left, and was perhaps charged for it: it is not asked again.
   Display();
   Show();
@@ -164,11 +164,11 @@ Routine InGameContinueWindow::PlayRevival() {
   RestoreDisplay();
   co_await WaitSeconds(RevivalPause);
   co_await Animate(eModalScreen).Fade(0, VeilOutTime);
-  CurrentBattle().Status->ContinueCount > 1 ? PlayContinueBonus() : CompleteContinue();
+  CurrentBattle(SessionOf(*this).Battle).Status->ContinueCount > 1 ? PlayContinueBonus() : CompleteContinue();
 }
 
 void InGameContinueWindow::RestoreDisplay() {
-  const CurrentBattle battle;
+  const CurrentBattle battle(SessionOf(*this).Battle);
   eBackGround->Color = BackgroundAlphaColor;
   eCharacterImage->SetActive(false);
   eInGameFooter->SetTurnCount(battle.Status->RemainingWaveTurnCount());

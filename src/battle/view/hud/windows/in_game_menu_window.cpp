@@ -24,8 +24,8 @@ namespace {
 
 // The turn counter below counts down each wave's own turns, while a goal of turns counts those of the whole battle,
 // so that goal carries the battle's turn so far.
-std::string GoalWithProgress(std::size_t index, const std::string& goal) {
-  const InGameStatus& status = Deref(InGameStatusRepository().Status());
+std::string GoalWithProgress(Battle& battle, std::size_t index, const std::string& goal) {
+  const InGameStatus& status = Deref(InGameStatusRepository(battle).Status());
   const auto& conditions = Deref(status.MissionArea).EvaluationInformations;
   if (index >= conditions.size() || conditions[index]->Type != MissionEvaluationType::WaveTurnCount) return goal;
   return Format(GameString::InGameMenuEvaluationTurnSoFar, goal, status.TurnCount);
@@ -67,8 +67,9 @@ void InGameMenuWindow::Display() {
   const auto& goals = battle.EvaluationNames;
   eEvaluationLabel->Text = GameString::InGameMenuEvaluationLabel;
   for (std::size_t i = 0; i < eEvaluationTexts.size(); ++i) {
-    eEvaluationTexts[i]->Text =
-        i < goals.size() ? Format(GameString::InGameMenuEvaluation, GoalWithProgress(i, goals[i])) : "";
+    eEvaluationTexts[i]->Text = i < goals.size() ? Format(GameString::InGameMenuEvaluation,
+                                                          GoalWithProgress(SessionOf(*this).Battle, i, goals[i]))
+                                                 : "";
   }
 }
 

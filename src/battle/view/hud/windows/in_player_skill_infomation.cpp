@@ -1,6 +1,7 @@
 #include "battle/view/hud/windows/in_player_skill_infomation.h"
 
 #include "base/log.h"
+#include "battle/flow/battle_session.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/rules/characters/in_game_entry_team.h"
 #include "battle/rules/current_battle.h"
@@ -31,7 +32,7 @@ void InPlayerSkillInfomation::Initilaize() {
 }
 
 void InPlayerSkillInfomation::OpenPlayerSkill() {
-  const CharacterPtr player = CurrentBattle().Player;
+  const CharacterPtr player = CurrentBattle(SessionOf(*this).Battle).Player;
   Open({{player->ActiveSkill, SkillKind::Active},
         {player->Equipment ? player->Equipment->ActiveSkill : nullptr, SkillKind::Equipment}});
 }
@@ -44,7 +45,7 @@ void InPlayerSkillInfomation::OpenMemberSkill(const MemberPtr& member) {
 void InPlayerSkillInfomation::Open(std::vector<Slot> skills) {
   slots = std::move(skills);
   std::erase_if(slots, [](const Slot& slot) { return !slot.Skill; });
-  position = CurrentBattle().Player->Position;  // Members act from there too.
+  position = CurrentBattle(SessionOf(*this).Battle).Player->Position;  // Members act from there too.
   isOpen = true;
   FadeIn();
   InGameInputManager::Instance()->OpenSkillInformation();

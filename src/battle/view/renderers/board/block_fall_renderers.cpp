@@ -1,6 +1,7 @@
 #include "battle/view/renderers/board/block_fall_renderers.h"
 
 #include <map>
+#include "battle/flow/battle_session.h"
 
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/characters/in_game_character_data.h"
@@ -60,7 +61,7 @@ void RemoveBlockPayloadRenderer::Render(const std::shared_ptr<RemoveBlockPayload
   blockBoard->UpdateTable();
   blockBoard->SetNormal();
   if (!payload) {
-    SetStartPoint(InGamePlayerCharacterRepository().PlayerCharacter()->Position);
+    SetStartPoint(InGamePlayerCharacterRepository(SessionOf(*this).Battle).PlayerCharacter()->Position);
     return Complete();
   }
   SetStartPoint(payload->StartPoint);

@@ -1,6 +1,7 @@
 #include "battle/view/renderers/board/in_game_start_payload_renderer.h"
 
 #include "base/log.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/start/in_game_start_payload.h"
 #include "battle/rules/skills/stage_effect_catalogue.h"
@@ -53,7 +54,7 @@ void InGameStartPayloadRenderer::Render(const std::shared_ptr<InGameStartPayload
   footer->SetTurnCount(start.TurnCount);
   memberAttackEffect->SetParameter(start.Members);
 
-  for (const auto& effect : InGameSkillStageEffectRepository().All()) AddStageEffect(*effect);
+  for (const auto& effect : InGameSkillStageEffectRepository(SessionOf(*this).Battle).All()) AddStageEffect(*effect);
   eSkillComboCountEffect->Initialize();
 }
 

@@ -1,6 +1,7 @@
 #include "battle/view/renderers/board/wave_change_playload_renderer.h"
 
 #include "base/require.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/turn/wave_payload.h"
 #include "battle/rules/status/in_game_status.h"
@@ -23,8 +24,8 @@ constexpr float BonusFlightSeconds = 1.5f;
 constexpr float GaugeGainSeconds = 1;
 
 // The count of waves that the cleared wave was shown out of: the regular ones, until the emergency wave follows them.
-int ClearedWaveCount(int clearedWave) {
-  const InGameStatus& status = Deref(InGameStatusRepository().Status());
+int ClearedWaveCount(Battle& battle, int clearedWave) {
+  const InGameStatus& status = Deref(InGameStatusRepository(battle).Status());
   return clearedWave <= status.NormalWaveNumber ? status.NormalWaveNumber : status.LastWaveNumber();
 }
 
@@ -72,7 +73,8 @@ void WaveChangePlayloadRenderer::OnTurnBonusClosed() {
   eTurnBonusWindow->Hide();
   eWaveChangeEffect->OnWipeOutHandler.Add(this, &WaveChangePlayloadRenderer::OnWipeOut);
   eWaveChangeEffect->OnCompleteHandler.Add(this, &WaveChangePlayloadRenderer::OnWipeEnd);
-  eWaveChangeEffect->Play(payload->WaveNumber, payload->LastWaveNumber, ClearedWaveCount(payload->WaveNumber - 1));
+  eWaveChangeEffect->Play(payload->WaveNumber, payload->LastWaveNumber,
+                          ClearedWaveCount(SessionOf(*this).Battle, payload->WaveNumber - 1));
 }
 
 void WaveChangePlayloadRenderer::OnWipeOut() {
