@@ -26,7 +26,7 @@ struct FailedStep {
 // The battle scene makes one when it loads and holds it until the result page has completed the battle; ending a
 // battle is dropping its session. Held by a shared pointer: the result page takes it over from the scene.
 struct BattleSession {
-  Vantle::Battle& Battle = RunningBattle();
+  Vantle::Battle Battle;
   NavigationMessageList NavigationMessages;
   // Depends on the player's job and sex, and is set when the battle's resources are loaded.
   std::string SE_PLAYER_ATTACK;

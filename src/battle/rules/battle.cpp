@@ -6,15 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "base/static_store.h"
 #include "battle/rules/field/barricade_data.h"
 #include "battle/rules/field/puzzle_field_item_data.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 
 namespace Vantle {
 namespace {
-
-StaticStore<Battle> runningBattle;
 
 template <class T>
 std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& original) {
@@ -133,8 +130,6 @@ std::shared_ptr<InGameEntryTeam> CopyOfTeam(const InGameEntryTeam& original) {
 }
 
 }  // namespace
-
-Battle& RunningBattle() { return *runningBattle; }
 
 Battle Battle::Clone() const {
   const std::size_t characters = 1 + NonPlayerCharacters.size() + Enemies.size();

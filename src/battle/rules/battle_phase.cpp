@@ -28,7 +28,7 @@ void BattlePhase::End() {
   for (const auto& effect : std::exchange(atEnd, {})) effect();
 }
 
-// The status stays the same object: the running checkpoint knows its battle by it.
+// The status stays the same object: what holds it (the C-Ball timer) goes on reading the battle.
 void BattlePhase::Undo() {
   const auto status = battle.Status;
   auto inputs = std::move(battle.Inputs);

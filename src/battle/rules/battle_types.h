@@ -38,7 +38,4 @@ using FieldItemList = std::vector<FieldItemPtr>;
 using GimmickList = std::vector<GimmickPtr>;
 using MemberList = std::vector<MemberPtr>;
 
-// The battle that runs, where those who are not handed a battle find it. Empty outside a battle.
-Battle& RunningBattle();
-
 }  // namespace Vantle

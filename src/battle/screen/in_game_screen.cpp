@@ -4,7 +4,6 @@
 
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_session.h"
-#include "battle/flow/outcome/in_game_complete_service.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/start/in_game_start_payload.h"
 #include "battle/rules/board/board_services.h"
@@ -288,7 +287,6 @@ void InGameScreen::GameOver() {
   BackgroundImage::Instance()->Show();
   SubSceneManager::Instance()->AddReserveUnloadScene<InGameScene>();
   SubSceneManager::Instance()->AddReserveUnloadScene<StoryScene>();
-  InGameCompleteService().Complete();
   HomeFooter::Instance()->Close<HomeScene>([] { SubSceneManager::Instance()->Change<HomeScene>(); }, false);
 }
 

@@ -89,6 +89,8 @@ class ResultScene : public SubSceneBase, public BattleSessionOwner {
   void Bind(Binder& bind) override;
   void Initialize() override;
   std::shared_ptr<BattleSession> SharedSession() const override { return mSession; }
+  // Drops the battle's session: the battle ends.
+  void CompleteBattle() { mSession = nullptr; }
   void Dispose() override;
   // Back from a new member's detail page: the member reveal goes on where it stopped.
   void OnFront() override;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "battle/flow/outcome/after_result_services.h"
-#include "battle/flow/outcome/in_game_complete_service.h"
 #include "core/constants/function_id_constant.h"
 #include "core/constants/game_constant.h"
 #include "domain/functionlock/function_lock_information.h"
 #include "outgame/home/un_lock_notice.h"
 #include "outgame/result/result_popups.h"
+#include "outgame/result/result_screen.h"
 #include "services/reward/mandate_services.h"
 #include "services/reward/present_services.h"
 #include "ui/footer/home_footer.h"
@@ -24,7 +24,7 @@ void CompleteResultBattle() {
     pages->UnloadScene<InGameScene>();
     pages->AddReserveUnloadScene<ResultScene>();
   }
-  InGameCompleteService().Complete();
+  if (const auto result = pages->GetLoadedScene<ResultScene>()) result->CompleteBattle();
   CommonHeader::GetInstance()->SetEnabledButtonAll(true);
   TapEffect::Instance()->DoTouch(true);
 }

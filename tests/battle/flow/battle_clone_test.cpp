@@ -8,6 +8,7 @@
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/support/auto_player.h"
 #include "battle/flow/support/random_battle.h"
+#include "battle/flow/support/sortie.h"
 #include "battle/rules/battle.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "support/log_expectations.h"
@@ -56,7 +57,7 @@ class BattleClone : public testing::Test {
     DrawPlannedRoute(false);
   }
 
-  static Battle& Running() { return RunningBattle(); }
+  static Battle& Running() { return TestSession().Battle; }
 };
 
 TEST_F(BattleClone, ReadsTheSameAndSharesNothingThatChanges) {

@@ -24,10 +24,10 @@ namespace {
 // All that a phase may change: the checkpoint's contents, the route with its targets, and the battle's draws to come.
 std::string WholeState() {
   InGameSuspendData state;
-  state.SetData(RunningBattle());
+  state.SetData(TestSession().Battle);
   std::string whole = ToJson(state);
-  for (const auto& block : RunningBattle().Board->SelectedBlocks) {
-    whole += ToJson(block->Position) + ToJson(RunningBattle().TargetsByBlock.at(block).size());
+  for (const auto& block : TestSession().Battle.Board->SelectedBlocks) {
+    whole += ToJson(block->Position) + ToJson(TestSession().Battle.TargetsByBlock.at(block).size());
   }
   return whole;
 }
@@ -71,11 +71,12 @@ TEST_F(BattlePhases, AThrowLeavesTheBattleAsItWas) {
        [] { EnemyActService(TestSession()).Act(); }},
       {"a whole turn, its route breaking off", nullptr,
        [] {
-         BattlePhase::Run(RunningBattle(), [] { PlayUpToTheRoute(), DrawRoute(), Walk(), PlayTheRestOfTheTurn(); });
+         BattlePhase::Run(TestSession().Battle,
+                          [] { PlayUpToTheRoute(), DrawRoute(), Walk(), PlayTheRestOfTheTurn(); });
        }},
       {"a whole turn, its enemies breaking off", nullptr,
        [] {
-         BattlePhase::Run(RunningBattle(), [] {
+         BattlePhase::Run(TestSession().Battle, [] {
            PlayUpToTheRoute();
            PlayerActService(TestSession()).Sleeping();  // A turn without a route, whose break-off would come first.
            PlayTheRestOfTheTurn();
@@ -92,7 +93,7 @@ TEST_F(BattlePhases, AThrowLeavesTheBattleAsItWas) {
       EXPECT_THROW(c.phase(), PlantedFault);
       EXPECT_FALSE(PlantedFaults::IsPlanted(FaultKind::Battle));
       EXPECT_TRUE(WholeState() == before);
-      EXPECT_EQ(RunningBattle().RunningPhase, nullptr);
+      EXPECT_EQ(TestSession().Battle.RunningPhase, nullptr);
     }
   }
 }
@@ -102,13 +103,13 @@ TEST_F(BattlePhases, WriteTheCheckpointOfAWavesAdvanceWhenTheyEnd) {
   StartRandomBattle(5);
   InGameSuspendData::Delete();
   const auto clearTheWave = [] {
-    for (const auto& enemy : RunningBattle().Field->Enemies) enemy->Hitpoint.Value = 0;
-    RunningBattle().Field->RemoveDeadEnemies();
+    for (const auto& enemy : TestSession().Battle.Field->Enemies) enemy->Hitpoint.Value = 0;
+    TestSession().Battle.Field->RemoveDeadEnemies();
     EXPECT_EQ(WaveAdvanceService(TestSession()).Advance(false), WaveAdvanceStatus::Advance);
     EXPECT_FALSE(InGameSuspendData::Exists());
   };
   const std::string before = WholeState();
-  EXPECT_THROW(BattlePhase::Run(RunningBattle(),
+  EXPECT_THROW(BattlePhase::Run(TestSession().Battle,
                                 [&] {
                                   clearTheWave();
                                   throw std::runtime_error("later in the phase");
@@ -117,7 +118,7 @@ TEST_F(BattlePhases, WriteTheCheckpointOfAWavesAdvanceWhenTheyEnd) {
   EXPECT_FALSE(InGameSuspendData::Exists());
   EXPECT_TRUE(WholeState() == before);
 
-  BattlePhase::Run(RunningBattle(), clearTheWave);
+  BattlePhase::Run(TestSession().Battle, clearTheWave);
   ASSERT_TRUE(InGameSuspendData::Exists());
   EXPECT_EQ(InGameSuspendData::Load()->InGameStatus->WaveNumber(), 2);
 }

@@ -14,7 +14,6 @@
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/information/in_game_menu_information.h"
 #include "battle/flow/information/navigation_messages.h"
-#include "battle/flow/outcome/in_game_complete_service.h"
 #include "battle/flow/support/sortie.h"
 #include "battle/rules/battle.h"
 #include "battle/rules/characters/character_repositories.h"
@@ -145,7 +144,7 @@ TEST(Checkpoint, BringsBackTheWaveWithItsObjectsLinkedAgain) {
   InGameSuspendData written;
   written.SetData(TestSession().Battle);
   const std::string before = ToJson(written);
-  InGameCompleteService().Complete();
+  TestSession() = {};  // The battle ends with its session.
   EXPECT_THROW(CurrentBattle(TestSession().Battle), InvariantError);
 
   const auto payload = BattleSetup(TestSession()).Resume(*InGameSuspendData::Load());
@@ -170,14 +169,14 @@ TEST(Checkpoint, KeepsTheBattlesGeneratorAndResumesOneWrittenWithoutItFromThePro
   Sortie sortie;
   sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1}).Start();
   constexpr std::uint64_t bits = 0xfedcba9876543210;
-  RunningBattle().Random.SetState(bits);
+  TestSession().Battle.Random.SetState(bits);
   SuspendDataSaveService(TestSession()).Save();
   const auto written = InGameSuspendData::Load();
   ASSERT_NE(written, nullptr);
   ASSERT_TRUE(written->RandomState.has_value());
   MathUtil::Seed(77);
   BattleSetup(TestSession()).Resume(*written);
-  EXPECT_EQ(RunningBattle().Random.State(), bits);
+  EXPECT_EQ(TestSession().Battle.Random.State(), bits);
 
   written->RandomState.reset();
   LocalStorage::SaveToFile(*written);
@@ -186,8 +185,8 @@ TEST(Checkpoint, KeepsTheBattlesGeneratorAndResumesOneWrittenWithoutItFromThePro
   EXPECT_FALSE(older->RandomState.has_value());
   const RandomGenerator process = MathUtil::ProcessGenerator();
   BattleSetup(TestSession()).Resume(*older);
-  EXPECT_NE(RunningBattle().Random.State(), bits);
-  EXPECT_TRUE(RunningBattle().Random == process);
+  EXPECT_NE(TestSession().Battle.Random.State(), bits);
+  EXPECT_TRUE(TestSession().Battle.Random == process);
 }
 
 // A battle starts where the process's sequence stands and the process goes on past it, so that neither the next
@@ -197,11 +196,10 @@ TEST(BattleSetup, LeavesTheProcesssDrawsToThoseNoBattleTakes) {
   sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1});
   MathUtil::Seed(5);
   sortie.Start();
-  RandomGenerator first = RunningBattle().Random;
-  InGameCompleteService().Complete();
+  RandomGenerator first = TestSession().Battle.Random;
 
   sortie.Start();
-  RandomGenerator second = RunningBattle().Random;
+  RandomGenerator second = TestSession().Battle.Random;
   std::vector<int> firstDraws, secondDraws, pageDraws;
   for (int i = 0; i < 8; ++i) {
     firstDraws.push_back(first.Next(1000));

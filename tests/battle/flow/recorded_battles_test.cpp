@@ -15,6 +15,7 @@
 #include "base/files.h"
 #include "battle/flow/replay/battle_record.h"
 #include "battle/flow/support/sample_game.h"
+#include "battle/flow/support/sortie.h"
 #include "battle/rules/battle.h"
 #include "support/log_expectations.h"
 
@@ -32,9 +33,9 @@ TEST(RecordedBattles, PlayAgainToTheEndThatTheyHad) {
     SCOPED_TRACE(name);
     const BattleRecord record = BattleRecord::FromText(Files::Read(std::string(Folder) + "/" + name).value());
     LogInToSampleGame(SampleGame().readyAccount, 1);
-    const std::string end = ReplayBattle(record);
-    EXPECT_EQ(RunningBattle().Inputs->UnnotedPhases(), 0);
-    EXPECT_EQ(OutcomeOf(RunningBattle()), record.Outcome);
+    const std::string end = ReplayBattle(TestSession(), record);
+    EXPECT_EQ(TestSession().Battle.Inputs->UnnotedPhases(), 0);
+    EXPECT_EQ(OutcomeOf(TestSession().Battle), record.Outcome);
     EXPECT_EQ(Crypto::ToHex(Crypto::Sha256(end)), record.EndState);
     for (const auto& input : record.Inputs) entries.insert(input.Entry);
     ++played;

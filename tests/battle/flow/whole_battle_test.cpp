@@ -55,7 +55,7 @@ TEST_F(WholeBattle, IsDecidedByItsSeed) {
 
 // The battle's draws to come, taken from a copy so that the battle itself goes on as it would have.
 std::vector<int> NextDraws() {
-  Battle copy = RunningBattle().Clone();
+  Battle copy = TestSession().Battle.Clone();
   return BattlePhase::Run(copy, [] {
     std::vector<int> draws;
     for (int index = 0; index < 8; ++index) draws.push_back(MathUtil::Random(0, 1000));
@@ -108,9 +108,9 @@ std::string Replayed(const BattleRecord& record, int processSeed, std::vector<Ba
   const Sortie freshLogin;
   *freshLogin.Area = *opening->InGameStatus->MissionArea;
   MathUtil::Seed(processSeed);
-  std::string end = ReplayBattle(record);
-  if (given) *given = BattleRecordOf(RunningBattle())->Inputs;
-  EXPECT_EQ(RunningBattle().Inputs->UnnotedPhases(), 0);
+  std::string end = ReplayBattle(TestSession(), record);
+  if (given) *given = BattleRecordOf(TestSession().Battle)->Inputs;
+  EXPECT_EQ(TestSession().Battle.Inputs->UnnotedPhases(), 0);
   return end;
 }
 
@@ -125,9 +125,9 @@ TEST_F(WholeBattle, ReplaysFromSeedAndInputs) {
     DrawBetweenPhases(3);
     AutoPlayBattle();
     DrawBetweenPhases(0);
-    const std::string recorded = EndStateOf(RunningBattle());
-    EXPECT_EQ(RunningBattle().Inputs->UnnotedPhases(), 0) << "a phase ran that the record does not hold";
-    const auto kept = BattleRecordOf(RunningBattle());
+    const std::string recorded = EndStateOf(TestSession().Battle);
+    EXPECT_EQ(TestSession().Battle.Inputs->UnnotedPhases(), 0) << "a phase ran that the record does not hold";
+    const auto kept = BattleRecordOf(TestSession().Battle);
     ASSERT_TRUE(kept);
     const BattleRecord record = BattleRecord::FromText(kept->ToText());
     ASSERT_TRUE(record.Inputs == kept->Inputs);

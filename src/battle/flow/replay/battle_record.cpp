@@ -125,10 +125,9 @@ std::string OutcomeOf(const Battle& battle) {
                 standing, status.ContinueCount, battle.PlayerCharacter->Hitpoint.Value);
 }
 
-std::string ReplayBattle(const BattleRecord& record) {
+std::string ReplayBattle(BattleSession& session, const BattleRecord& record) {
   const auto opening = MessagePackUtil::Unpack<InGameSuspendData>(record.Opening);
   if (!opening) Refuse("the opening is no checkpoint");
-  BattleSession session;
   BattleSetup(session).Resume(*opening);
   for (const auto& input : record.Inputs) PlayBattleInput(session, input);
   return EndStateOf(session.Battle);

@@ -46,9 +46,9 @@ void KeepBattleRecord(const Battle& battle);
 std::string EndStateOf(const Battle& battle);
 std::string OutcomeOf(const Battle& battle);
 
-// Resumes the record's opening in a session of its own and calls its entry points with the recorded inputs, in their
-// order. The stores that a resume reads (the master, the player) must be filled. Gives the end state.
-std::string ReplayBattle(const BattleRecord& record);
+// Resumes the record's opening in `session` and calls its entry points with the recorded inputs, in their order. The
+// stores that a resume reads (the master, the player) must be filled. Gives the end state.
+std::string ReplayBattle(BattleSession& session, const BattleRecord& record);
 // Calls the one entry point on the session's battle, after putting in what changed outside its phases.
 void PlayBattleInput(BattleSession& session, const BattleInput& input);
 

@@ -74,7 +74,7 @@ class PuzzleBoardFactory {
 
 class PuzzleBoardRepository {
  public:
-  explicit PuzzleBoardRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+  explicit PuzzleBoardRepository(Battle& battle) : battle(&battle) {}
 
   // Throws while another board is stored.
   void Set(BoardPtr board);

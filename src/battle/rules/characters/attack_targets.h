@@ -31,7 +31,7 @@ class GetTargetAttackableGimmicksService {
 
 class TargetEnemyRepository {
  public:
-  explicit TargetEnemyRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+  explicit TargetEnemyRepository(Battle& battle) : battle(&battle) {}
 
   void Set(const BlockPtr& block, CharacterList enemies);
   // Throws for a block that has no entry.

@@ -7,7 +7,7 @@ namespace Vantle {
 
 class InGamePlayerCharacterRepository {
  public:
-  explicit InGamePlayerCharacterRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+  explicit InGamePlayerCharacterRepository(Battle& battle) : battle(&battle) {}
 
   void Set(CharacterPtr character);
   CharacterPtr PlayerCharacter() const;
@@ -19,7 +19,7 @@ class InGamePlayerCharacterRepository {
 
 class InGameNonPlayerCharacterRepository {
  public:
-  explicit InGameNonPlayerCharacterRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+  explicit InGameNonPlayerCharacterRepository(Battle& battle) : battle(&battle) {}
 
   void Set(CharacterPtr character);
   CharacterPtr Find(int id) const;
@@ -33,7 +33,7 @@ class InGameNonPlayerCharacterRepository {
 // The enemies of every wave, the defeated ones included.
 class InGameEnemyCharacterRepository {
  public:
-  explicit InGameEnemyCharacterRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+  explicit InGameEnemyCharacterRepository(Battle& battle) : battle(&battle) {}
 
   void Set(CharacterPtr character);
   CharacterPtr Find(int id) const;

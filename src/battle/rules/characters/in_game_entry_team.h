@@ -62,7 +62,7 @@ struct InGameEntryTeam {
 
 class InGameEntryTeamRepository {
  public:
-  explicit InGameEntryTeamRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+  explicit InGameEntryTeamRepository(Battle& battle) : battle(&battle) {}
 
   // Throws while another team is stored.
   void Set(std::shared_ptr<InGameEntryTeam> team);

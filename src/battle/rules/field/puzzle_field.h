@@ -93,7 +93,7 @@ class PuzzleField {
 
 class PuzzleFieldRepository {
  public:
-  explicit PuzzleFieldRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+  explicit PuzzleFieldRepository(Battle& battle) : battle(&battle) {}
 
   void Set(FieldPtr puzzleField);
   FieldPtr Current() const;

@@ -72,7 +72,7 @@ class InGameSkillStageEffectFactory {
 // The stage effects of a battle, filled when it is set up.
 class InGameSkillStageEffectRepository {
  public:
-  explicit InGameSkillStageEffectRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+  explicit InGameSkillStageEffectRepository(Battle& battle) : battle(&battle) {}
 
   void Set(std::shared_ptr<InGameSkillStageEffectData> effect) const;
   std::shared_ptr<InGameSkillStageEffectData> Find(int id) const;

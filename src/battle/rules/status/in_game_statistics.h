@@ -26,7 +26,7 @@ class InGameStatistics {
 
 class InGameStatisticsRepository {
  public:
-  explicit InGameStatisticsRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+  explicit InGameStatisticsRepository(Battle& battle) : battle(&battle) {}
 
   void Set(std::shared_ptr<InGameStatistics> statistics);
   std::shared_ptr<InGameStatistics> Statistics() const;

@@ -83,7 +83,7 @@ class InGameStatusFactory {
 
 class InGameStatusRepository {
  public:
-  explicit InGameStatusRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+  explicit InGameStatusRepository(Battle& battle) : battle(&battle) {}
 
   void Set(std::shared_ptr<InGameStatus> status);
   std::shared_ptr<InGameStatus> Status() const;

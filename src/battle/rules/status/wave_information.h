@@ -32,7 +32,7 @@ class WaveInformationFactory {
 
 class WaveInformationRepository {
  public:
-  explicit WaveInformationRepository(Battle& battle = RunningBattle()) : battle(&battle) {}
+  explicit WaveInformationRepository(Battle& battle) : battle(&battle) {}
 
   void Set(std::shared_ptr<WaveInformation> wave);
   const WaveList& All() const;

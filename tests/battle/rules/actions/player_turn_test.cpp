@@ -18,7 +18,7 @@ class PlayerPlan : public Arena {
     BlockList route{std::make_shared<PuzzleBlock>(1, Attribute::None, player->Position.X, player->Position.Y)};
     for (const PuzzleBoardPoint& cell : steps)
       route.push_back(std::make_shared<PuzzleBlock>(1, Attribute::Heart, cell.X, cell.Y));
-    PlayerCharacterActions plan(player, route, field, team, useCBall, InGameStatusRepository(RunningBattle()).Status());
+    PlayerCharacterActions plan(player, route, field, team, useCBall, InGameStatusRepository(TestBattle()).Status());
     for (const BlockPtr& block : route) {
       plan.Move();
       plan.LaunchFloorGimmick();
@@ -45,7 +45,7 @@ class PlayerPlan : public Arena {
 };
 
 TEST_F(PlayerPlan, StepsShareAMoveRecordUntilSomethingHappens) {
-  InGameStatusRepository(RunningBattle()).Set(std::make_shared<InGameStatus>());
+  InGameStatusRepository(TestBattle()).Set(std::make_shared<InGameStatus>());
   player->Hitpoint = Hitpoint(10, 9);
   AddItem(FieldItemEffectType::None, 1.0f, {4, 7});
   AddItem(FieldItemEffectType::Recovery, 0.25f, {4, 5});
@@ -58,7 +58,7 @@ TEST_F(PlayerPlan, StepsShareAMoveRecordUntilSomethingHappens) {
   EXPECT_EQ(As<CharacterMove>(plan.Actions[0]).Path, (Cells{{4, 8}, {4, 7}, {4, 6}, {4, 5}}));
   EXPECT_EQ(As<RecoveryItemLaunch>(plan.Actions[1]).Recovery, 3);
   EXPECT_EQ(player->Hitpoint.Value, 10);
-  EXPECT_EQ(InGameStatusRepository(RunningBattle()).Status()->CBallRemainingTime, 12.0f);
+  EXPECT_EQ(InGameStatusRepository(TestBattle()).Status()->CBallRemainingTime, 12.0f);
   EXPECT_EQ(field->Items.size(), 1u);
   EXPECT_EQ(plan.ChargeCount, 4);
 }
@@ -67,7 +67,7 @@ TEST_F(PlayerPlan, StepsShareAMoveRecordUntilSomethingHappens) {
 TEST_F(PlayerPlan, RefusesACBallTimeBeyondAnInt) {
   for (const float strength : {std::nanf(""), 3e9f, -3e9f}) {
     SCOPED_TRACE(strength);
-    InGameStatusRepository(RunningBattle()).Set(std::make_shared<InGameStatus>());
+    InGameStatusRepository(TestBattle()).Set(std::make_shared<InGameStatus>());
     field->Items.clear();
     AddItem(FieldItemEffectType::CBall, strength, {4, 7});
     EXPECT_THROW(Walk({{4, 7}}), InvariantError);
@@ -239,7 +239,7 @@ TEST_F(PlayerPlan, StatusesCountDownThenTickThenEnd) {
                                                                  CharacteristicType::None, 20.0f, 1));
   MathUtil::Script({Draws::LowSpread, Draws::HighSpread});
 
-  PlayerCharacterActions plan(player, {}, field, team, false, InGameStatusRepository(RunningBattle()).Status());
+  PlayerCharacterActions plan(player, {}, field, team, false, InGameStatusRepository(TestBattle()).Status());
   plan.StatusCountDown();
   plan.Sleep();
   plan.Regenerate();

@@ -13,7 +13,7 @@ namespace {
 
 std::shared_ptr<SelectBlockPayload> Draw(const Cells& cells, const ForcedRoute& forced = std::nullopt) {
   std::shared_ptr<SelectBlockPayload> payload;
-  for (const auto cell : cells) payload = SelectBlockService(RunningBattle()).Select(cell.X, cell.Y, forced, false);
+  for (const auto cell : cells) payload = SelectBlockService(TestBattle()).Select(cell.X, cell.Y, forced, false);
   return payload;
 }
 
@@ -33,8 +33,8 @@ TEST(PuzzleBoard, IsFilledColumnByColumnWithOneDrawForEveryUnreservedCell) {
   EXPECT_THROW(board->Select(3, 4), InvariantError);
   EXPECT_THROW(board->Select(1, 10), InvariantError);
 
-  PuzzleBoardRepository(RunningBattle()).Set(board);
-  EXPECT_THROW(PuzzleBoardRepository(RunningBattle()).Set(board), InvariantError);
+  PuzzleBoardRepository(TestBattle()).Set(board);
+  EXPECT_THROW(PuzzleBoardRepository(TestBattle()).Set(board), InvariantError);
 }
 
 TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) {
@@ -45,7 +45,7 @@ TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) 
   battle.Player->Position = {2, 7};
   MathUtil::Script({0, 1, 2, 0});  // Diamond, heart, clubs, diamond.
 
-  const auto payload = RemoveBlockService(RunningBattle()).RemoveSelectedBlock();
+  const auto payload = RemoveBlockService(TestBattle()).RemoveSelectedBlock();
 
   EXPECT_EQ(Print(*battle.Board),
             (Rows{"dh#ssss", "hccssss", "chdssss", "dddssss", "#chssss", "hdcssss", "cscssss", "dhdssss", "hhhssss"}));
@@ -54,7 +54,7 @@ TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) 
   EXPECT_EQ(battle.Board->GetBlock(2, 7), route.back());
   EXPECT_EQ(payload->MoveBlocks.size(), 7 + 8 + 6);
   EXPECT_EQ(battle.Statistics->HighestRemoveBlockCount, 4);
-  EXPECT_EQ(RemoveBlockService(RunningBattle()).RemoveSelectedBlock(), nullptr);
+  EXPECT_EQ(RemoveBlockService(TestBattle()).RemoveSelectedBlock(), nullptr);
 }
 
 TEST(BlockSelection, TheFirstStepTakesAnyFreeNeighbourAndLaterStepsOnlyTheSameSuit) {
@@ -102,14 +102,14 @@ TEST(BlockSelection, TakingABlockBackReturnsItsTargetsAndWithdrawsItsChargeSkill
   EXPECT_EQ(selected->Targets, battle.Field->Enemies);
   EXPECT_EQ(selected->UseChargeSkillMembers, std::vector{spade->UserCharacterId});
 
-  const auto takenBack = DeselectBlockService(RunningBattle()).Deselect(std::nullopt, false);
+  const auto takenBack = DeselectBlockService(TestBattle()).Deselect(std::nullopt, false);
   EXPECT_EQ(takenBack->DeselectBlock, selected->CurrentBlock);
   EXPECT_EQ(takenBack->CurrentBlock, selected->BeforeBlock);
   EXPECT_EQ(takenBack->Untargets, selected->Targets);
   EXPECT_TRUE(takenBack->MemberChargeSkills.empty());
 
-  EXPECT_NE(DeselectBlockService(RunningBattle()).Deselect(std::nullopt, false), nullptr);
-  EXPECT_EQ(DeselectBlockService(RunningBattle()).Deselect(std::nullopt, false), nullptr);
+  EXPECT_NE(DeselectBlockService(TestBattle()).Deselect(std::nullopt, false), nullptr);
+  EXPECT_EQ(DeselectBlockService(TestBattle()).Deselect(std::nullopt, false), nullptr);
 }
 
 TEST(PuzzleBoardNearPoint, ALargeMoverFacesItsTargetWithThreeCells) {

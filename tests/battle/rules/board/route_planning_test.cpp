@@ -13,7 +13,7 @@ Cells Plan(const CurrentBattle& battle) {
   const BlockList firstSteps =
       PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player);
   battle.Board->SelectedBlocks = {battle.Board->GetBlock(start)};
-  AutoPlayRoutingService planner(RunningBattle());
+  AutoPlayRoutingService planner(TestBattle());
   planner.Routing(battle.Field, battle.Board, firstSteps);
   EXPECT_EQ(battle.Board->SelectedBlocks.size(), 1);
 

@@ -110,7 +110,7 @@ TEST(Barricades, StopAnAttackOnlyInTheLaneThatLeadsToTheTarget) {
       {Range::Horizonal2_2x2, {1, 2}, {7, 4}, true},
       {Range::Horizonal2_2x2, {1, 2}, {7, 1}, false},
   };
-  const BarricadeBlockSpecification barricades(PuzzleFieldRepository(RunningBattle()).Current());
+  const BarricadeBlockSpecification barricades(PuzzleFieldRepository(TestBattle()).Current());
   for (const Case& c : cases) {
     EXPECT_EQ(barricades.Calculate({c.Type, {}}, c.From, c.Facing, c.Target, {1, 1}), c.Blocked)
         << ToString(c.Type) << " at " << ToJson(c.From) << " on " << ToJson(c.Target);

@@ -20,9 +20,9 @@ Arena::Arena()
       field(std::make_shared<PuzzleField>(player, CharacterList(), CharacterList())),
       team(std::make_shared<InGameEntryTeam>()) {
   MathUtil::Seed(1);
-  InGamePlayerCharacterRepository(RunningBattle()).Set(player);
-  PuzzleFieldRepository(RunningBattle()).Set(field);
-  InGameEntryTeamRepository(RunningBattle()).Set(team);
+  InGamePlayerCharacterRepository(TestBattle()).Set(player);
+  PuzzleFieldRepository(TestBattle()).Set(field);
+  InGameEntryTeamRepository(TestBattle()).Set(team);
 }
 
 CharacterPtr Arena::AddEnemy(PuzzleBoardPoint cell, int side) {
@@ -36,7 +36,7 @@ CharacterPtr Arena::AddNpc(PuzzleBoardPoint cell) {
   CharacterPtr npc = MakeArenaCharacter(InGameCharacterData::CharacterType::NonPlayerCharacter, cell, 1);
   field->NonPlayerCharacters.push_back(npc);
   field->Characters.push_back(npc);
-  InGameNonPlayerCharacterRepository(RunningBattle()).Set(npc);
+  InGameNonPlayerCharacterRepository(TestBattle()).Set(npc);
   return npc;
 }
 

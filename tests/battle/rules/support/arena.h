@@ -14,6 +14,7 @@
 #include "battle/rules/field/puzzle_field.h"
 #include "battle/rules/field/puzzle_field_item_data.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
+#include "battle/rules/support/test_battle.h"
 #include "core/random/math_util.h"
 #include "data/wire/master_records.h"
 #include "support/log_expectations.h"

@@ -60,7 +60,7 @@ Rows PrintCells(Letter letterOf) {
 
 }  // namespace
 
-CurrentBattle SetUpBattle(Rows rows) {
+CurrentBattle SetUpBattle(Rows rows, Battle& battle) {
   rows.resize(BoardRows, "sssssss");
   PuzzleField pieces;
   std::vector<float> suits(std::size_t{BoardColumns} * BoardRows);
@@ -70,24 +70,23 @@ CurrentBattle SetUpBattle(Rows rows) {
     suits[(cell.X - 1) * BoardRows + cell.Y - 1] = suit == std::string_view::npos ? 1.0f : static_cast<float>(suit);
     Place(pieces, letter, cell);
   }
-  PuzzleFieldRepository(RunningBattle())
-      .Set(std::make_shared<PuzzleField>(pieces.PlayerCharacter, pieces.Enemies, pieces.NonPlayerCharacters,
-                                         pieces.FloorGimmicks, pieces.BuildingGimmicks, pieces.WallGimmicks,
-                                         pieces.Items, pieces.Barricades));
-  InGamePlayerCharacterRepository(RunningBattle()).Set(pieces.PlayerCharacter);
+  PuzzleFieldRepository(battle).Set(std::make_shared<PuzzleField>(
+      pieces.PlayerCharacter, pieces.Enemies, pieces.NonPlayerCharacters, pieces.FloorGimmicks, pieces.BuildingGimmicks,
+      pieces.WallGimmicks, pieces.Items, pieces.Barricades));
+  InGamePlayerCharacterRepository(battle).Set(pieces.PlayerCharacter);
 
   PuzzleBlockAttributeSpecification attributes(AllAttribute::Get());
   attributes.SetReserveList(suits);
-  PuzzleBoardRepository(RunningBattle()).Clear();
-  PuzzleBoardRepository(RunningBattle()).Set(PuzzleBoardFactory().Create(attributes, pieces.Barricades));
+  PuzzleBoardRepository(battle).Clear();
+  PuzzleBoardRepository(battle).Set(PuzzleBoardFactory().Create(attributes, pieces.Barricades));
 
   const auto wave = std::make_shared<WaveInformation>(WaveInformation{1, WaveType::Nomal, 1, {}, 10});
-  InGameStatusRepository(RunningBattle())
-      .Set(InGameStatusFactory().Create(std::make_shared<MissionAreaInformation>(), 1, 1, wave));
-  InGameStatisticsRepository(RunningBattle()).Set(std::make_shared<InGameStatistics>());
-  InGameEntryTeamRepository(RunningBattle()).Clear();
-  InGameEntryTeamRepository(RunningBattle()).Set(std::make_shared<InGameEntryTeam>());
-  return CurrentBattle(RunningBattle());
+  InGameStatusRepository(battle).Set(
+      InGameStatusFactory().Create(std::make_shared<MissionAreaInformation>(), 1, 1, wave));
+  InGameStatisticsRepository(battle).Set(std::make_shared<InGameStatistics>());
+  InGameEntryTeamRepository(battle).Clear();
+  InGameEntryTeamRepository(battle).Set(std::make_shared<InGameEntryTeam>());
+  return CurrentBattle(battle);
 }
 
 Rows Print(const PuzzleBoard& board) {

@@ -65,7 +65,7 @@ class FieldStage : public testing::Test {
   }
 
   CurrentBattle Show(BoardPicture::Rows rows) {
-    CurrentBattle battle = BoardPicture::SetUpBattle(std::move(rows));
+    CurrentBattle battle = BoardPicture::SetUpBattle(std::move(rows), TestSession().Battle);
     const PuzzleBoardPoint start = battle.Player->Position;
     int id = 0;
     for (const CharacterPtr& enemy : battle.Field->Enemies) enemy->Id = ++id;
