@@ -6,12 +6,10 @@
 // order.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <tuple>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/static_store.h"
@@ -28,14 +26,14 @@ struct FieldOf<Field> {
   using Type = Value;
 };
 
-struct TupleHash {
-  template <class... Values>
-  size_t operator()(const std::tuple<Values...>& key) const {
-    size_t hash = 0;
-    std::apply([&](const auto&... value) { ((hash = hash * 1'000'003 ^ std::hash<Values>()(value)), ...); }, key);
-    return hash;
-  }
-};
+// Mixes a key's hash so that every bit of it depends on every bit of the key: keys that differ only in high bits, as
+// ids a million apart do, then land apart in a table placed by the low bits.
+inline size_t Spread(size_t hash) {
+  uint64_t mixed = hash;
+  mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9U;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebU;
+  return static_cast<size_t>(mixed ^ (mixed >> 31));
+}
 
 }  // namespace Detail
 
@@ -55,6 +53,10 @@ class DtoRepositoryBase : public SingletonBase<RepositoryType> {
   void AddAll(const std::vector<Dto>& rows) const {
     list->reserve(list->size() + rows.size());
     for (const Dto& row : rows) Add(row);
+  }
+  void AddAll(std::vector<Dto>&& rows) const {
+    list->reserve(list->size() + rows.size());
+    for (Dto& row : rows) Add(std::make_shared<Dto>(std::move(row)));
   }
 
   // Empties the table.
@@ -103,46 +105,112 @@ class DtoRepositoryBase : public SingletonBase<RepositoryType> {
   // The earliest row whose fields hold these values, or null: `FindBy<&Dto::groupId, &Dto::number>(group, number)`.
   template <auto... Fields>
   Row FindBy(const FieldType<Fields>&... keys) const {
-    const Rows* found = Matches<Fields...>(keys...);
-    return found ? found->front() : nullptr;
+    const uint32_t first = Matches<Fields...>(keys...);
+    return first != 0 ? (*list)[first - 1] : nullptr;
   }
 
   // Every row whose fields hold these values, in the table's order.
   template <auto... Fields>
   Rows FindListBy(const FieldType<Fields>&... keys) const {
-    const Rows* found = Matches<Fields...>(keys...);
-    return found ? *found : Rows{};
+    Rows found;
+    const auto& next = indexes<Fields...>->next;
+    for (uint32_t at = Matches<Fields...>(keys...); at != 0; at = next[at - 1]) found.push_back((*list)[at - 1]);
+    return found;
   }
 
  private:
+  // An open-addressed table of the keys, each with the places of its rows in the table's order: a slot and a link a
+  // row, where a map of keys to lists of rows took three allocations and a copy of the key. Places count from 1, so
+  // that 0 is none.
   template <auto... Fields>
   struct Index {
-    std::unordered_map<std::tuple<FieldType<Fields>...>, Rows, Detail::TupleHash> rows;
-    uint64_t madeAt = 0;  // The count of changes to the table when it was made; 0 before.
+    struct Slot {
+      size_t hash = 0;
+      uint32_t first = 0;
+      uint32_t last = 0;
+    };
+    std::vector<Slot> slots;     // A power of two, at least twice the rows, so that a probe meets an empty slot soon.
+    std::vector<uint32_t> next;  // For each row, the place of the next one with its key.
+    uint64_t madeAt = 0;         // The count of changes to the table when it was made; 0 before.
   };
 
   struct Changes {
     uint64_t count = 1;
   };
 
+  template <auto... Fields>
+  static size_t HashOf(const FieldType<Fields>&... values) {
+    size_t hash = 0;
+    ((hash = hash * 1'000'003 ^ std::hash<FieldType<Fields>>()(values)), ...);
+    return Detail::Spread(hash);
+  }
+
+  template <auto... Fields>
+  static bool Holds(const Dto& row, const FieldType<Fields>&... keys) {
+    return ((row.*Fields == keys) && ...);
+  }
+
+  template <auto... Fields>
+  void MakeIndex(Index<Fields...>& index) const {
+    const size_t count = list->size();
+    size_t capacity = 16;
+    while (capacity < count * 2) capacity *= 2;
+    index.slots.assign(capacity, {});
+    index.next.assign(count, 0);
+    const size_t mask = capacity - 1;
+    for (size_t place = 0; place < count; ++place) {
+      const Dto& row = *(*list)[place];
+      const size_t hash = HashOf<Fields...>(row.*Fields...);
+      for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        auto& slot = index.slots[at];
+        if (slot.first == 0) {
+          slot = {hash, static_cast<uint32_t>(place + 1), static_cast<uint32_t>(place + 1)};
+          break;
+        }
+        if (slot.hash == hash && Holds<Fields...>(*(*list)[slot.first - 1], row.*Fields...)) {
+          index.next[slot.last - 1] = static_cast<uint32_t>(place + 1);
+          slot.last = static_cast<uint32_t>(place + 1);
+          break;
+        }
+      }
+    }
+    index.madeAt = changes->count;
+  }
+
+  // The place of the earliest row that holds the keys, or 0; the rest follow through the index's links.
+  //
   // A caller may change a field of a row that it was handed, and so move the row to another key: a row met under a
   // key that it no longer holds has the index made again. A search for its new key finds it after that, or after the
   // table next changes.
   template <auto... Fields>
-  const Rows* Matches(const FieldType<Fields>&... keys) const {
-    const std::tuple key(keys...);
+  uint32_t Matches(const FieldType<Fields>&... keys) const {
     Index<Fields...>& index = *indexes<Fields...>;
+    const size_t hash = HashOf<Fields...>(keys...);
     for (bool madeNow = false;; madeNow = true) {
-      if (index.madeAt != changes->count) {
-        index.rows.clear();
-        index.rows.reserve(list->size());
-        for (const Row& row : *list) index.rows[std::tuple((*row).*Fields...)].push_back(row);
-        index.madeAt = changes->count;
+      if (index.madeAt != changes->count) MakeIndex(index);
+      const size_t mask = index.slots.size() - 1;
+      uint32_t first = 0;
+      bool isStale = false;
+      for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const auto& slot = index.slots[at];
+        if (slot.first == 0) break;
+        if (slot.hash != hash) continue;
+        if (slot.first <= list->size() && Holds<Fields...>(*(*list)[slot.first - 1], keys...)) {
+          first = slot.first;
+          break;
+        }
+        // The same hash under another key: a row that moved to another key, unless the index was just made.
+        if (!madeNow) {
+          isStale = true;
+          break;
+        }
       }
-      const auto found = index.rows.find(key);
-      if (found == index.rows.end()) return nullptr;
-      const auto holdsKey = [&](const Row& row) { return std::tuple((*row).*Fields...) == key; };
-      if (madeNow || std::ranges::all_of(found->second, holdsKey)) return &found->second;
+      if (!isStale && first != 0) {
+        for (uint32_t at = index.next[first - 1]; at != 0 && !isStale; at = index.next[at - 1]) {
+          isStale = at > list->size() || !Holds<Fields...>(*(*list)[at - 1], keys...);
+        }
+      }
+      if (madeNow || !isStale) return first;
       index.madeAt = 0;
     }
   }

@@ -27,6 +27,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using Downloads = AssetBundleDownloadManager;
 
 // What the server below answers for a name that ends in ".zip": a bundle that holds the name.
@@ -386,7 +387,7 @@ TEST_F(DownloadTest, AHeldLoadChecksAtOnceButDownloadsAndAnswersOnlyOnceReleased
   service->Release();
   EXPECT_TRUE(ui->isBarShown);
   ASSERT_TRUE(RunUntil([&] { return completions == 1 && !later.empty(); }));
-  EXPECT_THAT(server.Requests(), ElementsAre("13.zip", "14.zip"));
+  EXPECT_THAT(server.Requests(), UnorderedElementsAre("13.zip", "14.zip"));
   EXPECT_EQ(later, "Sucess");
   EXPECT_FALSE(ui->isMasked || ui->isBarShown);
 

@@ -85,10 +85,31 @@ TEST(MasterRepositories, ASearchFindsTheEarliestMatchAfterEveryChange) {
   bundles.AddAll({{.id = 1, .tagName = "a"}, {.id = 2, .tagName = "b"}, {.id = 3, .tagName = "a"}});
   EXPECT_EQ(bundles.Find("a")->id, 1);
   EXPECT_EQ(bundles.Find("c"), nullptr);
+  // The earliest row of a key moves to another: the next with the old key is found, and the moved one by its new key.
+  bundles.Find("a")->tagName = "c";
+  EXPECT_EQ(bundles.Find("a")->id, 3);
+  EXPECT_EQ(bundles.Find("c")->id, 1);
   const MasterItemDropAreaRepository drops;
   drops.AddAll({{.id = 1, .itemId = 4}, {.id = 2, .itemId = 5}, {.id = 3, .itemId = 4}});
   EXPECT_EQ(IdsOf(drops.FindByItemId(4)), (std::vector{1, 3}));
   EXPECT_TRUE(drops.FindByItemId(6).empty());
+}
+
+// A master grown many times over has ids a million apart, which differ only in their high bits; every row is found by
+// its own key, and the rows of a shared key in the table's order.
+TEST(MasterRepositories, ASearchFindsEachOfManyRowsWhoseKeysDifferInTheirHighBits) {
+  const MasterItemDropAreaRepository drops;
+  std::vector<MasterItemDropAreaDto> rows;
+  for (int copy = 0; copy < 2000; ++copy) rows.push_back({.id = copy * 1'000'000 + 1, .itemId = copy % 7});
+  drops.AddAll(rows);
+  const MasterAreaRepository areas;
+  for (const auto& row : rows) areas.Add({.id = row.id});
+  for (const auto& row : rows) ASSERT_EQ(areas.Find(row.id)->id, row.id);
+  EXPECT_EQ(areas.Find(2), nullptr);
+  const std::vector<int> sixes = IdsOf(drops.FindByItemId(6));
+  ASSERT_EQ(sixes.size(), 285U);
+  EXPECT_TRUE(std::ranges::is_sorted(sixes));
+  EXPECT_EQ(sixes.front(), 6'000'001);
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ void PassOverAlsaWithoutCard() {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "none" : drivers.c_str());
 }
 
+// The mixer converts a clip to the device's format in the room that the conversion needs at its widest, several times
+// the samples that it ends with (eight times for 32 kHz made 44.1 kHz), and keeps all of that room for as long as the
+// clip lives; much of it was written on the way and so stays resident. The samples alone are kept.
+Mix_Chunk* FittedChunk(Mix_Chunk* chunk) {
+  if (chunk == nullptr || chunk->allocated == 0 || chunk->alen == 0) return chunk;
+  // The mixer allocated the room with SDL's allocator, and frees it with SDL's; a failed shrink keeps it as it was.
+  if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(fitted);
+  return chunk;
+}
+
 }  // namespace
 
 VANTLE_ASSET_TYPE(clip, DecodeClip, ".wav")
@@ -79,7 +89,7 @@ AudioClipPtr AudioClip::Decode(std::string name, const std::string& bytes) {
   const int bytesPerSample = SDL_AUDIO_BITSIZE(format.format) / 8;
   const auto bytesPerSecond = static_cast<float>(format.freq * format.channels * bytesPerSample);
   return std::make_shared<AudioClip>(std::move(name), static_cast<float>(size) / bytesPerSecond,
-                                     isDeviceOpen ? Mix_LoadWAV_RW(StreamOf(bytes), 1) : nullptr);
+                                     isDeviceOpen ? FittedChunk(Mix_LoadWAV_RW(StreamOf(bytes), 1)) : nullptr);
 }
 
 AudioClip::AudioClip(std::string name, float seconds, Mix_Chunk* samples)

@@ -1,6 +1,8 @@
 // Downloads the master tables into their repositories.
 #pragma once
 
+#include <utility>
+
 #include "data/save_master_data.h"
 #include "net/endpoints/get_master_api.h"
 #include "net/requests/server_request.h"
@@ -9,8 +11,9 @@ namespace Vantle {
 
 class GetMasterRequest : public PlainRequest<GetMasterApi> {
  private:
-  // A failed reply has only empty lists, and so changes no table.
-  void Store(const GetMasterResponseDto& responseDto) override { SaveMasterData(responseDto); }
+  // A failed reply has only empty lists, and so changes no table. Nothing reads the rows from the reply once they are
+  // stored, so they are moved, not copied: some 100,000 rows in a large master.
+  void TakeIn(GetMasterResponseDto& responseDto) override { SaveMasterData(std::move(responseDto)); }
 };
 
 }  // namespace Vantle

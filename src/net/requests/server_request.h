@@ -74,12 +74,14 @@ class ServerRequest : public ServerRequestBase {
 
   // Sees every reply, failed ones included, before any handler does.
   virtual void Store(const Response& /*responseDto*/) {}
+  // Stores the reply, as Store does; a request whose handlers read nothing of what it stores may move it out.
+  virtual void TakeIn(Response& responseDto) { Store(responseDto); }
 
  private:
   void OnResponse(std::shared_ptr<Response> responseDto) {
     ResponseDto = responseDto;
     try {
-      Store(*responseDto);
+      TakeIn(*responseDto);
     } catch (const std::exception& error) {
       return FailToTakeIn(error);
     }
