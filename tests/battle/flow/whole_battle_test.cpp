@@ -116,8 +116,8 @@ std::string Replayed(const BattleRecord& record, int processSeed, std::vector<Ba
 
 // A battle recorded while the view and the pages draw from MathUtil between its phases plays again the same from its
 // record, to the last bit of its state and generator, each time: with seed 6 it joins an emergency wave, with 10 it is
-// lost in its second wave, and with 17 the player sleeps through turns and launches a C-Ball whose timer runs down
-// between two phases.
+// lost in its second wave, and with 17 the player sleeps through turns and launches a C-Ball, whose timer the record
+// keeps.
 TEST_F(WholeBattle, ReplaysFromSeedAndInputs) {
   for (const int seed : {6, 10, 17}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -156,6 +156,36 @@ TEST_F(WholeBattle, ReplaysFromSeedAndInputs) {
     } catch (const std::exception&) {
     }
     EXPECT_FALSE(sameEnd);
+  }
+}
+
+// What changes the battle outside its phases (a continue's nonce and the pilot's hit points before a phase, the C-Ball
+// timer after the last one) is part of the record: without it the replay ends otherwise.
+TEST_F(WholeBattle, ReplaysWhatChangedBetweenItsPhases) {
+  StartRandomBattle(3);
+  RunningBattle().Status->PendingContinueNonce = "7f3a";
+  RunningBattle().PlayerCharacter->Hitpoint.Value -= 100;
+  AutoPlayWave();
+  RunningBattle().Status->SetCBallRemainingTime(2.5f);
+  const std::string recorded = EndStateOf(RunningBattle());
+  const BattleRecord record = *BattleRecordOf(RunningBattle());
+  EXPECT_TRUE(Replayed(record, 1) == recorded);
+
+  const std::pair<const char*, void (*)(BattleInput&)> forgetting[] = {
+      {"the C-Ball's time", [](BattleInput& input) { input.CBallRemainingTime.reset(); }},
+      {"the nonce", [](BattleInput& input) { input.PendingContinueNonce.reset(); }},
+      {"the hit points", [](BattleInput& input) { input.PlayerHitpoint.reset(); }},
+  };
+  for (const auto& [what, forget] : forgetting) {
+    BattleRecord unaware = record;
+    for (auto& input : unaware.Inputs) forget(input);
+    ASSERT_FALSE(unaware.Inputs == record.Inputs) << what;
+    bool sameEnd = false;
+    try {
+      sameEnd = Replayed(unaware, 1) == recorded;
+    } catch (const std::exception&) {
+    }
+    EXPECT_FALSE(sameEnd) << "a record without " << what;
   }
 }
 
