@@ -163,12 +163,12 @@ TEST_F(WholeBattle, ReplaysFromSeedAndInputs) {
 // timer after the last one) is part of the record: without it the replay ends otherwise.
 TEST_F(WholeBattle, ReplaysWhatChangedBetweenItsPhases) {
   StartRandomBattle(3);
-  RunningBattle().Status->PendingContinueNonce = "7f3a";
-  RunningBattle().PlayerCharacter->Hitpoint.Value -= 100;
+  TestSession().Battle.Status->PendingContinueNonce = "7f3a";
+  TestSession().Battle.PlayerCharacter->Hitpoint.Value -= 100;
   AutoPlayWave();
-  RunningBattle().Status->SetCBallRemainingTime(2.5f);
-  const std::string recorded = EndStateOf(RunningBattle());
-  const BattleRecord record = *BattleRecordOf(RunningBattle());
+  TestSession().Battle.Status->SetCBallRemainingTime(2.5f);
+  const std::string recorded = EndStateOf(TestSession().Battle);
+  const BattleRecord record = *BattleRecordOf(TestSession().Battle);
   EXPECT_TRUE(Replayed(record, 1) == recorded);
 
   const std::pair<const char*, void (*)(BattleInput&)> forgetting[] = {
