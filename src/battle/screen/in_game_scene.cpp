@@ -1,6 +1,7 @@
 #include "battle/screen/in_game_scene.h"
 
 #include "assets/sound/sound_manager.h"
+#include "battle/flow/outcome/in_game_complete_service.h"
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/start/in_game_start_service.h"
 #include "battle/screen/in_game_screen.h"
@@ -90,7 +91,7 @@ void InGameScene::OnFront() {
 }
 
 void InGameScene::Dispose() {
-  mSession = nullptr;  // The battle ends with its session, unless the result page holds it.
+  InGameCompleteService(mSession).Complete();  // Unless the result page holds the session too.
   SoundManager::GetInstance()->ClearInGameSound();
   Resources::UnloadUnused();
   SubSceneBase::Dispose();

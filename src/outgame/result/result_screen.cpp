@@ -257,7 +257,7 @@ void ResultScene::Initialize() {
 }
 
 void ResultScene::Dispose() {
-  mSession = nullptr;
+  InGameCompleteService(mSession).Complete();
   SubSceneBase::Dispose();
 }
 

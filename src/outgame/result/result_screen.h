@@ -3,6 +3,7 @@
 
 #include "assets/resources/load_resource_service_base.h"
 #include "battle/flow/battle_session.h"
+#include "battle/flow/outcome/in_game_complete_service.h"
 #include "outgame/result/result_step.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/framework/screen_base.h"
@@ -90,7 +91,7 @@ class ResultScene : public SubSceneBase, public BattleSessionOwner {
   void Initialize() override;
   std::shared_ptr<BattleSession> SharedSession() const override { return mSession; }
   // Drops the battle's session: the battle ends.
-  void CompleteBattle() { mSession = nullptr; }
+  void CompleteBattle() { InGameCompleteService(mSession).Complete(); }
   void Dispose() override;
   // Back from a new member's detail page: the member reveal goes on where it stopped.
   void OnFront() override;
