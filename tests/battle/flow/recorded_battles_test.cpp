@@ -11,12 +11,15 @@
 
 #include <set>
 
+#include "base/codec/value.h"
 #include "base/crypto.h"
 #include "base/files.h"
+#include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/replay/battle_record.h"
 #include "battle/flow/support/sample_game.h"
 #include "battle/flow/support/sortie.h"
 #include "battle/rules/battle.h"
+#include "core/storage/message_pack_util.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
@@ -46,6 +49,16 @@ TEST(RecordedBattles, PlayAgainToTheEndThatTheyHad) {
                                   BattleEntry::EmergencyAnswer, BattleEntry::Continue}) {
     EXPECT_TRUE(entries.contains(entry)) << static_cast<int>(entry);
   }
+}
+
+// A record whose opening is a checkpoint but no whole battle (damaged, or written by a build whose checkpoint has
+// changed) is refused as the file's fault, as a checkpoint on the device would be.
+TEST(RecordedBattles, RefuseAnOpeningThatHoldsNoWholeBattle) {
+  LogInToSampleGame(SampleGame().readyAccount, 1);
+  InGameSuspendData partial;
+  partial.Initialize();
+  const BattleRecord record = BattleRecord::FromText(BattleRecord{.Opening = MessagePackUtil::Pack(partial)}.ToText());
+  EXPECT_THROW(ReplayBattle(TestSession(), record), DecodeError);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ struct InGameSuspendData : ILocalStorageData {
                 InGameEnemyCharacterList, PuzzleBoard, PuzzleField, WaveInformationList, InGameConfiguration,
                 SelectedMission, RandomState)
 
- private:
+  // Whether it holds a battle that can be resumed: what Load checks of the file's.
   bool IsWhole() const;
 };
 

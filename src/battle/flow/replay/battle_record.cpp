@@ -127,7 +127,7 @@ std::string OutcomeOf(const Battle& battle) {
 
 std::string ReplayBattle(BattleSession& session, const BattleRecord& record) {
   const auto opening = MessagePackUtil::Unpack<InGameSuspendData>(record.Opening);
-  if (!opening) Refuse("the opening is no checkpoint");
+  if (!opening || !opening->IsWhole()) Refuse("the opening is no checkpoint of a whole battle");
   BattleSetup(session).Resume(*opening);
   for (const auto& input : record.Inputs) PlayBattleInput(session, input);
   return EndStateOf(session.Battle);
