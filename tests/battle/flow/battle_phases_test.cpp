@@ -8,14 +8,18 @@
 #include "base/codec/json.h"
 #include "base/planted_fault.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/outcome/defeat_services.h"
 #include "battle/flow/support/auto_player.h"
 #include "battle/flow/support/random_battle.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/flow/turn/active_skill_services.h"
+#include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/random/math_util.h"
+#include "domain/equipment/equipment_information.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
@@ -47,6 +51,32 @@ void Walk() { PlayerActService(TestSession()).Move(drawnRoute, false); }
 void PlayTheRestOfTheTurn() {
   NonPlayerCharacterActService(TestSession()).Act();
   EnemyActService(TestSession()).Act();
+}
+
+// The random battles' equipment has no skill nor gauge of its own: it is lent the player's skill and a full gauge.
+void ChargeEverySkill() {
+  const Battle& battle = TestSession().Battle;
+  InGameCharacterData& player = *battle.PlayerCharacter;
+  if (!player.Equipment) player.Equipment = std::make_shared<EquipmentInformation>();
+  if (!player.Equipment->ActiveSkill) player.Equipment->ActiveSkill = player.ActiveSkill;
+  player.ActiveSkillPower.AddValue(1000);
+  player.EquipmentSkillPower = ActiveSkillPower(5, 5);
+  for (const auto& member : battle.Team->GetAll()) member->ActiveSkillPower.AddValue(1000);
+}
+
+void DefeatTheWave() {
+  for (const auto& enemy : TestSession().Battle.Field->Enemies) enemy->Hitpoint.Value = 0;
+  TestSession().Battle.Field->RemoveDeadEnemies();
+}
+
+// An entry point that has no break-off of its own, run whole inside a phase that breaks off after it.
+std::function<void()> BrokenOffAfter(std::function<void()> entry) {
+  return [entry = std::move(entry)] {
+    BattlePhase::Run(TestSession().Battle, [&] {
+      entry();
+      PlantedFaults::FireIfPlanted(FaultKind::Battle);
+    });
+  };
 }
 
 struct Case {
@@ -82,19 +112,45 @@ TEST_F(BattlePhases, AThrowLeavesTheBattleAsItWas) {
            PlayTheRestOfTheTurn();
          });
        }},
+      {"the turn's start", nullptr, BrokenOffAfter([] { TurnStartActService(TestSession().Battle).Act(); })},
+      {"the gimmicks' act", [] { PlayUpToTheRoute(), DrawRoute(), Walk(); },
+       BrokenOffAfter([] { GimmickActService(TestSession()).Act(false); })},
+      {"the turn's end", [] { PlayUpToTheRoute(), DrawRoute(), Walk(), PlayTheRestOfTheTurn(); },
+       BrokenOffAfter([] { TurnEndActService(TestSession()).Act(); })},
+      {"the player's skill", [] { PlayUpToTheRoute(), ChargeEverySkill(); },
+       BrokenOffAfter([] { UsePlayerActiveSkillService(TestSession()).Use(3); })},
+      {"the equipment's skill", [] { PlayUpToTheRoute(), ChargeEverySkill(); },
+       BrokenOffAfter([] { UseEquipmentActiveSkillService(TestSession()).Use(3); })},
+      {"the members' skills", [] { PlayUpToTheRoute(), ChargeEverySkill(); }, BrokenOffAfter([] {
+         for (const auto& member : TestSession().Battle.Team->Members) {
+           UseMemberActiveSkillService(TestSession()).Use(member->UserCharacterId, 2);
+         }
+       })},
+      {"a wave's advance", [] { PlayUpToTheRoute(), DefeatTheWave(); },
+       BrokenOffAfter([] { WaveAdvanceService(TestSession()).Advance(false); })},
+      {"a continue",
+       [] { PlayUpToTheRoute(), DrawRoute(), Walk(), TestSession().Battle.PlayerCharacter->Hitpoint.Value = 0; },
+       BrokenOffAfter([] { InGameContinueService::Revive(TestSession().Battle, 1); })},
   };
   for (const Case& c : cases) {
-    for (const int seed : {1, 2, 3}) {
+    bool isChangedByTheEntry = false;  // Else the case shows nothing.
+    for (const int seed : {1, 2, 3, 4}) {
       SCOPED_TRACE(testing::Message() << c.entry << ", seed " << seed);
       StartRandomBattle(seed);
       if (c.before) c.before();
       const std::string before = WholeState();
+      InGameSuspendData::Delete();
       PlantedFaults::Plant(FaultKind::Battle);
       EXPECT_THROW(c.phase(), PlantedFault);
       EXPECT_FALSE(PlantedFaults::IsPlanted(FaultKind::Battle));
       EXPECT_TRUE(WholeState() == before);
       EXPECT_EQ(TestSession().Battle.RunningPhase, nullptr);
+      EXPECT_FALSE(InGameSuspendData::Exists()) << "a phase that broke off wrote a checkpoint";
+
+      c.phase();  // Nothing planted now.
+      isChangedByTheEntry = isChangedByTheEntry || WholeState() != before;
     }
+    EXPECT_TRUE(isChangedByTheEntry) << c.entry;
   }
 }
 
