@@ -54,17 +54,21 @@ struct Descriptor {
   const int number;
 };
 
-void WriteSynced(const std::string& path, std::string_view bytes) {
+// Writes the whole file and starts the device on its bytes, so that the syncs of several files overlap; it is not
+// synced.
+std::unique_ptr<Descriptor> WriteUnsynced(const std::string& path, std::string_view bytes) {
   CheckFault("create", path, false);
-  const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-  if (file.number < 0) FailWith("create", path);
+  const int number = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (number < 0) FailWith("create", path);
+  auto file = std::make_unique<Descriptor>(number);
   CheckFault("write", path, !bytes.empty());
   while (!bytes.empty()) {
-    const ssize_t written = write(file.number, bytes.data(), bytes.size());
+    const ssize_t written = write(file->number, bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) FailWith("write", path);
     bytes.remove_prefix(std::max<ssize_t>(written, 0));
   }
-  if (fsync(file.number) != 0) FailWith("sync", path);
+  sync_file_range(file->number, 0, 0, SYNC_FILE_RANGE_WRITE);
+  return file;
 }
 
 // Unique among the writers of this machine: two processes, or two threads of one, never share a file aside.
@@ -113,19 +117,36 @@ std::optional<std::string> Read(const std::string& path) {
   return bytes;
 }
 
-void Write(const std::string& path, std::string_view bytes) {
-  const std::string directory = fs::absolute(path).parent_path();
-  const std::string aside = AsideName(path);
-  MakeDirectory(directory);
+void Write(const std::string& path, std::string_view bytes) { WriteAll({{path, bytes}}); }
+
+void WriteAll(const std::vector<FileBytes>& files) {
+  struct Aside {
+    std::string path;
+    std::unique_ptr<Descriptor> file;
+  };
+  std::vector<Aside> asides;
+  size_t renamed = 0;
+  std::vector<std::string> directories;
   try {
-    WriteSynced(aside, bytes);
-    Rename(aside, path);
+    for (const FileBytes& file : files) {
+      const std::string directory = fs::absolute(file.Path).parent_path();
+      MakeDirectory(directory);
+      if (std::ranges::find(directories, directory) == directories.end()) directories.push_back(directory);
+      asides.push_back({AsideName(file.Path), nullptr});
+      asides.back().file = WriteUnsynced(asides.back().path, file.Bytes);
+    }
+    for (const Aside& aside : asides) {
+      if (fsync(aside.file->number) != 0) FailWith("sync", aside.path);
+    }
+    for (; renamed < files.size(); ++renamed) Rename(asides[renamed].path, files[renamed].Path);
   } catch (const FileError&) {
-    unlink(aside.c_str());
+    for (size_t i = renamed; i < asides.size(); ++i) unlink(asides[i].path.c_str());
     throw;
   }
-  const Descriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.number >= 0) fsync(folder.number);
+  for (const std::string& directory : directories) {
+    const Descriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.number >= 0) fsync(folder.number);
+  }
 }
 
 int RemoveTemporaries(const std::string& directory) {

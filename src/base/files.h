@@ -46,6 +46,14 @@ std::optional<std::string> Read(const std::string& path);
 // Writes aside, syncs and renames, so that a crash leaves the old file or the new one. The file and any folders
 // made for it are owner-only. The file aside has a name of this writer's own, ending in TemporarySuffix.
 void Write(const std::string& path, std::string_view bytes);
+// The same for several files at once, which costs the device about one sync in place of two a file: every file is
+// written aside before any is synced, and each folder is synced once. On the first failure none of the files not yet
+// renamed is touched; those before it may already be new.
+struct FileBytes {
+  std::string Path;
+  std::string_view Bytes;
+};
+void WriteAll(const std::vector<FileBytes>& files);
 inline constexpr std::string_view TemporarySuffix = ".partial";
 // Removes what writers that died left aside under a folder, and answers how many. The files of writers that still
 // run stay.

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <random>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -20,6 +21,7 @@
 #include "engine/http/http.h"
 #include "engine/platform/directories.h"
 #include "engine/support/frames.h"
+#include "support/file_size_cap.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
@@ -33,11 +35,23 @@ using Downloads = AssetBundleDownloadManager;
 // What the server below answers for a name that ends in ".zip": a bundle that holds the name.
 std::string Served(const std::string& name) { return BundleBytes({{"data/name.txt", name}}); }
 
+// A bundle of a quarter of a megabyte, which no packing makes much smaller. It is made once, as a capped device could
+// not make it.
+const std::string& LargeBundle() {
+  static const std::string bundle = [] {
+    std::mt19937 noise(7);
+    std::string bytes(1 << 18, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(noise());
+    return BundleBytes({{"data/noise.bin", bytes}});
+  }();
+  return bundle;
+}
+
 // Answers every path on a loopback port: with a bundle if it ends in ".zip", a picture if it ends in ".svg", else with
 // its own name.
 class FileServer {
  public:
-  enum class Answer { Whole, NotFound, CutShort, Stalled, Damaged };
+  enum class Answer { Whole, NotFound, CutShort, Stalled, Damaged, Large };
 
   FileServer() {
     server.new_task_queue = [] { return new httplib::ThreadPool(24); };
@@ -96,6 +110,7 @@ class FileServer {
     }
     response.status = answers[name] == Answer::NotFound ? 404 : 200;
     if (answers[name] == Answer::Damaged) return response.set_content(std::string(300, '\0'), "application/zip");
+    if (answers[name] == Answer::Large) return response.set_content(LargeBundle(), "application/zip");
     response.set_content(bytes, "application/octet-stream");
   }
 
@@ -297,6 +312,42 @@ TEST_F(DownloadTest, AWriteThatTheDeviceFailsIsToldAsTheDevices) {
   ui->retry.CallOnce();
   ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
   EXPECT_THAT(CachedFiles(), ElementsAre("file1"));
+}
+
+// The bundles that come in one frame are written together, and their versions after them. A device that refuses one of
+// them fails the batch and leaves no version that vouches for a file that is not whole, after a restart as well.
+TEST_F(DownloadTest, AVersionNeverVouchesForAFileThatIsNotWhole) {
+  ExpectLoggedError("SaveFile Failed:");
+  AddBundleRows(12);
+  server.Set("12.zip", FileServer::Answer::Large);
+  LargeBundle();
+  {
+    const FileSizeCap cap(1 << 16);
+    StartLoginLoad();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui->retry); }));
+  }
+  EXPECT_EQ(ui->retryMessage, GameString::StorageUnwritableMessage);
+
+  Stage::Clear();
+  ResetStaticStores();
+  SetUp();
+  AddBundleRows(12);
+  for (int id = 1; id <= 12; ++id) {
+    SCOPED_TRACE(id);
+    const auto file = Files::Read(Downloads::GetFilePath(Format("file{0}", id)));
+    if (Downloads::GetAssetBundleVersion(id) != 0) {
+      EXPECT_EQ(file, Served(Format("{0}.zip", id)));
+    }
+  }
+  EXPECT_EQ(Downloads::GetAssetBundleVersion(12), 0);
+  for (const std::string& name : CachedFiles()) EXPECT_THAT(name, testing::MatchesRegex("file[0-9]+"));
+
+  server.ForgetRequests();
+  StartLoginLoad();
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+  EXPECT_THAT(server.Requests(), testing::Contains("12.zip"));
+  EXPECT_EQ(Files::Read(Downloads::GetFilePath("file12")), LargeBundle());
+  for (int id = 1; id <= 12; ++id) EXPECT_EQ(Downloads::GetAssetBundleVersion(id), 1);
 }
 
 TEST_F(DownloadTest, ThirtySecondsWithoutProgressEndTheBatchOnce) {

@@ -19,6 +19,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "support/file_size_cap.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
@@ -138,18 +139,6 @@ TEST(Compression, AHeadAndATailDeflatedApartInflateAsOne) {
   EXPECT_TRUE(padded);
 }
 
-// A disk that takes no more than a few bytes more, as a full one does.
-struct FileSizeCap {
-  explicit FileSizeCap(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit cap{bytes, saved.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &cap);
-  }
-  ~FileSizeCap() { setrlimit(RLIMIT_FSIZE, &saved); }
-  rlimit saved{};
-};
-
 TEST(Files, AFailedWriteLeavesTheOldFileAndNothingAside) {
   const std::string folder = TestDirectory() + "/saves";
   const std::string path = folder + "/record";
@@ -164,6 +153,23 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingAside) {
   struct stat status {};
   stat(path.c_str(), &status);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+// Several files written together: one that the device refuses leaves every file as it was, since none is put in place
+// before all are on the device.
+TEST(Files, AFailedWriteOfSeveralLeavesEveryOldFileAndNothingAside) {
+  const std::string folder = TestDirectory() + "/saves";
+  Files::WriteAll({{folder + "/a", "old a"}, {folder + "/b", "old b"}});
+  {
+    const FileSizeCap cap(8);
+    EXPECT_THROW(Files::WriteAll({{folder + "/a", "new a"}, {folder + "/b", "new bytes beyond the cap"}}), FileError);
+  }
+  EXPECT_EQ(Files::Read(folder + "/a"), "old a");
+  EXPECT_EQ(Files::Read(folder + "/b"), "old b");
+  EXPECT_EQ(Files::List(folder), (std::vector<std::string>{"a", "b"}));
+  Files::WriteAll({{folder + "/a", "new a"}, {folder + "/deeper/c", "new c"}});
+  EXPECT_EQ(Files::Read(folder + "/a"), "new a");
+  EXPECT_EQ(Files::Read(folder + "/deeper/c"), "new c");
 }
 
 // A writer that dies leaves its file aside under a name of its own, which no other writer touches and a sweep removes.

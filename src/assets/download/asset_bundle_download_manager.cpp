@@ -105,6 +105,15 @@ void AssetBundleDownloadManager::NextDownload(int index) {
 }
 
 void AssetBundleDownloadManager::OnLateUpdate() {
+  if (!received.empty()) {
+    std::vector<int> indices;
+    for (const Received& bundle : received) indices.push_back(bundle.index);
+    if (const Result result = KeepReceived(); result != Result::Sucess) {
+      Fail(indices.front(), result);
+    } else {
+      for (const int index : indices) Advance(index);
+    }
+  }
   const auto hasDownloads = [this] { return IsDownLoading && !reserveList.empty(); };
   float running = 0;
   for (const auto& downloader : Downloaders) {
@@ -114,16 +123,48 @@ void AssetBundleDownloadManager::OnLateUpdate() {
 }
 
 void AssetBundleDownloadManager::OnDownloadComplete(int index, Result result) {
-  if (result != Result::Sucess) {
-    Log::Warning("Download Failed:{0}->{1}", index, NameOf(result));
-    if (result == Result::Stop) return;
-    Stop();
-    AllDownloadComplete(result);
-  } else if (++loadCount == LoadMax()) {
-    AllDownloadComplete(result);
+  if (result == Result::Sucess) {
+    received.push_back({index, Downloaders[index]->Bundle(), Downloaders[index]->TakeBytes()});
+  } else {
+    Fail(index, result);
+  }
+}
+
+AssetBundleDownloadManager::Result AssetBundleDownloadManager::KeepReceived() {
+  const std::vector<Received> bundles = std::exchange(received, {});
+  if (bundles.empty()) return Result::Sucess;
+  std::vector<Files::FileBytes> files;
+  std::vector<std::pair<std::string, int>> versions;
+  for (const Received& bundle : bundles) {
+    files.push_back({GetFilePath(bundle.bundle.FileName), bundle.bytes});
+    versions.emplace_back(Format(ASSETBUNDLE_VERSION_KEY, bundle.bundle.Id), bundle.bundle.Version);
+  }
+  try {
+    Files::WriteAll(files);
+    // Only now: a file without its version is merely downloaded again.
+    Preferences::SetInts(versions);
+    return Result::Sucess;
+  } catch (const FileError& error) {
+    // Whatever the device answered, EIO included, it is the device's failure, which another download would not mend.
+    Log::Error("SaveFile Failed:{0} FilePath:{1}", error.what(), GetDirectoryPath());
+    return error.IsFull() ? Result::StorageFull : Result::StorageUnwritable;
+  }
+}
+
+void AssetBundleDownloadManager::Advance(int index) {
+  if (++loadCount == LoadMax()) {
+    AllDownloadComplete(Result::Sucess);
   } else if (loadIndex < LoadMax()) {
     NextDownload(index);
   }
+}
+
+void AssetBundleDownloadManager::Fail(int index, Result result) {
+  Log::Warning("Download Failed:{0}->{1}", index, NameOf(result));
+  if (result == Result::Stop) return;
+  KeepReceived();  // What came whole before the failure is kept, as it would have been at the frame's end.
+  Stop();
+  AllDownloadComplete(result);
 }
 
 void AssetBundleDownloadManager::Stop() {
@@ -135,6 +176,7 @@ void AssetBundleDownloadManager::Abandon() {
   OnDownloadCompleteHandler.Clear();
   if (!isBatchRunning) return;
   checking.Stop();
+  KeepReceived();
   Stop();
   if (IsDownLoading && !reserveList.empty() && !awaitsAllowance) LoadingUi::Get().StopProgressBar();
   awaitsAllowance = false;

@@ -38,6 +38,10 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   // Calls back once; inside this call when fewer than ten ids are all current. One failure ends the whole batch, but
   // what was saved by then stays. While another batch runs, this one waits its turn.
   //
+  // The bundles that came in one frame are written together at its end, and their versions after them in one write of
+  // the preferences: a crash costs at most that frame's downloads again, and a version never vouches for a file that
+  // is not whole on the device.
+  //
   // A batch may be checked while a curtain still closes over the page, and keep its downloads, with their loading
   // animation and progress bar, back until AllowDownloads: when all its bundles are current it reports at once.
   enum class Downloads { AtOnce, WhenAllowed };
@@ -76,6 +80,13 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
     Downloads downloads;
   };
 
+  // A bundle downloaded and checked, not yet written.
+  struct Received {
+    int index;
+    AssetBundleDownloadParam bundle;
+    std::string bytes;
+  };
+
   void OnLateUpdate() override;
 
   Routine CheckAndDownload(std::vector<int> ids);
@@ -83,6 +94,10 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   void BeginDownloads();
   void NextDownload(int index);
   void OnDownloadComplete(int index, Result result);
+  // Writes what was received since the last call, then its versions; answers the device's failure, or Sucess.
+  Result KeepReceived();
+  void Advance(int index);
+  void Fail(int index, Result result);
   void Stop();
   void AllDownloadComplete(Result result);
   void OnWaitProgressBarComplete() { Complete(Result::Sucess); }
@@ -96,6 +111,7 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   std::deque<Batch> waitingBatches;
   Callback OnDownloadCompleteHandler;
   std::vector<AssetBundleDownloadParam> reserveList;
+  std::vector<Received> received;
   int loadIndex = 0;
   int loadCount = 0;
 };

@@ -1,6 +1,5 @@
 #include "assets/download/asset_bundle_downloader.h"
 
-#include "assets/download/asset_bundle_download_manager.h"
 #include "assets/web/web_download.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -29,6 +28,7 @@ void AssetBundleDownloader::StartDownload(const AssetBundleDownloadParam& bundle
   param = bundle;
   waitTime = DOWNLOAD_WAIT_LIMIT;
   oldProgress = 0;
+  received.clear();
   www = std::make_unique<WebDownload>(param.URL);
   StartRoutine(Download());
 }
@@ -40,30 +40,22 @@ Routine AssetBundleDownloader::Download() {
 
   const std::string error = www->Error();
   if (!error.empty()) Log::Error("DownloadError:{0}", error);
-  Complete(error.empty() ? SaveFile() : Result::Failed);
+  const Result result = error.empty() ? CheckFile() : Result::Failed;
+  if (result == Result::Sucess) received = www->Bytes();
+  Complete(result);
 }
 
-AssetBundleDownloader::Result AssetBundleDownloader::SaveFile() const {
-  const std::string path = AssetBundleDownloadManager::GetFilePath(param.FileName);
+AssetBundleDownloader::Result AssetBundleDownloader::CheckFile() const {
   if (!Files::IsSafeName(param.FileName)) {
     Log::Error("DownloadError:{0} is not a plain file name", param.URL);
     return Result::Failed;
   }
-  try {
-    // A damaged download kept would be used as it is, with blank pictures and silence, until the file was deleted.
-    if (const auto damage = AssetBundle::FindDamage(www->Bytes())) {
-      Log::Error("DownloadError:{0} is damaged ({1})", param.URL, *damage);
-      return Result::Failed;
-    }
-    Files::Write(path, www->Bytes());
-    // Only now: a file without its version is merely downloaded again.
-    AssetBundleDownloadManager::SaveAssetBundleVersion(param.Id, param.Version);
-    return Result::Sucess;
-  } catch (const FileError& error) {
-    // Whatever the device answered, EIO included, it is the device's failure, which another download would not mend.
-    Log::Error("SaveFile Failed:{0} FilePath:{1}", error.what(), path);
-    return error.IsFull() ? Result::StorageFull : Result::StorageUnwritable;
+  // A damaged download kept would be used as it is, with blank pictures and silence, until the file was deleted.
+  if (const auto damage = AssetBundle::FindDamage(www->Bytes())) {
+    Log::Error("DownloadError:{0} is damaged ({1})", param.URL, *damage);
+    return Result::Failed;
   }
+  return Result::Sucess;
 }
 
 float AssetBundleDownloader::GetProgress(float time) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/scene/component.h"
 
@@ -29,7 +30,8 @@ struct AssetBundleDownloadParam {
   std::string URL;
 };
 
-// Downloads one bundle at a time into the cache folder, and records its version.
+// Downloads one bundle at a time and checks it; the manager writes it into the cache folder with the others that came
+// in the same frame, and records its version.
 class AssetBundleDownloader : public Component {
  public:
   using Result = AssetBundleDownloadResult;
@@ -50,10 +52,13 @@ class AssetBundleDownloader : public Component {
   float GetProgress(float time);
   // Ends the download without calling back.
   void Stop();
+  // What the last download that succeeded brought: its bundle and its bytes, which the call hands over.
+  const AssetBundleDownloadParam& Bundle() const { return param; }
+  std::string TakeBytes() { return std::move(received); }
 
  private:
   Routine Download();
-  Result SaveFile() const;
+  Result CheckFile() const;
   void TimeOut();
   void Dispose();
   void Complete(Result result);
@@ -61,6 +66,7 @@ class AssetBundleDownloader : public Component {
   Callback OnDownloadCompleteHandler;
   AssetBundleDownloadParam param;
   std::unique_ptr<WebDownload> www;
+  std::string received;
   float waitTime = 0;
   float oldProgress = 0;
 };

@@ -45,6 +45,11 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
 
 void Preferences::SetInt(const std::string& key, int value) { SetString(key, ToText(value)); }
 
+void Preferences::SetInts(const std::vector<std::pair<std::string, int>>& values) {
+  for (const auto& [key, value] : values) preferences->values[key] = ToText(value);
+  preferences->Save();
+}
+
 void Preferences::DeleteKey(const std::string& key) {
   if (preferences->values.erase(key) != 0) preferences->Save();
 }

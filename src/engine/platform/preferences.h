@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Vantle {
 
@@ -12,6 +14,8 @@ struct Preferences {
 
   static void SetString(const std::string& key, const std::string& value);
   static void SetInt(const std::string& key, int value);
+  // All of them in one write.
+  static void SetInts(const std::vector<std::pair<std::string, int>>& values);
   // A key that is not there reads as its fallback again.
   static void DeleteKey(const std::string& key);
 };
