@@ -42,6 +42,7 @@
 #include "battle/view/renderers/turn_act_payload_renderer.h"
 #include "battle/view/support/recording_screen.h"
 #include "core/anim/effect_animation_controller.h"
+#include "core/random/math_util.h"
 #include "data/wire/master_records.h"
 #include "engine/audio/audio.h"
 #include "engine/layout/binder.h"
@@ -261,6 +262,7 @@ TEST_F(PhaseRenderers, APercentageAttackPassesOverItsUser) {
   ShowBattle();
   const CurrentBattle battle(TestSession().Battle);
   const CharacterPtr enemy = battle.Field->Enemies[0];
+  MathUtil::Script({9999});  // The player's evasion roll fails, whatever the frames before have drawn.
   EXPECT_EQ(PlaySkillRecord(ExecuteRecord<SkillAttackByPercentage>(enemy, nullptr, CharacterList{enemy, battle.Player},
                                                                    Attribute::None, Amount(0.5f), 0.0f)),
             1);
