@@ -1,5 +1,8 @@
 // vantle-bench: times the game's heavy paths and prints one line `name value` for each.
+#include <algorithm>
+#include <array>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <string_view>
 
@@ -21,6 +24,24 @@ void PrintPagesAtRest(const std::vector<Vantle::Piloting::RestFigure>& pages) {
   for (const auto& page : pages) {
     std::cout << Vantle::Format("rest_fill_ratio_{0} {1:f3}\nrest_frame_ms_{0} {2:f3}\nrest_hidden_ratio_{0} {3:f3}\n",
                                 page.Page, page.FillRatio, page.FrameMilliseconds, page.HiddenRatio);
+  }
+}
+
+// Each step of the two logins, in the order of the first: when it came after the lifted finger, and how long it took
+// after the step before it, with the sample game's master and with the grown one.
+void PrintLoginSteps(const Vantle::Bench::ScaleFigures& scale) {
+  const auto& grown = scale.GrownLoginSteps;
+  std::cerr << "the login's steps:     1x (step)      200x (step)\n";
+  double before = 0, grownBefore = 0;
+  for (const auto& [name, at] : scale.LoginSteps) {
+    const auto found = std::ranges::find(grown, name, &std::pair<std::string, double>::first);
+    const double grownAt = found != grown.end() ? found->second : 0;
+    std::array<char, 64> columns{};
+    std::snprintf(columns.data(), columns.size(), "  %6.0f ms (%4.0f)  %6.0f ms (%4.0f)  ", at, at - before, grownAt,
+                  grownAt - grownBefore);
+    std::cerr << columns.data() << name << "\n";
+    before = at;
+    grownBefore = grownAt;
   }
 }
 
@@ -47,6 +68,7 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string_view(argv[1]) == "scale") {
       const Bench::ScaleFigures scale = Bench::MeasureScale();
+      PrintLoginSteps(scale);
       std::cout << Format("login_ms_master_1x {0:f1}\n", scale.LoginMilliseconds)
                 << Format("login_ms_master_200x {0:f1}\n", scale.GrownLoginMilliseconds)
                 << Format("rest_frame_ms_presents_10 {0:f3}\n", scale.FewPresentsRestMilliseconds)

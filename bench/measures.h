@@ -73,6 +73,9 @@ struct ScaleFigures {
   // From the tap on the title to home, with the sample game's master and with the same grown many times over.
   double LoginMilliseconds = 0;
   double GrownLoginMilliseconds = 0;
+  // The steps of each login and when they came, in milliseconds after the lifted finger.
+  std::vector<std::pair<std::string, double>> LoginSteps;
+  std::vector<std::pair<std::string, double>> GrownLoginSteps;
   // The game's work a frame in the present box left alone, with a few presents and with many thousands.
   double FewPresentsRestMilliseconds = 0;
   double ManyPresentsRestMilliseconds = 0;

@@ -8,6 +8,7 @@
 #include "base/codec/json.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "base/moments.h"
 #include "base/require.h"
 #include "data/wire/endpoints/master_dto.h"
 #include "engine/input/input.h"
@@ -130,17 +131,31 @@ bool IsShown(const std::string& name) {
   return Piloting::Target::Read(Line("see", {name}), index).IsVisible();
 }
 
+struct Login {
+  double Milliseconds = 0;
+  std::vector<std::pair<std::string, double>> Steps;
+};
+
 // From the finger lifted off the title to the first frame of home, or of the login bonus that comes before it, for a
-// player past the tutorial on a new device, which downloads the bundles that a login needs.
-double LoginMilliseconds(const ContentFolder& content) {
+// player past the tutorial on a new device, which downloads the bundles that a login needs. The steps are the moments
+// that the game and the server note meanwhile into `moments`.
+Login TimeLogin(const ContentFolder& content, const std::string& moments) {
   Pilot pilot(Serving(content));
   ToTitle(pilot);
   const Vec2 point = PutFingerOn(pilot, "StartArea");
+  Files::Write(moments, "");
   const auto start = Clock::now();
   Input::PointerUp(point);
   Require(pilot.WaitUntil([] { return IsShown("ProfileButton") || IsShown("LoginBonusSheet"); }, LongestLoginSeconds),
           "home did not come");
-  return Milliseconds(Clock::now() - start);
+  Login login{.Milliseconds = Milliseconds(Clock::now() - start)};
+  for (const auto& moment : Moments::Read(moments)) {
+    const Clock::time_point at{
+        std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(moment.Nanoseconds))};
+    login.Steps.emplace_back(moment.Name, Milliseconds(at - start));
+  }
+  login.Steps.emplace_back("home is shown", login.Milliseconds);
+  return login;
 }
 
 struct PresentBox {
@@ -171,12 +186,23 @@ PresentBox MeasurePresentBox(int count) {
 ScaleFigures MeasureScale() {
   ScaleFigures figures;
   {
-    const ContentFolder sample({});
-    figures.LoginMilliseconds = LoginMilliseconds(sample);
-  }
-  {
-    const ContentFolder grown({{"master.json", GrownMaster(GrownFold)}});
-    figures.GrownLoginMilliseconds = LoginMilliseconds(grown);
+    // Set before the pilot's threads and its server begin, and left set for them: they note as long as they run.
+    const std::string folder = Files::MakeTemporaryDirectory(), moments = folder + "/moments";
+    ::setenv(Moments::FileVariable, moments.c_str(), 1);
+    {
+      const ContentFolder sample({});
+      Login login = TimeLogin(sample, moments);
+      figures.LoginMilliseconds = login.Milliseconds;
+      figures.LoginSteps = std::move(login.Steps);
+    }
+    {
+      const ContentFolder grown({{"master.json", GrownMaster(GrownFold)}});
+      Login login = TimeLogin(grown, moments);
+      figures.GrownLoginMilliseconds = login.Milliseconds;
+      figures.GrownLoginSteps = std::move(login.Steps);
+    }
+    ::unsetenv(Moments::FileVariable);
+    Files::Remove(folder);
   }
   figures.FewPresentsRestMilliseconds = MeasurePresentBox(FewPresents).RestFrameMilliseconds;
   const PresentBox many = MeasurePresentBox(ManyPresents);

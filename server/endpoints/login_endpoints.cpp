@@ -1,4 +1,5 @@
 // The configuration, the device key, the login with its bonuses, and the master download.
+#include "base/moments.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "data/wire/master_codec.h"
 #include "server/api/routes.h"
@@ -124,7 +125,10 @@ void Login(Call& call, const LoginRequestDto& request, LoginResponseDto& reply) 
 std::string GetMaster(Call& call, const std::string& body) {
   GetMasterRequestDto request;
   ReadRequest(body, Slot(&request));
-  return call.masterReplies.BodyAt(call.now);
+  Moments::Note("the server takes the master's request");
+  std::string reply = call.masterReplies.BodyAt(call.now);
+  Moments::Note("the server has packed the master's reply");
+  return reply;
 }
 
 std::string RefuseMaster(const CommonResponseDto& refusal) { return EncodeMasterReply({refusal}); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/moments.h"
+
 #include "server/game/game_data.h"
 
 namespace Vantle::Server {
@@ -18,6 +20,7 @@ std::shared_ptr<const MasterReplyEncoder> MasterReplies::Month(DateTime now) {
   }
   // Under the lock: a second download of a new month waits for this encoding rather than making the same one.
   auto encoder = std::make_shared<const MasterReplyEncoder>(game.MasterAt(now));
+  Moments::Note("the server has packed the month's master");
   if (months.size() == MostMonths) months.erase(months.begin());
   months.emplace_back(month, encoder);
   return encoder;

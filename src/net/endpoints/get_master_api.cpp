@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/log.h"
+#include "base/moments.h"
 #include "base/require.h"
 #include "core/scene/thread_manager.h"
 #include "data/wire/master_codec.h"
@@ -28,15 +29,22 @@ std::string StackTrace() {
 }  // namespace
 
 void GetMasterApi::Request(const GetMasterRequestDto& requestDto, Handler<void(std::shared_ptr<Response>)> callback) {
+  Moments::Note("the master is asked for");
   _SendPost(GetMasterRequestDto::Path, ToJson(requestDto), [callback](const OriginalResponseDto& response) {
+    Moments::Note("the master's bytes have come");
     auto decoded = std::make_shared<std::shared_ptr<Response>>();
     Deref(ThreadManager::GetInstance(), "the thread manager")
-        .Run([response, decoded] { *decoded = ThreadProcess(response); }, [callback, decoded] { callback(*decoded); });
+        .Run([response, decoded] { *decoded = ThreadProcess(response); },
+             [callback, decoded] {
+               Moments::Note("the decoded master is back on the main thread");
+               callback(*decoded);
+             });
   });
 }
 
 // Must not throw, or the completion would never run.
 std::shared_ptr<GetMasterResponseDto> GetMasterApi::ThreadProcess(const OriginalResponseDto& response) {
+  Moments::Note("a worker takes the master");
   if (response.errorFlag()) return ResponseWithCode<Response>(response.resultCode);
   try {
     return std::make_shared<Response>(DecodeMasterReply(response.jsonData));

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "base/moments.h"
 #include "data/save_master_data.h"
 #include "net/endpoints/get_master_api.h"
 #include "net/requests/server_request.h"
@@ -13,7 +14,10 @@ class GetMasterRequest : public PlainRequest<GetMasterApi> {
  private:
   // A failed reply has only empty lists, and so changes no table. Nothing reads the rows from the reply once they are
   // stored, so they are moved, not copied: some 100,000 rows in a large master.
-  void TakeIn(GetMasterResponseDto& responseDto) override { SaveMasterData(std::move(responseDto)); }
+  void TakeIn(GetMasterResponseDto& responseDto) override {
+    SaveMasterData(std::move(responseDto));
+    Moments::Note("the master's tables are stored");
+  }
 };
 
 }  // namespace Vantle

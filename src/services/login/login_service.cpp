@@ -2,6 +2,7 @@
 
 #include "assets/screens/login_resource_services.h"
 #include "base/log.h"
+#include "base/moments.h"
 #include "base/require.h"
 #include "core/application/application_setting.h"
 #include "core/application/application_status.h"
@@ -37,9 +38,15 @@ std::shared_ptr<Request> LoginService::RequestThen(void (LoginService::*next)())
   return request;
 }
 
-void LoginService::GetDomain() { RequestThen<GetDomainRequest>(&LoginService::GetGameComfig)->Send(); }
+void LoginService::GetDomain() {
+  Moments::Note("the login asks for the domain");
+  RequestThen<GetDomainRequest>(&LoginService::GetGameComfig)->Send();
+}
 
-void LoginService::GetGameComfig() { RequestThen<GameConfigRequest>(&LoginService::CheckUUID)->Send(); }
+void LoginService::GetGameComfig() {
+  Moments::Note("the login asks for the game's settings");
+  RequestThen<GameConfigRequest>(&LoginService::CheckUUID)->Send();
+}
 
 void LoginService::CheckUUID() {
   // An unreadable file must not be taken for a first launch: that would make a new account.
@@ -68,12 +75,14 @@ void LoginService::SaveUniqueKey() {
 }
 
 void LoginService::SendLoginRequest(const std::string& uuId) {
+  Moments::Note("the login is sent");
   const auto request = RequestThen<LoginRequest>(&LoginService::GetMasterData);
   loginRequest = request;
   request->Send(uuId);
 }
 
 void LoginService::GetMasterData() {
+  Moments::Note("the login is answered");
   loginResponseDto = NotNull(loginRequest.lock())->ResponseDto;
   RequestThen<GetMasterRequest>(&LoginService::OnGetMasterSuccess)->Send();
 }
@@ -85,18 +94,21 @@ void LoginService::OnGetMasterSuccess() {
 }
 
 void LoginService::UpdateAssetBundle() {
+  Moments::Note("the login's reply is set up");
   const auto service = std::make_shared<UpdateAssetBundleService>();
   service->OnCompleteHander.Add(shared_from_this(), &LoginService::LoadAssetBundle);
   service->Update();
 }
 
 void LoginService::LoadAssetBundle() {
+  Moments::Note("the bundles are up to date");
   const auto service = std::make_shared<LoginLoadResourceService>();
   service->OnCompleteHander = {shared_from_this(), &LoginService::Complete};
   service->Load();
 }
 
 void LoginService::Complete() {
+  Moments::Note("the login's resources are loaded");
   LoginObserver::Get().InitializeCommonHeader();
   ExchangeObserver::Get().StopLoadingAnimation();
   ApplicationStatus::SetLoginComplete();
