@@ -3,7 +3,7 @@
 packages=(
   g++ cmake ninja-build ccache mold pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-mplus fonts-morisawa-bizud-gothic
-  libpugixml-dev libutf8proc-dev nlohmann-json3-dev libmsgpack-cxx-dev zlib1g-dev libzip-dev
+  libpugixml-dev libutf8proc-dev nlohmann-json3-dev libmsgpack-cxx-dev zlib1g-dev libdeflate-dev libzip-dev
   libcurl4-openssl-dev libssl-dev ca-certificates libfmt-dev libspdlog-dev libcli11-dev libcpp-httplib-dev
   libsqlite3-dev libfreetype-dev libgtest-dev libgmock-dev
 )

@@ -1,11 +1,13 @@
 #include "base/compression.h"
 
 #define ZLIB_CONST
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "base/require.h"
 
@@ -126,6 +128,26 @@ std::optional<std::string> Inflate(std::string_view stream, size_t mostBytes) {
   if (status != Z_STREAM_END || used > mostBytes) return std::nullopt;
   bytes.resize(used);
   return bytes;
+}
+
+std::optional<ByteBuffer> InflateWhole(std::string_view stream, size_t mostBytes) {
+  const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  Require(inflater != nullptr, "out of memory for decompression");
+  // Room for eight times the stream first, which text of the usual kind fills to a half or less, and for the most
+  // only where that is too little: the whole room of the most would be megabytes of address space taken and given
+  // back for each small stream.
+  for (size_t room = std::min(mostBytes, std::max<size_t>(stream.size() * 8, 1 << 16));; room = mostBytes) {
+    ByteBuffer bytes(room);
+    size_t used = 0;
+    // It checks the header and the Adler-32 as zlib does.
+    const libdeflate_result result =
+        libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), bytes.Data(), bytes.Size(), &used);
+    if (result == LIBDEFLATE_INSUFFICIENT_SPACE && room < mostBytes) continue;
+    if (result != LIBDEFLATE_SUCCESS) return std::nullopt;
+    bytes.Shorten(used);
+    return bytes;
+  }
 }
 
 }  // namespace Vantle

@@ -55,49 +55,59 @@ std::optional<std::string> RunCipher(bool encrypt, std::string_view key, std::st
 
 constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// Each character's place in the alphabet, and -1 for every other.
-constexpr std::array<int8_t, 256> Base64Places = [] {
-  std::array<int8_t, 256> places{};
-  places.fill(-1);
-  for (size_t place = 0; place < Base64Alphabet.size(); ++place)
-    places[static_cast<unsigned char>(Base64Alphabet[place])] = static_cast<int8_t>(place);
-  return places;
+// For each of the four characters of a group, each character's place in the alphabet moved to where its six bits go in
+// the group's 24, and for every character outside the alphabet a bit above them, which the OR of the four keeps.
+constexpr uint32_t Stray = 1U << 24;
+using GroupTable = std::array<uint32_t, 256>;
+constexpr std::array<GroupTable, 4> Base64Tables = [] {
+  std::array<GroupTable, 4> tables{};
+  for (size_t character = 0; character < 4; ++character) {
+    tables[character].fill(Stray);
+    for (size_t place = 0; place < Base64Alphabet.size(); ++place)
+      tables[character][static_cast<unsigned char>(Base64Alphabet[place])] = static_cast<uint32_t>(place)
+                                                                             << (18 - 6 * character);
+  }
+  return tables;
 }();
 
-// Text as every encoder writes it (whole groups of the alphabet, padding only at the end, no stray bits in the last
-// group) is read here, several times faster than OpenSSL reads it, and to the same bytes. Anything else is left to
-// OpenSSL, which takes white space and stray bits, so that no text reads otherwise than it did.
-std::optional<std::string> FromPlainBase64(std::string_view text) {
-  if (text.empty() || text.size() % 4 != 0) return std::nullopt;
-  const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-  std::string bytes(text.size() / 4 * 3 - padding, '\0');
-  const auto place = [&](size_t index) -> int32_t { return Base64Places[static_cast<unsigned char>(text[index])]; };
-  // A character outside the alphabet has the sign bit, which the OR keeps.
-  int32_t strays = 0;
-  const size_t whole = text.size() / 4 - (padding ? 1 : 0);
-  char* out = bytes.data();
-  for (size_t group = 0; group < whole; ++group, out += 3) {
-    const size_t at = group * 4;
-    const int32_t a = place(at), b = place(at + 1), c = place(at + 2), d = place(at + 3);
-    strays |= a | b | c | d;
-    const uint32_t value = static_cast<uint32_t>(a) << 18 | static_cast<uint32_t>(b) << 12 |
-                           static_cast<uint32_t>(c) << 6 | static_cast<uint32_t>(d);
-    out[0] = static_cast<char>(value >> 16);
-    out[1] = static_cast<char>(value >> 8);
-    out[2] = static_cast<char>(value);
+// The 24 bits of the group at `at`, with the stray bit where a character is outside the alphabet.
+inline uint32_t Group(const char* at) {
+  const auto place = [&](size_t character) {
+    return Base64Tables[character][static_cast<unsigned char>(at[character])];
+  };
+  return place(0) | place(1) | place(2) | place(3);
+}
+
+// Text as every encoder writes it: whole groups of the alphabet, padding only at the end, and no stray bits in the last
+// group. Writes the bytes from `out`, which may be the text itself, since the bytes never overtake the text that they
+// come from; returns their count, or nothing for any other text, which may then be written over in part.
+std::optional<size_t> FromPlainBase64(const char* text, size_t size, char* out) {
+  if (size == 0 || size % 4 != 0) return std::nullopt;
+  const std::string_view whole(text, size);
+  const size_t padding = whole.ends_with("==") ? 2 : whole.ends_with('=') ? 1 : 0;
+  const size_t groups = size / 4 - (padding ? 1 : 0);
+  uint32_t strays = 0;
+  for (size_t group = 0; group < groups; ++group) {
+    const uint32_t value = Group(text + group * 4);
+    strays |= value;
+    out[group * 3] = static_cast<char>(value >> 16);
+    out[group * 3 + 1] = static_cast<char>(value >> 8);
+    out[group * 3 + 2] = static_cast<char>(value);
   }
+  size_t written = groups * 3;
   if (padding) {
-    const size_t at = whole * 4;
-    const int32_t a = place(at), b = place(at + 1), c = padding == 1 ? place(at + 2) : 0;
-    strays |= a | b | c;
-    const uint32_t value =
-        static_cast<uint32_t>(a) << 18 | static_cast<uint32_t>(b) << 12 | static_cast<uint32_t>(c) << 6;
-    if (strays < 0 || (value & (padding == 2 ? 0xffff : 0xff)) != 0) return std::nullopt;
-    out[0] = static_cast<char>(value >> 16);
-    if (padding == 1) out[1] = static_cast<char>(value >> 8);
+    // The padding reads as "A", the character of no bits, and must find no bits of the group's value beneath it.
+    std::array<char, 4> last{};
+    std::copy_n(text + groups * 4, 4, last.begin());
+    std::fill_n(last.end() - static_cast<ptrdiff_t>(padding), padding, 'A');
+    const uint32_t value = Group(last.data());
+    strays |= value;
+    if ((value & (padding == 2 ? 0xffff : 0xff)) != 0) return std::nullopt;
+    out[written++] = static_cast<char>(value >> 16);
+    if (padding == 1) out[written++] = static_cast<char>(value >> 8);
   }
-  if (strays < 0) return std::nullopt;
-  return bytes;
+  if ((strays & Stray) != 0) return std::nullopt;
+  return written;
 }
 
 }  // namespace
@@ -152,7 +162,13 @@ std::string ToBase64(std::string_view bytes) {
 }
 
 std::optional<std::string> FromBase64(std::string_view text) {
-  if (std::optional<std::string> plain = FromPlainBase64(text)) return plain;
+  // Text as every encoder writes it is read here, several times faster than OpenSSL reads it, and to the same bytes.
+  // Anything else is left to OpenSSL, which takes white space and stray bits, so that no text reads otherwise.
+  std::string plain(text.size() / 4 * 3, '\0');
+  if (const std::optional<size_t> size = FromPlainBase64(text.data(), text.size(), plain.data())) {
+    plain.resize(*size);
+    return plain;
+  }
   if (text.find('-') != std::string_view::npos) return std::nullopt;  // OpenSSL would take it for the end of the text.
   const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(),
                                                                                 EVP_ENCODE_CTX_free);

@@ -96,6 +96,46 @@ TEST(Compression, RefusesCutAndOversizedStreams) {
   EXPECT_FALSE(Inflate(stream, 100'000));
 }
 
+// The whole-stream inflater takes and refuses what the streaming one does: damaged, cut and oversized streams, and one
+// that packs its bytes a thousandfold, beyond the room that it tries first.
+TEST(Compression, InflatesAWholeStreamAsTheStreamingInflaterDoes) {
+  std::string noise;
+  for (uint32_t state = 7; noise.size() < 100'000;) {
+    state = state * 1'103'515'245 + 12'345;
+    noise.push_back(static_cast<char>(state >> 24));
+  }
+  const std::string runs = Deflate(std::string(300'000, 'x'));
+  const std::string mixed = Deflate(noise + std::string(50'000, 'y'));
+  std::string badChecksum = mixed, badBlock = mixed, badHeader = mixed;
+  badChecksum.back() ^= 1;
+  badBlock[badBlock.size() / 2] ^= 0x55;
+  badHeader[1] ^= 0x20;  // Says that a preset dictionary follows.
+  const std::pair<std::string, size_t> cases[] = {
+      {runs, 1 << 20},
+      {runs, 300'000},
+      {runs, 299'999},
+      {mixed, 1 << 20},
+      {mixed, 150'000},
+      {mixed, 149'999},
+      {mixed + "after", 1 << 20},
+      {mixed.substr(0, 1000), 1 << 20},
+      {badChecksum, 1 << 20},
+      {badBlock, 1 << 20},
+      {badHeader, 1 << 20},
+      {"", 1 << 20},
+      {Deflate(""), 1 << 20},
+      {"not a stream", 1 << 20},
+  };
+  for (const auto& [stream, most] : cases) {
+    const std::optional<std::string> streamed = Inflate(stream, most);
+    const std::optional<ByteBuffer> whole = InflateWhole(stream, most);
+    ASSERT_EQ(whole.has_value(), streamed.has_value()) << stream.size() << " " << most;
+    if (whole) {
+      EXPECT_TRUE(whole->View() == *streamed) << stream.size() << " " << most;
+    }
+  }
+}
+
 // The bound holds for the memory too: what is read into never takes more than the bound and the byte that shows the
 // stream goes past it, whether the stream fits, fills the bound exactly or would go far beyond it.
 TEST(Compression, InflatesIntoNoMoreRoomThanTheBound) {

@@ -3,6 +3,7 @@
 #include "base/codec/message_pack.h"
 #include "base/compression.h"
 #include "base/crypto.h"
+#include "base/moments.h"
 #include "base/require.h"
 #include "data/wire/endpoints/master_dto.h"
 
@@ -28,7 +29,9 @@ T Decoded(std::optional<T> layer, const char* failure) {
 std::string EncodeMasterReply(const GetMasterResponseDto& reply) { return WrapMessagePack(PackPositional(reply)); }
 
 GetMasterResponseDto DecodeMasterReply(std::string_view body) {
-  return Decoded(Unpack<std::optional<GetMasterResponseDto>>(UnwrapMessagePack(body)), "the body holds no reply");
+  auto reply = Unpack<std::optional<GetMasterResponseDto>>(UnwrapMessagePack(body));
+  Moments::Note("the master's rows are read");
+  return Decoded(std::move(reply), "the body holds no reply");
 }
 
 MasterReplyEncoder::MasterReplyEncoder(const GetMasterResponseDto& reply) {
@@ -53,8 +56,12 @@ std::string WrapMessagePack(std::string_view packed) { return Crypto::ToBase64(D
 
 std::string UnwrapMessagePack(std::string_view body) {
   const std::string stream = Decoded(Crypto::FromBase64(body), "the body is not Base64");
-  const std::string text = Decoded(Inflate(stream, MostTextBytes), "the zlib stream is damaged or too long");
-  return Decoded(Crypto::FromBase64(text), "the inflated text is not Base64");
+  Moments::Note("the master's outer Base64 is read");
+  const ByteBuffer text = Decoded(InflateWhole(stream, MostTextBytes), "the zlib stream is damaged or too long");
+  Moments::Note("the master is inflated");
+  std::string packed = Decoded(Crypto::FromBase64(text.View()), "the inflated text is not Base64");
+  Moments::Note("the master's inner Base64 is read");
+  return packed;
 }
 
 }  // namespace Vantle
