@@ -54,9 +54,13 @@ class DtoRepositoryBase : public SingletonBase<RepositoryType> {
     list->reserve(list->size() + rows.size());
     for (const Dto& row : rows) Add(row);
   }
+  // The rows stay where they are, in one block that each of them shares: no row is copied or allocated on its own,
+  // and a row still held after the table is refilled keeps the block of its own table.
   void AddAll(std::vector<Dto>&& rows) const {
-    list->reserve(list->size() + rows.size());
-    for (Dto& row : rows) Add(std::make_shared<Dto>(std::move(row)));
+    const auto block = std::make_shared<std::vector<Dto>>(std::move(rows));
+    Changed();
+    list->reserve(list->size() + block->size());
+    for (Dto& row : *block) list->emplace_back(block, &row);
   }
 
   // Empties the table.

@@ -112,5 +112,24 @@ TEST(MasterRepositories, ASearchFindsEachOfManyRowsWhoseKeysDifferInTheirHighBit
   EXPECT_EQ(sixes.front(), 6'000'001);
 }
 
+// A login moves its rows into the tables: each stays where the reply's list held it, and a row still held after the
+// table is refilled keeps its values.
+TEST(MasterRepositories, RowsMovedInStayWhereTheyWereReadAndOutliveTheNextLogin) {
+  const MasterAssetbundleRepository bundles;
+  const std::string longName = "a name too long to be kept inside its string";
+  std::vector<MasterAssetbundleDto> rows{{.id = 1, .tagName = longName}, {.id = 2, .tagName = "b"}};
+  const MasterAssetbundleDto* read = rows.data();
+  bundles.Delete();
+  bundles.AddAll(std::move(rows));
+  ASSERT_EQ(bundles.Count(), 2);
+  EXPECT_EQ(bundles.GetAll()[0].get(), read);
+  EXPECT_EQ(bundles.GetAll()[1].get(), read + 1);
+  const auto held = bundles.GetAll()[0];
+  bundles.Delete();
+  bundles.AddAll({{.id = 3, .tagName = "c"}});
+  EXPECT_EQ(held->tagName, longName);
+  EXPECT_EQ(IdsOf(bundles.GetAll()), std::vector<int>{3});
+}
+
 }  // namespace
 }  // namespace Vantle
