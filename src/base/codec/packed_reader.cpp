@@ -7,8 +7,8 @@
 namespace Vantle {
 namespace {
 
-// As deep as the tree parser lets lists and maps lie inside each other.
-constexpr size_t MostDepth = MostMessagePackDepth;
+constexpr size_t MostDepth = PackedReader::MostDepth;
+static_assert(MostDepth == MostMessagePackDepth);
 
 uint64_t BigEndianAt(const uint8_t* at, size_t width) {
   uint64_t value = 0;
@@ -153,7 +153,7 @@ int64_t PackedReader::WideInteger(int64_t least, int64_t most) {
   return value;
 }
 
-bool PackedReader::Bool() {
+bool PackedReader::WideBool() {
   const ValueKind kind = Peek();
   if (kind == ValueKind::Integer) return Integer(0, 1) != 0;
   if (kind != ValueKind::Bool) throw DecodeError("expected a flag");
@@ -196,7 +196,7 @@ std::string_view PackedReader::LongText() {
   return text;
 }
 
-size_t PackedReader::BeginArray() {
+size_t PackedReader::WideBeginArray() {
   if (!AtArray()) throw DecodeError("expected a list");
   size_t items = 0;
   at += Extent(at, end, items);

@@ -15,6 +15,9 @@ namespace Vantle {
 
 class PackedReader {
  public:
+  // As deep as the tree parser lets lists and maps lie inside each other.
+  static constexpr size_t MostDepth = 32;
+
   // The input must hold one value and nothing after it: Finish checks that it was read whole. Like the tree parser,
   // the reader refuses a value cut short, a reserved byte, and more than 32 lists and maps inside each other.
   explicit PackedReader(std::string_view bytes);
@@ -47,6 +50,8 @@ class PackedReader {
   uint64_t BigEndian(size_t offset, size_t width) const;
   int64_t Whole();  // The integer that Peek calls one.
   int64_t WideInteger(int64_t least, int64_t most);
+  bool WideBool();
+  size_t WideBeginArray();
   double WideReal();
   std::string_view LongText();
 
@@ -160,6 +165,23 @@ void Read(PackedReader& reader, T& target) {
   if (Front() != 0xc0) return false;
   ++at;
   return true;
+}
+
+[[gnu::always_inline]] inline bool PackedReader::Bool() {
+  if (const uint8_t byte = Front(); byte == 0xc2 || byte == 0xc3) return ++at, byte == 0xc3;
+  return WideBool();
+}
+
+// Nearly every list of the master is a record of fewer than sixteen fields.
+[[gnu::always_inline]] inline size_t PackedReader::BeginArray() {
+  const uint8_t byte = Front();
+  if (byte < 0x90 || byte > 0x9f || depth == MostDepth) return WideBeginArray();
+  const size_t items = byte & 0x0f;
+  // Every item takes a byte or more.
+  Need(1 + items);
+  ++at;
+  ++depth;
+  return items;
 }
 
 inline bool PackedReader::AtArray() const {
