@@ -5,6 +5,11 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -78,6 +83,52 @@ inline uint32_t Group(const char* at) {
   return place(0) | place(1) | place(2) | place(3);
 }
 
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] inline __m256i Within(__m256i characters, char first, char last) {
+  return _mm256_and_si256(_mm256_cmpgt_epi8(characters, _mm256_set1_epi8(static_cast<char>(first - 1))),
+                          _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(last + 1)), characters));
+}
+
+[[gnu::target("avx2")]] inline __m256i OffsetWhere(__m256i within, int value) {
+  return _mm256_and_si256(within, _mm256_set1_epi8(static_cast<char>(value)));
+}
+
+// Eight groups at once, while they are all of the alphabet: returns how many groups it read, a multiple of eight. Each
+// character's place is the character plus the offset of its range, and the four places of a group are joined into its
+// 24 bits by two multiplying additions.
+[[gnu::target("avx2")]] size_t FromBase64ByEights(const char* text, size_t groups, char* out) {
+  // The three bytes of each group's 24 bits, high first, in the low twelve bytes of each half.
+  const __m256i bytesOfGroups = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6, 5,
+                                                 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+  const __m256i together = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+  size_t group = 0;
+  for (; group + 8 <= groups; group += 8) {
+    const __m256i characters = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + group * 4));
+    // Bytes above 0x7f are negative, and so in no range.
+    const __m256i upper = Within(characters, 'A', 'Z'), lower = Within(characters, 'a', 'z'),
+                  digit = Within(characters, '0', '9'), plus = _mm256_cmpeq_epi8(characters, _mm256_set1_epi8('+')),
+                  slash = _mm256_cmpeq_epi8(characters, _mm256_set1_epi8('/'));
+    const __m256i known =
+        _mm256_or_si256(_mm256_or_si256(upper, lower), _mm256_or_si256(digit, _mm256_or_si256(plus, slash)));
+    if (_mm256_movemask_epi8(known) != -1) break;
+    const __m256i offsets =
+        _mm256_or_si256(_mm256_or_si256(OffsetWhere(upper, -'A'), OffsetWhere(lower, 26 - 'a')),
+                        _mm256_or_si256(OffsetWhere(digit, 52 - '0'),
+                                        _mm256_or_si256(OffsetWhere(plus, 62 - '+'), OffsetWhere(slash, 63 - '/'))));
+    const __m256i places = _mm256_add_epi8(characters, offsets);
+    // Two places into twelve bits, then two of those into 24.
+    const __m256i pairs = _mm256_maddubs_epi16(places, _mm256_set1_epi32(0x01400140));
+    const __m256i values = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
+    const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(values, bytesOfGroups), together);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + group * 3), _mm256_castsi256_si128(bytes));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + group * 3 + 16), _mm256_extracti128_si256(bytes, 1));
+  }
+  return group;
+}
+
+const bool HasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 // Text as every encoder writes it: whole groups of the alphabet, padding only at the end, and no stray bits in the last
 // group. Writes the bytes from `out`, which may be the text itself, since the bytes never overtake the text that they
 // come from; returns their count, or nothing for any other text, which may then be written over in part.
@@ -87,7 +138,11 @@ std::optional<size_t> FromPlainBase64(const char* text, size_t size, char* out) 
   const size_t padding = whole.ends_with("==") ? 2 : whole.ends_with('=') ? 1 : 0;
   const size_t groups = size / 4 - (padding ? 1 : 0);
   uint32_t strays = 0;
-  for (size_t group = 0; group < groups; ++group) {
+  size_t group = 0;
+#if defined(__x86_64__)
+  if (HasAvx2) group = FromBase64ByEights(text, groups, out);
+#endif
+  for (; group < groups; ++group) {
     const uint32_t value = Group(text + group * 4);
     strays |= value;
     out[group * 3] = static_cast<char>(value >> 16);

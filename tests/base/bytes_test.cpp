@@ -88,6 +88,26 @@ TEST(Crypto, Base64ReadsEveryTextAsOpenSslsReaderDid) {
   EXPECT_GT(read, 10'000);
 }
 
+// Long text is read many groups at a time: every byte value comes back from every place in it, and a stranger anywhere,
+// in the middle of a stretch of groups or at its edges, is refused, or read as OpenSSL reads it.
+TEST(Crypto, Base64ReadsLongTextAsOpenSslsReaderDid) {
+  std::string bytes;
+  for (int round = 0; round < 3; ++round) {
+    for (int value = 0; value < 256; ++value) bytes.push_back(static_cast<char>(value * (2 * round + 1) + round));
+  }
+  const std::string text = Crypto::ToBase64(bytes);
+  for (size_t length = 0; length <= bytes.size(); length += 7) {
+    ASSERT_EQ(Crypto::FromBase64(Crypto::ToBase64(bytes.substr(0, length))), bytes.substr(0, length)) << length;
+  }
+  for (size_t place = 0; place < text.size(); ++place) {
+    for (const char stranger : {'*', '=', '-', '\n', '\0', '\xff', '@', '[', '`', '{', ':', ',', '.'}) {
+      std::string changed = text;
+      changed[place] = stranger;
+      ASSERT_EQ(Crypto::FromBase64(changed), OpenSslFromBase64(changed)) << place << " " << int(stranger);
+    }
+  }
+}
+
 TEST(Compression, RefusesCutAndOversizedStreams) {
   const std::string bytes(200'000, 'x');
   const std::string stream = Deflate(bytes);
