@@ -417,45 +417,54 @@ TEST_F(DownloadTest, AnAbandonedBatchReachesNobodyAndHoldsNoLaterOneBack) {
   EXPECT_THAT(CachedFiles(), ElementsAre("file3"));
 }
 
-// A sortie checks the battle's bundles while its curtain closes, and goes on only once the curtain has closed: the
-// downloads, their bar and what comes of the load wait for the release. A batch started meanwhile waits its turn.
-TEST_F(DownloadTest, AHeldLoadChecksAtOnceButDownloadsAndAnswersOnlyOnceReleased) {
+// A sortie checks and downloads the battle's bundles while its curtain closes, and goes on only once it has closed:
+// what comes whole is kept with its version at once, but what comes of the load waits for the release, and the bar
+// shows only for what is still on its way by then. A batch started meanwhile waits its turn.
+TEST_F(DownloadTest, AHeldLoadDownloadsUnseenAndAnswersOnlyOnceReleased) {
   for (int id = 1; id <= 12; ++id) AddCachedBundle(id);
   AddBundleRows(14);  // 13 and 14 are missing.
-  const auto service = std::make_shared<LoginLoadResourceService>();
-  service->OnCompleteHander = [this] { ++completions; };
-  service->Hold();
-  service->Load();
-  RunFrames(5);
+  server.Set("14.zip", FileServer::Answer::Stalled);
+  const auto held = [this] {
+    auto service = std::make_shared<LoginLoadResourceService>();
+    service->OnCompleteHander = [this] { ++completions; };
+    service->Hold();
+    service->Load();
+    return service;
+  };
+  const auto service = held();
+  ASSERT_TRUE(RunUntil([] { return Downloads::GetAssetBundleVersion(13) == 1; }));
+  EXPECT_EQ(Files::Read(Downloads::GetFilePath("file13")), Served("13.zip"));
   std::string later;
   Downloads::GetInstance()->StartDownload({1}, [&](auto result) { later = NameOf(result); });
   RunFrames(5);
-  EXPECT_THAT(server.Requests(), IsEmpty());
+  EXPECT_THAT(server.Requests(), UnorderedElementsAre("13.zip", "14.zip"));
   EXPECT_EQ(ui->barsPlayed, 0);
   EXPECT_EQ(completions, 0);
+  EXPECT_TRUE(later.empty());
   EXPECT_TRUE(ui->isMasked);
 
   service->Release();
   EXPECT_TRUE(ui->isBarShown);
+  server.AnswerAllWhole();
   ASSERT_TRUE(RunUntil([&] { return completions == 1 && !later.empty(); }));
-  EXPECT_THAT(server.Requests(), UnorderedElementsAre("13.zip", "14.zip"));
+  EXPECT_EQ(server.Requests().size(), 2u);
   EXPECT_EQ(later, "Sucess");
   EXPECT_FALSE(ui->isMasked || ui->isBarShown);
 
-  // All current now: the check ends before the release, which answers at once and shows no bar.
-  const auto again = std::make_shared<LoginLoadResourceService>();
-  again->OnCompleteHander = [this] { ++completions; };
-  again->Hold();
-  again->Load();
+  // Whole before the release: the release answers at once and shows no bar.
+  AddBundleRow(15);
+  const auto again = held();
+  ASSERT_TRUE(RunUntil([] { return Downloads::GetAssetBundleVersion(15) == 1; }));
   RunFrames(3);
   EXPECT_EQ(completions, 1);
   again->Release();
   EXPECT_EQ(completions, 2);
   EXPECT_EQ(ui->barsPlayed, 1);
   EXPECT_FALSE(ui->isMasked);
+  EXPECT_EQ(server.Requests().size(), 3u);
 }
 
-// A download that fails after the release offers its retry as an unheld one does.
+// A download that fails while held offers its retry only once released, and then as an unheld one does.
 TEST_F(DownloadTest, AHeldLoadThatFailsOffersTheRetryAfterTheRelease) {
   ExpectLoggedError("DownloadError:");
   AddBundleRows(1);
@@ -464,11 +473,14 @@ TEST_F(DownloadTest, AHeldLoadThatFailsOffersTheRetryAfterTheRelease) {
   service->OnCompleteHander = [this] { ++completions; };
   service->Hold();
   service->Load();
+  ASSERT_TRUE(RunUntil([&] { return !server.Requests().empty() && !Downloads::GetInstance()->IsDownLoading; }));
   RunFrames(3);
   EXPECT_FALSE(ui->retry);
+  EXPECT_TRUE(ui->isMasked);
   service->Release();
-  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui->retry); }));
+  EXPECT_TRUE(ui->retry);
   EXPECT_EQ(ui->retryMessage, GameString::AssetBundleDownloadFailedMessage);
+  EXPECT_EQ(ui->barsPlayed, 0);
   server.AnswerAllWhole();
   ui->retry.CallOnce();
   ASSERT_TRUE(RunUntil([&] { return completions == 1; }));

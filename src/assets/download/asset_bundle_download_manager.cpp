@@ -45,7 +45,7 @@ void AssetBundleDownloadManager::StartDownload(std::vector<int> ids, const Callb
   if (isBatchRunning) {
     waitingBatches.push_back({std::move(ids), callback, batchDownloads});
     // A check that died before its downloads began would hold every later batch back for ever.
-    if (loadIndex == 0 && !checking.IsRunning() && !awaitsAllowance) {
+    if (loadIndex == 0 && !checking.IsRunning()) {
       Log::Warning("The check of a download batch has died; the batch fails");
       Complete(Result::Failed);
     }
@@ -54,7 +54,7 @@ void AssetBundleDownloadManager::StartDownload(std::vector<int> ids, const Callb
   Initialize();
   isBatchRunning = true;
   downloads = batchDownloads;
-  awaitsAllowance = false;
+  isBarShown = false;
   IsDownLoading = true;
   loadIndex = 0;
   loadCount = 0;
@@ -72,24 +72,27 @@ Routine AssetBundleDownloadManager::CheckAndDownload(std::vector<int> ids) {
   }
   if (reserveList.empty()) {
     Complete(Result::Sucess);
-  } else if (downloads == Downloads::WhenAllowed) {
-    awaitsAllowance = true;
   } else {
     BeginDownloads();
   }
 }
 
 void AssetBundleDownloadManager::BeginDownloads() {
+  if (downloads == Downloads::AtOnce) ShowIndicators();
+  for (int i = 0; i < std::min(LoadMax(), SIMULTANEOUS_DOWNLOAD_MAX); ++i) NextDownload(i);
+}
+
+void AssetBundleDownloadManager::ShowIndicators() {
+  isBarShown = true;
   LoadingUi::Get().PlayLoadingAnimation();
   LoadingUi::Get().PlayProgressBar();
-  for (int i = 0; i < std::min(LoadMax(), SIMULTANEOUS_DOWNLOAD_MAX); ++i) NextDownload(i);
 }
 
 void AssetBundleDownloadManager::AllowDownloads() {
   for (Batch& batch : waitingBatches) batch.downloads = Downloads::AtOnce;
-  if (!isBatchRunning) return;
-  downloads = Downloads::AtOnce;
-  if (std::exchange(awaitsAllowance, false)) BeginDownloads();
+  if (!isBatchRunning || std::exchange(downloads, Downloads::AtOnce) == Downloads::AtOnce) return;
+  // Still checking: the downloads will show as they begin. All downloaded: the batch reports without a bar.
+  if (loadIndex > 0 && IsDownLoading) ShowIndicators();
 }
 
 void AssetBundleDownloadManager::ReserveIfOutdated(int id) {
@@ -178,8 +181,7 @@ void AssetBundleDownloadManager::Abandon() {
   checking.Stop();
   KeepReceived();
   Stop();
-  if (IsDownLoading && !reserveList.empty() && !awaitsAllowance) LoadingUi::Get().StopProgressBar();
-  awaitsAllowance = false;
+  if (std::exchange(isBarShown, false)) LoadingUi::Get().StopProgressBar();
   IsDownLoading = false;
   isBatchRunning = false;
   reserveList.clear();
@@ -189,7 +191,9 @@ void AssetBundleDownloadManager::Abandon() {
 
 void AssetBundleDownloadManager::AllDownloadComplete(Result result) {
   IsDownLoading = false;
-  if (result == Result::Sucess) {
+  if (!std::exchange(isBarShown, false)) {
+    Complete(result);
+  } else if (result == Result::Sucess) {
     LoadingUi::Get().WaitPlayComplete({this, &AssetBundleDownloadManager::OnWaitProgressBarComplete});
   } else {
     LoadingUi::Get().StopProgressBar();

@@ -42,11 +42,11 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   // the preferences: a crash costs at most that frame's downloads again, and a version never vouches for a file that
   // is not whole on the device.
   //
-  // A batch may be checked while a curtain still closes over the page, and keep its downloads, with their loading
-  // animation and progress bar, back until AllowDownloads: when all its bundles are current it reports at once.
-  enum class Downloads { AtOnce, WhenAllowed };
+  // A batch may run unseen while a curtain still closes over the page: it checks and downloads at once, but shows its
+  // loading animation and progress bar only from AllowDownloads on, and only for what is still to come by then.
+  enum class Downloads { AtOnce, Unseen };
   void StartDownload(std::vector<int> ids, const Callback& callback, Downloads downloads = Downloads::AtOnce);
-  // Lets the batches that kept their downloads back start them, now or once checked.
+  // Shows the indicators of the batch that runs unseen, if it still downloads, and of those that wait for their turn.
   void AllowDownloads();
   // Drops every batch, for a way back that leaves the pages which asked for them: the running one stops and reaches
   // nobody, those waiting never start, and the next start runs at once. What was saved by then stays.
@@ -92,6 +92,7 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   Routine CheckAndDownload(std::vector<int> ids);
   void ReserveIfOutdated(int id);
   void BeginDownloads();
+  void ShowIndicators();
   void NextDownload(int index);
   void OnDownloadComplete(int index, Result result);
   // Writes what was received since the last call, then its versions; answers the device's failure, or Sucess.
@@ -107,7 +108,7 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   RoutineHandle checking;
   bool isBatchRunning = false;  // From its start until it reports.
   Downloads downloads = Downloads::AtOnce;
-  bool awaitsAllowance = false;  // Checked, with bundles to download that wait for AllowDownloads.
+  bool isBarShown = false;  // The loading animation and the progress bar play for the running batch.
   std::deque<Batch> waitingBatches;
   Callback OnDownloadCompleteHandler;
   std::vector<AssetBundleDownloadParam> reserveList;
