@@ -14,6 +14,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "core/application/application_setting.h"
+#include "core/scene/thread_manager.h"
 #include "core/storage/local_storage_manager.h"
 #include "core/texts/errors.h"
 #include "core/texts/messages.h"
@@ -254,7 +255,10 @@ TEST_F(DownloadTest, AStartAfterAKillFinishesTheRest) {
   AddBundleRows(3);
   server.Set("2.zip", FileServer::Answer::Stalled);
   StartLoginLoad();
-  ASSERT_TRUE(RunUntil([&] { return CachedFiles().size() == 2 && server.Requests().size() == 3; }));
+  ASSERT_TRUE(RunUntil([&] {
+    return Downloads::GetAssetBundleVersion(1) == 1 && Downloads::GetAssetBundleVersion(3) == 1 &&
+           server.Requests().size() == 3;
+  }));
 
   Stage::Clear();
   ResetStaticStores();
@@ -265,6 +269,29 @@ TEST_F(DownloadTest, AStartAfterAKillFinishesTheRest) {
   StartLoginLoad();
   ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
   EXPECT_THAT(server.Requests(), ElementsAre("2.zip"));
+}
+
+// The bundles are written on a worker thread and vouched for only once it has finished: a program that ends while
+// they are written keeps no version of them, and downloads them again.
+TEST_F(DownloadTest, AnEndWhileTheBundlesAreWrittenLeavesThemNoVersion) {
+  AddBundleRows(3);
+  server.Set("3.zip", FileServer::Answer::Large);
+  StartLoginLoad();
+  // Right after the frame that handed bundles to the writer, which runs what comes of the write only in a later one.
+  ASSERT_TRUE(RunUntil([] { return ThreadManager::IsBusy() || Files::Exists(Downloads::GetFilePath("file1")); }));
+  Stage::Clear();
+  ResetStaticStores();
+  server.ForgetRequests();
+  SetUp();
+  AddBundleRows(3);
+  for (int id = 1; id <= 3; ++id) EXPECT_EQ(Downloads::GetAssetBundleVersion(id), 0) << id;
+  for (const std::string& name : CachedFiles()) EXPECT_THAT(name, testing::MatchesRegex("file[0-9]+"));
+
+  StartLoginLoad();
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+  EXPECT_THAT(server.Requests(), UnorderedElementsAre("1.zip", "2.zip", "3.zip"));
+  EXPECT_EQ(Files::Read(Downloads::GetFilePath("file3")), LargeBundle());
+  for (int id = 1; id <= 3; ++id) EXPECT_EQ(Downloads::GetAssetBundleVersion(id), 1) << id;
 }
 
 TEST_F(DownloadTest, AFailedDownloadIsNeverABundleAndCanBeRetried) {
