@@ -14,6 +14,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "core/application/application_setting.h"
+#include "core/scene/thread_manager.h"
 #include "core/storage/local_storage_manager.h"
 #include "core/texts/errors.h"
 #include "core/texts/messages.h"
@@ -254,7 +255,10 @@ TEST_F(DownloadTest, AStartAfterAKillFinishesTheRest) {
   AddBundleRows(3);
   server.Set("2.zip", FileServer::Answer::Stalled);
   StartLoginLoad();
-  ASSERT_TRUE(RunUntil([&] { return CachedFiles().size() == 2 && server.Requests().size() == 3; }));
+  ASSERT_TRUE(RunUntil([&] {
+    return Downloads::GetAssetBundleVersion(1) == 1 && Downloads::GetAssetBundleVersion(3) == 1 &&
+           server.Requests().size() == 3;
+  }));
 
   Stage::Clear();
   ResetStaticStores();
@@ -265,6 +269,29 @@ TEST_F(DownloadTest, AStartAfterAKillFinishesTheRest) {
   StartLoginLoad();
   ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
   EXPECT_THAT(server.Requests(), ElementsAre("2.zip"));
+}
+
+// The bundles are written on a worker thread and vouched for only once it has finished: a program that ends while
+// they are written keeps no version of them, and downloads them again.
+TEST_F(DownloadTest, AnEndWhileTheBundlesAreWrittenLeavesThemNoVersion) {
+  AddBundleRows(3);
+  server.Set("3.zip", FileServer::Answer::Large);
+  StartLoginLoad();
+  // Right after the frame that handed bundles to the writer, which runs what comes of the write only in a later one.
+  ASSERT_TRUE(RunUntil([] { return ThreadManager::IsBusy() || Files::Exists(Downloads::GetFilePath("file1")); }));
+  Stage::Clear();
+  ResetStaticStores();
+  server.ForgetRequests();
+  SetUp();
+  AddBundleRows(3);
+  for (int id = 1; id <= 3; ++id) EXPECT_EQ(Downloads::GetAssetBundleVersion(id), 0) << id;
+  for (const std::string& name : CachedFiles()) EXPECT_THAT(name, testing::MatchesRegex("file[0-9]+"));
+
+  StartLoginLoad();
+  ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
+  EXPECT_THAT(server.Requests(), UnorderedElementsAre("1.zip", "2.zip", "3.zip"));
+  EXPECT_EQ(Files::Read(Downloads::GetFilePath("file3")), LargeBundle());
+  for (int id = 1; id <= 3; ++id) EXPECT_EQ(Downloads::GetAssetBundleVersion(id), 1) << id;
 }
 
 TEST_F(DownloadTest, AFailedDownloadIsNeverABundleAndCanBeRetried) {
@@ -417,45 +444,54 @@ TEST_F(DownloadTest, AnAbandonedBatchReachesNobodyAndHoldsNoLaterOneBack) {
   EXPECT_THAT(CachedFiles(), ElementsAre("file3"));
 }
 
-// A sortie checks the battle's bundles while its curtain closes, and goes on only once the curtain has closed: the
-// downloads, their bar and what comes of the load wait for the release. A batch started meanwhile waits its turn.
-TEST_F(DownloadTest, AHeldLoadChecksAtOnceButDownloadsAndAnswersOnlyOnceReleased) {
+// A sortie checks and downloads the battle's bundles while its curtain closes, and goes on only once it has closed:
+// what comes whole is kept with its version at once, but what comes of the load waits for the release, and the bar
+// shows only for what is still on its way by then. A batch started meanwhile waits its turn.
+TEST_F(DownloadTest, AHeldLoadDownloadsUnseenAndAnswersOnlyOnceReleased) {
   for (int id = 1; id <= 12; ++id) AddCachedBundle(id);
   AddBundleRows(14);  // 13 and 14 are missing.
-  const auto service = std::make_shared<LoginLoadResourceService>();
-  service->OnCompleteHander = [this] { ++completions; };
-  service->Hold();
-  service->Load();
-  RunFrames(5);
+  server.Set("14.zip", FileServer::Answer::Stalled);
+  const auto held = [this] {
+    auto service = std::make_shared<LoginLoadResourceService>();
+    service->OnCompleteHander = [this] { ++completions; };
+    service->Hold();
+    service->Load();
+    return service;
+  };
+  const auto service = held();
+  ASSERT_TRUE(RunUntil([] { return Downloads::GetAssetBundleVersion(13) == 1; }));
+  EXPECT_EQ(Files::Read(Downloads::GetFilePath("file13")), Served("13.zip"));
   std::string later;
   Downloads::GetInstance()->StartDownload({1}, [&](auto result) { later = NameOf(result); });
   RunFrames(5);
-  EXPECT_THAT(server.Requests(), IsEmpty());
+  EXPECT_THAT(server.Requests(), UnorderedElementsAre("13.zip", "14.zip"));
   EXPECT_EQ(ui->barsPlayed, 0);
   EXPECT_EQ(completions, 0);
+  EXPECT_TRUE(later.empty());
   EXPECT_TRUE(ui->isMasked);
 
   service->Release();
   EXPECT_TRUE(ui->isBarShown);
+  server.AnswerAllWhole();
   ASSERT_TRUE(RunUntil([&] { return completions == 1 && !later.empty(); }));
-  EXPECT_THAT(server.Requests(), UnorderedElementsAre("13.zip", "14.zip"));
+  EXPECT_EQ(server.Requests().size(), 2u);
   EXPECT_EQ(later, "Sucess");
   EXPECT_FALSE(ui->isMasked || ui->isBarShown);
 
-  // All current now: the check ends before the release, which answers at once and shows no bar.
-  const auto again = std::make_shared<LoginLoadResourceService>();
-  again->OnCompleteHander = [this] { ++completions; };
-  again->Hold();
-  again->Load();
+  // Whole before the release: the release answers at once and shows no bar.
+  AddBundleRow(15);
+  const auto again = held();
+  ASSERT_TRUE(RunUntil([] { return Downloads::GetAssetBundleVersion(15) == 1; }));
   RunFrames(3);
   EXPECT_EQ(completions, 1);
   again->Release();
   EXPECT_EQ(completions, 2);
   EXPECT_EQ(ui->barsPlayed, 1);
   EXPECT_FALSE(ui->isMasked);
+  EXPECT_EQ(server.Requests().size(), 3u);
 }
 
-// A download that fails after the release offers its retry as an unheld one does.
+// A download that fails while held offers its retry only once released, and then as an unheld one does.
 TEST_F(DownloadTest, AHeldLoadThatFailsOffersTheRetryAfterTheRelease) {
   ExpectLoggedError("DownloadError:");
   AddBundleRows(1);
@@ -464,11 +500,14 @@ TEST_F(DownloadTest, AHeldLoadThatFailsOffersTheRetryAfterTheRelease) {
   service->OnCompleteHander = [this] { ++completions; };
   service->Hold();
   service->Load();
+  ASSERT_TRUE(RunUntil([&] { return !server.Requests().empty() && !Downloads::GetInstance()->IsDownLoading; }));
   RunFrames(3);
   EXPECT_FALSE(ui->retry);
+  EXPECT_TRUE(ui->isMasked);
   service->Release();
-  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ui->retry); }));
+  EXPECT_TRUE(ui->retry);
   EXPECT_EQ(ui->retryMessage, GameString::AssetBundleDownloadFailedMessage);
+  EXPECT_EQ(ui->barsPlayed, 0);
   server.AnswerAllWhole();
   ui->retry.CallOnce();
   ASSERT_TRUE(RunUntil([&] { return completions == 1; }));

@@ -9,6 +9,7 @@
 #include "base/static_store.h"
 #include "core/application/application_setting.h"
 #include "core/application/os_type.h"
+#include "core/scene/thread_manager.h"
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "engine/layout/binder.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int ChecksPerFrame = 10;
 StaticStore<int> completedDownloads;
+
+std::string VersionKey(int id) { return Format(AssetBundleDownloadManager::ASSETBUNDLE_VERSION_KEY, id); }
 
 }  // namespace
 
@@ -45,7 +48,7 @@ void AssetBundleDownloadManager::StartDownload(std::vector<int> ids, const Callb
   if (isBatchRunning) {
     waitingBatches.push_back({std::move(ids), callback, batchDownloads});
     // A check that died before its downloads began would hold every later batch back for ever.
-    if (loadIndex == 0 && !checking.IsRunning() && !awaitsAllowance) {
+    if (loadIndex == 0 && !checking.IsRunning()) {
       Log::Warning("The check of a download batch has died; the batch fails");
       Complete(Result::Failed);
     }
@@ -53,8 +56,10 @@ void AssetBundleDownloadManager::StartDownload(std::vector<int> ids, const Callb
   }
   Initialize();
   isBatchRunning = true;
+  ++batchNumber;
+  bundlesBeingWritten = 0;
   downloads = batchDownloads;
-  awaitsAllowance = false;
+  isBarShown = false;
   IsDownLoading = true;
   loadIndex = 0;
   loadCount = 0;
@@ -72,24 +77,27 @@ Routine AssetBundleDownloadManager::CheckAndDownload(std::vector<int> ids) {
   }
   if (reserveList.empty()) {
     Complete(Result::Sucess);
-  } else if (downloads == Downloads::WhenAllowed) {
-    awaitsAllowance = true;
   } else {
     BeginDownloads();
   }
 }
 
 void AssetBundleDownloadManager::BeginDownloads() {
+  if (downloads == Downloads::AtOnce) ShowIndicators();
+  for (int i = 0; i < std::min(LoadMax(), SIMULTANEOUS_DOWNLOAD_MAX); ++i) NextDownload(i);
+}
+
+void AssetBundleDownloadManager::ShowIndicators() {
+  isBarShown = true;
   LoadingUi::Get().PlayLoadingAnimation();
   LoadingUi::Get().PlayProgressBar();
-  for (int i = 0; i < std::min(LoadMax(), SIMULTANEOUS_DOWNLOAD_MAX); ++i) NextDownload(i);
 }
 
 void AssetBundleDownloadManager::AllowDownloads() {
   for (Batch& batch : waitingBatches) batch.downloads = Downloads::AtOnce;
-  if (!isBatchRunning) return;
-  downloads = Downloads::AtOnce;
-  if (std::exchange(awaitsAllowance, false)) BeginDownloads();
+  if (!isBatchRunning || std::exchange(downloads, Downloads::AtOnce) == Downloads::AtOnce) return;
+  // Still checking: the downloads will show as they begin. All downloaded: the batch reports without a bar.
+  if (loadIndex > 0 && IsDownLoading) ShowIndicators();
 }
 
 void AssetBundleDownloadManager::ReserveIfOutdated(int id) {
@@ -105,58 +113,103 @@ void AssetBundleDownloadManager::NextDownload(int index) {
 }
 
 void AssetBundleDownloadManager::OnLateUpdate() {
-  if (!received.empty()) {
-    std::vector<int> indices;
-    for (const Received& bundle : received) indices.push_back(bundle.index);
-    if (const Result result = KeepReceived(); result != Result::Sucess) {
-      Fail(indices.front(), result);
-    } else {
-      for (const int index : indices) Advance(index);
-    }
+  for (const int index : std::exchange(idleDownloaders, {})) {
+    if (isBatchRunning && loadIndex < LoadMax()) NextDownload(index);
   }
+  if (!received.empty() && !isWriting) WriteReceived();
   const auto hasDownloads = [this] { return IsDownLoading && !reserveList.empty(); };
   float running = 0;
   for (const auto& downloader : Downloaders) {
     if (hasDownloads()) running += downloader->GetProgress(Time::RealDelta());  // A time-out ends the batch here.
   }
-  Progress = hasDownloads() ? (running + static_cast<float>(loadCount)) / static_cast<float>(LoadMax()) : 0;
+  // What is written or waits for it counts as come.
+  const auto come = static_cast<float>(loadCount + bundlesBeingWritten + static_cast<int>(received.size()));
+  Progress = hasDownloads() ? (running + come) / static_cast<float>(LoadMax()) : 0;
 }
 
 void AssetBundleDownloadManager::OnDownloadComplete(int index, Result result) {
   if (result == Result::Sucess) {
     received.push_back({index, Downloaders[index]->Bundle(), Downloaders[index]->TakeBytes()});
+    idleDownloaders.push_back(index);
   } else {
     Fail(index, result);
   }
 }
 
-AssetBundleDownloadManager::Result AssetBundleDownloadManager::KeepReceived() {
-  const std::vector<Received> bundles = std::exchange(received, {});
-  if (bundles.empty()) return Result::Sucess;
-  std::vector<Files::FileBytes> files;
-  std::vector<std::pair<std::string, int>> versions;
-  for (const Received& bundle : bundles) {
-    files.push_back({GetFilePath(bundle.bundle.FileName), bundle.bytes});
-    versions.emplace_back(Format(ASSETBUNDLE_VERSION_KEY, bundle.bundle.Id), bundle.bundle.Version);
-  }
+namespace {
+
+std::optional<FileError> Write(const std::vector<Files::FileBytes>& files) {
   try {
     Files::WriteAll(files);
-    // Only now: a file without its version is merely downloaded again.
-    Preferences::SetInts(versions);
-    return Result::Sucess;
+    return std::nullopt;
   } catch (const FileError& error) {
-    // Whatever the device answered, EIO included, it is the device's failure, which another download would not mend.
-    Log::Error("SaveFile Failed:{0} FilePath:{1}", error.what(), GetDirectoryPath());
-    return error.IsFull() ? Result::StorageFull : Result::StorageUnwritable;
+    return error;
   }
 }
 
-void AssetBundleDownloadManager::Advance(int index) {
-  if (++loadCount == LoadMax()) {
-    AllDownloadComplete(Result::Sucess);
-  } else if (loadIndex < LoadMax()) {
-    NextDownload(index);
+}  // namespace
+
+std::vector<Files::FileBytes> AssetBundleDownloadManager::FilesOf(const std::vector<Received>& bundles) {
+  std::vector<Files::FileBytes> files;
+  for (const Received& bundle : bundles) files.push_back({GetFilePath(bundle.bundle.FileName), bundle.bytes});
+  return files;
+}
+
+void AssetBundleDownloadManager::WriteReceived() {
+  isWriting = true;
+  auto bundles = std::make_shared<const std::vector<Received>>(std::exchange(received, {}));
+  bundlesBeingWritten = static_cast<int>(bundles->size());
+  auto failure = std::make_shared<std::optional<FileError>>();
+  // The job and its completion both hold the bytes. The completion runs on this thread, and never once the thread
+  // manager has gone: files whose write the end of the program overtook keep no version.
+  Deref(ThreadManager::GetInstance(), "the thread manager")
+      .Run(
+          [bundles, files = FilesOf(*bundles), failure] {
+            if (auto error = Write(files)) failure->emplace(*error);
+          },
+          [manager = Ref<AssetBundleDownloadManager>(this), batch = batchNumber, bundles, failure] {
+            if (manager) manager->OnWritten(batch, *bundles, *failure);
+          });
+}
+
+void AssetBundleDownloadManager::OnWritten(int batch, const std::vector<Received>& bundles,
+                                           const std::optional<FileError>& failure) {
+  isWriting = false;
+  const Result result = Kept(bundles, failure);
+  if (!isBatchRunning || batch != batchNumber) return;  // Its batch has ended meanwhile.
+  bundlesBeingWritten = 0;
+  if (result != Result::Sucess) {
+    received.clear();  // The device refused: what is not yet written is downloaded again, as what is not yet come.
+    return Fail(bundles.front().index, result);
   }
+  loadCount += static_cast<int>(bundles.size());
+  if (loadCount == LoadMax()) AllDownloadComplete(Result::Sucess);
+}
+
+AssetBundleDownloadManager::Result AssetBundleDownloadManager::KeepReceived() {
+  const std::vector<Received> bundles = std::exchange(received, {});
+  idleDownloaders.clear();
+  return bundles.empty() ? Result::Sucess : Kept(bundles, Write(FilesOf(bundles)));
+}
+
+AssetBundleDownloadManager::Result AssetBundleDownloadManager::Kept(const std::vector<Received>& bundles,
+                                                                    const std::optional<FileError>& failure) {
+  if (failure) return StorageFailure(*failure);
+  // Only now that the files are whole: a file without its version is merely downloaded again.
+  std::vector<std::pair<std::string, int>> versions;
+  for (const Received& bundle : bundles) versions.emplace_back(VersionKey(bundle.bundle.Id), bundle.bundle.Version);
+  try {
+    Preferences::SetInts(versions);
+    return Result::Sucess;
+  } catch (const FileError& error) {
+    return StorageFailure(error);
+  }
+}
+
+// Whatever the device answered, EIO included, it is the device's failure, which another download would not mend.
+AssetBundleDownloadManager::Result AssetBundleDownloadManager::StorageFailure(const FileError& error) {
+  Log::Error("SaveFile Failed:{0} FilePath:{1}", error.what(), GetDirectoryPath());
+  return error.IsFull() ? Result::StorageFull : Result::StorageUnwritable;
 }
 
 void AssetBundleDownloadManager::Fail(int index, Result result) {
@@ -178,8 +231,7 @@ void AssetBundleDownloadManager::Abandon() {
   checking.Stop();
   KeepReceived();
   Stop();
-  if (IsDownLoading && !reserveList.empty() && !awaitsAllowance) LoadingUi::Get().StopProgressBar();
-  awaitsAllowance = false;
+  if (std::exchange(isBarShown, false)) LoadingUi::Get().StopProgressBar();
   IsDownLoading = false;
   isBatchRunning = false;
   reserveList.clear();
@@ -189,7 +241,9 @@ void AssetBundleDownloadManager::Abandon() {
 
 void AssetBundleDownloadManager::AllDownloadComplete(Result result) {
   IsDownLoading = false;
-  if (result == Result::Sucess) {
+  if (!std::exchange(isBarShown, false)) {
+    Complete(result);
+  } else if (result == Result::Sucess) {
     LoadingUi::Get().WaitPlayComplete({this, &AssetBundleDownloadManager::OnWaitProgressBarComplete});
   } else {
     LoadingUi::Get().StopProgressBar();
@@ -261,12 +315,10 @@ void AssetBundleDownloadManager::SetAsideDamagedFile(const std::string& fileName
                reason, kept);
 }
 
-int AssetBundleDownloadManager::GetAssetBundleVersion(int id) {
-  return Preferences::GetInt(Format(ASSETBUNDLE_VERSION_KEY, id));
-}
+int AssetBundleDownloadManager::GetAssetBundleVersion(int id) { return Preferences::GetInt(VersionKey(id)); }
 
 void AssetBundleDownloadManager::SaveAssetBundleVersion(int id, int version) {
-  Preferences::SetInt(Format(ASSETBUNDLE_VERSION_KEY, id), version);
+  Preferences::SetInt(VersionKey(id), version);
 }
 
 std::string AssetBundleDownloadManager::GetURL(const MasterAssetbundleDto& dto) {

@@ -2,10 +2,13 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/download/asset_bundle_downloader.h"
+#include "base/files.h"
 #include "core/scene/mono_singleton_base.h"
 
 namespace Vantle {
@@ -38,15 +41,15 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   // Calls back once; inside this call when fewer than ten ids are all current. One failure ends the whole batch, but
   // what was saved by then stays. While another batch runs, this one waits its turn.
   //
-  // The bundles that came in one frame are written together at its end, and their versions after them in one write of
-  // the preferences: a crash costs at most that frame's downloads again, and a version never vouches for a file that
-  // is not whole on the device.
+  // The downloaders go on to their next bundles at once, while a worker thread writes what came, a frame's bundles or
+  // more at a time; their versions follow in one write of the preferences once the files are whole on the device. A
+  // crash costs at most the bundles not yet written again, and a version never vouches for a file that is not whole.
   //
-  // A batch may be checked while a curtain still closes over the page, and keep its downloads, with their loading
-  // animation and progress bar, back until AllowDownloads: when all its bundles are current it reports at once.
-  enum class Downloads { AtOnce, WhenAllowed };
+  // A batch may run unseen while a curtain still closes over the page: it checks and downloads at once, but shows its
+  // loading animation and progress bar only from AllowDownloads on, and only for what is still to come by then.
+  enum class Downloads { AtOnce, Unseen };
   void StartDownload(std::vector<int> ids, const Callback& callback, Downloads downloads = Downloads::AtOnce);
-  // Lets the batches that kept their downloads back start them, now or once checked.
+  // Shows the indicators of the batch that runs unseen, if it still downloads, and of those that wait for their turn.
   void AllowDownloads();
   // Drops every batch, for a way back that leaves the pages which asked for them: the running one stops and reaches
   // nobody, those waiting never start, and the next start runs at once. What was saved by then stays.
@@ -92,11 +95,19 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   Routine CheckAndDownload(std::vector<int> ids);
   void ReserveIfOutdated(int id);
   void BeginDownloads();
+  void ShowIndicators();
   void NextDownload(int index);
   void OnDownloadComplete(int index, Result result);
-  // Writes what was received since the last call, then its versions; answers the device's failure, or Sucess.
+  static std::vector<Files::FileBytes> FilesOf(const std::vector<Received>& bundles);
+  // Hands what was received to a worker thread, which writes it; its versions follow here.
+  void WriteReceived();
+  void OnWritten(int batch, const std::vector<Received>& bundles, const std::optional<FileError>& failure);
+  // Writes what was received here and now, then its versions, for a batch that ends.
   Result KeepReceived();
-  void Advance(int index);
+  // Records the versions of bundles once written, or tells the write's failure; answers the device's failure, or
+  // Sucess.
+  static Result Kept(const std::vector<Received>& bundles, const std::optional<FileError>& failure);
+  static Result StorageFailure(const FileError& error);
   void Fail(int index, Result result);
   void Stop();
   void AllDownloadComplete(Result result);
@@ -107,11 +118,15 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   RoutineHandle checking;
   bool isBatchRunning = false;  // From its start until it reports.
   Downloads downloads = Downloads::AtOnce;
-  bool awaitsAllowance = false;  // Checked, with bundles to download that wait for AllowDownloads.
+  bool isBarShown = false;  // The loading animation and the progress bar play for the running batch.
   std::deque<Batch> waitingBatches;
   Callback OnDownloadCompleteHandler;
   std::vector<AssetBundleDownloadParam> reserveList;
   std::vector<Received> received;
+  std::vector<int> idleDownloaders;  // Since the last frame's end, with a bundle brought.
+  bool isWriting = false;
+  int bundlesBeingWritten = 0;  // Of the running batch: a write that its batch outlasts counts none.
+  int batchNumber = 0;  // Counts the batches started, so that a write that ends after its batch moves no later one on.
   int loadIndex = 0;
   int loadCount = 0;
 };

@@ -40,7 +40,7 @@ void LoadResourceServiceBase::LoadLoaders() {
     using Downloads = AssetBundleDownloadManager::Downloads;
     AssetBundleDownloadManager::GetInstance()->StartDownload(
         std::move(ids), {shared_from_this(), &LoadResourceServiceBase::OnDownloadComplete},
-        isHeld ? Downloads::WhenAllowed : Downloads::AtOnce);
+        isHeld ? Downloads::Unseen : Downloads::AtOnce);
     return;
   }
   PassOn([this] {

@@ -31,9 +31,9 @@ class LoadResourceServiceBase : public std::enable_shared_from_this<LoadResource
 
   // Fetches all that was entered, blocking touches meanwhile. A failure offers a retry until it succeeds.
   void LoadLoaders();
-  // For a load that starts while a curtain still closes over the page: the next LoadLoaders checks the bundles at
-  // once, but what comes of it (the completion, or a retry offered) and any downloads it needs, with their indicators,
-  // wait for Release.
+  // For a load that starts while a curtain still closes over the page: the next LoadLoaders checks and downloads the
+  // bundles at once, unseen, but what comes of it (the completion, or a retry offered) waits for Release, and the
+  // indicators show from then on only for the downloads still running.
   void Hold() { isHeld = true; }
   void Release();
 

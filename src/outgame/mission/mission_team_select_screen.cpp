@@ -226,8 +226,8 @@ void MissionTeamSelectScreen::Depart(const SortieCost& cost) {
   const int setNumber = teamSelectRadioButtons->SelectIndex() + 1;
   Log::Info("teamSelectRadioButtons.SelectIndex + 1 = {0}", setNumber);
   SelectMissionPartySetService().Select(setNumber);
-  // The battle's bundles are checked while the curtain closes; what comes of the check, and the downloads that it
-  // finds wanting, follow once it has closed.
+  // The battle's bundles are checked and downloaded while the curtain closes; what comes of it follows once it has
+  // closed, with the progress bar for what is still on its way.
   battleResources = std::make_shared<LoadMissionResourceService>();
   battleResources->OnCompleteHander = [] { ChangeInGameSceneService().Execute(); };
   battleResources->Hold();

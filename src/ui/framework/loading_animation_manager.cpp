@@ -85,7 +85,7 @@ Routine Progress::Run() {
   const auto downloads = AssetBundleDownloadManager::GetInstance();
   Content->SetActive(true);
   CharacterAnimator->Play("Running@loop");
-  ShowProgress(0, 0);
+  ShowProgress(downloads->LoadCount(), downloads->Progress);     // A bar shown late starts where the batch stands.
   MaxCountLabel->Text = Format(" / {0}", downloads->LoadMax());  // Not the last batch's count, even for a frame.
   co_await NextFrame();
 

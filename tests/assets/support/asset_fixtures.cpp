@@ -6,13 +6,17 @@
 #include "assets/loading_ui.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "core/scene/thread_manager.h"
 #include "engine/layout/template.h"
+#include "engine/scene/node.h"
 #include "support/log_expectations.h"
 
 namespace Vantle {
 
 void PlaceAssetManagers() {
   Template::Named("AssetManagers")->Instantiate(nullptr);
+  // The downloads write on worker threads.
+  if (!ThreadManager::GetInstance()) Node::Create("Threads")->AddComponent<ThreadManager>();
   ShowNoLoading();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "assets/download/asset_bundle_caching_manager.h"
@@ -238,10 +239,18 @@ TEST_F(StandInLogin, FillsTheStoresOnAnEmptyDeviceAndAgainWithTheSavedKey) {
 
 TEST_F(StandInLogin, TheNextStartFinishesAKilledDownloadAndARaisedVersionFetchesOnlyItsBundle) {
   LogInUpToTheDownloads();
-  StepUntil([] { return Downloads::GetInstance()->Progress >= 0.5f; });
+  // Half of them written, with their versions.
+  StepUntil([] {
+    const auto downloads = Downloads::GetInstance();
+    return downloads->LoadCount() > 0 && downloads->LoadCount() * 2 >= downloads->LoadMax();
+  });
   const size_t wanted = Downloads::GetInstance()->LoadMax();
+  // Those that a version vouches for: the files that the end overtakes as they are written are fetched again.
+  const auto saved =
+      static_cast<size_t>(std::ranges::count_if(MasterAssetbundleRepository().GetAll(), [](const auto& row) {
+        return Downloads::ExistFile(row->fileName) && Downloads::GetAssetBundleVersion(row->id) == row->version;
+      }));
   RestartClient();
-  const size_t saved = CachedBundles().size();
   ASSERT_GT(saved, 0u);
   ASSERT_LT(saved, wanted);
 
