@@ -10,6 +10,7 @@
 #include "assets/support/asset_fixtures.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "engine/scene/stage.h"
 #include "engine/support/frames.h"
 #include "support/log_expectations.h"
 
@@ -151,6 +152,18 @@ TEST_F(LoaderTest, AChainOfLoadsTakesAFewFramesAndNeverCallsBackInsideTheCall) {
   ASSERT_EQ(widths.size(), Loads);
   EXPECT_EQ(callsBackInCall, 0);
   EXPECT_THAT(std::vector(widths.begin(), widths.begin() + 5), ElementsAre(1, 2, 3, 4, 1));
+
+  // Asked for within a frame, as a battle's first load is by the reply that sets the battle up, they come in that
+  // frame.
+  widths.clear();
+  const auto askInTheNextFrame = [&]() -> Routine {
+    co_await NextFrame();
+    next();
+  };
+  Stage::Host()->StartRoutine(askInTheNextFrame());
+  RunFrames(1);
+  EXPECT_EQ(widths.size(), Loads);
+  EXPECT_EQ(callsBackInCall, 0);
 }
 
 TEST_F(LoaderTest, ACharactersIconsComeFromTheBundleOfItsItem) {

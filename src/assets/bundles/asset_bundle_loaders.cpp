@@ -10,9 +10,10 @@ namespace Vantle {
 namespace {
 
 constexpr int OpenedByFileName = -1;
-// A battle's seventy or so pictures, models and sounds come in within two frames and the clock tower's 166 within
-// three, while the loading indicator still turns: sixteen a frame left most of six frames idle.
-constexpr int RequestsPerFrame = 64;
+// A battle's seventy or so pictures, models and sounds come in within the frame that asks for them, behind the closed
+// curtain, and the clock tower's 166 within two, while the loading indicator still turns: sixteen a frame left most of
+// six frames idle.
+constexpr int RequestsPerFrame = 96;
 
 }  // namespace
 
@@ -79,13 +80,17 @@ Routine AssetBundleAsyncLoader::LoadAssetBundle(int id) {
 
 void AssetBundleAsyncLoader::Enqueue(int id, const std::string& assetName, bool spriteOnly) {
   requests.push_back({id, assetName, spriteOnly, std::exchange(OnLoadCompleteHandler, {})});
-  if (requests.size() == 1) StartRoutine(ServeRequests());
+}
+
+// Late in the frame in which they were asked for, so that even the first request calls back only after the call that
+// made it has returned, and yet without waiting for the next frame.
+void AssetBundleAsyncLoader::OnLateUpdate() {
+  if (!requests.empty() && !serving.IsRunning()) serving = StartRoutine(ServeRequests());
 }
 
 // A handler that asks for the next asset finds this routine still serving, so a chain of loads runs on without
 // waiting a frame for each.
 Routine AssetBundleAsyncLoader::ServeRequests() {
-  co_await NextFrame();  // Even the first request calls back only after the call that made it has returned.
   for (int served = 0; !requests.empty(); requests.pop_front()) {
     if (served++ == RequestsPerFrame) {
       served = 1;

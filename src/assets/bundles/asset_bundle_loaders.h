@@ -48,8 +48,8 @@ class AssetBundleSyncLoader : public MonoSingletonBase<AssetBundleSyncLoader>, p
   void LoadAsset(const std::string& assetName);
 };
 
-// Calls back in a later frame. Requests are served in turn, a few in each frame, each with the handler that was set
-// when it was made.
+// Calls back late in the frame in which it was asked, or in a later one. Requests are served in turn, a few dozen a
+// frame, each with the handler that was set when it was made.
 class AssetBundleAsyncLoader : public MonoSingletonBase<AssetBundleAsyncLoader>, public AssetBundleLoaderBase {
  public:
   Routine LoadAssetBundle(int id);
@@ -65,11 +65,13 @@ class AssetBundleAsyncLoader : public MonoSingletonBase<AssetBundleAsyncLoader>,
     Handler<void(AssetPtr)> handler;
   };
 
+  void OnLateUpdate() override;
   void Enqueue(int id, const std::string& assetName, bool spriteOnly);
   Routine ServeRequests();
   Routine LoadAssetCoroutine(Request request);
 
   std::deque<Request> requests;  // The first is being served.
+  RoutineHandle serving;
 };
 
 }  // namespace Vantle

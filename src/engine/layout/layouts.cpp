@@ -67,6 +67,11 @@ std::unique_ptr<Node> Layouts::BuildScene(std::string_view name) {
   return library.BuildScene(name);
 }
 
+void Layouts::PrepareScene(std::string_view name, bool firstBuildToo) {
+  Require(HasScene(name), "there is no scene named " + std::string(name));
+  LayoutLibrary::BuiltIn().PrepareScene(name, firstBuildToo);
+}
+
 AssetPtr Layouts::BuildAsset(std::string_view name) { return LayoutLibrary::BuiltIn().Build(name); }
 
 int Layouts::SortingLayerRank(std::string_view name) { return LayoutLibrary::BuiltIn().SortingLayerRank(name); }

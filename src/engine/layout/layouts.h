@@ -29,6 +29,8 @@ class Layouts {
   static bool HasScene(std::string_view name);
   // The tree is not yet on the stage.
   static std::unique_ptr<Node> BuildScene(std::string_view name);
+  // The next BuildScene of it takes a tree made now; see LayoutLibrary::PrepareScene.
+  static void PrepareScene(std::string_view name, bool firstBuildToo);
   // The template or clip set of that name; null when there is none.
   static AssetPtr BuildAsset(std::string_view name);
 

@@ -44,6 +44,7 @@ void LayoutLibrary::ReadFolder(const std::string& folder) {
 void LayoutLibrary::Add(LayoutElement file, OnClash onClash) {
   built.clear();
   builtScenes.clear();
+  preparedScenes.clear();
   fragments.erase(*file.Place.File);
   if (file.Tag != "layout") return AddDefinition(std::move(file), onClash);
   for (LayoutElement& element : file.Children) AddDefinition(std::move(element), onClash);
@@ -127,6 +128,11 @@ AssetPtr LayoutLibrary::Build(std::string_view name) {
 }
 
 std::unique_ptr<Node> LayoutLibrary::BuildScene(std::string_view name) {
+  if (const auto prepared = preparedScenes.find(name); prepared != preparedScenes.end()) {
+    auto copy = std::move(prepared->second);
+    preparedScenes.erase(prepared);
+    return copy;
+  }
   if (const auto found = builtScenes.find(name); found != builtScenes.end()) return Lifecycle::Copy(*found->second);
   const LayoutElement& definition = Deref(Definition("scene", name));
   LayoutElement root = ExpandDefinition(definition, *this);
@@ -137,6 +143,11 @@ std::unique_ptr<Node> LayoutLibrary::BuildScene(std::string_view name) {
   auto copy = Lifecycle::Copy(*tree);
   builtScenes.emplace(name, std::move(tree));
   return copy;
+}
+
+void LayoutLibrary::PrepareScene(std::string_view name, bool firstBuildToo) {
+  if (preparedScenes.contains(name) || (!firstBuildToo && !builtScenes.contains(name))) return;
+  preparedScenes.emplace(name, BuildScene(name));
 }
 
 AssetPtr LayoutLibrary::Find(std::string_view name) {

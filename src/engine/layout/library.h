@@ -37,6 +37,10 @@ class LayoutLibrary : public AssetSource {
   // A fresh tree of a scene that exists. One whose layout says build="once" is built on its first use and kept, off
   // the stage, as it came from the layout; every use takes a copy of it, which costs a fraction of a build.
   std::unique_ptr<Node> BuildScene(std::string_view name);
+  // Builds or copies the tree of a scene ahead of its use, at a moment when the frame has time to spare: the next
+  // BuildScene hands it over. Does nothing while one waits. Without `firstBuildToo` it only copies a scene built once
+  // and already built, which costs a small part of a build.
+  void PrepareScene(std::string_view name, bool firstBuildToo);
   AssetPtr Find(std::string_view name) override;
 
   std::vector<std::string> ReadErrors;
@@ -54,6 +58,7 @@ class LayoutLibrary : public AssetSource {
   std::map<std::string, int, std::less<>> layerRanks;
   std::map<std::string, AssetPtr, std::less<>> built;
   std::map<std::string, std::unique_ptr<Node>, std::less<>> builtScenes;
+  std::map<std::string, std::unique_ptr<Node>, std::less<>> preparedScenes;
   std::set<std::string> building;
 };
 

@@ -50,6 +50,14 @@ std::shared_ptr<SceneLoad> Scenes::Load(std::string_view name, SceneLoadMode mod
   return requestedScenes->back().load;
 }
 
+void Scenes::Prepare(std::string_view name, bool firstBuildToo) {
+  try {
+    Layouts::PrepareScene(name, firstBuildToo);
+  } catch (const std::exception&) {
+    // The load builds it once more, and tells what is wrong.
+  }
+}
+
 Ref<Node> Scenes::LoadNow(std::string_view name) { return PutSceneOnStage(std::string(name), SceneLoadMode::Additive); }
 
 // A scene waits for one of its name that is being destroyed, as a touch between two frames may unload it just before:

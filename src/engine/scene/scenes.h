@@ -24,6 +24,10 @@ class Scenes {
   // Never ends inside the call. The scene's components start later in the frame in which IsDone turns on, after the
   // routines of that frame have seen it. Throws when no layout declares the scene.
   static std::shared_ptr<SceneLoad> Load(std::string_view name, SceneLoadMode mode = SceneLoadMode::Additive);
+  // Makes the scene's tree now, in a frame with time to spare, so that a load of it soon after costs little; without
+  // `firstBuildToo` only when that is the copy of a scene built once before. A faulty layout is left for the load to
+  // tell.
+  static void Prepare(std::string_view name, bool firstBuildToo);
   // For the first scene and for tests. Throws what is wrong with the layout.
   static Ref<Node> LoadNow(std::string_view name);
   // At the end of the frame.

@@ -234,6 +234,14 @@ void MissionTeamSelectScreen::Depart(const SortieCost& cost) {
   battleResources->Load();
   ScreenTransition::Instance()->OnCompleteHandler = {this, &MissionTeamSelectScreen::OnCloseEffectComplete};
   ScreenTransition::Instance()->PlayCloseEffect();
+  StartRoutine(PrepareBattlePage());
+}
+
+// In the frame after the tap, whose curtain has yet to move, the copy of a battle page built before: the page then
+// stands within a frame of the closed curtain. A first build would hold the curtain back.
+Routine MissionTeamSelectScreen::PrepareBattlePage() {
+  co_await NextFrame();
+  ChangeInGameSceneService::PrepareScene(false);
 }
 
 void MissionTeamSelectScreen::OnCloseEffectComplete() {

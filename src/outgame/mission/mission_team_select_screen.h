@@ -58,6 +58,7 @@ class MissionTeamSelectScreen : public SortieScreenBase {
   void YesButtonClickComplete();
   void Depart(const SortieCost& cost);
   void OnCloseEffectComplete();
+  Routine PrepareBattlePage();
   void DownloadInGameAssetBundle();
 
   Ref<OrganizationPlayerFrame> playerFrame;

@@ -158,26 +158,39 @@ TEST(LayoutTest, APeerIsTheNearestComponentOfItsClass) {
 }
 
 // Each load of a scene built once takes a copy of it: whole, bound within itself and untouched by what an earlier
-// load's tree went through. A new definition of it is built anew.
+// load's tree went through, whether the copy was made on the load or ahead of it. A new definition of it is built
+// anew, and drops a copy made ahead.
 TEST(LayoutTest, ASceneBuiltOnceGivesEveryLoadATreeOfItsOwn) {
-  const auto define = [](int number) {
-    Layouts::Define(Format(R"(<scene name="Once" component="Probe" build="once" number="{0}">
-                                <group name="icon" bind="target"/>
-                              </scene>)",
-                           number));
-  };
-  define(3);
-  const auto first = Layouts::BuildScene("Once");
-  first->GetComponent<Probe>()->number = 9;
-  first->Find("icon")->Name = "renamed";
-  const auto second = Layouts::BuildScene("Once");
-  EXPECT_EQ(second->Name, "Once");
-  EXPECT_EQ(second->GetComponent<Probe>()->number, 3);
-  EXPECT_EQ(second->GetComponent<Probe>()->target, second->Find("icon"));
-  EXPECT_EQ(first->GetComponent<Probe>()->target, first->Find("renamed"));
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "made ahead" : "made on the load");
+    const auto prepare = [&] {
+      if (ahead) Layouts::PrepareScene("Once", true);
+    };
+    const auto define = [&](int number) {
+      Layouts::Define(Format(R"(<scene name="Once" component="Probe" build="once" number="{0}">
+                                  <group name="icon" bind="target"/>
+                                </scene>)",
+                             number));
+      prepare();
+    };
+    const auto build = [&] {
+      auto tree = Layouts::BuildScene("Once");
+      prepare();
+      return tree;
+    };
+    define(3);
+    const auto first = build();
+    first->GetComponent<Probe>()->number = 9;
+    first->Find("icon")->Name = "renamed";
+    const auto second = build();
+    EXPECT_EQ(second->Name, "Once");
+    EXPECT_EQ(second->GetComponent<Probe>()->number, 3);
+    EXPECT_EQ(second->GetComponent<Probe>()->target, second->Find("icon"));
+    EXPECT_EQ(first->GetComponent<Probe>()->target, first->Find("renamed"));
 
-  define(4);
-  EXPECT_EQ(Layouts::BuildScene("Once")->GetComponent<Probe>()->number, 4);
+    define(4);
+    EXPECT_EQ(build()->GetComponent<Probe>()->number, 4);
+  }
 
   Layouts::Define(R"(<scene name="Twice" build="twice"/>)", "twice.xml");
   EXPECT_THAT([] { Layouts::BuildScene("Twice"); },

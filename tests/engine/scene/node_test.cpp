@@ -155,6 +155,7 @@ TEST(ScenesTest, AReplacingLoadCanBeHeldBackAndAFaultyOneReplacesNothing) {
   Layouts::Define(R"(<layout><scene name="Old"/><scene name="New"/><scene name="Bad" pos="here"/></layout>)");
   Scenes::LoadNow("Old");
   const auto host = Stage::Host();
+  Scenes::Prepare("Bad", true);  // Leaves the fault for the load to tell.
   const auto held = Scenes::Load("New", SceneLoadMode::Replace);
   held->AllowActivation = false;
   const auto faulty = Scenes::Load("Bad", SceneLoadMode::Replace);

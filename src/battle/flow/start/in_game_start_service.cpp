@@ -9,6 +9,7 @@
 #include "battle/flow/resources/in_game_load_resource_service.h"
 #include "battle/flow/start/in_game_initialize_service.h"
 #include "domain/organization/organization_information.h"
+#include "engine/scene/scenes.h"
 #include "ui/framework/sub_scene_history.h"
 #include "ui/framework/sub_scene_manager.h"
 
@@ -20,6 +21,10 @@ void ChangeInGameSceneService::Execute() const {
   SoundManager::GetInstance()->ClearExceptInGameSound();
   SubSceneHistory::Instance()->Clear();
   SubSceneManager::Instance()->ChangeAfterUnload<InGameScene>();
+}
+
+void ChangeInGameSceneService::PrepareScene(bool firstBuildToo) {
+  Scenes::Prepare(SceneNameOf<InGameScene>, firstBuildToo);
 }
 
 void InGameStartService::Start() {

@@ -16,6 +16,9 @@ class ChangeInGameSceneService {
  public:
   // The battle's bundles must be on the device. Frees what the out-game had loaded, and forgets its pages.
   void Execute() const;
+  // Makes the battle's page ahead of the change, in a frame with time to spare, such as one under a curtain that stands
+  // still or has shut. `firstBuildToo`: also when the page has never been built, which takes many times its copy.
+  static void PrepareScene(bool firstBuildToo);
 };
 
 // Sets the battle up, or resumes it when there is a checkpoint, and loads its pictures, models and sounds.
