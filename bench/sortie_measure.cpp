@@ -11,7 +11,6 @@
 #include "battle/view/effects/equipment_passive_skill_information_effect.h"
 #include "battle/view/effects/telop_effects.h"
 #include "engine/animation/animator.h"
-#include "engine/http/http.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -94,9 +93,6 @@ const Step WayToThePage[] = {
 
 const Step Steps[] = {
     {"the battle page stands", [] { return Stage::FindFirst<InGameScreen>().operator bool(); }},
-    // The area's start is the only exchange with the server on the way.
-    {"the area's start is sent", Http::IsBusy},
-    {"the area's start is answered", [] { return !Http::IsBusy(); }},
     {"the battle is set up", [] { return BattleStatus() != Status::None; }},
     {"the curtain is asked to open", IsCurtainAboutToOpen},
     {"the curtain's doors part", IsBoardShown},
