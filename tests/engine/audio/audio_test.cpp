@@ -67,10 +67,12 @@ TEST(AudioClipTest, KeepsOnlyItsSamplesAtTheDevicesRate) {
   const size_t held = __sanitizer_get_current_allocated_bytes() - before;
   ASSERT_TRUE(clip);
   EXPECT_NEAR(clip->Length, Seconds, 0.001f);
-  // 44.1 kHz, two channels of two bytes, with a little for the clip's own records.
+  // 44.1 kHz, two channels of two bytes, with a little for the clip's own records. The count is the process's, and
+  // another of its threads may free a few bytes meanwhile, so the bounds leave 5 % each way: a clip that kept
+  // the whole room of its conversion would hold eight times its samples.
   constexpr size_t Samples = size_t{44100} * 4 * Seconds;
   EXPECT_LT(held, Samples + Samples / 20);
-  EXPECT_GT(held, Samples);
+  EXPECT_GT(held, Samples - Samples / 20);
 #endif
 }
 
