@@ -26,11 +26,12 @@ struct Reply : Row {
   std::vector<std::shared_ptr<Row>> rows;
   OrderedMap<int, Suit> suits;
   std::array<bool, 2> flags{};
-  VANTLE_DERIVED_FIELDS(Row, name, nested, rows, suits, flags)
+  bool shown = false;
+  VANTLE_DERIVED_FIELDS(Row, name, nested, rows, suits, flags, shown)
 };
 
 constexpr std::string_view FullReply =
-    R"({"id":-1,"rate":1.2,"name":"時計\n\"","nested":null,"rows":[{"id":2,"rate":0},null],"suits":{"3":99},"flags":[false,true]})";
+    R"({"id":-1,"rate":1.2,"name":"時計\n\"","nested":null,"rows":[{"id":2,"rate":0},null],"suits":{"3":99},"flags":[false,true],"shown":true})";
 
 TEST(Codec, EveryEncodingGivesBackWhatWasWritten) {
   const auto reply = FromJson<Reply>(FullReply);
@@ -157,17 +158,18 @@ TEST(Codec, ReadingStraightFromTheBytesTakesWhatTheTreeTakes) {
   std::vector<std::string> inputs;
   for (size_t at = 0; at < packed.size(); ++at) {
     inputs.push_back(packed.substr(0, at));
-    for (const char byte : "\x00\x02\x7f\x80\x81\x90\x93\xa1\xc0\xc1\xc3\xca\xcb\xcc\xcf\xd0\xd3\xd9\xdc\xdd\xff"s) {
+    for (const char byte :
+         "\x00\x02\x7f\x80\x81\x90\x93\xa1\xc0\xc1\xc2\xc3\xca\xcb\xcc\xcf\xd0\xd3\xd9\xdc\xdd\xff"s) {
       std::string damaged = packed;
       damaged[at] = byte;
       inputs.push_back(damaged);
     }
   }
   const std::string positional = PackPositional(reply);
-  ASSERT_EQ(positional[0], '\x97');
+  ASSERT_EQ(positional[0], '\x98');
   for (const size_t depth : {29, 30, 31}) {
     // A reply with an item too many, lists inside lists, in a list of replies.
-    inputs.push_back("\x91\x98"s + positional.substr(1) + std::string(depth, '\x91') + "\x01");
+    inputs.push_back("\x91\x99"s + positional.substr(1) + std::string(depth, '\x91') + "\x01");
   }
   inputs.push_back(packed + "\x01");
   size_t taken = 0;
