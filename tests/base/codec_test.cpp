@@ -204,5 +204,61 @@ TEST(Codec, ABriefInputCannotGrowIntoHugeRecords) {
   EXPECT_EQ(FromJson<std::vector<Row>>(empties + "]").size(), Count);
 }
 
+struct Tables {
+  std::vector<Row> rows;
+  std::vector<Reply> replies;
+  std::vector<Row> more;
+  int code = 0;
+  VANTLE_FIELDS(rows, replies, more, code)
+};
+
+struct WideTables {
+  std::vector<Wide> first, second, third;
+  VANTLE_FIELDS(first, second, third)
+};
+
+// Read side by side, the fields of a record are taken as one pass takes them, and refused as it refuses them, for the
+// same reason, wherever the damage lies: in any field, in what ties them together, or in their sharing one budget.
+TEST(Codec, ReadingFieldsSideBySideTakesWhatOnePassTakes) {
+  constexpr size_t Workers = 3;
+  const auto outcome = [](const std::string& bytes, bool spread) -> std::string {
+    try {
+      const auto tables = spread ? UnpackSpread<Tables>(bytes, Workers) : Unpack<std::optional<Tables>>(bytes);
+      return tables ? ToJson(*tables) : "nil";
+    } catch (const DecodeError& error) {
+      return "refused: "s + error.what();
+    }
+  };
+  Tables tables{{{1, 0.5f}, {2, 0}}, {FromJson<Reply>(FullReply), Reply{}}, {{3, 2}}, 4};
+  const std::string packed = PackPositional(tables);
+  Tables spread;
+  ASSERT_TRUE(PackedDetail::ReadSpread(packed, Workers, spread));
+  EXPECT_EQ(ToJson(spread), ToJson(tables));
+
+  std::vector<std::string> inputs = {"\xc0"s, PackKeyed(tables), packed + "\x01", "\x95"s + packed.substr(1) + "\x01"};
+  for (size_t at = 0; at < packed.size(); ++at) {
+    inputs.push_back(packed.substr(0, at));
+    for (const char byte : "\x00\x7f\x80\x90\x93\xa1\xc0\xc1\xc3\xca\xcb\xcf\xd0\xd9\xdc\xff"s) {
+      std::string damaged = packed;
+      damaged[at] = byte;
+      inputs.push_back(damaged);
+    }
+  }
+  size_t taken = 0;
+  for (const std::string& input : inputs) {
+    const std::string once = outcome(input, false);
+    EXPECT_EQ(outcome(input, true), once) << testing::PrintToString(input);
+    taken += !once.starts_with("refused");
+  }
+  EXPECT_GT(taken, inputs.size() / 10);
+  EXPECT_LT(taken, inputs.size() / 2);
+
+  // Each list of nils alone is within the budget of the whole input; the three together are not.
+  constexpr size_t Count = 200;
+  const std::string nils = "\xdc\x00"s + static_cast<char>(Count) + std::string(Count, '\xc0');
+  EXPECT_EQ(Unpack<std::vector<Wide>>(nils).size(), Count);
+  EXPECT_THROW(UnpackSpread<WideTables>("\x93" + nils + nils + nils, Workers), DecodeError);
+}
+
 }  // namespace
 }  // namespace Vantle

@@ -89,6 +89,9 @@ PackedReader::PackedReader(std::string_view bytes)
       end(at + bytes.size()),
       budget(ValueSource::BudgetFor(bytes.size())) {}
 
+PackedReader::PackedReader(std::string_view part, size_t budget, size_t depth)
+    : at(reinterpret_cast<const uint8_t*>(part.data())), end(at + part.size()), budget(budget), depth(depth) {}
+
 void PackedReader::CutShort() { throw DecodeError("the bytes are no MessagePack: insufficient bytes"); }
 
 ValueKind PackedReader::Peek() const {
@@ -223,12 +226,13 @@ void PackedReader::Skip() {
   }
 }
 
-void PackedReader::ReadThroughTree(const Slot& target) {
+std::string_view PackedReader::Take() {
   const uint8_t* start = at;
   Skip();
-  const std::string_view value(reinterpret_cast<const char*>(start), static_cast<size_t>(at - start));
-  ReadMessagePack(value, target, budget, MostDepth - depth);
+  return {reinterpret_cast<const char*>(start), static_cast<size_t>(at - start)};
 }
+
+void PackedReader::ReadThroughTree(const Slot& target) { ReadMessagePack(Take(), target, budget, MostDepth - depth); }
 
 void PackedReader::Spend(size_t bytes) {
   if (bytes > budget) throw DecodeError("the input would grow far beyond its size");

@@ -3,10 +3,16 @@
 // of its own) is parsed alone into a tree and read through its Codec, so both ways take the same input.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <numeric>
+#include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "base/codec/slot.h"
@@ -21,6 +27,8 @@ class PackedReader {
   // The input must hold one value and nothing after it: Finish checks that it was read whole. Like the tree parser,
   // the reader refuses a value cut short, a reserved byte, and more than 32 lists and maps inside each other.
   explicit PackedReader(std::string_view bytes);
+  // A value that lies inside a larger input, read as if `depth` lists were open around it, with `budget` to spend.
+  PackedReader(std::string_view part, size_t budget, size_t depth);
 
   // The kind of the next value.
   ValueKind Peek() const;
@@ -36,10 +44,14 @@ class PackedReader {
   size_t BeginArray();
   void EndArray() { --depth; }
   void Skip();
+  // Skips the next value and gives its bytes.
+  std::string_view Take();
   // Reads the next value through its Codec, from a tree of that value alone; the budget is the reader's.
   void ReadThroughTree(const Slot& target);
   // See ValueSource::Spend.
   void Spend(size_t bytes);
+  // What is left of the budget.
+  size_t Budget() const { return budget; }
   // Throws unless the whole input has been read.
   void Finish() const;
 
@@ -90,6 +102,72 @@ struct FieldReader {
 
   PackedReader& reader;
 };
+
+// Each field of a record, as a way to read it from a reader of its own.
+struct FieldParts {
+  template <class... Fields>
+  void operator()(const char*, Fields&... fields) {
+    (ways.emplace_back([&fields](PackedReader& reader) { FieldReader{reader}.One(fields); }), ...);
+  }
+
+  std::vector<std::function<void(PackedReader&)>> ways;
+};
+
+// Reads a record given as the list of its fields, each field from a reader of its own on up to `workers` threads.
+// False wherever Unpack might take the input otherwise or refuse it: any refusal is left to Unpack, so that a damaged
+// input is refused as Unpack refuses it, for the same reason.
+template <class T>
+bool ReadSpread(std::string_view bytes, size_t workers, T& record) {
+  FieldParts fields;
+  record.VisitFields(fields);
+  const size_t count = fields.ways.size();
+  std::vector<std::string_view> parts;
+  size_t budget = 0;
+  try {
+    PackedReader whole(bytes);
+    budget = whole.Budget();
+    if (!whole.AtArray()) return false;
+    const size_t size = whole.BeginArray();
+    if (size < count) return false;
+    parts.reserve(size);
+    for (size_t i = 0; i < size; ++i) parts.push_back(whole.Take());
+    whole.EndArray();
+    whole.Finish();
+  } catch (const DecodeError&) {
+    return false;
+  }
+  // The longest first, so that no worker is left with a long field at the end.
+  std::vector<size_t> order(count);
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return parts[a].size() > parts[b].size(); });
+  // Each worker writes only its own fields and their slots of `spent`.
+  std::vector<size_t> spent(count);
+  std::atomic<size_t> next = 0;
+  std::atomic<bool> failed = false;
+  const auto work = [&] {
+    for (size_t taken = next++; taken < count && !failed; taken = next++) {
+      const size_t field = order[taken];
+      try {
+        PackedReader reader(parts[field], budget, 1);
+        fields.ways[field](reader);
+        reader.Finish();
+        spent[field] = budget - reader.Budget();
+      } catch (...) {
+        failed = true;
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  try {
+    for (size_t i = 1; i < std::min(workers, count); ++i) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // Fewer workers, then.
+  }
+  work();
+  for (std::thread& thread : threads) thread.join();
+  // Each field had the whole budget; read in one pass, they share it.
+  return !failed && std::accumulate(spent.begin(), spent.end(), size_t{0}) <= budget;
+}
 
 struct FieldCounter {
   template <class... Fields>
@@ -244,6 +322,15 @@ T Unpack(std::string_view bytes) {
   PackedDetail::Read(reader, record);
   reader.Finish();
   return record;
+}
+
+// As Unpack<std::optional<T>>, for a record whose fields are long lists: given as the list of its fields, they are
+// read side by side on up to `workers` threads. Any input that this cannot read whole is read by Unpack, which takes
+// it or refuses it.
+template <class T>
+std::optional<T> UnpackSpread(std::string_view bytes, size_t workers) {
+  if (std::optional<T> record(std::in_place); PackedDetail::ReadSpread(bytes, workers, *record)) return record;
+  return Unpack<std::optional<T>>(bytes);
 }
 
 }  // namespace Vantle

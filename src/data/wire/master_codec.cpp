@@ -1,5 +1,8 @@
 #include "data/wire/master_codec.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "base/codec/message_pack.h"
 #include "base/compression.h"
 #include "base/crypto.h"
@@ -15,6 +18,9 @@ namespace {
 // megabytes.
 constexpr size_t MostTextBytes = size_t{16} << 20;
 
+// The tables are read side by side, on as many threads as there are cores, up to this many.
+constexpr size_t MostReadingThreads = 8;
+
 // Base64 writes three bytes as four characters and carries nothing to the next three.
 constexpr size_t Base64Group = 3;
 
@@ -29,7 +35,8 @@ T Decoded(std::optional<T> layer, const char* failure) {
 std::string EncodeMasterReply(const GetMasterResponseDto& reply) { return WrapMessagePack(PackPositional(reply)); }
 
 GetMasterResponseDto DecodeMasterReply(std::string_view body) {
-  auto reply = Unpack<std::optional<GetMasterResponseDto>>(UnwrapMessagePack(body));
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MostReadingThreads);
+  auto reply = UnpackSpread<GetMasterResponseDto>(UnwrapMessagePack(body), threads);
   Moments::Note("the master's rows are read");
   return Decoded(std::move(reply), "the body holds no reply");
 }

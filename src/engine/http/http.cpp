@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <list>
 #include <map>
 #include <stdexcept>
@@ -104,10 +105,19 @@ class Transfer {
 
  private:
   static size_t Receive(const char* bytes, size_t, size_t count, void* self) {
-    std::string& body = static_cast<Transfer*>(self)->body;
+    Transfer& transfer = *static_cast<Transfer*>(self);
+    std::string& body = transfer.body;
     if (body.size() + count > MostBodyBytes) return 0;
+    if (body.empty()) transfer.ReserveStatedLength();
     body.append(bytes, count);
     return count;
+  }
+
+  // A body of megabytes grown as it arrives is copied and first touched over again each time it outgrows its room.
+  void ReserveStatedLength() {
+    curl_off_t stated = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stated);
+    if (stated > 0) body.reserve(std::min(static_cast<size_t>(stated), MostBodyBytes));
   }
 
   void SetRoute(const std::string& host) {
