@@ -1,5 +1,7 @@
 #include "engine/routine/routine.h"
 
+#include <algorithm>
+
 #include "engine/routine/routine_run.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
@@ -40,6 +42,27 @@ bool RoutineHandle::IsRunning() const {
 
 void RoutineHandle::Stop() {
   if (const auto live = run.lock()) live->Stop();
+}
+
+void Wakeup::Sleep::await_suspend(Routine::Frame caller) {
+  RoutineRun& run = *caller.promise().run;
+  const auto same = std::ranges::find_if(wakeup.sleepers, [&](const Sleeper& sleeper) {
+    const auto other = sleeper.run.lock();
+    return other.get() == &run;
+  });
+  if (same != wakeup.sleepers.end()) {
+    same->resumes = run.Resumes();
+  } else {
+    wakeup.sleepers.push_back({run.weak_from_this(), run.Resumes()});
+  }
+}
+
+// A run that went on in the meantime waits for something else by now, and is left to it.
+void Wakeup::Wake() {
+  for (const Sleeper& sleeper : std::exchange(sleepers, {})) {
+    const auto run = sleeper.run.lock();
+    if (run && run->IsRunning() && run->Resumes() == sleeper.resumes) run->Resume();
+  }
 }
 
 Routine WaitSeconds(float seconds) { return WaitOnClock(&Time::Now, seconds); }

@@ -11,11 +11,13 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Vantle {
 
@@ -94,6 +96,31 @@ Routine WaitWhile(Condition&& condition) {
   static_assert(SafeToAwait<Condition>, "capture with [&], or give the lambda a name first");
   return WaitForCondition(condition, false);
 }
+
+// Something that the engine tells when it comes, so that the routines that wait for it need not wait for the next frame
+// to see it. `co_await wakeup` waits for the next frame, or for Wake if that comes first, even within a frame in which
+// the routine has already gone on. Test for what it tells before waiting for it.
+class Wakeup {
+ public:
+  // Every routine that waits for it goes on now, inside this call.
+  void Wake();
+
+  auto operator co_await() { return Sleep{*this}; }
+
+ private:
+  struct Sleep {
+    Wakeup& wakeup;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Frame caller);
+    void await_resume() const noexcept {}
+  };
+  struct Sleeper {
+    std::weak_ptr<RoutineRun> run;
+    std::uint64_t resumes;  // Of the run when it began to wait: it has gone on since where this has grown.
+  };
+
+  std::vector<Sleeper> sleepers;
+};
 
 // Until it has ended, been stopped or been killed.
 Routine operator co_await(RoutineHandle handle);

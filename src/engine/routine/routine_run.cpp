@@ -53,6 +53,7 @@ void RoutineRun::Call(Routine::Frame callee) {
 // Calls and returns pass through this loop instead of resuming each other, so the stack never grows.
 void RoutineRun::Resume() {
   lastFrame = Time::Frame();
+  ++resumes;
   while (IsRunning()) {
     const Routine::Frame frame = innermost;
     if (PlantedFaults::IsPlanted(FaultKind::Routine) &&

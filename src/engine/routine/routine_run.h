@@ -2,13 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/ref.h"
 #include "engine/routine/routine.h"
 
 namespace Vantle {
 
-class RoutineRun {
+class RoutineRun : public std::enable_shared_from_this<RoutineRun> {
  public:
   RoutineRun(Routine routine, const Component& owner);
 
@@ -21,14 +22,16 @@ class RoutineRun {
   bool IsRunning() const { return !ended && owner.IsAlive(); }
   void Stop() { ended = true; }
   void Call(Routine::Frame callee);
+  // Goes on from its wait, and counts it.
+  void Resume();
+  std::uint64_t Resumes() const { return resumes; }
 
  private:
-  void Resume();
-
   Routine root;
   Routine::Frame innermost;
   LifeToken owner;
   std::int64_t lastFrame = 0;
+  std::uint64_t resumes = 0;
   bool ended = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "base/static_store.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/time.h"
 
 namespace Vantle {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 struct LifecycleQueues {
   std::vector<Ref<Component>> starting;
   std::vector<Ref<Component>> updating;
+  // How many of the first in `updating` have had their late update in the frame `lateFrame`.
+  size_t lateUpdated = 0;
+  std::int64_t lateFrame = -1;
   std::vector<Ref<Node>> doomed;
   // Destroyed, but not freed before the frame ends: plain pointers stay readable while hooks run.
   std::vector<std::unique_ptr<Node>> remains;
@@ -126,7 +130,8 @@ void Lifecycle::RunUpdates() {
 }
 
 void Lifecycle::RunLateUpdates() {
-  for (size_t i = 0; i < queues->updating.size(); ++i) {
+  const size_t first = queues->lateFrame == Time::Frame() ? queues->lateUpdated : 0;
+  for (size_t i = first; i < queues->updating.size(); ++i) {
     Component* component = queues->updating[i].Get();
     if (component && component->hooks.enabled && component->hooks.started && component->hooks.lateUpdate) {
       RunGuarded([component] { component->OnLateUpdate(); });
@@ -138,6 +143,9 @@ void Lifecycle::RunLateUpdates() {
     hooks.listed = hooks.enabled && (hooks.update || hooks.lateUpdate);
     return !hooks.listed;
   });
+  // Those that come later in the frame are added after these.
+  queues->lateUpdated = queues->updating.size();
+  queues->lateFrame = Time::Frame();
 }
 
 void Lifecycle::NotifyPause(bool paused) {

@@ -38,6 +38,7 @@ class Lifecycle {
 
   static void RunStarts();
   static void RunUpdates();
+  // Once a frame for each component: called again in the frame, only for those that came since.
   static void RunLateUpdates();
   static void NotifyPause(bool paused);
 

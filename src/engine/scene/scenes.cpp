@@ -60,25 +60,34 @@ void Scenes::Prepare(std::string_view name, bool firstBuildToo) {
 
 Ref<Node> Scenes::LoadNow(std::string_view name) { return PutSceneOnStage(std::string(name), SceneLoadMode::Additive); }
 
+Routine Scenes::WaitFor(std::shared_ptr<SceneLoad> load) {
+  while (!load->IsDone) co_await load->Done;
+}
+
 // A scene waits for one of its name that is being destroyed, as a touch between two frames may unload it just before:
-// its components would otherwise be found in place of the new scene's.
-void Scenes::FinishLoads() {
+// its components would otherwise be found in place of the new scene's. What is asked for while the requests are served
+// waits for the next time, so that a scene that asks for another as it comes cannot keep the frame from ending.
+bool Scenes::FinishLoads(bool lateInFrame) {
+  bool putOnStage = false;
   for (const RequestedScene& request : std::vector(*requestedScenes)) {
     const bool waitsForOld = std::ranges::any_of(*loadedScenes, [&](const LoadedScene& scene) {
       return scene.name == request.name && scene.IsBeingDestroyed();
     });
-    if (request.frame == Time::Frame() || !request.load->AllowActivation || waitsForOld) continue;
+    if ((!lateInFrame && request.frame == Time::Frame()) || !request.load->AllowActivation || waitsForOld) continue;
     // The page's loader tells the player of a failed load.
     try {
       PutSceneOnStage(request.name, request.mode);
+      putOnStage = true;
     } catch (const std::exception& error) {
       Log::Error("Exception: {0}", error.what());
       request.load->Failed = true;
       request.load->Error = error.what();
     }
     request.load->IsDone = true;
+    request.load->Done.Wake();
   }
   std::erase_if(*requestedScenes, [](const RequestedScene& request) { return request.load->IsDone; });
+  return putOnStage;
 }
 
 void Scenes::Unload(std::string_view name) {

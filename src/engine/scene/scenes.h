@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/routine/routine.h"
 #include "engine/scene/node.h"
 
 namespace Vantle {
@@ -17,13 +18,18 @@ struct SceneLoad {
   bool IsDone = false;
   bool Failed = false;  // Done, but the layout was faulty; the error is in the log.
   std::string Error;    // What was wrong, when it failed.
+  Wakeup Done;          // Told as IsDone turns on.
 };
 
 class Scenes {
  public:
-  // Never ends inside the call. The scene's components start later in the frame in which IsDone turns on, after the
-  // routines of that frame have seen it. Throws when no layout declares the scene.
+  // Never ends inside the call, but late in the same frame when nothing holds it back; asked for by a scene's start, a
+  // late update or a destruction, at the start of the next. The scene's components start later in the frame in which
+  // IsDone turns on, after the routines of that frame, and those that wait for it, have seen it. Throws when no layout
+  // declares the scene.
   static std::shared_ptr<SceneLoad> Load(std::string_view name, SceneLoadMode mode = SceneLoadMode::Additive);
+  // Until the load is done: it goes on as the scene comes onto the stage, before the scene's components start.
+  static Routine WaitFor(std::shared_ptr<SceneLoad> load);
   // Makes the scene's tree now, in a frame with time to spare, so that a load of it soon after costs little; without
   // `firstBuildToo` only when that is the copy of a scene built once before. A faulty layout is left for the load to
   // tell.
@@ -40,7 +46,9 @@ class Scenes {
 
  private:
   friend class Stage;
-  static void FinishLoads();
+  // Puts on the stage what may come: at the frame's start what was asked for in the frames before, late in the frame
+  // also what was asked for in it until then. True when it put a scene there.
+  static bool FinishLoads(bool lateInFrame);
 };
 
 }  // namespace Vantle

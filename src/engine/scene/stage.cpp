@@ -53,13 +53,18 @@ void Stage::Step(float realSeconds) {
   Time::Advance(realSeconds);
   Http::Poll();
   Lifecycle::RunStarts();
-  Scenes::FinishLoads();
+  Scenes::FinishLoads(false);
   Lifecycle::RunUpdates();
   RoutineRun::ResumeAll();
   TweenState::AdvanceAll();
   Animator::AdvanceAll();
   Lifecycle::RunStarts();
   Lifecycle::RunLateUpdates();
+  // What was asked for in this frame comes in it, and is ready before it is drawn.
+  if (Scenes::FinishLoads(true)) {
+    Lifecycle::RunStarts();
+    Lifecycle::RunLateUpdates();
+  }
   Lifecycle::FinishFrame();
 }
 

@@ -10,8 +10,9 @@ namespace Vantle {
 
 class Stage {
  public:
-  // One frame, in this order: starts, scene loads, updates, routines, tweens, animators, starts, late updates and
-  // destruction. An exception is caught at each callback and logged.
+  // One frame, in this order: starts, scene loads, updates, routines, tweens, animators, starts, late updates, the
+  // scene loads asked for in the frame with their starts and late updates, and destruction. An exception is caught at
+  // each callback and logged.
   static void Step(float realSeconds);
 
   // Destroys every node, with its hooks. Call it before the static stores are reset.

@@ -16,7 +16,7 @@ void SceneLoader::Load(const std::string& sceneName) {
 }
 
 Routine SceneLoader::WaitForLoad(std::shared_ptr<SceneLoad> load) {
-  co_await WaitUntil([&] { return load->IsDone; });
+  co_await Scenes::WaitFor(load);
   HasFailed = load->Failed;
   if (!HasFailed) SceneLoaderManager::Instance()->AddLoaded(this);
   OnLoadCompleteHandler.CallOnce();

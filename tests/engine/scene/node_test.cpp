@@ -12,7 +12,18 @@
 
 namespace Vantle {
 
+// The root of a scene that asks for itself once more as it starts, and counts its late updates.
+class Echo : public Component {
+ public:
+  inline static StaticStore<int> lateUpdates;
+
+ private:
+  void OnStart() override { Scenes::Load("Echo"); }
+  void OnLateUpdate() override { ++*lateUpdates; }
+};
+
 VANTLE_COMPONENT(Probe)
+VANTLE_COMPONENT(Echo)
 
 namespace {
 
@@ -137,6 +148,82 @@ TEST(ScenesTest, ASceneStartsOnlyAfterItsLoaderHasSeenTheEnd) {
 
 // A touch between two frames may unload a scene and ask for it again: the new one comes once the old one is gone, so
 // that nothing that the new one looks for at its start is found in the old one.
+Routine Watch(Ref<Probe> watcher, std::shared_ptr<SceneLoad> load) {
+  co_await Scenes::WaitFor(load);
+  watcher->Ping();
+}
+
+// Asked for by an update, a routine or a late update, a scene is on the stage by the end of that frame, started and
+// brought up to date before the frame is drawn, and those that wait for it see it before it starts; a replacing load
+// leaves the caller alone until its call has returned.
+TEST(ScenesTest, ASceneAskedForWithinAFrameComesInThatFrameButNotInsideTheCall) {
+  Layouts::Define(R"(<layout><scene name="Page" component="Probe"/><scene name="Asker" component="Probe"/></layout>)");
+  using Hook = Handler<void()> Probe::*;
+  const auto routine = [](Ref<Probe> asker) -> Routine {
+    co_await NextFrame();
+    asker->Ping();
+  };
+  for (const auto& [hook, mode] :
+       {std::pair{&Probe::WhenUpdated, SceneLoadMode::Additive}, std::pair{&Probe::WhenPinged, SceneLoadMode::Additive},
+        std::pair{&Probe::WhenLateUpdated, SceneLoadMode::Additive},
+        std::pair{&Probe::WhenUpdated, SceneLoadMode::Replace}}) {
+    SCOPED_TRACE(testing::Message() << (hook == &Probe::WhenUpdated  ? "update"
+                                        : hook == &Probe::WhenPinged ? "routine"
+                                                                     : "late update")
+                                    << (mode == SceneLoadMode::Replace ? ", replacing" : ""));
+    Stage::Clear();
+    const Ref<Probe> asker = Scenes::LoadNow("Asker")->GetComponent<Probe>();
+    const auto watcher = Probe::Create("watcher", Stage::Host()->GetNode());
+    RunFrames();
+    bool asked = false;
+    bool cameInsideTheCall = false;
+    bool callerLived = false;
+    (*asker.*static_cast<Hook>(hook)) = [&] {
+      if (std::exchange(asked, true)) return;
+      const auto load = Scenes::Load("Page", mode);
+      cameInsideTheCall = load->IsDone || Scenes::RootOf("Page");
+      callerLived = static_cast<bool>(asker);
+      watcher->StartRoutine(Watch(watcher, load));
+    };
+    asker->StartRoutine(routine(asker));
+    Probe::TakeNotes();
+    RunFrames();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(cameInsideTheCall);
+    EXPECT_TRUE(callerLived);
+    const auto notes = Probe::TakeNotes();
+    EXPECT_THAT(std::vector(notes.end() - 3, notes.end()), ElementsAre("Page enable", "watcher ping", "Page start"));
+    EXPECT_EQ(Scenes::LoadedNames().back(), "Page");
+    if (mode == SceneLoadMode::Replace) {
+      EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Page"));
+    }
+  }
+}
+
+// A scene asked for as another is destroyed, or one that asks for itself as it starts, waits for the next serving, so
+// that the frame ends; each came ready to be drawn.
+TEST(ScenesTest, ADestructionOrAScenesOwnStartAsksForTheNextServing) {
+  Layouts::Define(R"(<layout><scene name="Echo" component="Echo"/><scene name="Page" component="Probe"/></layout>)");
+  const auto asker = Probe::Create("asker");
+  asker->WhenDestroyed = [] { Scenes::Load("Page"); };
+  asker->GetNode()->Destroy();
+  RunFrames();
+  EXPECT_FALSE(Scenes::RootOf("Page"));
+  RunFrames();
+  EXPECT_TRUE(Scenes::RootOf("Page"));
+
+  bool asked = false;
+  Scenes::RootOf("Page")->GetComponent<Probe>()->WhenUpdated = [&] {
+    if (!std::exchange(asked, true)) Scenes::Load("Echo");
+  };
+  RunFrames();
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Page", "Echo"));
+  EXPECT_EQ(*Echo::lateUpdates, 1);
+  RunFrames();  // One at the frame's start, and the one that that one asks for as it starts.
+  EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Page", "Echo", "Echo", "Echo"));
+  EXPECT_EQ(*Echo::lateUpdates, 1 + 3);
+}
+
 TEST(ScenesTest, ASceneAskedForAgainBetweenFramesComesOnceTheOldOneIsGone) {
   Layouts::Define(R"(<scene name="Page" component="Probe"/>)");
   const Ref<Node> old = Scenes::LoadNow("Page");

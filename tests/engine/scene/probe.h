@@ -40,7 +40,7 @@ class Probe : public Component {
   std::array<Ref<Node>, 3> slots;
   TemplatePtr row;
   Handler<void(int)> Fire;
-  Handler<void()> WhenPinged, WhenUpdated;
+  Handler<void()> WhenPinged, WhenUpdated, WhenLateUpdated, WhenDestroyed;
 
  private:
   void Note(const std::string& what) { notes->push_back(name + " " + what); }
@@ -51,8 +51,12 @@ class Probe : public Component {
   void OnEnable() override { Note("enable"); }
   void OnStart() override { Note("start"); }
   void OnUpdate() override { WhenUpdated(); }
+  void OnLateUpdate() override { WhenLateUpdated(); }
   void OnDisable() override { Note("disable"); }
-  void OnDestroy() override { Note("destroy"); }
+  void OnDestroy() override {
+    Note("destroy");
+    WhenDestroyed();
+  }
 
   inline static StaticStore<Lines> notes;
   std::string name;
