@@ -168,6 +168,9 @@ std::shared_ptr<HttpExchange> Http::Start(const HttpRequest& request) {
   }
   auto exchange = std::make_shared<HttpExchange>();
   httpClient->transfers.emplace_back(httpClient->multi.get(), request, HostOf(request.Url), exchange);
+  // On its way now, not at the next poll: that may be a frame later. What comes back is only taken by a poll.
+  int running = 0;
+  curl_multi_perform(httpClient->multi.get(), &running);
   return exchange;
 }
 

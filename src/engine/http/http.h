@@ -33,7 +33,8 @@ struct HttpExchange {
 };
 
 struct Http {
-  // Never ends inside the call. Throws std::invalid_argument for anything but a well-formed http or https address.
+  // Sets off at once, but never ends inside the call. Throws std::invalid_argument for anything but a well-formed http
+  // or https address.
   static std::shared_ptr<HttpExchange> Start(const HttpRequest& request);
   static std::shared_ptr<HttpExchange> Get(const std::string& url, float timeoutSeconds = 0);
 
