@@ -4,6 +4,7 @@
 
 #include "assets/download/asset_bundle_download_manager.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "base/require.h"
 #include "base/static_store.h"
 #include "battle/rules/status/in_game_configuration.h"
@@ -62,9 +63,11 @@ Ref<Animator> Curtain() {
   return node ? node->GetComponent<Animator>() : nullptr;
 }
 
+// At the end of its closing, or already shown closed by the battle page that came in the same frame.
 bool IsCurtainShut() {
   const auto curtain = Curtain();
-  return curtain && curtain->IsActive() && curtain->IsInState("Close") && curtain->NormalizedTime() >= 1;
+  return curtain && curtain->IsActive() &&
+         ((curtain->IsInState("Close") && curtain->NormalizedTime() >= 1) || curtain->IsInState("Closed"));
 }
 
 // Asked to open: its wait before the doors part has begun.
@@ -109,8 +112,9 @@ const Step Steps[] = {
     {"the board waits for a route", [] { return BattleStatus() == Status::PlayerInputWait; }},
 };
 
-// When each step came, in milliseconds after the lifted finger; a step that never came is left out.
-using Timeline = std::vector<std::pair<const char*, double>>;
+// When each step came, in milliseconds after the lifted finger, and in which frame (the first is the one in which the
+// finger is lifted); a step that never came is left out.
+using Timeline = std::vector<std::pair<std::string, double>>;
 
 struct SortieTimes {
   double Board = 0;
@@ -130,23 +134,27 @@ SortieTimes TimeSortie(Pilot& pilot) {
   std::vector<const Step*> waysToCome;
   for (const Step& step : WayToThePage) waysToCome.push_back(&step);
   size_t next = 0;
+  int frame = 0;
+  const auto note = [&](const char* name) {
+    times.Steps.emplace_back(Format("{0}  (frame {1})", name, frame), since());
+  };
   pilot.FrameChecks.emplace_back([&] {
+    ++frame;
     std::erase_if(waysToCome, [&](const Step* step) {
       if (!step->HasCome()) return false;
-      times.Steps.emplace_back(step->Name, since());
+      note(step->Name);
       return true;
     });
-    for (; next < std::size(Steps) && Steps[next].HasCome(); ++next)
-      times.Steps.emplace_back(Steps[next].Name, since());
+    for (; next < std::size(Steps) && Steps[next].HasCome(); ++next) note(Steps[next].Name);
   });
   Input::PointerUp(point);
   Require(pilot.WaitUntil(IsBoardShown, LongestSortieSeconds), "the board did not come");
   times.Board = since();
   Play(pilot, {Line("turn")});
   times.FirstMove = since();
-  times.Steps.emplace_back("the board takes a route", times.FirstMove);
+  note("the board takes a route");
   Play(pilot, {Line("route")});
-  times.Steps.emplace_back("the route is taken", since());
+  note("the route is taken");
   pilot.FrameChecks.pop_back();
   pilot.SetRealSpeed(false);
   std::ranges::stable_sort(times.Steps, {}, &Timeline::value_type::second);
