@@ -84,15 +84,15 @@ MasterFigures MeasureMasterDecoding() {
   Require(decodedRows == RowCount, "the decoded master lacks rows");
 
   const double bare = FastestMilliseconds([&] {
-    const std::string packed = UnwrapMessagePack(body);
-    const msgpack::object_handle document = msgpack::unpack(packed.data(), packed.size());
+    const ByteBuffer packed = UnwrapMessagePack(body);
+    const msgpack::object_handle document = msgpack::unpack(packed.View().data(), packed.Size());
     Require(document.get().type == msgpack::type::ARRAY, "the master is no array");
   });
-  const double unwrapping = FastestMilliseconds([&] { Require(!UnwrapMessagePack(body).empty(), "no master"); });
+  const double unwrapping = FastestMilliseconds([&] { Require(!UnwrapMessagePack(body).IsEmpty(), "no master"); });
   // The rows made from a tree of the parsed values, as they were before they were read straight from the bytes.
   const double throughTree = FastestMilliseconds([&] {
     GetMasterResponseDto decoded;
-    ReadMessagePack(UnwrapMessagePack(body), Slot(&decoded));
+    ReadMessagePack(UnwrapMessagePack(body).View(), Slot(&decoded));
   });
   return {.Ratio = decoding / bare,
           .DecodeMilliseconds = decoding,

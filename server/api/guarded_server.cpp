@@ -28,8 +28,12 @@ constexpr size_t MostRequestsPerConnection = 1000;
 
 // Whether the request that this thread serves ran past the most size, so that its refusal can say so.
 thread_local bool requestTooLarge = false;
-// The content that the reply this thread makes shares (SetSharedContent).
-thread_local std::vector<std::shared_ptr<const std::string>> sharedContent;
+// The content that the reply this thread makes sends from where it lies (SetSharedContent, SetOwnContent).
+struct Content {
+  std::shared_ptr<const std::string> bytes;
+  bool own = false;
+};
+thread_local std::vector<Content> sharedContent;
 
 // Bytes that a reply has yet to send: a stretch of bytes of its own, or of content that it shares.
 struct Piece {
@@ -47,18 +51,18 @@ struct Unsent {
   bool Empty() const { return pieces.empty(); }
 
   void Keep(const char* from, size_t size) {
-    const auto holds = [&](const auto& content) {
-      return std::less_equal<>()(content->data(), from) &&
-             std::less_equal<>()(from + size, content->data() + content->size());
+    const auto holds = [&](const Content& content) {
+      return std::less_equal<>()(content.bytes->data(), from) &&
+             std::less_equal<>()(from + size, content.bytes->data() + content.bytes->size());
     };
     const auto shared = std::ranges::find_if(sharedContent, holds);
     if (shared != sharedContent.end()) {
-      const size_t at = static_cast<size_t>(from - (*shared)->data());
-      pieces.push_back({*shared, at, at + size, false});
+      const size_t at = static_cast<size_t>(from - shared->bytes->data());
+      pieces.push_back({shared->bytes, at, at + size, shared->own});
     } else {
       pieces.push_back({std::make_shared<const std::string>(from, size), 0, size, true});
-      ownBytes += size;
     }
+    if (pieces.back().own) ownBytes += size;
     bytes += size;
   }
 
@@ -527,12 +531,25 @@ GuardedServer::GuardedServer(const ConnectionLimits& limits)
 
 GuardedServer::~GuardedServer() = default;
 
+namespace {
+
+void SetContent(httplib::Response& response, Content content, const std::string& type) {
+  sharedContent.push_back(content);
+  const size_t size = content.bytes->size();
+  response.set_content_provider(size, type,
+                                [bytes = content.bytes](size_t offset, size_t length, httplib::DataSink& sink) {
+                                  return sink.write(bytes->data() + offset, length);
+                                });
+}
+
+}  // namespace
+
 void SetSharedContent(httplib::Response& response, std::shared_ptr<const std::string> bytes, const std::string& type) {
-  sharedContent.push_back(bytes);
-  const size_t size = bytes->size();
-  response.set_content_provider(size, type, [bytes](size_t offset, size_t length, httplib::DataSink& sink) {
-    return sink.write(bytes->data() + offset, length);
-  });
+  SetContent(response, {std::move(bytes), false}, type);
+}
+
+void SetOwnContent(httplib::Response& response, std::string bytes, const std::string& type) {
+  SetContent(response, {std::make_shared<const std::string>(std::move(bytes)), true}, type);
 }
 
 bool GuardedServer::process_and_close_socket(socket_t socket) {

@@ -29,6 +29,9 @@ class GuardedServer : public httplib::Server {
 // Answers with bytes that the reply shares rather than copies, however long it takes to send them, so that a crowd
 // that takes one bundle slowly holds one copy of it. In a handler of a GuardedServer.
 void SetSharedContent(httplib::Response& response, std::shared_ptr<const std::string> bytes, const std::string& type);
+// Answers with bytes of the reply's own, sent from where they lie rather than copied: megabytes of a master. What is
+// left unsent counts against the connection as a copy would. In a handler of a GuardedServer.
+void SetOwnContent(httplib::Response& response, std::string bytes, const std::string& type);
 
 // Where a request gathered so far ends: its length once it is whole, nothing while more must come, and its length so
 // far for one that cannot be read (the library then refuses it). Headers are read for the body's framing alone.

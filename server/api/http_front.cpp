@@ -76,9 +76,9 @@ class HttpFront {
   };
 
   void Answer(const httplib::Request& request, httplib::Response& response) {
-    const auto reply =
+    auto reply =
         api.Handle(request.matches[1], request.get_header_value("Authorization"), request.body, request.remote_addr);
-    reply ? response.set_content(*reply, "application/json") : void(response.status = 404);
+    reply ? SetOwnContent(response, std::move(*reply), "application/json") : void(response.status = 404);
   }
 
   void SendFile(const httplib::Request& request, httplib::Response& response) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "base/require.h"
+#include "base/side_by_side.h"
 
 namespace Vantle {
 
@@ -26,6 +27,8 @@ std::string Deflate(std::string_view bytes) {
 }
 
 namespace {
+
+constexpr size_t LikelyGrowth = 4;
 
 // A stored block of no bytes that is not the last: its three bits of header and the padding to the byte, then its
 // length and the length's complement.
@@ -130,7 +133,7 @@ std::optional<std::string> Inflate(std::string_view stream, size_t mostBytes) {
   return bytes;
 }
 
-std::optional<ByteBuffer> InflateWhole(std::string_view stream, size_t mostBytes) {
+std::optional<ByteBuffer> InflateWhole(std::string_view stream, size_t mostBytes, size_t workers) {
   const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   Require(inflater != nullptr, "out of memory for decompression");
@@ -139,6 +142,8 @@ std::optional<ByteBuffer> InflateWhole(std::string_view stream, size_t mostBytes
   // back for each small stream.
   for (size_t room = std::min(mostBytes, std::max<size_t>(stream.size() * 8, 1 << 16));; room = mostBytes) {
     ByteBuffer bytes(room);
+    // Base64 deflated at the fastest level comes to a little under four times its stream.
+    MapSideBySide(bytes.Data(), std::min(room, stream.size() * LikelyGrowth), workers);
     size_t used = 0;
     // It checks the header and the Adler-32 as zlib does.
     const libdeflate_result result =

@@ -27,7 +27,8 @@ std::string DeflateTail(uint32_t headChecksum, std::string_view bytes);
 // Nothing for a damaged or cut stream, or one that would grow beyond `mostBytes`.
 std::optional<std::string> Inflate(std::string_view stream, size_t mostBytes = size_t{256} << 20);
 // The same, in one pass over the whole stream, two to three times as fast, into room for `mostBytes` of which only
-// what the bytes fill is ever touched. Bytes after the stream's end are left unread, as Inflate leaves them.
-std::optional<ByteBuffer> InflateWhole(std::string_view stream, size_t mostBytes);
+// what the bytes fill is ever touched. Bytes after the stream's end are left unread, as Inflate leaves them. The pages
+// that the bytes will likely fill are first mapped on up to `workers` threads.
+std::optional<ByteBuffer> InflateWhole(std::string_view stream, size_t mostBytes, size_t workers = 1);
 
 }  // namespace Vantle

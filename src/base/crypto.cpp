@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "base/require.h"
+#include "base/side_by_side.h"
 
 namespace Vantle::Crypto {
 namespace {
@@ -22,6 +24,8 @@ namespace {
 constexpr int NonceSize = 12;
 constexpr int TagSize = 16;
 constexpr int PasswordRounds = 200'000;
+// A piece of Base64 read on a thread of its own: about a millisecond of work.
+constexpr size_t LeastBase64Piece = size_t{1} << 20;
 
 const unsigned char* In(std::string_view bytes) {
   return reinterpret_cast<const unsigned char*>(bytes.empty() ? "" : bytes.data());
@@ -236,6 +240,38 @@ std::optional<std::string> FromBase64(std::string_view text) {
   }
   bytes.resize(body + tail);
   return bytes;
+}
+
+std::optional<ByteBuffer> FromBase64(std::string_view text, size_t workers) {
+  // Pieces of whole groups, only the last of which may end in padding, read to the bytes that the whole text reads
+  // to; any other text is read whole.
+  const size_t groups = text.size() / 4;
+  const size_t wanted = std::clamp<size_t>(text.size() / LeastBase64Piece, 1, std::max<size_t>(workers, 1));
+  const size_t pieceGroups = std::max<size_t>((groups + wanted - 1) / wanted, 1);
+  const size_t pieces = (groups + pieceGroups - 1) / pieceGroups;
+  ByteBuffer bytes(groups * 3);
+  std::atomic<size_t> lastBytes = 0;
+  std::atomic<bool> plain = text.size() % 4 == 0 && groups > 0;
+  if (plain) {
+    RunSideBySide(pieces, workers, [&](size_t piece) {
+      const size_t first = piece * pieceGroups, count = std::min(pieceGroups, groups - first);
+      const char* from = text.data() + first * 4;
+      const bool isLast = first + count == groups;
+      if (!isLast && from[count * 4 - 1] == '=') return void(plain = false);
+      const std::optional<size_t> written = FromPlainBase64(from, count * 4, bytes.Data() + first * 3);
+      if (!written) return void(plain = false);
+      if (isLast) lastBytes = first * 3 + *written;
+    });
+  }
+  if (plain) {
+    bytes.Shorten(lastBytes);
+    return bytes;
+  }
+  const std::optional<std::string> read = FromBase64(text);
+  if (!read) return std::nullopt;
+  ByteBuffer copy(read->size());
+  std::copy(read->begin(), read->end(), copy.Data());
+  return copy;
 }
 
 }  // namespace Vantle::Crypto

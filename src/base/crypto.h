@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/byte_buffer.h"
+
 namespace Vantle::Crypto {
 
 std::string Md5(std::string_view bytes);
@@ -29,5 +31,8 @@ std::string ToHex(std::string_view bytes);
 std::string ToBase64(std::string_view bytes);
 // Skips white space; nothing for any other text that is not Base64.
 std::optional<std::string> FromBase64(std::string_view text);
+// The same bytes, into room of their own, with a long text cut into pieces that are read side by side on up to
+// `workers` threads.
+std::optional<ByteBuffer> FromBase64(std::string_view text, size_t workers);
 
 }  // namespace Vantle::Crypto

@@ -108,6 +108,37 @@ TEST(Crypto, Base64ReadsLongTextAsOpenSslsReaderDid) {
   }
 }
 
+// Long text read in pieces side by side reads as it does whole: where the pieces meet, a stranger, padding or white
+// space leaves the whole text to the reader of text of every shape, which refuses it or reads it as before.
+TEST(Crypto, Base64ReadInPiecesReadsAsWholeText) {
+  // Two pieces of a megabyte of text each.
+  constexpr size_t Workers = 2;
+  std::string bytes(3 << 19, '\0');
+  for (size_t index = 0; index < bytes.size(); ++index) bytes[index] = static_cast<char>(index * 131 + index / 977);
+  const std::string text = Crypto::ToBase64(bytes);
+  std::vector<std::string> texts{text, text.substr(0, text.size() - 4), text.substr(0, text.size() - 1),
+                                 "",   Crypto::ToBase64(bytes + "a"),   Crypto::ToBase64(bytes + "ab")};
+  const size_t meeting = text.size() / 2;
+  for (const size_t place : {meeting - 1, meeting, meeting + 1}) {
+    for (const char stranger : {'=', '\n', '*', ' '}) {
+      std::string changed = text;
+      changed[place] = stranger;
+      texts.push_back(changed);
+    }
+    // Whole groups of padding, and a text that ends in the middle of the pieces.
+    texts.push_back(text.substr(0, place / 4 * 4 - 4) + "YQ==" + text.substr(place / 4 * 4));
+    texts.push_back(text.substr(0, place / 4 * 4 - 4) + "YQ==");
+  }
+  for (const std::string& each : texts) {
+    const std::optional<std::string> whole = Crypto::FromBase64(each);
+    const std::optional<ByteBuffer> pieces = Crypto::FromBase64(each, Workers);
+    ASSERT_EQ(pieces.has_value(), whole.has_value()) << each.size();
+    if (whole) {
+      ASSERT_TRUE(pieces->View() == *whole) << each.size();
+    }
+  }
+}
+
 TEST(Compression, RefusesCutAndOversizedStreams) {
   const std::string bytes(200'000, 'x');
   const std::string stream = Deflate(bytes);
@@ -117,15 +148,16 @@ TEST(Compression, RefusesCutAndOversizedStreams) {
 }
 
 // The whole-stream inflater takes and refuses what the streaming one does: damaged, cut and oversized streams, and one
-// that packs its bytes a thousandfold, beyond the room that it tries first.
+// that packs its bytes a thousandfold, beyond the room that it tries first, and a long one, whose room is mapped first.
 TEST(Compression, InflatesAWholeStreamAsTheStreamingInflaterDoes) {
   std::string noise;
-  for (uint32_t state = 7; noise.size() < 100'000;) {
+  for (uint32_t state = 7; noise.size() < 800'000;) {
     state = state * 1'103'515'245 + 12'345;
     noise.push_back(static_cast<char>(state >> 24));
   }
   const std::string runs = Deflate(std::string(300'000, 'x'));
-  const std::string mixed = Deflate(noise + std::string(50'000, 'y'));
+  const std::string mixed = Deflate(noise.substr(0, 100'000) + std::string(50'000, 'y'));
+  const std::string noisy = Deflate(noise);
   std::string badChecksum = mixed, badBlock = mixed, badHeader = mixed;
   badChecksum.back() ^= 1;
   badBlock[badBlock.size() / 2] ^= 0x55;
@@ -135,6 +167,9 @@ TEST(Compression, InflatesAWholeStreamAsTheStreamingInflaterDoes) {
       {runs, 300'000},
       {runs, 299'999},
       {mixed, 1 << 20},
+      {noisy, 1 << 20},
+      {noisy, 800'000},
+      {noisy, 799'999},
       {mixed, 150'000},
       {mixed, 149'999},
       {mixed + "after", 1 << 20},
@@ -148,10 +183,13 @@ TEST(Compression, InflatesAWholeStreamAsTheStreamingInflaterDoes) {
   };
   for (const auto& [stream, most] : cases) {
     const std::optional<std::string> streamed = Inflate(stream, most);
-    const std::optional<ByteBuffer> whole = InflateWhole(stream, most);
-    ASSERT_EQ(whole.has_value(), streamed.has_value()) << stream.size() << " " << most;
-    if (whole) {
-      EXPECT_TRUE(whole->View() == *streamed) << stream.size() << " " << most;
+    // Alone, and with its room mapped on several threads first.
+    for (const size_t workers : {1, 4}) {
+      const std::optional<ByteBuffer> whole = InflateWhole(stream, most, workers);
+      ASSERT_EQ(whole.has_value(), streamed.has_value()) << stream.size() << " " << most;
+      if (whole) {
+        EXPECT_TRUE(whole->View() == *streamed) << stream.size() << " " << most;
+      }
     }
   }
 }

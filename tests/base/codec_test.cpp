@@ -219,21 +219,27 @@ struct WideTables {
 
 // Read side by side, the fields of a record are taken as one pass takes them, and refused as it refuses them, for the
 // same reason, wherever the damage lies: in any field, in what ties them together, or in their sharing one budget.
+// So are the rows of its lists, cut into pieces of a row or a few rows each.
 TEST(Codec, ReadingFieldsSideBySideTakesWhatOnePassTakes) {
   constexpr size_t Workers = 3;
-  const auto outcome = [](const std::string& bytes, bool spread) -> std::string {
+  // Pieces of the input's own size, which leaves inputs this small whole, of one row each, and of a few rows.
+  constexpr size_t PieceSizes[] = {0, 1, 12};
+  const auto outcome = [](const std::string& bytes, std::optional<size_t> pieceBytes) -> std::string {
     try {
-      const auto tables = spread ? UnpackSpread<Tables>(bytes, Workers) : Unpack<std::optional<Tables>>(bytes);
+      const auto tables =
+          pieceBytes ? UnpackSpread<Tables>(bytes, Workers, *pieceBytes) : Unpack<std::optional<Tables>>(bytes);
       return tables ? ToJson(*tables) : "nil";
     } catch (const DecodeError& error) {
       return "refused: "s + error.what();
     }
   };
-  Tables tables{{{1, 0.5f}, {2, 0}}, {FromJson<Reply>(FullReply), Reply{}}, {{3, 2}}, 4};
+  Tables tables{{{1, 0.5f}, {2, 0}, {5, 1}, {6, 2}}, {FromJson<Reply>(FullReply), Reply{}}, {{3, 2}}, 4};
   const std::string packed = PackPositional(tables);
-  Tables spread;
-  ASSERT_TRUE(PackedDetail::ReadSpread(packed, Workers, spread));
-  EXPECT_EQ(ToJson(spread), ToJson(tables));
+  for (const size_t pieceBytes : PieceSizes) {
+    Tables spread;
+    ASSERT_TRUE(PackedDetail::ReadSpread(packed, Workers, spread, pieceBytes));
+    EXPECT_EQ(ToJson(spread), ToJson(tables));
+  }
 
   std::vector<std::string> inputs = {"\xc0"s, PackKeyed(tables), packed + "\x01", "\x95"s + packed.substr(1) + "\x01"};
   for (size_t at = 0; at < packed.size(); ++at) {
@@ -246,8 +252,10 @@ TEST(Codec, ReadingFieldsSideBySideTakesWhatOnePassTakes) {
   }
   size_t taken = 0;
   for (const std::string& input : inputs) {
-    const std::string once = outcome(input, false);
-    EXPECT_EQ(outcome(input, true), once) << testing::PrintToString(input);
+    const std::string once = outcome(input, std::nullopt);
+    for (const size_t pieceBytes : PieceSizes) {
+      EXPECT_EQ(outcome(input, pieceBytes), once) << pieceBytes << " " << testing::PrintToString(input);
+    }
     taken += !once.starts_with("refused");
   }
   EXPECT_GT(taken, inputs.size() / 10);
@@ -257,7 +265,9 @@ TEST(Codec, ReadingFieldsSideBySideTakesWhatOnePassTakes) {
   constexpr size_t Count = 200;
   const std::string nils = "\xdc\x00"s + static_cast<char>(Count) + std::string(Count, '\xc0');
   EXPECT_EQ(Unpack<std::vector<Wide>>(nils).size(), Count);
-  EXPECT_THROW(UnpackSpread<WideTables>("\x93" + nils + nils + nils, Workers), DecodeError);
+  for (const size_t pieceBytes : PieceSizes) {
+    EXPECT_THROW(UnpackSpread<WideTables>("\x93" + nils + nils + nils, Workers, pieceBytes), DecodeError);
+  }
 }
 
 }  // namespace

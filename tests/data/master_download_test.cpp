@@ -112,7 +112,7 @@ TEST(MasterDownload, AReplyEncodedOnceDecodesAtEachTimeAsTheReplyOfThatTime) {
       for (const std::string& time : {""s, "2026-12-31 23:59:59"s, "2027-01-01 00:00:00"s, std::string(40, '9')}) {
         GetMasterResponseDto timed = reply;
         timed.serverTime = time;
-        EXPECT_EQ(UnwrapMessagePack(encoder.Encode(time)), PackPositional(timed)) << longer << error << time;
+        EXPECT_EQ(UnwrapMessagePack(encoder.Encode(time)).View(), PackPositional(timed)) << longer << error << time;
       }
     }
   }

@@ -35,7 +35,7 @@ TEST_F(MasterRepliesTest, EachBodyHoldsTheTablesAndTheTimeOfItsMoment) {
                              lastOfJanuary, DateTime::FromLocal(2027, 3, 15, 12), firstOfFebruary, lastOfJanuary,
                              DateTime::FromLocal(2028, 2, 29, 23, 59, 59), DateTime::FromLocal(2028, 3, 1),
                              DateTime::FromLocal(2027, 12, 31, 23, 59, 59), DateTime::FromLocal(2028, 1, 1)}) {
-    EXPECT_TRUE(UnwrapMessagePack(replies.BodyAt(now)) == Packed(game, now)) << now.ToString();
+    EXPECT_TRUE(UnwrapMessagePack(replies.BodyAt(now)).View() == Packed(game, now)) << now.ToString();
   }
   const auto february = DecodeMasterReply(replies.BodyAt(firstOfFebruary));
   EXPECT_EQ(february.masterLoginDailyBonusDayDtoList.size(), 28u);
@@ -55,7 +55,7 @@ TEST_F(MasterRepliesTest, DownloadsSideBySideEachGetTheirOwnMoment) {
   {
     std::vector<std::jthread> downloads;
     for (size_t index = 0; index < moments.size(); ++index)
-      downloads.emplace_back([&, index] { packs[index] = UnwrapMessagePack(replies.BodyAt(moments[index])); });
+      downloads.emplace_back([&, index] { packs[index] = UnwrapMessagePack(replies.BodyAt(moments[index])).View(); });
   }
   for (size_t index = 0; index < moments.size(); ++index)
     EXPECT_TRUE(packs[index] == Packed(game, moments[index])) << moments[index].ToString();

@@ -9,13 +9,14 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "base/codec/slot.h"
+#include "base/side_by_side.h"
 
 namespace Vantle {
 
@@ -103,70 +104,151 @@ struct FieldReader {
   PackedReader& reader;
 };
 
-// Each field of a record, as a way to read it from a reader of its own.
+// Each field of a record, as a way to read it from a reader of its own, and for a list of records also as a way to
+// read some of its rows.
+struct FieldWay {
+  std::function<void(PackedReader&)> read;
+  size_t rowBytes = 0;  // The room that a row takes, for a list of records; 0 for any other field.
+  // Empties the list and puts that many empty rows in it, their room first mapped on up to that many threads.
+  std::function<void(size_t rows, size_t workers)> makeRows;
+  // Reads that many rows into the list from `first` on.
+  std::function<void(PackedReader&, size_t first, size_t count)> readRows;
+};
+
 struct FieldParts {
   template <class... Fields>
   void operator()(const char*, Fields&... fields) {
-    (ways.emplace_back([&fields](PackedReader& reader) { FieldReader{reader}.One(fields); }), ...);
+    (Add(fields), ...);
+  }
+  template <class F>
+  void Add(F& field) {
+    FieldWay& way = ways.emplace_back();
+    way.read = [&field](PackedReader& reader) { FieldReader{reader}.One(field); };
+    if constexpr (Vector<F>) {
+      using Row = typename F::value_type;
+      if constexpr (CodecDetail::Record<Row>) {
+        way.rowBytes = sizeof(Row);
+        way.makeRows = [&field](size_t rows, size_t workers) {
+          field.clear();
+          field.reserve(rows);
+          MapSideBySide(field.data(), rows * sizeof(Row), workers);
+          field.resize(rows);
+        };
+        way.readRows = [&field](PackedReader& reader, size_t first, size_t count) {
+          // Rows that could not all be made are not read into.
+          if (field.size() < first + count) throw DecodeError("the list has no room for its rows");
+          for (size_t row = first; row < first + count; ++row) Read(reader, field[row]);
+        };
+      }
+    }
   }
 
-  std::vector<std::function<void(PackedReader&)>> ways;
+  std::vector<FieldWay> ways;
 };
 
-// Reads a record given as the list of its fields, each field from a reader of its own on up to `workers` threads.
+// Some bytes of a record given as the list of its fields: a whole field, or some rows of a list of records.
+struct FieldPiece {
+  size_t field = 0;
+  std::string_view bytes;
+  bool isRows = false;
+  size_t firstRow = 0, rows = 0;
+};
+
+// Pieces of about this many bytes at least are read side by side, and a longer list of records is cut into pieces of
+// about a third of a worker's share, so that no worker is left with a long field at the end.
+constexpr size_t LeastPieceBytes = size_t{256} << 10;
+constexpr size_t PiecesPerWorker = 3;
+
+// Reads a record given as the list of its fields, its fields and the rows of its long lists in pieces of about
+// `pieceBytes` or more (0 for a size of the input's own), each from a reader of its own on up to `workers` threads.
+// Each piece is read as soon as the pass that finds where the pieces lie has gone past it.
 // False wherever Unpack might take the input otherwise or refuse it: any refusal is left to Unpack, so that a damaged
 // input is refused as Unpack refuses it, for the same reason.
 template <class T>
-bool ReadSpread(std::string_view bytes, size_t workers, T& record) {
+bool ReadSpread(std::string_view bytes, size_t workers, T& record, size_t pieceBytes = 0) {
   FieldParts fields;
   record.VisitFields(fields);
-  const size_t count = fields.ways.size();
-  std::vector<std::string_view> parts;
-  size_t budget = 0;
-  try {
+  const std::vector<FieldWay>& ways = fields.ways;
+  const size_t count = ways.size();
+  workers = std::max<size_t>(workers, 1);
+  if (pieceBytes == 0) pieceBytes = std::max(bytes.size() / (workers * PiecesPerWorker), LeastPieceBytes);
+  const bool cutsLists = bytes.size() > pieceBytes;
+  const size_t budget = ValueSource::BudgetFor(bytes.size());
+  // What the pieces and the lists' rows spend; each piece has the whole budget, but read in one pass they share it.
+  std::atomic<size_t> spent = 0;
+  // Whether the rows of each list that is read in pieces are there to be read into.
+  const std::unique_ptr<std::atomic<bool>[]> made(new std::atomic<bool>[count] {});
+  SideBySide parts(workers);
+  const auto read = [&](const FieldPiece& piece) {
+    // Inside the record's list, and the rows inside their list too.
+    PackedReader reader(piece.bytes, budget, piece.isRows ? 2 : 1);
+    if (piece.isRows) {
+      made[piece.field].wait(false);
+      if (parts.HasFailed()) return;
+      ways[piece.field].readRows(reader, piece.firstRow, piece.rows);
+    } else {
+      ways[piece.field].read(reader);
+    }
+    reader.Finish();
+    spent += budget - reader.Budget();
+  };
+  const auto makeRows = [&](size_t field, size_t rows) {
+    // Told even when it fails, so that no piece waits for ever.
+    struct Tell {
+      std::atomic<bool>& done;
+      ~Tell() {
+        done = true;
+        done.notify_all();
+      }
+    } tell{made[field]};
+    ways[field].makeRows(rows, workers);
+  };
+  // Hands out each piece once it has gone past it; false where the input is not such a record.
+  const auto walk = [&] {
     PackedReader whole(bytes);
-    budget = whole.Budget();
     if (!whole.AtArray()) return false;
     const size_t size = whole.BeginArray();
     if (size < count) return false;
-    parts.reserve(size);
-    for (size_t i = 0; i < size; ++i) parts.push_back(whole.Take());
+    for (size_t field = 0; field < size && !parts.HasFailed(); ++field) {
+      if (field >= count || !cutsLists || ways[field].rowBytes == 0 || !whole.AtArray()) {
+        const FieldPiece piece{.field = field, .bytes = whole.Take()};
+        if (field < count) parts.Add([&read, piece] { read(piece); });
+        continue;
+      }
+      const size_t rows = whole.BeginArray();
+      // As the list read whole spends it, before its rows.
+      spent += rows * ways[field].rowBytes;
+      if (spent > budget) return false;
+      parts.Add([&makeRows, field, rows] { makeRows(field, rows); });
+      FieldPiece piece{.field = field, .isRows = true};
+      for (size_t row = 0; row < rows; ++row) {
+        const std::string_view taken = whole.Take();
+        if (piece.rows++ == 0) piece.bytes = taken;
+        piece.bytes = {piece.bytes.data(), static_cast<size_t>(taken.data() + taken.size() - piece.bytes.data())};
+        if (piece.bytes.size() >= pieceBytes || row + 1 == rows) {
+          parts.Add([&read, piece] { read(piece); });
+          piece = {.field = field, .isRows = true, .firstRow = row + 1};
+        }
+      }
+      whole.EndArray();
+    }
     whole.EndArray();
     whole.Finish();
-  } catch (const DecodeError&) {
+    return true;
+  };
+  bool isWhole = false;
+  try {
+    isWhole = walk();
+  } catch (...) {
+    // Left to Unpack.
+  }
+  // The pieces handed out refer to what is here, so they end before anything else does.
+  try {
+    parts.Finish();
+  } catch (...) {
     return false;
   }
-  // The longest first, so that no worker is left with a long field at the end.
-  std::vector<size_t> order(count);
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return parts[a].size() > parts[b].size(); });
-  // Each worker writes only its own fields and their slots of `spent`.
-  std::vector<size_t> spent(count);
-  std::atomic<size_t> next = 0;
-  std::atomic<bool> failed = false;
-  const auto work = [&] {
-    for (size_t taken = next++; taken < count && !failed; taken = next++) {
-      const size_t field = order[taken];
-      try {
-        PackedReader reader(parts[field], budget, 1);
-        fields.ways[field](reader);
-        reader.Finish();
-        spent[field] = budget - reader.Budget();
-      } catch (...) {
-        failed = true;
-      }
-    }
-  };
-  std::vector<std::thread> threads;
-  try {
-    for (size_t i = 1; i < std::min(workers, count); ++i) threads.emplace_back(work);
-  } catch (const std::system_error&) {
-    // Fewer workers, then.
-  }
-  work();
-  for (std::thread& thread : threads) thread.join();
-  // Each field had the whole budget; read in one pass, they share it.
-  return !failed && std::accumulate(spent.begin(), spent.end(), size_t{0}) <= budget;
+  return isWhole && spent <= budget;
 }
 
 struct FieldCounter {
@@ -328,8 +410,9 @@ T Unpack(std::string_view bytes) {
 // read side by side on up to `workers` threads. Any input that this cannot read whole is read by Unpack, which takes
 // it or refuses it.
 template <class T>
-std::optional<T> UnpackSpread(std::string_view bytes, size_t workers) {
-  if (std::optional<T> record(std::in_place); PackedDetail::ReadSpread(bytes, workers, *record)) return record;
+std::optional<T> UnpackSpread(std::string_view bytes, size_t workers, size_t pieceBytes = 0) {
+  if (std::optional<T> record(std::in_place); PackedDetail::ReadSpread(bytes, workers, *record, pieceBytes))
+    return record;
   return Unpack<std::optional<T>>(bytes);
 }
 

@@ -18,11 +18,13 @@ namespace {
 // megabytes.
 constexpr size_t MostTextBytes = size_t{16} << 20;
 
-// The tables are read side by side, on as many threads as there are cores, up to this many.
+// The layers of Base64 and the tables are read side by side, on as many threads as there are cores, up to this many.
 constexpr size_t MostReadingThreads = 8;
 
 // Base64 writes three bytes as four characters and carries nothing to the next three.
 constexpr size_t Base64Group = 3;
+
+size_t ReadingThreads() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MostReadingThreads); }
 
 template <class T>
 T Decoded(std::optional<T> layer, const char* failure) {
@@ -35,8 +37,7 @@ T Decoded(std::optional<T> layer, const char* failure) {
 std::string EncodeMasterReply(const GetMasterResponseDto& reply) { return WrapMessagePack(PackPositional(reply)); }
 
 GetMasterResponseDto DecodeMasterReply(std::string_view body) {
-  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MostReadingThreads);
-  auto reply = UnpackSpread<GetMasterResponseDto>(UnwrapMessagePack(body), threads);
+  auto reply = UnpackSpread<GetMasterResponseDto>(UnwrapMessagePack(body).View(), ReadingThreads());
   Moments::Note("the master's rows are read");
   return Decoded(std::move(reply), "the body holds no reply");
 }
@@ -61,12 +62,14 @@ std::string MasterReplyEncoder::Encode(const std::string& serverTime) const {
 
 std::string WrapMessagePack(std::string_view packed) { return Crypto::ToBase64(Deflate(Crypto::ToBase64(packed))); }
 
-std::string UnwrapMessagePack(std::string_view body) {
-  const std::string stream = Decoded(Crypto::FromBase64(body), "the body is not Base64");
+ByteBuffer UnwrapMessagePack(std::string_view body) {
+  const size_t threads = ReadingThreads();
+  const ByteBuffer stream = Decoded(Crypto::FromBase64(body, threads), "the body is not Base64");
   Moments::Note("the master's outer Base64 is read");
-  const ByteBuffer text = Decoded(InflateWhole(stream, MostTextBytes), "the zlib stream is damaged or too long");
+  const ByteBuffer text =
+      Decoded(InflateWhole(stream.View(), MostTextBytes, threads), "the zlib stream is damaged or too long");
   Moments::Note("the master is inflated");
-  std::string packed = Decoded(Crypto::FromBase64(text.View()), "the inflated text is not Base64");
+  ByteBuffer packed = Decoded(Crypto::FromBase64(text.View(), threads), "the inflated text is not Base64");
   Moments::Note("the master's inner Base64 is read");
   return packed;
 }

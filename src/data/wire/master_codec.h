@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/byte_buffer.h"
+
 namespace Vantle {
 
 struct GetMasterResponseDto;
@@ -31,6 +33,6 @@ class MasterReplyEncoder {
 
 // The three outer layers alone.
 std::string WrapMessagePack(std::string_view packed);
-std::string UnwrapMessagePack(std::string_view body);
+ByteBuffer UnwrapMessagePack(std::string_view body);
 
 }  // namespace Vantle

@@ -21,7 +21,7 @@ ApiHeaderDto CreateApiHeader(const std::string& nonce) {
 }  // namespace
 
 void BaseClient::_SendPost(std::string_view apiUrl, const std::string& requestData,
-                           const Handler<void(const OriginalResponseDto&)>& callback) {
+                           const ApiManager::Callback& callback) {
   const std::string url = NetUtil::GetApiRequestUrl(apiUrl);
   if (!apiHeaderDto) apiHeaderDto = CreateApiHeader(_nonce);
   const std::string signature = ApiSignature::Create(*apiHeaderDto, requestData, url, _GetSeacretKey());

@@ -12,6 +12,7 @@
 #include "data/wire/api_signature.h"
 #include "data/wire/common_dto.h"
 #include "data/wire/result_code.h"
+#include "net/transport/api_manager.h"
 #include "net/transport/original_response_dto.h"
 
 namespace Vantle {
@@ -26,8 +27,7 @@ class BaseClient {
 
  protected:
   // NOLINTNEXTLINE(bugprone-reserved-identifier): these three keep the names that the endpoints know them by.
-  void _SendPost(std::string_view apiUrl, const std::string& requestData,
-                 const Handler<void(const OriginalResponseDto&)>& callback);
+  void _SendPost(std::string_view apiUrl, const std::string& requestData, const ApiManager::Callback& callback);
 
   // A reply that holds nothing but a result code, which the client gives for an exchange that failed.
   template <class Response>

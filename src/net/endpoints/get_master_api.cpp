@@ -30,11 +30,12 @@ std::string StackTrace() {
 
 void GetMasterApi::Request(const GetMasterRequestDto& requestDto, Handler<void(std::shared_ptr<Response>)> callback) {
   Moments::Note("the master is asked for");
-  _SendPost(GetMasterRequestDto::Path, ToJson(requestDto), [callback](const OriginalResponseDto& response) {
+  _SendPost(GetMasterRequestDto::Path, ToJson(requestDto), [callback](OriginalResponseDto& response) {
     Moments::Note("the master's bytes have come");
     auto decoded = std::make_shared<std::shared_ptr<Response>>();
+    // Megabytes of a large master, which nothing else reads: the worker takes them.
     Deref(ThreadManager::GetInstance(), "the thread manager")
-        .Run([response, decoded] { *decoded = ThreadProcess(response); },
+        .Run([response = std::move(response), decoded] { *decoded = ThreadProcess(response); },
              [callback, decoded] {
                Moments::Note("the decoded master is back on the main thread");
                callback(*decoded);

@@ -55,7 +55,8 @@ Routine AwaitExchange(std::shared_ptr<HttpExchange> exchange, Presence presence,
   while (!exchange->IsDone) co_await NextFrame();
   if (presence.ShowsIndicator) ExchangeObserver::Get().StopLoadingAnimation();
   if (presence.LocksInput) ExchangeObserver::Get().EnableUILayerInput();
-  callback(TakeResponse(*exchange));
+  OriginalResponseDto response = TakeResponse(*exchange);
+  callback(response);
 }
 
 void StartExchange(const HttpRequest& request, Presence presence, const ApiManager::Callback& callback) {
@@ -64,7 +65,8 @@ void StartExchange(const HttpRequest& request, Presence presence, const ApiManag
     exchange = Http::Start(request);
   } catch (const std::invalid_argument& error) {
     Log::Error("message:{0}", error.what());
-    callback({.resultCode = ResultCode::FAILED});
+    OriginalResponseDto failure{.resultCode = ResultCode::FAILED};
+    callback(failure);
     return;
   }
   // The host outlives every page, so a reply still reaches the stores after the page that asked is gone.

@@ -12,8 +12,9 @@ namespace Vantle {
 
 class ApiManager : public SingletonBase<ApiManager> {
  public:
-  // Called exactly once: in a later frame, or at once if the address is unusable.
-  using Callback = Handler<void(const OriginalResponseDto&)>;
+  // Called exactly once: in a later frame, or at once if the address is unusable. The outcome is the callback's own,
+  // so that it may take the body rather than copy it.
+  using Callback = Handler<void(OriginalResponseDto&)>;
 
   void SendPost(const std::string& url, const std::string& requestData, const ApiHeaderDto& apiHeaderDto,
                 const Callback& callback) const;
