@@ -217,6 +217,17 @@ void PackedReader::Skip() {
     if (left[open] == 0) return;
     --left[open];
     const uint8_t first = Front();
+    // Most values of a master are small numbers, short texts and nils, which take no look beyond their first byte.
+    if (first <= 0x7f || first >= 0xe0 || first == 0xc0 || first == 0xc2 || first == 0xc3) {
+      ++at;
+      continue;
+    }
+    if (first >= 0xa0 && first <= 0xbf) {
+      const size_t size = 1 + (first & 0x1f);
+      Need(size);
+      at += size;
+      continue;
+    }
     size_t items = 0;
     at += Extent(at, end, items);
     const bool container = (first >= 0x80 && first <= 0x9f) || (first >= 0xdc && first <= 0xdf);

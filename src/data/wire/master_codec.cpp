@@ -8,6 +8,7 @@
 #include "base/crypto.h"
 #include "base/moments.h"
 #include "base/require.h"
+#include "base/side_by_side.h"
 #include "data/wire/endpoints/master_dto.h"
 
 namespace Vantle {
@@ -57,7 +58,13 @@ MasterReplyEncoder::MasterReplyEncoder(const GetMasterResponseDto& reply) {
 
 std::string MasterReplyEncoder::Encode(const std::string& serverTime) const {
   const std::string text = Crypto::ToBase64(packedBefore + PackPositional(serverTime) + packedAfter);
-  return headBody + Crypto::ToBase64(DeflateTail(headChecksum, text));
+  const std::string tail = Crypto::ToBase64(DeflateTail(headChecksum, text));
+  // Megabytes of a large master, in room mapped side by side before the head is copied into it.
+  std::string body;
+  body.reserve(headBody.size() + tail.size());
+  MapSideBySide(body.data(), body.capacity(), ReadingThreads());
+  body.append(headBody).append(tail);
+  return body;
 }
 
 std::string WrapMessagePack(std::string_view packed) { return Crypto::ToBase64(Deflate(Crypto::ToBase64(packed))); }

@@ -10,12 +10,17 @@
 
 #include "base/format.h"
 #include "base/require.h"
+#include "base/side_by_side.h"
 #include "base/static_store.h"
 
 namespace Vantle {
 namespace {
 
 constexpr size_t MostBodyBytes = size_t{256} << 20;
+// Megabytes of a master or a bundle come in fewer, larger reads than curl's default of 16 kB.
+constexpr long ReceiveBufferBytes = 256L << 10;
+// The room of a long body is mapped on this many threads before it is written.
+constexpr size_t MappingThreads = 4;
 
 std::map<std::string, int> loopbackPorts;
 Http::Deadline chosenDeadline = nullptr;
@@ -59,6 +64,7 @@ class Transfer {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     const float timeoutSeconds = chosenDeadline ? chosenDeadline(request) : request.TimeoutSeconds;
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
@@ -117,7 +123,9 @@ class Transfer {
   void ReserveStatedLength() {
     curl_off_t stated = 0;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stated);
-    if (stated > 0) body.reserve(std::min(static_cast<size_t>(stated), MostBodyBytes));
+    if (stated <= 0) return;
+    body.reserve(std::min(static_cast<size_t>(stated), MostBodyBytes));
+    MapSideBySide(body.data(), body.capacity(), MappingThreads);
   }
 
   void SetRoute(const std::string& host) {
