@@ -21,6 +21,7 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/painter.h"
 #include "engine/window/desktop.h"
+#include "engine/window/frame_loop.h"
 #include "engine/window/window.h"
 #include "pilot/server_process.h"
 #include "pilot/targets.h"
@@ -278,7 +279,7 @@ float Pilot::PaceRealFrame() {
   using Wall = std::chrono::steady_clock;
   constexpr auto RealFrame = std::chrono::microseconds(1'000'000 / RealFramesPerSecond);
   if (realFrameStart == Wall::time_point{}) realFrameStart = Wall::now() - RealFrame;
-  Http::PollUntil(realFrameStart + RealFrame);
+  WaitForFrame(realFrameStart + RealFrame);
   const auto now = Wall::now();
   const float seconds = std::min(std::chrono::duration<float>(now - realFrameStart).count(), LongestRealFrameSeconds);
   realFrameStart = now;

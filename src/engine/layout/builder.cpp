@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "base/sliced_job.h"
 #include "base/text.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_set.h"
@@ -106,18 +107,29 @@ class TreeBuilder {
  public:
   TreeBuilder(LayoutLibrary& library, OuterNames outerNames) : library(library), outerNames(outerNames) {}
 
+  // A build in slices may pause before each node of each pass.
   std::unique_ptr<Node> Build(const LayoutElement& root) {
     auto tree = Create(root, nullptr);
     NumberNodes();
-    for (BuiltNode& built : nodes) BindToFields(built);
-    for (BuiltNode& built : nodes) ApplyAttributes(built);
-    for (BuiltNode& built : nodes) FindPeers(built);
-    for (auto built = nodes.rbegin(); built != nodes.rend(); ++built) Finish(*built);
+    const auto eachNode = [this](void (TreeBuilder::*pass)(BuiltNode&)) {
+      for (BuiltNode& built : nodes) {
+        SlicedJob::PausePoint();
+        (this->*pass)(built);
+      }
+    };
+    eachNode(&TreeBuilder::BindToFields);
+    eachNode(&TreeBuilder::ApplyAttributes);
+    eachNode(&TreeBuilder::FindPeers);
+    for (auto built = nodes.rbegin(); built != nodes.rend(); ++built) {
+      SlicedJob::PausePoint();
+      Finish(*built);
+    }
     return tree;
   }
 
  private:
   std::unique_ptr<Node> Create(const LayoutElement& element, BuiltNode* parent) {
+    SlicedJob::PausePoint();
     const auto* factories = FindElementComponents(element.Tag);
     if (!factories) element.Place.Fail("<" + element.Tag + "> cannot stand here");
     auto node = Lifecycle::NewNode({});
@@ -280,7 +292,7 @@ class TreeBuilder {
     }
   }
 
-  void FindPeers(const BuiltNode& built) {
+  void FindPeers(BuiltNode& built) {
     for (const BuiltComponent& owner : built.components) {
       for (const BoundField& field : owner.binder.Fields) {
         if (field.FindsItself && field.Type->count(field.Address) == 0) BindToNearest(built, field);
@@ -335,7 +347,7 @@ class TreeBuilder {
     }
   }
 
-  void Finish(BuiltNode& built) const {
+  void Finish(BuiltNode& built) {
     built.Notice(built.element->Depth);
     for (const BuiltComponent& owner : built.components) {
       built.element->Place.Blame(DescribeComponent(*owner.component), [&] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/sliced_job.h"
 #include "base/text.h"
 #include "engine/layout/registry.h"
 #include "engine/layout/substitution.h"
@@ -86,6 +87,7 @@ class Expander {
   }
 
   void ExpandOnce(const LayoutElement& source, ExpansionScope scope, Elements& out) {
+    SlicedJob::PausePoint();
     if (++count > MaxExpandedElements) source.Place.Fail("the layout has too many elements");
     if (const auto* condition = source.Find("if"); condition && !IsTrue(Evaluate(*condition, scope))) return;
     if (const auto* condition = source.Find("unless"); condition && IsTrue(Evaluate(*condition, scope))) return;

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/sliced_job.h"
 #include "base/static_store.h"
 #include "base/text.h"
 #include "engine/layout/builder.h"
@@ -20,6 +21,16 @@ namespace {
 StaticStore<std::unique_ptr<LayoutLibrary>> builtInLibrary;
 
 }  // namespace
+
+// The tree of a scene as its layout makes it, and for one built once the copy that its load takes.
+struct LayoutLibrary::SceneBuild {
+  std::unique_ptr<Node> tree;
+  std::unique_ptr<Node> copy;
+  std::shared_ptr<SlicedJob> job;  // Of a build in spare time.
+};
+
+LayoutLibrary::LayoutLibrary(const LayoutLibrary* outer, AssetSource& files) : outer(outer), files(files) {}
+LayoutLibrary::~LayoutLibrary() = default;
 
 LayoutLibrary& LayoutLibrary::BuiltIn() {
   if (!*builtInLibrary) {
@@ -42,6 +53,7 @@ void LayoutLibrary::ReadFolder(const std::string& folder) {
 }
 
 void LayoutLibrary::Add(LayoutElement file, OnClash onClash) {
+  spareTimeBuilds.clear();
   built.clear();
   builtScenes.clear();
   preparedScenes.clear();
@@ -107,7 +119,9 @@ int LayoutLibrary::SortingLayerRank(std::string_view name) const {
   return found->second;
 }
 
+// In one go: another build of the same template between two slices would take it for one that holds itself.
 AssetPtr LayoutLibrary::Build(std::string_view name) {
+  const SlicedJob::Hold whole;
   if (const auto found = built.find(name); found != built.end()) return found->second;
   const std::string key(name);
   const LayoutElement* definition = OwnDefinition("template", name);
@@ -128,26 +142,60 @@ AssetPtr LayoutLibrary::Build(std::string_view name) {
 }
 
 std::unique_ptr<Node> LayoutLibrary::BuildScene(std::string_view name) {
+  TakeSpareTimeBuild(name);
   if (const auto prepared = preparedScenes.find(name); prepared != preparedScenes.end()) {
     auto copy = std::move(prepared->second);
     preparedScenes.erase(prepared);
     return copy;
   }
   if (const auto found = builtScenes.find(name); found != builtScenes.end()) return Lifecycle::Copy(*found->second);
+  SceneBuild build = BuildSceneFromDefinition(name);
+  if (!build.copy) return std::move(build.tree);
+  builtScenes.emplace(name, std::move(build.tree));
+  return std::move(build.copy);
+}
+
+LayoutLibrary::SceneBuild LayoutLibrary::BuildSceneFromDefinition(std::string_view name) {
   const LayoutElement& definition = Deref(Definition("scene", name));
   LayoutElement root = ExpandDefinition(definition, *this);
   const std::string build = root.Take("build");
   if (build != "" && build != "once") definition.Place.Fail("build is \"once\" or left out, not '" + build + "'");
-  auto tree = BuildTree(root, *this);
-  if (build.empty()) return tree;
-  auto copy = Lifecycle::Copy(*tree);
-  builtScenes.emplace(name, std::move(tree));
-  return copy;
+  SceneBuild result;
+  result.tree = BuildTree(root, *this);
+  if (build == "once") result.copy = Lifecycle::Copy(*result.tree);
+  return result;
 }
 
 void LayoutLibrary::PrepareScene(std::string_view name, bool firstBuildToo) {
-  if (preparedScenes.contains(name) || (!firstBuildToo && !builtScenes.contains(name))) return;
-  preparedScenes.emplace(name, BuildScene(name));
+  if (preparedScenes.contains(name) || spareTimeBuilds.contains(name)) return;
+  if (firstBuildToo || builtScenes.contains(name)) {
+    preparedScenes.emplace(name, BuildScene(name));
+    return;
+  }
+  auto build = std::make_unique<SceneBuild>();
+  build->job = std::make_shared<SlicedJob>([this, build = build.get(), key = std::string(name)] {
+    SceneBuild made = BuildSceneFromDefinition(key);
+    build->tree = std::move(made.tree);
+    build->copy = std::move(made.copy);
+  });
+  SpareTime::Lend(build->job);
+  spareTimeBuilds.emplace(name, std::move(build));
+}
+
+// Finishes a build begun in spare time. A failed one is dropped: the load builds the scene again, and tells why.
+void LayoutLibrary::TakeSpareTimeBuild(std::string_view name) {
+  const auto found = spareTimeBuilds.find(name);
+  if (found == spareTimeBuilds.end()) return;
+  const std::unique_ptr<SceneBuild> build = std::move(found->second);
+  spareTimeBuilds.erase(found);
+  build->job->RunUntil(SlicedJob::Moment::max());
+  if (build->job->HasFailed()) return;
+  if (!build->copy) {
+    preparedScenes.emplace(name, std::move(build->tree));
+    return;
+  }
+  builtScenes.emplace(name, std::move(build->tree));
+  preparedScenes.emplace(name, std::move(build->copy));
 }
 
 AssetPtr LayoutLibrary::Find(std::string_view name) {

@@ -16,7 +16,8 @@ class LayoutLibrary : public AssetSource {
   enum class OnClash { Fail, Replace };
 
   // What is not defined here is looked for in `outer`; pictures and sounds come from `files`.
-  LayoutLibrary(const LayoutLibrary* outer, AssetSource& files) : outer(outer), files(files) {}
+  LayoutLibrary(const LayoutLibrary* outer, AssetSource& files);
+  ~LayoutLibrary() override;
 
   // That of resources/.
   static LayoutLibrary& BuiltIn();
@@ -37,9 +38,10 @@ class LayoutLibrary : public AssetSource {
   // A fresh tree of a scene that exists. One whose layout says build="once" is built on its first use and kept, off
   // the stage, as it came from the layout; every use takes a copy of it, which costs a fraction of a build.
   std::unique_ptr<Node> BuildScene(std::string_view name);
-  // Builds or copies the tree of a scene ahead of its use, at a moment when the frame has time to spare: the next
-  // BuildScene hands it over. Does nothing while one waits. Without `firstBuildToo` it only copies a scene built once
-  // and already built, which costs a small part of a build.
+  // Makes the tree of a scene ahead of its use: the next BuildScene hands it over. Does nothing while one waits. A
+  // scene built once and already built is copied now, which costs a small part of a build. Any other is built now
+  // with `firstBuildToo`; without it, a slice at a time in the frame loop's spare time (SpareTime), so that no frame
+  // grows, and BuildScene does what is left. A fault of such a build is told by the load, which builds it again.
   void PrepareScene(std::string_view name, bool firstBuildToo);
   AssetPtr Find(std::string_view name) override;
 
@@ -49,6 +51,9 @@ class LayoutLibrary : public AssetSource {
   void ReadFolder(const std::string& folder);
   void AddDefinition(LayoutElement element, OnClash onClash);
   const LayoutElement* OwnDefinition(std::string_view tag, std::string_view name) const;
+  struct SceneBuild;
+  SceneBuild BuildSceneFromDefinition(std::string_view name);
+  void TakeSpareTimeBuild(std::string_view name);
 
   const LayoutLibrary* outer;
   AssetSource& files;
@@ -60,6 +65,8 @@ class LayoutLibrary : public AssetSource {
   std::map<std::string, std::unique_ptr<Node>, std::less<>> builtScenes;
   std::map<std::string, std::unique_ptr<Node>, std::less<>> preparedScenes;
   std::set<std::string> building;
+  // Last, so that a build cut short unwinds while the rest is whole.
+  std::map<std::string, std::unique_ptr<SceneBuild>, std::less<>> spareTimeBuilds;
 };
 
 }  // namespace Vantle

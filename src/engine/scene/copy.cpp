@@ -1,6 +1,7 @@
 // Copying a subtree: first its shape, then what the components bind, so that references can point anywhere in it.
 #include <unordered_map>
 
+#include "base/sliced_job.h"
 #include "base/static_store.h"
 #include "engine/scene/lifecycle.h"
 
@@ -61,7 +62,9 @@ std::unique_ptr<Node> Lifecycle::Copy(const Node& original) {
   return copy;
 }
 
+// A copy in slices may pause before each node of either pass.
 std::unique_ptr<Node> Lifecycle::CopyShape(const Node& original, CopyMap& copies) {
+  SlicedJob::PausePoint();
   auto copy = NewNode(original.Name);
   copy->AnchorMin = original.AnchorMin;
   copy->AnchorMax = original.AnchorMax;
@@ -88,6 +91,7 @@ std::unique_ptr<Node> Lifecycle::CopyShape(const Node& original, CopyMap& copies
 }
 
 void Lifecycle::CopyBindings(const Node& original, Node& copy, const CopyMap& copies) {
+  SlicedJob::PausePoint();
   for (size_t i = 0; i < original.components.size(); ++i) {
     Component& source = *original.components[i];
     Component& twin = *copy.components[i];

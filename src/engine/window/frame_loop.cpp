@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "base/sliced_job.h"
 #include "engine/http/http.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
@@ -15,6 +16,10 @@ constexpr int PlatformFramesPerSecond = 60;
 constexpr int MinimizedFramesPerSecond = 5;
 // After a hitch the game carries on from where it was instead of leaping ahead.
 constexpr float LongestFrameSeconds = 0.25f;
+// Spare time ends this long before the next frame, as a job gives it back only at its next pause point; and between
+// its slices the network is polled.
+constexpr auto SpareTimeMargin = std::chrono::milliseconds(1);
+constexpr auto LongestSpareSlice = std::chrono::milliseconds(4);
 
 int FramesPerSecond(const Window& window) {
   if (window.IsMinimized()) return MinimizedFramesPerSecond;
@@ -35,8 +40,13 @@ void RunFrameLoop(Window& window, const std::function<void(float)>& step) {
     RunGuarded([&window] { window.Present(); });
 
     due = std::max(due + std::chrono::microseconds(1'000'000 / FramesPerSecond(window)), FrameClock::now());
-    Http::PollUntil(due);
+    WaitForFrame(due);
   }
+}
+
+void WaitForFrame(std::chrono::steady_clock::time_point due) {
+  SpareTime::Give(due - SpareTimeMargin, LongestSpareSlice, Http::Poll);
+  Http::PollUntil(due);
 }
 
 }  // namespace Vantle

@@ -238,7 +238,8 @@ void MissionTeamSelectScreen::Depart(const SortieCost& cost) {
 }
 
 // In the frame after the tap, whose curtain has yet to move, the copy of a battle page built before: the page then
-// stands within a frame of the closed curtain. A first build would hold the curtain back.
+// stands within a frame of the closed curtain. A first build would hold the curtain back, so it is done in the spare
+// time between the frames of its closing instead.
 Routine MissionTeamSelectScreen::PrepareBattlePage() {
   co_await NextFrame();
   ChangeInGameSceneService::PrepareScene(false);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/format.h"
+#include "base/sliced_job.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/probe.h"
 
@@ -37,6 +38,11 @@ class HoldingProbe : public Component {
 VANTLE_COMPONENT(HoldingProbe)
 
 namespace {
+
+// A few slices, which stop wherever the clock says.
+void GiveSomeSpareTime() {
+  SpareTime::Give(std::chrono::steady_clock::now() + std::chrono::microseconds(300), std::chrono::microseconds(20), {});
+}
 
 TEST(LayoutTest, PlacesNodesByAnchorStretchAndMargin) {
   const std::vector<std::pair<std::string, Rect>> cases{
@@ -158,13 +164,15 @@ TEST(LayoutTest, APeerIsTheNearestComponentOfItsClass) {
 }
 
 // Each load of a scene built once takes a copy of it: whole, bound within itself and untouched by what an earlier
-// load's tree went through, whether the copy was made on the load or ahead of it. A new definition of it is built
-// anew, and drops a copy made ahead.
+// load's tree went through, whether the copy was made on the load or ahead of it, at once or in slices of spare time
+// that stop anywhere. A new definition of it is built anew, and drops a copy made ahead.
 TEST(LayoutTest, ASceneBuiltOnceGivesEveryLoadATreeOfItsOwn) {
-  for (const bool ahead : {false, true}) {
-    SCOPED_TRACE(ahead ? "made ahead" : "made on the load");
+  enum class Ahead { No, AtOnce, InSpareTime };
+  for (const Ahead ahead : {Ahead::No, Ahead::AtOnce, Ahead::InSpareTime}) {
+    SCOPED_TRACE(static_cast<int>(ahead));
     const auto prepare = [&] {
-      if (ahead) Layouts::PrepareScene("Once", true);
+      if (ahead != Ahead::No) Layouts::PrepareScene("Once", ahead == Ahead::AtOnce);
+      GiveSomeSpareTime();
     };
     const auto define = [&](int number) {
       Layouts::Define(Format(R"(<scene name="Once" component="Probe" build="once" number="{0}">
@@ -195,6 +203,32 @@ TEST(LayoutTest, ASceneBuiltOnceGivesEveryLoadATreeOfItsOwn) {
   Layouts::Define(R"(<scene name="Twice" build="twice"/>)", "twice.xml");
   EXPECT_THAT([] { Layouts::BuildScene("Twice"); },
               testing::ThrowsMessage<LayoutError>(testing::HasSubstr("build is \"once\" or left out")));
+}
+
+// A build in spare time that a new definition overtakes is dropped half done; one that fails leaves the load to
+// build the scene again and tell the fault as it would have.
+TEST(LayoutTest, ABuildInSpareTimeGivesWayToANewDefinitionAndLeavesFaultsToTheLoad) {
+  const auto define = [](int number) {
+    Layouts::Define(Format(R"(<scene name="Spare" component="Probe" number="{0}">
+                                <group repeat="2000" name="row$i"/>
+                              </scene>)",
+                           number));
+  };
+  define(1);
+  Layouts::PrepareScene("Spare", false);
+  SpareTime::Give(std::chrono::steady_clock::now() + std::chrono::microseconds(100), std::chrono::microseconds(0), {});
+  EXPECT_TRUE(SpareTime::IsWanted());
+  define(2);
+  EXPECT_FALSE(SpareTime::IsWanted());
+  const auto tree = Layouts::BuildScene("Spare");
+  EXPECT_EQ(tree->GetComponent<Probe>()->number, 2);
+  EXPECT_EQ(tree->Children().size(), 2000U);
+
+  Layouts::Define(R"(<scene name="Bad"><group pos="here"/></scene>)", "bad.xml");
+  Layouts::PrepareScene("Bad", false);
+  GiveSomeSpareTime();
+  EXPECT_THAT([] { Layouts::BuildScene("Bad"); },
+              testing::ThrowsMessage<LayoutError>(testing::HasSubstr("bad.xml:1: pos: 'here' is not a number")));
 }
 
 TEST(LayoutTest, AFaultNamesItsFileAndLine) {
