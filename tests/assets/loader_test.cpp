@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "assets/bundles/asset_bundle_information.h"
 #include "assets/bundles/asset_bundle_loaders.h"
@@ -11,6 +13,7 @@
 #include "assets/support/asset_fixtures.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "engine/audio/audio.h"
 #include "engine/resources/asset_bundle.h"
 #include "engine/scene/stage.h"
 #include "engine/support/frames.h"
@@ -193,10 +196,19 @@ TEST_F(LoaderTest, ACharactersIconsComeFromTheBundleOfItsItem) {
 TEST_F(LoaderTest, BundlesReadAheadServeTheLoadsUntilTheyArePutAway) {
   AddPlate(7);
   AddPlate(8);
-  AssetBundleShelf::ReadAhead({"file7", "file8", "file9"});  // There is no file9.
-  RunFrames(2);
+  AddCachedBundle(6, {{"clip/file6_se.wav", SilentWav()}});
+  AssetBundleShelf::ReadAhead({"file6", "file7", "file8", "file9"});  // There is no file9.
+  for (int frame = 0; frame < 2000 && AssetBundleShelf::IsReadingAhead(); ++frame) {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // For the worker.
+  }
   EXPECT_FALSE(AssetBundleShelf::IsReadingAhead());
   EXPECT_FALSE(AssetBundleShelf::Find("file9"));
+  // A sound is decoded by a worker, which a frame of the closing curtain does not wait for.
+  const auto sounds = AssetBundleShelf::Find("file6");
+  ASSERT_TRUE(sounds && sounds->IsForAnyThread("file6_se"));
+  EXPECT_FALSE(sounds->ReadForAnyThread("file6_se"));
+  EXPECT_GT(AssetAs<AudioClip>(sounds->Load("file6_se"))->Length, 0.9f);
   for (const int id : {7, 8}) Files::Remove(AssetBundleDownloadManager::GetFilePath(Format("file{0}", id)));
   AreaImagePlateAssetBundle().LoadIconSync(7, Note());
   AreaImagePlateAssetBundle().LoadIconAsync(8, Note());

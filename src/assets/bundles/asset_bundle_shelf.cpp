@@ -6,13 +6,28 @@
 
 #include "assets/download/asset_bundle_download_manager.h"
 #include "base/static_store.h"
+#include "core/scene/thread_manager.h"
 #include "engine/resources/asset_bundle.h"
+#include "engine/resources/asset_types.h"
 #include "engine/scene/stage.h"
 
 namespace Vantle {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Sounds, whose samples the mixer converts, are decoded by a worker: a minute of music takes tens of milliseconds,
+// which in one frame would stop the closing curtain. Each slice's sounds go together, two slices' at a time.
+constexpr int BatchesAtOnce = 2;
+
+enum class Progress { More, Wait, Done };
+
+struct Decoding {
+  std::weak_ptr<AssetBundle> bundle;  // Which keeps what came of it, if it is still there.
+  std::string name;
+  AssetBundle::UnreadAsset unread;
+  AssetPtr asset;
+};
 
 struct Shelf {
   std::map<std::string, std::shared_ptr<AssetBundle>> kept;
@@ -25,6 +40,8 @@ struct Shelf {
   RoutineHandle routine;
   std::vector<std::shared_ptr<AssetBundle>> leaving;  // Put away, and freed a slice a frame.
   RoutineHandle freeing;
+  std::vector<Decoding> batch;                                  // Read in this slice, for the worker.
+  std::shared_ptr<int> batchesAway = std::make_shared<int>(0);  // Of this reading.
 };
 
 StaticStore<Shelf> shelf;
@@ -42,38 +59,65 @@ void OpenNextFile() {
   if (bundle) shelf->kept.insert_or_assign(fileName, std::move(bundle));
 }
 
-// One file opened or one asset decoded; false once there is nothing left to do.
-bool ReadOne() {
+void SendBatch() {
+  const auto workers = ThreadManager::GetInstance();
+  if (shelf->batch.empty() || !workers) return;
+  auto batch = std::make_shared<std::vector<Decoding>>(std::exchange(shelf->batch, {}));
+  const std::shared_ptr<int> away = shelf->batchesAway;
+  ++*away;
+  workers->Run(
+      [batch] {
+        for (Decoding& item : *batch) item.asset = item.unread.Type->DecodeOrLog(item.unread.File);
+      },
+      [batch, away] {
+        --*away;
+        for (const Decoding& item : *batch) {
+          if (const auto bundle = item.bundle.lock()) bundle->Keep(item.name, item.asset);
+        }
+      });
+}
+
+// One file opened or one asset decoded or read for the worker; done once the worker is done too.
+Progress ReadOne() {
   if (!shelf->reading || shelf->nextAsset == shelf->toRead.size()) {
-    if (shelf->nextFile == shelf->toOpen.size()) return false;
+    if (shelf->nextFile == shelf->toOpen.size())
+      return shelf->batch.empty() && *shelf->batchesAway == 0 ? Progress::Done : Progress::Wait;
     OpenNextFile();
-    return true;
+    return Progress::More;
   }
   const auto bundle = shelf->reading;
-  bundle->Load(shelf->toRead[shelf->nextAsset++]);
+  const std::string name = shelf->toRead[shelf->nextAsset];
+  if (ThreadManager::GetInstance() && bundle->IsForAnyThread(name)) {
+    if (*shelf->batchesAway >= BatchesAtOnce) return Progress::Wait;
+    if (auto unread = bundle->ReadForAnyThread(name)) shelf->batch.push_back({bundle, name, std::move(*unread), {}});
+  } else {
+    bundle->Load(name);
+  }
+  ++shelf->nextAsset;
   // A damaged entry is for its loader to find, and to tell of, when it is asked for it.
   if (!bundle->Damage().empty()) {
     AssetBundleShelf::Drop(shelf->readingFileName);
     shelf->reading = nullptr;
   }
-  return true;
+  return Progress::More;
 }
 
-// Each slice does one step at least.
-Routine InSlices(bool (*step)()) {
-  for (bool more = true; more;) {
+// Each slice takes one step at least, and ends early when a step must wait.
+Routine InSlices(Progress (*step)()) {
+  for (Progress last = Progress::More; last != Progress::Done;) {
     const auto sliceEnd =
         Clock::now() + std::chrono::duration<double, std::milli>(AssetBundleShelf::ReadingMillisecondsPerFrame);
-    while ((more = step()) && Clock::now() < sliceEnd) {
+    while ((last = step()) == Progress::More && Clock::now() < sliceEnd) {
     }
-    if (more) co_await NextFrame();
+    SendBatch();
+    if (last != Progress::Done) co_await NextFrame();
   }
 }
 
-bool FreeOne() {
-  if (shelf->leaving.empty()) return false;
+Progress FreeOne() {
+  if (shelf->leaving.empty()) return Progress::Done;
   shelf->leaving.pop_back();
-  return true;
+  return Progress::More;
 }
 
 Routine FreeFromNextFrame() {
@@ -88,6 +132,7 @@ void StopReading() {
   shelf->reading = nullptr;
   shelf->toRead.clear();
   shelf->nextAsset = 0;
+  SendBatch();  // What was read is still decoded, and kept.
 }
 
 }  // namespace
@@ -120,7 +165,9 @@ void AssetBundleShelf::PutAway() {
 }
 
 void AssetBundleShelf::Clear() {
+  shelf->batch.clear();
   StopReading();
+  shelf->batchesAway = std::make_shared<int>(0);  // What is still being decoded is kept by no shelf.
   shelf->kept.clear();
   shelf->freeing.Stop();
   shelf->leaving.clear();
