@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
         std::cerr << title << ":\n";
         for (const auto& [step, milliseconds] : *steps) std::cerr << Format("{0:f0} ms  {1}\n", milliseconds, step);
       }
+      std::cerr << "the set-up frame's own work in the repeated sorties:";
+      for (const double milliseconds : sorties.SetUpFrameMilliseconds) std::cerr << Format(" {0:f1}", milliseconds);
+      std::cerr << " ms\n";
       PrintSorties(sorties);
       return 0;
     }

@@ -63,6 +63,8 @@ struct SortieFigures {
   // Each step of the first and of the last sortie and when it came, in milliseconds after the lifted finger.
   std::vector<std::pair<std::string, double>> FirstSteps;
   std::vector<std::pair<std::string, double>> Steps;
+  // The game's own work in the frame in which each repeated sortie's battle was set up.
+  std::vector<double> SetUpFrameMilliseconds;
 };
 
 // Times sorties from the start button to the board and to the first move, at real speed; in a window, drawn as the

@@ -120,6 +120,7 @@ struct SortieTimes {
   double Board = 0;
   double FirstMove = 0;
   Timeline Steps;
+  double SetUpFrame = 0;  // The game's own work in the frame in which the area start's reply set the battle up.
 };
 
 // From the team page, on the wall clock: from the lifted finger to the first frame of the board, and on to the frame
@@ -146,6 +147,7 @@ SortieTimes TimeSortie(Pilot& pilot) {
       return true;
     });
     for (; next < std::size(Steps) && Steps[next].HasCome(); ++next) note(Steps[next].Name);
+    if (times.SetUpFrame == 0 && BattleStatus() != Status::None) times.SetUpFrame = Milliseconds(pilot.LastStepTime);
   });
   Input::PointerUp(point);
   Require(pilot.WaitUntil(IsBoardShown, LongestSortieSeconds), "the board did not come");
@@ -193,6 +195,7 @@ SortieFigures MeasureSorties(bool inWindow) {
   figures.RepeatedMilliseconds = median(&SortieTimes::Board);
   figures.RepeatedFirstMoveMilliseconds = median(&SortieTimes::FirstMove);
   figures.Steps.assign(repeated.back().Steps.begin(), repeated.back().Steps.end());
+  for (const SortieTimes& times : repeated) figures.SetUpFrameMilliseconds.push_back(times.SetUpFrame);
   return figures;
 }
 

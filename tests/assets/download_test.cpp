@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "assets/bundles/asset_bundle_shelf.h"
 #include "assets/download/asset_bundle_download_manager.h"
 #include "assets/loading_ui.h"
 #include "assets/screens/login_resource_services.h"
@@ -21,6 +22,7 @@
 #include "data/wire/endpoints/login_dto.h"
 #include "engine/http/http.h"
 #include "engine/platform/directories.h"
+#include "engine/resources/asset_bundle.h"
 #include "engine/support/frames.h"
 #include "support/file_size_cap.h"
 #include "support/log_expectations.h"
@@ -489,6 +491,35 @@ TEST_F(DownloadTest, AHeldLoadDownloadsUnseenAndAnswersOnlyOnceReleased) {
   EXPECT_EQ(ui->barsPlayed, 1);
   EXPECT_FALSE(ui->isMasked);
   EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+// A sortie's held load reads its bundles ahead once they are all on the device, until it is released. A bundle that a
+// later download writes again is read from its new file.
+TEST_F(DownloadTest, AHeldLoadReadsItsBundlesAheadUntilReleased) {
+  AddCachedBundle(1, {{"data/name.txt", "cached"}});
+  AddBundleRow(2);
+  const auto service = std::make_shared<LoginLoadResourceService>();
+  service->Hold();
+  service->ReadAheadWhileHeld();
+  service->Load();
+  ASSERT_TRUE(RunUntil([] { return AssetBundleShelf::Find("file2") && !AssetBundleShelf::IsReadingAhead(); }));
+  const auto text = [](const std::string& fileName) {
+    const auto bundle = AssetBundleShelf::Find(fileName);
+    const auto asset = bundle ? bundle->Load<TextAsset>("name") : nullptr;
+    return asset ? asset->Text : "";
+  };
+  EXPECT_EQ(text("file1"), "cached");
+  EXPECT_EQ(text("file2"), "2.zip");
+
+  MasterAssetbundleRepository().Find(1)->version = 2;
+  std::string result;
+  Downloads::GetInstance()->StartDownload({1}, [&](auto outcome) { result = NameOf(outcome); });
+  ASSERT_TRUE(RunUntil([&] { return !result.empty(); }));
+  EXPECT_EQ(result, "Sucess");
+  EXPECT_FALSE(AssetBundleShelf::Find("file1"));
+  EXPECT_EQ(text("file2"), "2.zip");
+  service->Release();
+  EXPECT_FALSE(AssetBundleShelf::IsReadingAhead());
 }
 
 // A download that fails while held offers its retry only once released, and then as an unheld one does.

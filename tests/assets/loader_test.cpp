@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "assets/bundles/asset_bundle_information.h"
 #include "assets/bundles/asset_bundle_loaders.h"
+#include "assets/bundles/asset_bundle_shelf.h"
 #include "assets/bundles/typed_asset_bundles.h"
 #include "assets/download/asset_bundle_download_manager.h"
 #include "assets/resources/icon_cache_manager.h"
 #include "assets/support/asset_fixtures.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "engine/audio/audio.h"
+#include "engine/resources/asset_bundle.h"
 #include "engine/scene/stage.h"
 #include "engine/support/frames.h"
 #include "support/log_expectations.h"
@@ -183,6 +188,62 @@ TEST_F(LoaderTest, ACharactersIconsComeFromTheBundleOfItsItem) {
   CharacterIconAssetBundle().LoadLargeIconImageSync(4, Note());
   EXPECT_THAT(widths, ElementsAre(500, 50, 90));
   EXPECT_EQ(CharacterIconAssetBundleRepository().GetAll().size(), 1u);
+}
+
+// A sortie reads the battle's bundles ahead while its curtain closes, and the battle's loads take what was read from
+// the shelf without reading a file. Once the battle has all it needs they are put away, and freed from the next frame
+// on: a later load reads its file again.
+TEST_F(LoaderTest, BundlesReadAheadServeTheLoadsUntilTheyArePutAway) {
+  AddPlate(7);
+  AddPlate(8);
+  AddCachedBundle(6, {{"clip/file6_se.wav", SilentWav()}});
+  AssetBundleShelf::ReadAhead({"file6", "file7", "file8", "file9"});  // There is no file9.
+  for (int frame = 0; frame < 2000 && AssetBundleShelf::IsReadingAhead(); ++frame) {
+    RunFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // For the worker.
+  }
+  EXPECT_FALSE(AssetBundleShelf::IsReadingAhead());
+  EXPECT_FALSE(AssetBundleShelf::Find("file9"));
+  // A sound is decoded by a worker, which a frame of the closing curtain does not wait for.
+  const auto sounds = AssetBundleShelf::Find("file6");
+  ASSERT_TRUE(sounds && sounds->IsForAnyThread("file6_se"));
+  EXPECT_FALSE(sounds->ReadForAnyThread("file6_se"));
+  EXPECT_GT(AssetAs<AudioClip>(sounds->Load("file6_se"))->Length, 0.9f);
+  for (const int id : {7, 8}) Files::Remove(AssetBundleDownloadManager::GetFilePath(Format("file{0}", id)));
+  AreaImagePlateAssetBundle().LoadIconSync(7, Note());
+  AreaImagePlateAssetBundle().LoadIconAsync(8, Note());
+  RunFrames();
+  EXPECT_THAT(widths, ElementsAre(7, 8));
+
+  const std::weak_ptr<AssetBundle> kept = AssetBundleShelf::Find("file7");
+  AssetBundleShelf::PutAway();
+  AssetBundleSyncLoader::GetInstance()->UnloadCurrentAssetBundle();
+  AssetBundleAsyncLoader::GetInstance()->UnloadCurrentAssetBundle();
+  EXPECT_FALSE(AssetBundleShelf::Find("file7"));
+  EXPECT_FALSE(kept.expired());
+  RunFrames(2);
+  EXPECT_TRUE(kept.expired());
+  AreaImagePlateAssetBundle().LoadIconSync(7, Note());
+  EXPECT_THAT(widths, ElementsAre(7, 8, 0));
+}
+
+// Damage found while reading ahead is left for the loader to find, and to tell of, as it does without a shelf; a file
+// set aside, or written again, is read anew from then on.
+TEST_F(LoaderTest, TheShelfKeepsNoBundleThatIsDamagedOrSetAside) {
+  AddPlate(5);
+  AddPlate(7);
+  FlipAPictureByte(7);
+  AssetBundleShelf::ReadAhead({"file5", "file7"});
+  RunFrames(2);
+  EXPECT_TRUE(AssetBundleShelf::Find("file5"));
+  EXPECT_FALSE(AssetBundleShelf::Find("file7"));
+  AreaImagePlateAssetBundle().LoadIconSync(7, Note());
+  EXPECT_THAT(widths, ElementsAre(0));
+  EXPECT_FALSE(AssetBundleDownloadManager::ExistFile("file7"));
+  EXPECT_THAT(LoggedMessages(), testing::Contains(testing::HasSubstr("file7 is damaged")).Times(1));
+
+  AssetBundleDownloadManager::SetAsideDamagedFile("file5", "it was spoilt");
+  EXPECT_FALSE(AssetBundleShelf::Find("file5"));
 }
 
 struct IconCacheTest : LoaderTest {

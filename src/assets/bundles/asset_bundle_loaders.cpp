@@ -1,5 +1,6 @@
 #include "assets/bundles/asset_bundle_loaders.h"
 
+#include "assets/bundles/asset_bundle_shelf.h"
 #include "assets/download/asset_bundle_download_manager.h"
 #include "data/master_repositories.h"
 #include "engine/draw/sprite.h"
@@ -27,7 +28,8 @@ void AssetBundleLoaderBase::UnloadCurrentAssetBundle() {
 }
 
 void AssetBundleLoaderBase::OpenCurrent(const std::string& fileName, int id) {
-  currentAssetBundle = AssetBundleDownloadManager::OpenCachedFile(fileName);
+  currentAssetBundle = AssetBundleShelf::Find(fileName);
+  if (!currentAssetBundle) currentAssetBundle = AssetBundleDownloadManager::OpenCachedFile(fileName);
   currentAssetBundleId = currentAssetBundle ? id : 0;
   currentFileName = currentAssetBundle ? fileName : "";
 }

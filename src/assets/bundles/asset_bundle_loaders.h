@@ -25,7 +25,8 @@ class AssetBundleLoaderBase {
 
  protected:
   bool IsOpen(int id) const { return currentAssetBundle && currentAssetBundleId == id; }
-  // Opens the cached file as the current bundle; a damaged one is set aside and leaves none open.
+  // Opens the cached file as the current bundle, unless the shelf keeps it open; a damaged one is set aside and leaves
+  // none open.
   void OpenCurrent(const std::string& fileName, int id);
   // The asset of that name from the current bundle, or null. A bundle found damaged meanwhile is closed and set aside.
   AssetPtr LoadFromCurrent(const std::string& assetName);

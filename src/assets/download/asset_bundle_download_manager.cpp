@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "assets/bundles/asset_bundle_shelf.h"
 #include "assets/loading_ui.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -194,6 +195,7 @@ AssetBundleDownloadManager::Result AssetBundleDownloadManager::KeepReceived() {
 
 AssetBundleDownloadManager::Result AssetBundleDownloadManager::Kept(const std::vector<Received>& bundles,
                                                                     const std::optional<FileError>& failure) {
+  for (const Received& bundle : bundles) AssetBundleShelf::Drop(bundle.bundle.FileName);  // Written, or partly.
   if (failure) return StorageFailure(*failure);
   // Only now that the files are whole: a file without its version is merely downloaded again.
   std::vector<std::pair<std::string, int>> versions;
@@ -276,6 +278,7 @@ bool AssetBundleDownloadManager::ExistFile(const std::string& fileName) {
 }
 
 void AssetBundleDownloadManager::CacheClear() {
+  AssetBundleShelf::Clear();
   for (const auto& fileName : Files::List(GetDirectoryPath())) Files::Remove(GetFilePath(fileName));
 }
 
@@ -290,6 +293,7 @@ std::shared_ptr<AssetBundle> AssetBundleDownloadManager::OpenCachedFile(const st
 // refuses both the move and the removal leaves the file where it is; a check then downloads it over the damaged one,
 // and the failure of that write is told as the storage's.
 void AssetBundleDownloadManager::SetAsideDamagedFile(const std::string& fileName, const std::string& reason) {
+  AssetBundleShelf::Drop(fileName);
   if (!ExistFile(fileName)) return;  // Already set aside, by another loader that found the same damage.
   std::string kept = GetDamagedFilePath(fileName);
   try {

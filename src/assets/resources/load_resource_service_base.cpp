@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "assets/bundles/asset_bundle_information.h"
+#include "assets/bundles/asset_bundle_shelf.h"
 #include "assets/download/asset_bundle_download_manager.h"
 #include "assets/loading_ui.h"
 #include "base/log.h"
@@ -33,8 +34,12 @@ void LoadResourceServiceBase::LoadLoaders() {
   assetBundleTagNameList = WithoutRepeats(assetBundleTagNameList);
 
   std::vector<int> ids;
+  fileNames.clear();
   for (const auto& tagName : assetBundleTagNameList) {
-    if (const auto row = MasterAssetbundleRepository().Find(tagName)) ids.push_back(row->id);
+    if (const auto row = MasterAssetbundleRepository().Find(tagName)) {
+      ids.push_back(row->id);
+      fileNames.push_back(row->fileName);
+    }
   }
   if (!ids.empty()) {
     using Downloads = AssetBundleDownloadManager::Downloads;
@@ -60,11 +65,13 @@ void LoadResourceServiceBase::PassOn(std::function<void()> outcome) {
 
 void LoadResourceServiceBase::Release() {
   if (!std::exchange(isHeld, false)) return;
+  if (isReadingAhead) AssetBundleShelf::StopReadingAhead();
   if (const auto outcome = std::exchange(heldOutcome, nullptr)) return outcome();
   AssetBundleDownloadManager::GetInstance()->AllowDownloads();
 }
 
 void LoadResourceServiceBase::OnDownloadComplete(AssetBundleDownloadResult result) {
+  if (result == AssetBundleDownloadResult::Sucess && isHeld && isReadingAhead) AssetBundleShelf::ReadAhead(fileNames);
   PassOn([this, result] { OnDownloaded(result); });
 }
 

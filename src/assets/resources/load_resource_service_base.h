@@ -35,6 +35,9 @@ class LoadResourceServiceBase : public std::enable_shared_from_this<LoadResource
   // bundles at once, unseen, but what comes of it (the completion, or a retry offered) waits for Release, and the
   // indicators show from then on only for the downloads still running.
   void Hold() { isHeld = true; }
+  // While held, once every entered bundle is present: they are read ahead in the frames' spare time until Release,
+  // and kept for the page that comes after the curtain (AssetBundleShelf).
+  void ReadAheadWhileHeld() { isReadingAhead = true; }
   void Release();
 
   // Whole groups. An operation of the same name in a subclass hides the one here, and reads its payload instead.
@@ -91,7 +94,9 @@ class LoadResourceServiceBase : public std::enable_shared_from_this<LoadResource
   void OfferRetry(const char* message);
 
   std::vector<std::string> assetBundleTagNameList;
+  std::vector<std::string> fileNames;  // Of the entered bundles that the master knows.
   bool isHeld = false;
+  bool isReadingAhead = false;
   std::function<void()> heldOutcome;  // Of a load that ended while held.
 };
 

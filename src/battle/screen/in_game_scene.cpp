@@ -1,5 +1,6 @@
 #include "battle/screen/in_game_scene.h"
 
+#include "assets/bundles/asset_bundle_shelf.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/outcome/in_game_complete_service.h"
 #include "battle/flow/resources/in_game_resource_container.h"
@@ -93,6 +94,7 @@ void InGameScene::OnFront() {
 void InGameScene::Dispose() {
   InGameCompleteService(mSession).Complete();  // Unless the result page holds the session too.
   SoundManager::GetInstance()->ClearInGameSound();
+  AssetBundleShelf::Clear();  // A battle refused before its loading leaves nothing read ahead for the next.
   Resources::UnloadUnused();
   SubSceneBase::Dispose();
 }

@@ -60,7 +60,8 @@ Mix_Chunk* FittedChunk(Mix_Chunk* chunk) {
 
 }  // namespace
 
-VANTLE_ASSET_TYPE(clip, DecodeClip, ".wav")
+// The mixer converts the samples to the device's rate, tens of milliseconds for a minute of music.
+VANTLE_ASSET_TYPE_ON_ANY_THREAD(clip, DecodeClip, ".wav")
 
 bool AudioDevice::Open() {
   constexpr int SampleRate = 44100, Channels = 2, BufferFrames = 1024;

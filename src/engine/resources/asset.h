@@ -55,12 +55,18 @@ struct AssetFile {
 // Returns null, or throws, for a file that it cannot decode.
 using AssetDecoder = AssetPtr (*)(const AssetFile& file);
 
-// `type` is the folder of such assets in a bundle; `extensions` are those tried among the built-in resources.
-bool RegisterAssetType(std::string_view type, AssetDecoder decode, std::initializer_list<std::string_view> extensions);
+// `type` is the folder of such assets in a bundle; `extensions` are those tried among the built-in resources. A decoder
+// that touches nothing but its file may run on any thread.
+bool RegisterAssetType(std::string_view type, AssetDecoder decode, std::initializer_list<std::string_view> extensions,
+                       bool onAnyThread = false);
 
 // In a .cpp file: VANTLE_ASSET_TYPE(sprite, DecodeSprite, ".svg", ".png")
 #define VANTLE_ASSET_TYPE(type, decode, ...)                      \
   [[maybe_unused]] static const bool assetTypeRegistered_##type = \
       ::Vantle::RegisterAssetType(#type, decode, {__VA_ARGS__});
+// The same for a decoder that may run on any thread.
+#define VANTLE_ASSET_TYPE_ON_ANY_THREAD(type, decode, ...)        \
+  [[maybe_unused]] static const bool assetTypeRegistered_##type = \
+      ::Vantle::RegisterAssetType(#type, decode, {__VA_ARGS__}, true);
 
 }  // namespace Vantle

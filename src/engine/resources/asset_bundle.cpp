@@ -16,6 +16,12 @@ namespace {
 
 constexpr size_t MaxBundleEntryBytes = size_t{64} << 20;
 
+const AssetType* TypeNamed(std::string_view name) {
+  const auto& types = AssetType::All();
+  const auto type = std::ranges::find(types, name, &AssetType::Name);
+  return type == types.end() ? nullptr : &*type;
+}
+
 template <class T>
 Routine FinishNextFrame(std::shared_ptr<PendingLoad<T>> pending, std::function<T()> load) {
   co_await NextFrame();
@@ -99,29 +105,49 @@ AssetPtr AssetBundle::Load(std::string_view name) {
   const auto [slot, isNew] = loaded.emplace(name, nullptr);
   if (!isNew) return slot->second;
 
-  std::string bytes;
+  std::optional<AssetFile> file = ReadFile(name, entry->second);
+  if (!file) return nullptr;
   try {
-    bytes = ReadEntry(archive, entry->second.index);
-  } catch (const InvariantError& error) {
-    // Whoever opened the file answers for it, and tells of it once.
-    if (damage.empty()) damage = Format("{0} cannot be read: {1}", name, error.what());
-    return nullptr;
-  }
-  try {
-    const auto& types = AssetType::All();
-    const auto type =
-        std::find_if(types.begin(), types.end(), [&](const auto& t) { return t.Name == entry->second.type; });
-    Require(type != types.end(), "its type is unknown");
-    AssetFile file = AssetFileNamed(name);
-    file.Extension = entry->second.extension;
-    file.Bytes = std::move(bytes);
-    file.Source = this;
-    slot->second = type->DecodeOrLog(file);
+    const AssetType* type = TypeNamed(entry->second.type);
+    Require(type != nullptr, "its type is unknown");
+    file->Source = this;
+    slot->second = type->DecodeOrLog(*file);
   } catch (const InvariantError& error) {
     Log::Error("Cannot load the asset {0}: {1}", name, error.what());
   }
   return slot->second;
 }
+
+std::optional<AssetFile> AssetBundle::ReadFile(std::string_view name, const Entry& entry) {
+  std::string bytes;
+  try {
+    bytes = ReadEntry(archive, entry.index);
+  } catch (const InvariantError& error) {
+    // Whoever opened the file answers for it, and tells of it once.
+    if (damage.empty()) damage = Format("{0} cannot be read: {1}", name, error.what());
+    return std::nullopt;
+  }
+  AssetFile file = AssetFileNamed(name);
+  file.Extension = entry.extension;
+  file.Bytes = std::move(bytes);
+  return file;
+}
+
+std::optional<AssetBundle::UnreadAsset> AssetBundle::ReadForAnyThread(std::string_view name) {
+  if (!IsForAnyThread(name) || loaded.contains(name)) return std::nullopt;
+  const Entry& entry = entries.find(WithoutFragment(name))->second;
+  std::optional<AssetFile> file = ReadFile(name, entry);
+  if (!file) return std::nullopt;
+  return UnreadAsset{std::move(*file), TypeNamed(entry.type)};
+}
+
+bool AssetBundle::IsForAnyThread(std::string_view name) const {
+  const auto entry = entries.find(WithoutFragment(name));
+  const AssetType* type = entry == entries.end() ? nullptr : TypeNamed(entry->second.type);
+  return type && type->OnAnyThread;
+}
+
+void AssetBundle::Keep(std::string_view name, AssetPtr asset) { loaded.emplace(name, std::move(asset)); }
 
 std::shared_ptr<PendingLoad<AssetPtr>> AssetBundle::LoadAsync(std::string name) {
   return LoadNextFrame<AssetPtr>([bundle = shared_from_this(), name = std::move(name)] { return bundle->Load(name); });

@@ -15,6 +15,8 @@ struct zip;
 
 namespace Vantle {
 
+struct AssetType;
+
 // Done in a later frame than the one that asked; the result is null on a failure.
 template <class T>
 struct PendingLoad {
@@ -43,6 +45,17 @@ class AssetBundle : public AssetSource, public std::enable_shared_from_this<Asse
     return AssetAs<T>(Load(name));
   }
   std::shared_ptr<PendingLoad<AssetPtr>> LoadAsync(std::string name);
+
+  // The file of an asset of a type that decodes on any thread, not loaded yet, read whole for decoding elsewhere and
+  // handing back with Keep. Nothing for any other asset, or for one that cannot be read (Damage then tells why).
+  struct UnreadAsset {
+    AssetFile File;  // Without a source: its neighbours are this bundle's, on this thread.
+    const AssetType* Type = nullptr;
+  };
+  std::optional<UnreadAsset> ReadForAnyThread(std::string_view name);
+  bool IsForAnyThread(std::string_view name) const;
+  // What Load would give for it from now on, unless it was loaded meanwhile.
+  void Keep(std::string_view name, AssetPtr asset);
   std::vector<std::string> AssetNames() const;
   // Why an entry could not be read, once one could not: the file is damaged although it opened. Empty until then.
   const std::string& Damage() const { return damage; }
@@ -56,6 +69,9 @@ class AssetBundle : public AssetSource, public std::enable_shared_from_this<Asse
     std::string type;
     std::string extension;
   };
+
+  // Null, with its damage noted, when it cannot be read.
+  std::optional<AssetFile> ReadFile(std::string_view name, const Entry& entry);
 
   zip* archive;
   std::string damage;

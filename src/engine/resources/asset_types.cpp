@@ -17,8 +17,9 @@ AssetPtr DecodeTextAsset(const AssetFile& file) { return std::make_shared<TextAs
 
 VANTLE_ASSET_TYPE(data, DecodeTextAsset, ".json", ".txt")
 
-bool RegisterAssetType(std::string_view type, AssetDecoder decode, std::initializer_list<std::string_view> extensions) {
-  RegisteredAssetTypes().push_back({std::string(type), decode, {extensions.begin(), extensions.end()}});
+bool RegisterAssetType(std::string_view type, AssetDecoder decode, std::initializer_list<std::string_view> extensions,
+                       bool onAnyThread) {
+  RegisteredAssetTypes().push_back({std::string(type), decode, {extensions.begin(), extensions.end()}, onAnyThread});
   return true;
 }
 

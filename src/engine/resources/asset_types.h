@@ -11,6 +11,7 @@ struct AssetType {
   std::string Name;
   AssetDecoder Decode = nullptr;
   std::vector<std::string> Extensions;
+  bool OnAnyThread = false;  // Its decoder touches nothing but its file.
 
   static const std::vector<AssetType>& All();
   // Null, with an error in the log, for a file that does not decode.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/bundles/asset_bundle_loaders.h"
+#include "assets/bundles/asset_bundle_shelf.h"
 #include "assets/bundles/typed_asset_bundles.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/flow/battle_session.h"
@@ -203,6 +204,7 @@ void InGameLoadResourceService::RunSteps() {
 
   if (isLoading || !HasContainer()) return;
   ReleaseOpenBundles();
+  AssetBundleShelf::PutAway();  // What the battle did not take is not kept for the next.
   OnCompleteHandler.CallOnce();
 }
 

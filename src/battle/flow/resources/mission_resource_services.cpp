@@ -131,6 +131,7 @@ void MissionResourceServiceBase::EntryBattleSounds() {
 }
 
 void LoadMissionResourceService::Load() {
+  ReadAheadWhileHeld();
   const auto area = MissionAreaInformationRepository::SelectedArea();
   EntryArea(area, InGameConfigurationRepository().Configuration()->IsSkipStory);
 

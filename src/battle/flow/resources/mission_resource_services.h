@@ -30,7 +30,8 @@ class MissionResourceServiceBase : public LoadResourceServiceBase {
 };
 
 // For the selected area, team and support player. The waves are not known yet, so it takes every NPC, gimmick,
-// barricade and field item that there is.
+// barricade and field item that there is. Held while the sortie's curtain closes, it reads the bundles ahead for the
+// battle's loading.
 class LoadMissionResourceService : public MissionResourceServiceBase {
  public:
   void Load();

@@ -1,35 +1,58 @@
 #include "battle/view/effects/named_effects.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/log.h"
 #include "battle/view/effects/effect_playback.h"
 #include "engine/layout/template.h"
 
 namespace Vantle {
 
+void StandBefore(Node& copy, const std::vector<Ref<Node>>& later) {
+  const auto next = std::ranges::find_if(later, [](const Ref<Node>& node) { return static_cast<bool>(node); });
+  if (next != later.end()) copy.SetSiblingIndex((*next)->SiblingIndex());
+}
+
 void NamedEffectHolder::AddEffect(const std::string& name, const TemplatePtr& effectTemplate) {
-  if (!effectTemplate || controllers.contains(name)) return;
+  if (!effectTemplate || Held(name) != effects.end()) return;
   if (!effectTemplate->Root().GetComponent<EffectAnimationController>()) {
     return Log::Error("NotFound EffectAnimationController: {0}", name);
   }
-  const auto controller = effectTemplate->Instantiate<EffectAnimationController>(GetNode());
-  controller->GetNode()->SetLocalPosition({});
-  controller->Hide();
-  controllers.emplace(name, controller);
+  effects.push_back({.name = name, .effectTemplate = effectTemplate});
 }
 
 void NamedEffectHolder::RemoveEffect(const std::string& name) {
-  if (const auto controller = FindEffect(name)) controller->GetNode()->Destroy();
-  controllers.erase(name);
+  const auto found = Held(name);
+  if (found == effects.end()) return;
+  if (found->controller) found->controller->GetNode()->Destroy();
+  effects.erase(found);
 }
 
 void NamedEffectHolder::Clear() {
-  for (const auto& [name, controller] : controllers) controller->GetNode()->Destroy();
-  controllers.clear();
+  for (const HeldEffect& effect : effects) {
+    if (effect.controller) effect.controller->GetNode()->Destroy();
+  }
+  effects.clear();
 }
 
-Ref<EffectAnimationController> NamedEffectHolder::FindEffect(const std::string& name) const {
-  const auto found = controllers.find(name);
-  return found == controllers.end() ? nullptr : found->second;
+std::vector<NamedEffectHolder::HeldEffect>::iterator NamedEffectHolder::Held(const std::string& name) {
+  return std::ranges::find(effects, name, &HeldEffect::name);
+}
+
+Ref<EffectAnimationController> NamedEffectHolder::FindEffect(const std::string& name) {
+  const auto found = Held(name);
+  if (found == effects.end()) return nullptr;
+  if (const TemplatePtr effectTemplate = std::exchange(found->effectTemplate, nullptr)) {
+    found->controller = effectTemplate->Instantiate<EffectAnimationController>(GetNode());
+    found->controller->GetNode()->SetLocalPosition({});
+    found->controller->Hide();
+    std::vector<Ref<Node>> later;
+    for (auto next = found + 1; next != effects.end(); ++next)
+      later.push_back(next->controller ? next->controller->GetNode() : nullptr);
+    StandBefore(*found->controller->GetNode(), later);
+  }
+  return found->controller;
 }
 
 void SpotEffect::Play(const std::string& name, float delay) {

@@ -1,10 +1,12 @@
 #include "battle/view/field/field_in_game_character_base.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/log.h"
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/resources/in_game_sound.h"
+#include "battle/view/effects/named_effects.h"
 #include "core/anim/character_animation_controller.h"
 #include "core/anim/effect_animation_controller.h"
 #include "core/board/puzzle_utility.h"
@@ -49,7 +51,6 @@ void FieldInGameCharacterBase::Initilaize() {
   position = {};
   playingAnimationCompleteCallback.Clear();
   animationController = nullptr;
-  LoadStatusEffect();
 }
 
 bool FieldInGameCharacterBase::LoadModel(const std::string& resourceName, Size size) {
@@ -235,18 +236,24 @@ Routine FieldInGameCharacterBase::WaitAnimationCoroutine() {
   OnPlayAnimationComplete();
 }
 
-void FieldInGameCharacterBase::LoadStatusEffect() {
-  for (size_t index = 0; index < StatusEffectCount; ++index) {
-    Ref<EffectAnimationController>& effect = statusEffectControllers[index];
-    if (effect || !statusEffectPrefabs[index]) continue;
-    const Ref<Node> instance = statusEffectPrefabs[index]->Instantiate(offset);
-    instance->SetLocalPosition({});
-    instance->SetActive(false);
-    effect = instance->GetComponent<EffectAnimationController>();
-    if (!effect) continue;
-    effect->OnFinishHandler = {this, [this, index] { OnCompleteStatusEffect(static_cast<StatusEffectType>(index)); }};
-    effect->OnPlaySEHandler = {this, &CharacterView::OnPlaySe};
+Ref<EffectAnimationController> FieldInGameCharacterBase::StatusEffect(size_t index) {
+  Ref<EffectAnimationController>& effect = statusEffectControllers.at(index);
+  if (effect || !statusEffectPrefabs.at(index)) return effect;
+  const Ref<Node> instance = statusEffectPrefabs[index]->Instantiate(offset);
+  instance->SetLocalPosition({});
+  instance->SetActive(false);
+  std::vector<Ref<Node>> later;
+  for (size_t next = index + 1; next < StatusEffectCount; ++next)
+    later.push_back(statusEffectControllers[next] ? statusEffectControllers[next]->GetNode() : nullptr);
+  StandBefore(*instance, later);
+  effect = instance->GetComponent<EffectAnimationController>();
+  if (!effect) {
+    instance->Destroy();
+    return nullptr;
   }
+  effect->OnFinishHandler = {this, [this, index] { OnCompleteStatusEffect(static_cast<StatusEffectType>(index)); }};
+  effect->OnPlaySEHandler = {this, &CharacterView::OnPlaySe};
+  return effect;
 }
 
 CharacterView::StatusEffectHandler& FieldInGameCharacterBase::StatusEffectCompleteHandler(StatusEffectType type) {
@@ -255,9 +262,9 @@ CharacterView::StatusEffectHandler& FieldInGameCharacterBase::StatusEffectComple
 
 void FieldInGameCharacterBase::PlayStatusEffect(StatusEffectType type) {
   const auto index = static_cast<size_t>(type);
-  const Ref<EffectAnimationController> effect = statusEffectControllers.at(index);
   // A clip does not run in a hidden view, and would never report its end.
-  if (!effect || !GetNode()->IsActiveInHierarchy()) return OnCompleteStatusEffect(type);
+  const Ref<EffectAnimationController> effect = GetNode()->IsActiveInHierarchy() ? StatusEffect(index) : nullptr;
+  if (!effect) return OnCompleteStatusEffect(type);
   OnPlaySe(StatusEffectRows[index].sound);
   effect->Play("Play");
   effect->Show();

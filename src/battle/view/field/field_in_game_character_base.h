@@ -135,7 +135,8 @@ class FieldInGameCharacterBase : public FieldPiece {
   void OnPlaySkill2AnimationComplete() { CompleteStrike(skill2Timer, OnSkill2CompleteHandler); }
   void CompleteStrike(const Tween& timer, Handler<>& handler);
 
-  void LoadStatusEffect();
+  // Made when first played, as few of the battle's views ever show one.
+  Ref<EffectAnimationController> StatusEffect(size_t index);
   void OnCompleteStatusEffect(StatusEffectType type);
 
   std::array<TemplatePtr, StatusEffectCount> statusEffectPrefabs;

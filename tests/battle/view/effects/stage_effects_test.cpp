@@ -122,5 +122,39 @@ TEST_F(StageEffects, TargetsBeyondThePoolCountAsDone) {
   EXPECT_EQ(pool->GetUnusedSkillEffect(), spare);
 }
 
+// A battle hands each view every effect that it may play, and plays few of them: a copy is made when its effect is
+// first asked for, and the copies stand among each other in the order in which their effects were added.
+TEST_F(StageEffects, AnEffectIsCopiedWhenFirstPlayedAndStandsInTheOrderOfAdding) {
+  Layouts::Define(R"xml(<layout>
+    <template name="Second" component="EffectAnimationController"><clips><clip name="Play" length="0.5"/></clips></template>
+    <template name="Third" component="EffectAnimationController"><clips><clip name="Play" length="0.5"/></clips></template>
+  </layout>)xml");
+  const auto holder = Find<SkillScreenStageEffect>();
+  holder->AddEffect("8", Template::Named("Second"));
+  holder->AddEffect("9", Template::Named("Third"));
+  holder->AddEffect("10", Template::Named("Third"));
+  const auto copies = [&] {
+    std::vector<std::string> names;
+    for (const auto& child : holder->GetNode()->Children()) {
+      if (child->GetComponent<EffectAnimationController>()) names.push_back(child->Name);
+    }
+    return names;
+  };
+  EXPECT_THAT(copies(), testing::IsEmpty());
+
+  holder->Play("9", start->PlayerCharacter, nullptr);
+  holder->Play("7", start->PlayerCharacter, nullptr);
+  holder->Play("9", start->PlayerCharacter, nullptr);
+  EXPECT_THAT(copies(), testing::ElementsAre("HalfSecond(Clone)", "Third(Clone)"));
+  holder->RemoveEffect("8");
+  holder->RemoveEffect("9");
+  holder->Play("10", start->PlayerCharacter, nullptr);
+  RunFrames();
+  EXPECT_THAT(copies(), testing::ElementsAre("HalfSecond(Clone)", "Third(Clone)"));
+  holder->Clear();
+  RunFrames();
+  EXPECT_THAT(copies(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Vantle

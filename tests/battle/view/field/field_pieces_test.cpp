@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/view/field/field_stage.h"
+#include "core/anim/effect_animation_controller.h"
 #include "engine/widgets/model.h"
 
 namespace Vantle {
@@ -74,6 +77,26 @@ TEST_F(FieldPiecesTest, EveryStatusEffectCanBePlayedAgain) {
     EXPECT_EQ(completions, 2) << index;
     player->StatusEffectCompleteHandler(Type{index}).Clear();
   }
+}
+
+// The battle's views play few status effects: each copy is made when first played, and stands where it would had all
+// been made at once.
+TEST_F(FieldPiecesTest, AStatusEffectIsCopiedWhenItIsFirstPlayed) {
+  using Type = FieldInGameCharacterBase::StatusEffectType;
+  Show({"sssPsss"});
+  const auto player = characters->GetPlayerCharacter();
+  const auto copies = [&] {
+    std::vector<std::string> names;
+    for (const auto& effect : player->GetNode()->GetComponentsInChildren<EffectAnimationController>()) {
+      if (effect->GetNode()->Name.ends_with("Effect(Clone)")) names.push_back(effect->GetNode()->Name);
+    }
+    return names;
+  };
+  EXPECT_THAT(copies(), testing::IsEmpty());
+  player->PlayStatusEffect(Type::Buff);
+  player->PlayStatusEffect(Type::Poison);
+  player->PlayStatusEffect(Type::Buff);
+  EXPECT_THAT(copies(), testing::ElementsAre("PoisonEffect(Clone)", "BuffEffect(Clone)"));
 }
 
 TEST_F(FieldPiecesTest, AViewWithoutItsModelStillCompletes) {
