@@ -23,10 +23,10 @@ struct SceneLoad {
 
 class Scenes {
  public:
-  // Never ends inside the call, but late in the same frame when nothing holds it back; asked for by a scene's start, a
-  // late update or a destruction, at the start of the next. The scene's components start later in the frame in which
-  // IsDone turns on, after the routines of that frame, and those that wait for it, have seen it. Throws when no layout
-  // declares the scene.
+  // Never ends inside the call, but late in the same frame when nothing holds it back. What a scene that came on stage
+  // late in a frame asks for as it starts or in its first late update, and what a destruction asks for, comes at the
+  // start of the next frame. The scene's components start later in the frame in which IsDone turns on, after the
+  // routines of that frame, and those that wait for it, have seen it. Throws when no layout declares the scene.
   static std::shared_ptr<SceneLoad> Load(std::string_view name, SceneLoadMode mode = SceneLoadMode::Additive);
   // Until the load is done: it goes on as the scene comes onto the stage, before the scene's components start.
   static Routine WaitFor(std::shared_ptr<SceneLoad> load);
