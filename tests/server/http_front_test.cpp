@@ -246,23 +246,52 @@ long Take(int socket, size_t most) {
   return taken;
 }
 
+// How many of the sockets have bytes to read, or have been closed, within the time given.
+int Answered(const std::vector<int>& sockets, Steady::duration most) {
+  std::vector<pollfd> watched;
+  for (const int socket : sockets) watched.push_back({socket, POLLIN, 0});
+  int answered = 0;
+  for (const Steady::time_point start = Steady::now();
+       answered < std::ssize(sockets) && Steady::now() - start < most;) {
+    poll(watched.data(), watched.size(), 100);
+    for (pollfd& socket : watched) {
+      if (!socket.revents) continue;
+      socket.fd = -1;  // Passed over from now on.
+      ++answered;
+    }
+  }
+  return answered;
+}
+
 // A crowd of readers taking a large bundle 8 KB every 8 s holds up no one, nor does it beside 1,000 idle connections
 // (opened again as the server closes them): ten ordinary requests, one a second, are each answered within a second.
-// The crowd costs the server little memory, as its readers share one copy of the bundle.
+// The readers share one copy of the bundle: once each has its reply, the server has grown by less than 64 MB, where
+// 200 copies would take a gigabyte. The idle crowd's cost is measured after that, for each connection that it opened:
+// past 1,000 connections the server closes an idle one for each newcomer, so the crowd opens some 2,000 a second, and
+// the sanitizer keeps what each closed one had taken, some 2 KB, for a while before it gives it out again. So each
+// connection opened may add 6 KB, and the ordinary requests 4 MB.
 TEST(HttpFront, SlowReadersHoldUpNoOne) {
+  const std::string path = LargestBundle();
+  ASSERT_GT(std::filesystem::file_size(Files::ShareDirectory() + "/served" + path), 4 << 20);
   for (const int idle : {0, 1000}) {
     const Served served(TestSettings(AccountKind::New));
     ASSERT_TRUE(served.Answers());
     const int before = served.PeakMegabytes();
     std::vector<int> readers, crowd;
-    for (int count = 0; count < 200; ++count) readers.push_back(Ask(served, LargestBundle()));
-    for (int count = 0; count < idle; ++count) crowd.push_back(served.Connect());
+    for (int count = 0; count < 200; ++count) readers.push_back(Ask(served, path));
+    EXPECT_EQ(Answered(readers, 5s), 200) << "readers had no reply after 5 s";
+    const int readersCost = served.PeakMegabytes() - before;
+    EXPECT_LT(readersCost, 64) << "from " << before << " MB";
+
+    long opened = 0;
+    for (; opened < idle; ++opened) crowd.push_back(served.Connect());
     std::jthread reading([&](std::stop_token stop) {
       for (Steady::time_point next = Steady::now(); !stop.stop_requested(); std::this_thread::sleep_for(100ms)) {
         for (int& connection : crowd) {
           if (Take(connection, 1) >= 0) continue;
           close(connection);
           connection = served.Connect();
+          ++opened;
         }
         if (Steady::now() < next) continue;
         for (const int connection : readers) Take(connection, 8 << 10);
@@ -278,7 +307,8 @@ TEST(HttpFront, SlowReadersHoldUpNoOne) {
     int cut = 0;
     for (const int connection : readers) cut += Take(connection, 1) < 0;
     EXPECT_EQ(cut, 0) << "readers within their time were cut off";
-    EXPECT_LT(served.PeakMegabytes() - before, 64) << "from " << before << " MB";
+    const int crowdCost = served.PeakMegabytes() - before - readersCost;
+    EXPECT_LT(crowdCost, 4 + opened * 6 / 1024) << "beside " << idle << " idle, which opened " << opened;
     for (const int connection : readers) close(connection);
     for (const int connection : crowd) close(connection);
   }
