@@ -57,6 +57,7 @@ void StoryPayloadRenderer::PlayNextAction() {
 
 void StoryPayloadRenderer::Stop() {
   tween.Kill();
+  acting = false;
   storyBalloon->Stop();
   if (screenEffect) screenEffect->Stop();
 }
@@ -65,12 +66,15 @@ template <class Move>
 void StoryPayloadRenderer::MoveActors(const ActorAction& action, void (StoryPayloadRenderer::*onComplete)(),
                                       Move move) {
   Handler<void()> callback{this, onComplete};
+  acting = true;
   for (size_t slot = 0; slot < action.Actors.size(); ++slot) {
     const Actor& actor = *action.Actors[slot];
     if (const auto parameter = action.GetActorParameter(actor.ActorImage))
       move(slot, actor, *parameter, std::exchange(callback, {}));
   }
-  if (callback) PassEmptyAction();
+  if (!callback) return;
+  acting = false;
+  PassEmptyAction();
 }
 
 void StoryPayloadRenderer::EntryActor(const ActorSlideIn& action) {
@@ -157,6 +161,7 @@ void StoryPayloadRenderer::PlayScreenEffect(const StoryActionBase& action) {
     return OnActionComplete();
   }
   screenEffect->OnCompleteHandler.Add(this, &StoryPayloadRenderer::OnActionComplete);
+  acting = true;
   screenEffect->Play(action.ScreenEffectTime);
 }
 

@@ -19,9 +19,14 @@ class StoryPayloadRenderer : public PayloadRendererBase {
 
   void Bind(Binder& bind) override;
   void Render(const StoryPayload& payload);
-  // It leaves a pending pause running, which then starts one more action.
   void PlayNextAction();
-  void OnActionComplete() { PlayNextAction(); }
+  void OnActionComplete() {
+    acting = false;
+    PlayNextAction();
+  }
+  // A movement, the pause after it or a screen effect that starts the next action when it ends. A tap meanwhile would
+  // start one more, and the line it brings would be cut short by the one after it.
+  bool IsActing() const { return acting; }
   void CompleteStory() const { OnCompleteHandler(); }
   void Stop();
 
@@ -48,6 +53,7 @@ class StoryPayloadRenderer : public PayloadRendererBase {
   std::deque<std::shared_ptr<StoryActionBase>> actions;
   Tween tween;
   Ref<StoryScreenEfffectBase> screenEffect;
+  bool acting = false;
 };
 
 }  // namespace Vantle

@@ -64,6 +64,7 @@ void StoryScreen::OnStoryStartError() {
 
 void StoryScreen::OnScreenClick() {
   SoundPlayManager::PlaySEClickEnter2Button();
+  if (storyPayloadRenderer->IsActing()) return;  // The story goes on by itself.
   if (storyBalloon->IsPlaying()) return storyBalloon->Feed();
   storyBalloon->HideSend();
   storyPayloadRenderer->PlayNextAction();

@@ -89,6 +89,29 @@ TEST_F(StoryPlayerTest, TheBalloonGoesWhileAnActorComesIn) {
   EXPECT_FALSE(balloon->IsActive());
 }
 
+// A tap that started the next line at once would have it cut short by the one that the movement's pause or the
+// effect's end starts.
+TEST_F(StoryPlayerTest, TapsWaitWhileAMovementItsPauseOrAScreenEffectGoesOn) {
+  Play({Say("一"), Move("SlideIn", 0, 4), Say("二"), Effect("Shake"), Say("三")});
+  const Ref<Node> balloon = root->Find("left.balloon");
+  Tap();
+  RunSeconds(0.3f);
+  Tap();  // In the movement.
+  RunSeconds(0.6f);
+  Tap();  // In the pause after it.
+  EXPECT_FALSE(balloon->IsActive());
+  RunSeconds(0.3f);  // 0.8 + 0.3 in all.
+  EXPECT_TRUE(balloon->IsActive());
+  RunSeconds(3);
+  EXPECT_EQ(Shown(), "二");
+  Tap();
+  RunSeconds(0.2f);
+  Tap();
+  EXPECT_EQ(Shown(), "二");
+  RunSeconds(0.4f);
+  EXPECT_EQ(Shown(), "三");
+}
+
 TEST_F(StoryPlayerTest, OfTwoSpeakersTheSecondStaysLit) {
   Play({Move("Talk", 1, 2)});
   EXPECT_EQ(Slot(0)->Find("image")->GetComponent<Image>()->Color.r, 0.5f);
