@@ -21,7 +21,6 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/painter.h"
 #include "engine/window/desktop.h"
-#include "engine/window/frame_loop.h"
 #include "engine/window/window.h"
 #include "pilot/server_process.h"
 #include "pilot/targets.h"
@@ -35,7 +34,6 @@ constexpr float StallSeconds = 60;
 constexpr float DeadRoutineSeconds = 10;
 // As the window's frame loop.
 constexpr int RealFramesPerSecond = 60;
-constexpr float LongestRealFrameSeconds = 0.25f;
 
 // A request's timeout, which its build's speed and the work beside it decide here, and not the player's network: on a
 // busy machine a development build took nine of a player's ten seconds to make an account and log in.
@@ -258,7 +256,7 @@ bool Pilot::AwaitOutsideWork() const {
 
 void Pilot::Step() {
   const bool hadOutsideWork = realSpeed ? Http::IsBusy() || ThreadManager::IsBusy() : AwaitOutsideWork();
-  const float frameSeconds = realSpeed ? PaceRealFrame() : FrameSeconds;
+  const float frameSeconds = realSpeed ? realFrames.AwaitFrame(RealFramesPerSecond) : FrameSeconds;
   const auto stepStart = std::chrono::steady_clock::now();
   Stage::Step(frameSeconds);
   LastStepTime = std::chrono::steady_clock::now() - stepStart;
@@ -273,17 +271,6 @@ void Pilot::Step() {
   for (const auto& check : FrameChecks) check();
   WatchForStall(hadOutsideWork);
   WatchForDeadRoutines();
-}
-
-float Pilot::PaceRealFrame() {
-  using Wall = std::chrono::steady_clock;
-  constexpr auto RealFrame = std::chrono::microseconds(1'000'000 / RealFramesPerSecond);
-  if (realFrameStart == Wall::time_point{}) realFrameStart = Wall::now() - RealFrame;
-  WaitForFrame(realFrameStart + RealFrame);
-  const auto now = Wall::now();
-  const float seconds = std::min(std::chrono::duration<float>(now - realFrameStart).count(), LongestRealFrameSeconds);
-  realFrameStart = now;
-  return seconds;
 }
 
 void Pilot::WatchForStall(bool hadOutsideWork) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/log.h"
+#include "engine/window/frame_loop.h"
 #include "pilot/script.h"
 
 namespace Vantle {
@@ -87,7 +88,7 @@ class Pilot final : Log::Listener {
   // take, as in a window: for timing what a player waits for.
   void SetRealSpeed(bool on) {
     realSpeed = on;
-    realFrameStart = {};
+    realFrames = {};
   }
 
   Options Settings;
@@ -108,8 +109,6 @@ class Pilot final : Log::Listener {
   bool AwaitOutsideWork() const;
   void WatchForStall(bool hadOutsideWork);
   void WatchForDeadRoutines();
-  // The frame's length, and a wait for its end on the wall clock.
-  float PaceRealFrame();
   void Report(const std::string& place, const std::string& failure) const;
 
   std::string home;
@@ -128,7 +127,7 @@ class Pilot final : Log::Listener {
   bool isAfterDeadRoutine = false;
   float secondsWaitingOnDeadRoutine = 0;
   bool realSpeed = false;
-  std::chrono::steady_clock::time_point realFrameStart{};
+  FramePacer realFrames;
 };
 
 // PILOT_COMMAND(Tap, "tap") { ... } defines a command whose body sees `pilot` and `command`.

@@ -29,24 +29,24 @@ int FramesPerSecond(const Window& window) {
 }  // namespace
 
 void RunFrameLoop(Window& window, const std::function<void(float)>& step) {
-  using FrameClock = std::chrono::steady_clock;
-  auto previous = FrameClock::now();
-  auto due = previous;
+  FramePacer pacer;
   while (!Stage::IsQuitting()) {
+    const float seconds = pacer.AwaitFrame(FramesPerSecond(window));
     window.PumpEvents();
-    const auto now = FrameClock::now();
-    step(std::min(std::chrono::duration<float>(now - previous).count(), LongestFrameSeconds));
-    previous = now;
+    step(seconds);
     RunGuarded([&window] { window.Present(); });
-
-    due = std::max(due + std::chrono::microseconds(1'000'000 / FramesPerSecond(window)), FrameClock::now());
-    WaitForFrame(due);
   }
 }
 
-void WaitForFrame(std::chrono::steady_clock::time_point due) {
+float FramePacer::AwaitFrame(int framesPerSecond) {
+  using FrameClock = std::chrono::steady_clock;
+  const auto frame = FrameClock::duration(std::chrono::seconds(1)) / framesPerSecond;
+  const auto now = FrameClock::now();
+  const auto last = due == FrameClock::time_point{} ? now - frame : due;
+  due = std::max(last + frame, now);
   SpareTime::Give(due - SpareTimeMargin, LongestSpareSlice, Http::Poll);
   Http::PollUntil(due);
+  return std::min(std::chrono::duration<float>(due - last).count(), LongestFrameSeconds);
 }
 
 }  // namespace Vantle
