@@ -19,6 +19,8 @@ namespace {
 constexpr size_t MostBodyBytes = size_t{256} << 20;
 // Megabytes of a master or a bundle come in fewer, larger reads than curl's default of 16 kB.
 constexpr long ReceiveBufferBytes = 256L << 10;
+// How long a new request to this machine may hold the caller while its connection opens.
+constexpr auto LongestWaitToSend = std::chrono::milliseconds(5);
 // The room of a long body is mapped on this many threads before it is written.
 constexpr size_t MappingThreads = 4;
 
@@ -89,6 +91,16 @@ class Transfer {
     return !target || target->IsDone;
   }
 
+  // Its connection opens at once, without a round trip.
+  bool IsToThisMachine() const { return isToThisMachine; }
+
+  // The request has been written to its connection.
+  bool HasSent() const {
+    long bytes = 0;
+    curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &bytes);
+    return bytes > 0;
+  }
+
   void ReportProgress() const {
     curl_off_t total = 0;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
@@ -134,7 +146,8 @@ class Transfer {
       route = curl_slist_append(nullptr, Format("{0}::127.0.0.1:{1}", host, port->second).c_str());
       curl_easy_setopt(easy, CURLOPT_CONNECT_TO, route);
     }
-    if (route || host == "127.0.0.1" || host == "localhost") curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    isToThisMachine = route || host == "127.0.0.1" || host == "localhost";
+    if (isToThisMachine) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   }
 
   void SetContent(const HttpRequest& request) {
@@ -159,6 +172,7 @@ class Transfer {
   curl_slist* route = nullptr;
   std::weak_ptr<HttpExchange> exchange;
   std::string body;
+  bool isToThisMachine = false;
 };
 
 struct HttpClient {
@@ -175,10 +189,18 @@ std::shared_ptr<HttpExchange> Http::Start(const HttpRequest& request) {
     if ((name + value).find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("a header spans lines");
   }
   auto exchange = std::make_shared<HttpExchange>();
-  httpClient->transfers.emplace_back(httpClient->multi.get(), request, HostOf(request.Url), exchange);
-  // On its way now, not at the next poll: that may be a frame later. What comes back is only taken by a poll.
-  int running = 0;
-  curl_multi_perform(httpClient->multi.get(), &running);
+  const Transfer& transfer =
+      httpClient->transfers.emplace_back(httpClient->multi.get(), request, HostOf(request.Url), exchange);
+  // On its way now, not at the next poll: that may be a frame later. Each request has a connection of its own, which
+  // curl writes to only at a perform after it has opened. One to this machine opens within a moment, which is waited
+  // for; one elsewhere takes a round trip, which is not. What comes back is only taken by a poll.
+  const auto until = std::chrono::steady_clock::now() + LongestWaitToSend;
+  for (int running = 0;;) {
+    curl_multi_perform(httpClient->multi.get(), &running);
+    if (!transfer.IsToThisMachine() || transfer.HasSent() || running == 0 || std::chrono::steady_clock::now() >= until)
+      break;
+    curl_multi_poll(httpClient->multi.get(), nullptr, 0, 1, nullptr);
+  }
   return exchange;
 }
 

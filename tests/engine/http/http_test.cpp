@@ -63,6 +63,20 @@ TEST_F(HttpTest, AChosenDeadlineReplacesTheRequestsOwn) {
   EXPECT_EQ(shortened.Failure, HttpFailure::Timeout);
 }
 
+// A request has its own connection, which a near server opens within a moment: the request is written before the
+// call returns, and does not wait for the next poll, a frame later.
+TEST_F(HttpTest, ARequestIsOnItsWayBeforeTheNextPoll) {
+  std::promise<void> arrived;
+  server.Post("/arrive", [&](const httplib::Request&, httplib::Response& response) {
+    arrived.set_value();
+    response.set_content("here", "text/plain");
+  });
+  const auto exchange = Http::Start({.Method = "POST", .Url = "http://game.test/arrive", .Body = "{}"});
+  EXPECT_EQ(arrived.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  for (; Http::IsBusy(); Http::Poll()) Http::WaitForActivity(10);
+  EXPECT_EQ(exchange->Body, "here");
+}
+
 TEST_F(HttpTest, ADroppedExchangeIsCancelled) {
   Http::Get("http://game.test/slow");
   EXPECT_FALSE(Http::IsBusy());
