@@ -6,7 +6,8 @@
 
 namespace Vantle {
 
-// The base of a component of which a loaded scene holds one. It is found, never created.
+// The base of a component of which a loaded scene holds one. It is found, never created: each one tells of itself as
+// its scene comes onto the stage, so that the first use after a page came need not search the whole stage for it.
 template <class T>
 class MonoSingletonBase : public Component {
  public:
@@ -17,7 +18,12 @@ class MonoSingletonBase : public Component {
   }
 
  protected:
-  void OnDestroy() override { Instance() = nullptr; }
+  void OnCreate() override {
+    if (!Instance()) Instance() = static_cast<T*>(this);
+  }
+  void OnDestroy() override {
+    if (Instance().Get() == this) Instance() = nullptr;
+  }
 
  private:
   static Ref<T>& Instance() {
