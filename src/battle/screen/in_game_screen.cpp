@@ -153,8 +153,8 @@ void InGameScreen::OnOpenScreenTransitionComplete() {
     PlayBGM(status->JoinEmergencyWave ? InGameSound::BGM_EMERGENCY_WAVE : InGameSound::BGM_NORMAL);
     if (isShowStartStory() && playStory(mPayload->MissionArea->StartStoryId, false)) return;
   }
-  // Show hid the field for a start story, which a checkpoint taken at the end of the first turn (failed, won, or
-  // offering the emergency wave) does not play; with no story to come back from, nothing else would show it again.
+  // Show hid the field for a start story, which the checkpoint of a battle lost, won or offering the emergency wave
+  // within its first turn does not play; with no story to come back from, nothing else would show the field again.
   SetVisibleField(true);
   startInitialPlacementBlock({this, &InGameScreen::onMissionStartInitialPlacementBlockComplete});
 }
