@@ -36,6 +36,12 @@ FAULTS = [
     ("town.toml", "id = 8, level = 9", "id = 8, level = 30", r"\[locks.limit_break\].*first two missions"),
     ("scouts.toml", "price = 5 ", "price = 0 ", r"\[buttons.premium_single\]"),
     ("town.toml", "[shop]", "[shop", r"town.toml: .*line \d+"),
+    (
+        "stories/opening.toml",
+        '{ do = "SlideIn", left = "tika", sound = "toll" },',
+        '{ screen = "Blackout", seconds = 0.2 },',
+        r"stories/opening.toml: \[story.lines.1\]: a story cannot open with a cover",
+    ),
 ]
 
 

@@ -153,6 +153,8 @@ void InGameScreen::OnOpenScreenTransitionComplete() {
     PlayBGM(status->JoinEmergencyWave ? InGameSound::BGM_EMERGENCY_WAVE : InGameSound::BGM_NORMAL);
     if (isShowStartStory() && playStory(mPayload->MissionArea->StartStoryId, false)) return;
   }
+  // Show hid the field for a start story, which the checkpoint of a battle lost, won or offering the emergency wave
+  // within its first turn does not play; with no story to come back from, nothing else would show the field again.
   SetVisibleField(true);
   startInitialPlacementBlock({this, &InGameScreen::onMissionStartInitialPlacementBlockComplete});
 }

@@ -194,9 +194,13 @@ void InGameScreen::OnAutoButtonClick() {
 
 void InGameScreen::switchAutoPlay() {
   mIsAutoPlaying = !mIsAutoPlaying;
+  // Auto-play's input set leaves the skill buttons off, so their hints would ask for a flick that nothing takes.
   eFooter->ShowFlickHints(!mIsAutoPlaying);
   if (!mIsAutoPlaying) return;
   InGameInputManager::Instance()->AutoPlay();
+  // Switched off and on again before the routine has seen the first switch, or while it waits for a route that is
+  // still being drawn, the routine is still running and goes on. A second one beside it would race the first to each
+  // input wait and be refused by the driver that the first had attached.
   if (!autoPlayPolling.IsRunning()) autoPlayPolling = StartRoutine(PollAutoPlay());
 }
 
@@ -211,6 +215,8 @@ Routine InGameScreen::PollAutoPlay() {
   while (mIsAutoPlaying) {
     if (mStatus == Status::PlayerInputWait) {
       bool hasEnded = false;
+      // A refused start ends the wait as a played route does: waiting for a success that cannot come would leave
+      // auto-play switched on with no route ever drawn. The loop then tries again at the next input wait.
       AutoPlay::Start(GetNode(), eBlockInputBoard, payloadRendererContainer,
                       {eBlockInputBoard.Get(), &BlockInputBoard::AutoDecideRoute},
                       {this, [&hasEnded](bool /*hasPlayed*/) { hasEnded = true; }});

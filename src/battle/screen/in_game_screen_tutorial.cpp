@@ -22,8 +22,10 @@ bool InGameScreen::ExecuteTutorial(PlayTiming timing, Handler<void()> callback, 
       TutorialState().GetInGameScriptParamList(timing, status->WaveNumber(), status->TotalWaveTurnCount, checkStep);
   if (!script) return false;
 
-  // Words that come with a forced route tell the player to drag it: they wait beside the board, and the first drag
-  // moves the hero instead of only closing them.
+  // Words that come with a forced route ask the player to drag it. Held as other words are, they would keep the turn
+  // from its input wait until a touch closed them, and that touch would be the drag they ask for: the player's first
+  // drag would close them and leave the hero standing. So they do not hold the step: they stand beside the
+  // board, which takes the drag at once, and go when the route is taken (clearForceMoveRoot).
   const bool forcesRoute = std::ranges::any_of(
       *script, [](const TutorialScriptParam& param) { return param.Command == TutorialCommand::ForceMoveRoot; });
   bool holds = false;
@@ -43,6 +45,7 @@ void InGameScreen::RunTutorialCommand(const TutorialScriptParam& param, const Ha
     case TutorialCommand::LoadScript: return TutorialState().LoadScriptData(value);
     case TutorialCommand::ClearScript: return TutorialState().ClearScriptData();
     case TutorialCommand::ShowMessage:
+      // Beside a forced route the words take no touch and call nothing back: the drag, not a tap, moves the step on.
       if (besideMove) return TutorialMessageWindow::GetInstance()->OpenBesideMove(param.Words, position);
       return TutorialMessageWindow::GetInstance()->Open(param.Words, position, callback);
     case TutorialCommand::ShowArrowUp: return TutorialArrow::GetInstance()->ShowArrowUp(position);
@@ -87,6 +90,7 @@ void InGameScreen::forceMoveRoot(const Route& route) {
 }
 
 void InGameScreen::clearForceMoveRoot() {
+  // Words shown beside the forced route have no touch of their own to close them; the route taken does.
   const auto words = TutorialMessageWindow::GetInstance();
   if (mForceRoot && words) words->Close();
   mForceRoot.reset();

@@ -4,6 +4,7 @@ import json
 
 _ACTIONS = ("SlideIn", "SlideOut", "FadeIn", "FadeOut", "Talk", "ScreenEffect")
 _SCREEN_EFFECTS = ("", "Shake", "Blackout", "Whiteout", "FadeIn")
+_COVERS = ("Blackout", "Whiteout")
 # The voice that goes with each emotion.
 EMOTION_VOICES = {
     "": 30,
@@ -43,6 +44,8 @@ def _line(game, row, number):
     action = row.get("do", "Talk" if "say" in row else "ScreenEffect")
     row.require(action in _ACTIONS, f"unknown action '{action}'")
     row.require(row.get("screen", "") in _SCREEN_EFFECTS, "unknown screen effect")
+    # A cover fades in over what the scene shows, and the scene's first frame shows its picture whole.
+    row.require(number > 1 or row.get("screen", "") not in _COVERS, "a story cannot open with a cover, it would flash")
     sides = [side for side in _SIDES if side in row]
     row.require(sides or "screen" in row, "a line needs an actor or a screen effect")
     line = {
