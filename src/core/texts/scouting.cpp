@@ -15,5 +15,7 @@ const char* const GameString::FriendPointGachaConfirmMessageFormat =
 const char* const GameString::ScoutOne = "1人スカウト";
 const char* const GameString::ScoutTen = "10+1人スカウト";
 const char* const GameString::ScoutFriendTen = "2~10人スカウト";
+const char* const GameString::SwitchToFriendScout = "フレンドスカウト";
+const char* const GameString::SwitchToPremiumScout = "プレミアムスカウト";
 
 }  // namespace Vantle

@@ -15,6 +15,8 @@ extern const char* const FriendPointGachaConfirmMessageFormat;
 extern const char* const ScoutOne;
 extern const char* const ScoutTen;
 extern const char* const ScoutFriendTen;
+extern const char* const SwitchToFriendScout;
+extern const char* const SwitchToPremiumScout;
 }  // namespace GameString
 
 }  // namespace Vantle

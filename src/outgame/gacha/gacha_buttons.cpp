@@ -54,6 +54,8 @@ void GachaButton::SetParameter(const std::shared_ptr<GachaPayload>& payload) {
   if (GetItemCountService().Get(gacha.UseItemId) < price) SetDisabled();
 }
 
+// A slot that the page leaves empty hides its button instead of leaving it as it was: left alone, the result's button
+// would still offer the scout of the page drawn before, and a tap would draw from a page other than the one shown.
 void GachaButton::Offer(const std::shared_ptr<GachaPayload>& payload) {
   SetActive(payload != nullptr);
   SetParameter(payload);

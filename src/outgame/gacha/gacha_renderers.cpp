@@ -3,6 +3,7 @@
 #include "assets/sound/sound_play_manager.h"
 #include "core/constants/game_constant.h"
 #include "core/texts/messages.h"
+#include "core/texts/scouting.h"
 #include "engine/layout/binder.h"
 #include "outgame/gacha/gacha_contents.h"
 #include "outgame/gacha/gacha_effect.h"
@@ -40,13 +41,16 @@ void SelectGachaPagePayloadRenderer::Render(const SelectGachaPagePayload& payloa
 
 void GachaGroupRenderer::Bind(Binder& bind) {
   GachaOfferRenderer::Bind(bind);
-  BIND_FIELDS(characterListButton);
+  BIND_FIELDS(characterListButton, groupSwitchLabel);
   BIND_PEERS(gachaView, gachaTitle);
 }
 
 void GachaGroupRenderer::ShowGroup(GachaPageGroupType group) {
   gachaView->ChangeGroup(group);
   characterListButton->SetActive(group != GachaPageGroupType::Friend);
+  // The switch names the group that it leads to, not the one on the screen.
+  groupSwitchLabel->Text =
+      group == GachaPageGroupType::Friend ? GameString::SwitchToPremiumScout : GameString::SwitchToFriendScout;
   OnTitleImageLoadComplete();
   // In case the title is still on its way.
   gachaView->SelectItem()->OnTitleImageLoadCompleteHandler = {this, &GachaGroupRenderer::OnTitleImageLoadComplete};

@@ -15,6 +15,7 @@ class GachaScreen;
 class GachaTitle;
 class GachaUseItemCountFrame;
 class GachaView;
+class Label;
 class PickUpMember;
 class ToggleButton;
 
@@ -51,6 +52,7 @@ class GachaGroupRenderer : public GachaOfferRenderer {
 
   Ref<GachaTitle> gachaTitle;
   Ref<Node> characterListButton;
+  Ref<Label> groupSwitchLabel;
 };
 
 class SelectGachaPageGroupPayloadRenderer : public GachaGroupRenderer {

@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "outgame/mandate/mandate_list_view.h"
 #include "outgame/mandate/mandate_reward_receive_popup.h"
+#include "services/reward/mandate_services.h"
 #include "ui/footer/footer_buttons.h"
 #include "ui/footer/home_footer.h"
 #include "ui/header/common_header.h"
@@ -40,7 +41,7 @@ void MandateListPayloadRenderer::Bind(Binder& bind) {
 
 void MandateListPayloadRenderer::Render(const MandateListPayload& payload) {
   RenderLists(false, payload.RegularMandate, payload.DailyWorkMandate);
-  balloonMessage->Text = payload.BalloonMessage;
+  SetBalloon(payload.BalloonMessage);
   if (const auto button = HomeFooter::Instance()->GetMenuButton<FooterMandateButton>()) button->SetNewIcon(false);
   SetBadge(MandateCategory::Regular, payload.RegularAchievementCount);
   SetBadge(MandateCategory::DailyWork, payload.DailyWorkAchievementCount);
@@ -51,6 +52,8 @@ void MandateListPayloadRenderer::SetBadge(MandateCategory category, int count) {
   (regular ? regularBacth : dailyWorkBacth)->Text = ToText(count);
   (regular ? RegularBatch : DailyWorkBacth)->SetActive(count > 0);
 }
+
+void MandateListPayloadRenderer::SetBalloon(const std::string& message) { balloonMessage->Text = message; }
 
 void ChallengingMandateListPayloadRenderer::Render(const ChallengingMandateListPayload& payload) {
   RenderLists(false, payload.RegularMandate, payload.DailyWorkMandate);
@@ -84,6 +87,8 @@ void ReceiveMandateRewardResultPayloadRenderer::Render(const ReceiveMandateRewar
     regular ? listPayload.SubtractRegularAchievementCount() : listPayload.SubtractDailyWorkAchievementCount();
   mandateListPayloadRenderer->SetBadge(
       mandate.Category, regular ? listPayload.RegularAchievementCount : listPayload.DailyWorkAchievementCount);
+  listPayload.BalloonMessage = GetMandateService::BalloonMessage();
+  mandateListPayloadRenderer->SetBalloon(listPayload.BalloonMessage);
   if (const auto footer = HomeFooter::Instance()) footer->ShowNoticeCounts();
 }
 

@@ -29,6 +29,7 @@ class MandateListPayloadRenderer : public MandateListRendererBase {
   void Render(const MandateListPayload& payload);
   // The badge of a tab: the number of rewards to collect, hidden at 0.
   void SetBadge(MandateCategory category, int count);
+  void SetBalloon(const std::string& message);
 
  private:
   Ref<Label> balloonMessage;

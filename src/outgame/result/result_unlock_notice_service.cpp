@@ -83,6 +83,8 @@ void ResultUnLockNoticeService::ChangeScene() {
   // A function this game does not know leads nowhere, so it takes the way of no.
   if (functionId < Id::FUNCTION_ID_MEMBER_MIX || functionId > Id::FUNCTION_ID_ORDER) return OnNoButtonClick();
   CompleteResultBattle();
+  // The battle may have completed mandates and sent presents: the footer counts them on this way out as on the other.
+  RefreshAfterResult();
   HomeFooter::Instance()->Show();  // The result has none; it closes toward the function's page.
   UnLockNotice::OpenFunction(functionId, type);
 }

@@ -23,7 +23,6 @@ void SortMandates(SharedList<MandateInformation>& mandates) {
 struct OpenMandates {
   SharedList<MandateInformation> List;
   int AchievementCount = 0;
-  bool AnyInProgress = false;
 };
 
 OpenMandates StoreOpen(const MandateInformationFactory& factory, const std::vector<OrderInformationDto>& rows,
@@ -34,7 +33,6 @@ OpenMandates StoreOpen(const MandateInformationFactory& factory, const std::vect
     MandateInformationRepository().Set(mandate);
     open.List.push_back(mandate);
     if (mandate->Status == MandateStatus::Completed) ++open.AchievementCount;
-    if (mandate->Status == MandateStatus::InProgress) open.AnyInProgress = true;
   }
   return open;
 }
@@ -61,13 +59,7 @@ std::pair<std::shared_ptr<MandateListPayload>, std::shared_ptr<UserLocalData>> S
   StoreReceived(factory, reply.receivedDailyOrderInformationDtoList, MandateCategory::DailyWork);
 
   auto payload = std::make_shared<MandateListPayload>();
-  if (regular.AchievementCount + daily.AchievementCount > 0) {
-    payload->BalloonMessage = GameString::MandateBalloonMessageReceivableReward;
-  } else if (regular.AnyInProgress || daily.AnyInProgress) {
-    payload->BalloonMessage = GameString::MandateBalloonMessageNotAchievedAndNotReceivableReward;
-  } else {
-    payload->BalloonMessage = GameString::MandateBalloonMessageAllCompletedAndAllRewardReceived;
-  }
+  payload->BalloonMessage = GetMandateService::BalloonMessage();
 
   auto all = store.GetAll();
   SortMandates(all);
@@ -115,6 +107,18 @@ int GetMandateService::CompareMandate(const MandateInformation& a, const Mandate
   if (aDone && !bDone) return -1;
   if (bDone && !aDone) return 1;
   return 0;
+}
+
+// Asked again after each reward collected, so that the words never speak of rewards that are no longer waiting. Only
+// mandates that are new, like none at all, give the words that there is nothing: the page has always said so.
+const char* GetMandateService::BalloonMessage() {
+  bool anyInProgress = false;
+  for (const auto& mandate : MandateInformationRepository().GetAll()) {
+    if (mandate->Status == MandateStatus::Completed) return GameString::MandateBalloonMessageReceivableReward;
+    anyInProgress = anyInProgress || mandate->Status == MandateStatus::InProgress;
+  }
+  return anyInProgress ? GameString::MandateBalloonMessageNotAchievedAndNotReceivableReward
+                       : GameString::MandateBalloonMessageAllCompletedAndAllRewardReceived;
 }
 
 void GetMandateService::Get() {

@@ -18,6 +18,8 @@ class GetMandateService : public std::enable_shared_from_this<GetMandateService>
 
   // Completed mandates come first.
   static int CompareMandate(const MandateInformation& a, const MandateInformation& b);
+  // The guide's words over the mandates that the store holds now, received ones left aside.
+  static const char* BalloonMessage();
 
   Handler<void(std::shared_ptr<MandateListPayload>)> OnCompleteHandler;
 };

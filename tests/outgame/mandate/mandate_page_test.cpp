@@ -2,6 +2,7 @@
 
 #include "assets/support/asset_fixtures.h"
 #include "base/format.h"
+#include "core/texts/mandates.h"
 #include "domain/support/domain_fixtures.h"
 #include "engine/scene/scenes.h"
 #include "engine/support/frames.h"
@@ -90,6 +91,27 @@ TEST_F(MandatePage, CollectingLowersTheBadgeUnlessTheNextMandateIsAlreadyComplet
   renderer->Render({Mandate(2, MandateStatus::Received, 1), player, Mandate(3, MandateStatus::InProgress, 1)}, payload);
   EXPECT_EQ(payload.RegularAchievementCount, 0);
   EXPECT_FALSE(badge->IsActive());
+}
+
+// The guide speaks of rewards to collect only while one is left: collecting the last turns the words to what is left.
+TEST_F(MandatePage, CollectingTheLastRewardChangesTheGuidesWords) {
+  const auto renderer = root->GetComponentInChildren<ReceiveMandateRewardResultPayloadRenderer>();
+  const auto balloon = root->Find("Balloon")->GetComponentInChildren<Label>();
+  const auto player = Share(Player{});
+  const auto first = Mandate(1, MandateStatus::Completed, 1), second = Mandate(2, MandateStatus::Completed, 1);
+  for (const auto& mandate : {first, second, Mandate(3, MandateStatus::InProgress, 1)})
+    MandateInformationRepository().Set(mandate);
+  MandateListPayload payload{.RegularAchievementCount = 2};
+  root->GetComponentInChildren<MandateListPayloadRenderer>()->Render(
+      {.BalloonMessage = GameString::MandateBalloonMessageReceivableReward});
+
+  first->Status = MandateStatus::Received;
+  renderer->Render({first, player, nullptr}, payload);
+  EXPECT_EQ(balloon->Text, GameString::MandateBalloonMessageReceivableReward);
+  second->Status = MandateStatus::Received;
+  renderer->Render({second, player, nullptr}, payload);
+  EXPECT_EQ(balloon->Text, GameString::MandateBalloonMessageNotAchievedAndNotReceivableReward);
+  EXPECT_EQ(payload.BalloonMessage, balloon->Text);
 }
 
 TEST_F(MandatePage, ThePopupNamesTheFirstRewardAndHidesTheSpareSlots) {

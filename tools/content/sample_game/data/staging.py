@@ -9,7 +9,10 @@ from .ranges import RANGES
 _CHARACTER_CUT_IN, _EQUIPMENT_CUT_IN, _FULL_SCREEN, _CENTRE, _TARGET, _PATTERN, _MOTION, _ATTACK, _MOTION_2 = range(
     1, 10
 )
-CATEGORIES = range(1, 10)
+# A skill motion 2 row shows only an effect that a skill motion row of the same battle has made known under its name:
+# one of its own is never made known, and one without any is reported missing each time it plays. The sample game
+# therefore shows its skills' own motions with skill motion rows alone.
+CATEGORIES = [category for category in range(1, 10) if category != _MOTION_2]
 
 # The effect templates, each with the sound that it plays. Every one comes in the colours of the four suits and in white.
 TEMPLATES = {
@@ -62,8 +65,7 @@ def _steps(row, user, effect):
     row.require(stage in ("plain", "wave", "storm"), f"unknown stage '{stage}'")
     look = _STRIKES[user.job] if effect.kind.look == "strike" else effect.kind.look
     if effect.kind.aim != "foe":
-        yield _MOTION_2, start, None, None
-        yield _CENTRE, start, look, None
+        yield _MOTION, start, look, None
         return
     if stage == "plain":
         yield _ATTACK, start, None, None
