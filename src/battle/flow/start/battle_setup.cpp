@@ -21,6 +21,7 @@
 #include "data/master/field_repositories.h"
 #include "data/master/skill_repositories.h"
 #include "data/wire/endpoints/mission_dto.h"
+#include "domain/tutorial/tutorial_state.h"
 
 namespace Vantle {
 namespace {
@@ -135,10 +136,19 @@ std::shared_ptr<InGameStartPayload> FinishSetup(BattleSession& session, bool res
   return payload;
 }
 
+// The blocks that the tutorial's script fixes, read once, so that no phase reads the tutorial's state.
+ReservedBlockList TutorialReservedBlocks() {
+  ReservedBlockList reserved;
+  for (const TutorialScriptParam& entry : TutorialState().GetAllAddBlocks())
+    reserved.push_back({.Wave = entry.Wave, .Turn = entry.Turn, .Attributes = entry.ValueList});
+  return reserved;
+}
+
 // A session's battle is set up once; one that failed leaves nothing behind.
 Battle& StartAfresh(BattleSession& session) {
   session.Battle = Battle{};
   session.NavigationMessages.clear();
+  session.Battle.ReservedBlocks = TutorialReservedBlocks();
   return session.Battle;
 }
 
@@ -169,7 +179,7 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Build(
                                     InGameNonPlayerCharacterRepository(battle).All(), wave);
     RequirePlayableField(battle, *field, wave.OrderNumber);
     PuzzleFieldRepository(battle).Set(field);
-    PuzzleBoardRepository(battle).Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
+    PuzzleBoardRepository(battle).Set(PuzzleBoardFactory().CreateForWave(battle, wave.OrderNumber, field->Barricades));
     InGameStatisticsRepository(battle).Set(std::make_shared<InGameStatistics>());
 
     auto payload = FinishSetup(*session, false);

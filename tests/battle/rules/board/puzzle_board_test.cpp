@@ -20,11 +20,11 @@ std::shared_ptr<SelectBlockPayload> Draw(const Cells& cells, const ForcedRoute& 
 TEST(PuzzleBoard, IsFilledColumnByColumnWithOneDrawForEveryUnreservedCell) {
   PuzzleBlockAttributeSpecification attributes(AllAttribute::Get());
   attributes.SetReserveList({3.9f, 2.0f});
-  const int drawsBefore = MathUtil::DrawCount();
-  const BoardPtr board =
-      PuzzleBoardFactory().Create(attributes, {std::make_shared<BarricadeData>(BarricadeData{1, 1, {2, 2}, {3, 4}})});
+  const int drawsBefore = TestBattle().Random.DrawCount();
+  const BoardPtr board = PuzzleBoardFactory().Create(
+      TestBattle().Random, attributes, {std::make_shared<BarricadeData>(BarricadeData{1, 1, {2, 2}, {3, 4}})});
 
-  EXPECT_EQ(MathUtil::DrawCount() - drawsBefore, 61);
+  EXPECT_EQ(TestBattle().Random.DrawCount() - drawsBefore, 61);
   EXPECT_EQ(board->GetBlock(1, 1)->Attribute, Attribute::Clubs);
   EXPECT_EQ(board->GetBlock(1, 2)->Attribute, Attribute::Heart);
   EXPECT_EQ(board->GetBlock(2, 1)->Id, 10);
@@ -43,7 +43,7 @@ TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) 
   Draw({{1, 7}, {2, 8}, {3, 8}, {3, 7}, {2, 7}});
   const BlockList route = battle.Board->SelectedBlocks;
   battle.Player->Position = {2, 7};
-  MathUtil::Script({0, 1, 2, 0});  // Diamond, heart, clubs, diamond.
+  TestBattle().Random.Script({0, 1, 2, 0});  // Diamond, heart, clubs, diamond.
 
   const auto payload = RemoveBlockService(TestBattle()).RemoveSelectedBlock();
 
