@@ -197,7 +197,6 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Resume(const InGameSuspendData&
     status->ReloadMissionAreaInformation();
     InGameStatusRepository(battle).Set(status);
     for (const auto& wave : checkpoint.WaveInformationList) WaveInformationRepository(battle).Set(wave);
-    InGameConfigurationRepository().Set(checkpoint.InGameConfiguration);
     for (const auto& enemy : checkpoint.InGameEnemyCharacterList) InGameEnemyCharacterRepository(battle).Set(enemy);
     for (const auto& npc : checkpoint.InGameNonPlayerCharacterList) InGameNonPlayerCharacterRepository(battle).Set(npc);
     PuzzleBoardRepository(battle).Set(checkpoint.PuzzleBoard->Clone());
@@ -211,8 +210,13 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Resume(const InGameSuspendData&
     InGameEntryTeamRepository(battle).Set(checkpoint.InGameEntryTeam);
     InGameStatisticsRepository(battle).Set(checkpoint.InGameStatistics);
 
-    SelectMissionInformationRepository().SetSelectMission(checkpoint.SelectedMission);
-    MissionAreaInformationRepository().SetSelectArea(status->MissionArea);
+    // What stays process-wide is written once the whole battle is in place: a resume that fails leaves the
+    // configuration and the selections as they were.
+    BattlePhase::AtEnd(battle, [&checkpoint, area = status->MissionArea] {
+      InGameConfigurationRepository().Set(checkpoint.InGameConfiguration);
+      SelectMissionInformationRepository().SetSelectMission(checkpoint.SelectedMission);
+      MissionAreaInformationRepository().SetSelectArea(area);
+    });
     return FinishSetup(*session, true);
   });
 }
