@@ -126,6 +126,10 @@ std::shared_ptr<InGameStartPayload> FinishSetup(BattleSession& session, bool res
   for (const auto& member : payload->Members) {
     InGameNavigationMessageRepository(session).Set(InGameNavigationMessageFactory().CreateList(member->CharacterId));
   }
+  // More than the four passes of the set-up: every skill that anyone of the battle carries, the NPCs' emergency skills
+  // too, and every gimmick that a wave lays or a skill sets. A gimmick's launch plays its group's stage effect as a
+  // skill does, and the view plays only what the battle holds: without these records a launch would pass unseen.
+  // The same list of gimmicks decides what the battle loads for them, so that none is shown without its record.
   for (const auto& skill : SkillsOfCurrentBattle(session.Battle))
     StoreStageEffects(session.Battle, skill->StageEffectGroupId);
   for (const int gimmickId : FieldObjectsOfCurrentBattle(session.Battle).Gimmicks) {
