@@ -57,6 +57,29 @@ TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) 
   EXPECT_EQ(RemoveBlockService(TestBattle()).RemoveSelectedBlock(), nullptr);
 }
 
+// The tutorial's reserved blocks come from the battle, which read them when it was set up; only those of the turn
+// count.
+TEST(PuzzleBoard, IsRefilledWithTheBlocksThatTheBattleHoldsReservedForTheTurn) {
+  const CurrentBattle battle =
+      SetUpBattle({"hc#ssss", "chdssss", "ddhssss", "hccssss", "#dcssss", "chdssss", "Pssssss", "dssssss", "hhhssss"});
+  const int wave = battle.Status->WaveNumber();
+  const int turn = battle.Status->TotalWaveTurnCount;
+  TestBattle().ReservedBlocks = {{.Wave = wave, .Turn = turn + 1, .Attributes = {2, 2, 2, 2}},
+                                 {.Wave = wave, .Turn = turn, .Attributes = {1, 1, 1}}};
+  Draw({{1, 7}, {2, 8}, {3, 8}, {3, 7}, {2, 7}});
+  battle.Player->Position = {2, 7};
+  TestBattle().Random.Script({2});
+  const int drawsBefore = TestBattle().Random.DrawCount();
+
+  const auto payload = RemoveBlockService(TestBattle()).RemoveSelectedBlock();
+
+  std::vector<Attribute> created;
+  for (const BlockPtr& block : payload->CreatedBlocks) created.push_back(block->Attribute);
+  const auto reserved = static_cast<Attribute>(1);
+  EXPECT_EQ(created, (std::vector{reserved, reserved, reserved, Attribute::Clubs}));
+  EXPECT_EQ(TestBattle().Random.DrawCount() - drawsBefore, 1);  // Only the block that nothing reserves.
+}
+
 TEST(BlockSelection, TheFirstStepTakesAnyFreeNeighbourAndLaterStepsOnlyTheSameSuit) {
   const CurrentBattle battle =
       SetUpBattle({"sssssss", "sssssss", "Bssssss", "ssNfsss", "sbPhsss", "s#cdhss", "ssssshs", "ssssssh", "hssssss"});
