@@ -22,7 +22,7 @@ std::shared_ptr<Payload> PlayActorPhase(BattleSession& session, const CharacterL
   auto payload = std::make_shared<Payload>();
   payload->ActionOrder = actors;
   for (const auto& actor : payload->ActionOrder) {
-    payload->Actions[actor] = Planner(battle.Player, battle.Field).Create(actor);
+    payload->Actions[actor] = Planner(session.Battle.Random, battle.Player, battle.Field).Create(actor);
     if (mayBreakOff && actor == payload->ActionOrder.front()) PlantedFaults::FireIfPlanted(FaultKind::Battle);
   }
   battle.Field->RemoveDeadEnemies();
@@ -37,7 +37,7 @@ void TurnStartActService::Act() const {
   BattleInputLog::Note(*battle, {.Entry = BattleEntry::TurnStart});
   return BattlePhase::Run(*battle, [&]() -> void {
     const CurrentBattle current(*battle);
-    const EnemySelectUseSkillService skillChoice;
+    const EnemySelectUseSkillService skillChoice(battle->Random);
     for (const auto& enemy : current.Field->Enemies) skillChoice.Select(enemy);
     for (const auto& npc : current.Field->NonPlayerCharacters) skillChoice.Select(npc);
   });
@@ -90,7 +90,7 @@ std::shared_ptr<TurnActPayload> TurnEndActService::Act() const {
     payload->Actions.push_back(ExecuteRecord<TurnCountAction>(battle.Status));
     const int turnsLeft = battle.Status->RemainingWaveTurnCount();
     if (turnsLeft == PenaltyWarningTurns && !battle.Team->Members.empty()) {
-      payload->Actions.push_back(ExecuteRecord<WarningTurnPenaltyAction>(battle.Team->Members));
+      payload->Actions.push_back(ExecuteRecord<WarningTurnPenaltyAction>(session->Battle.Random, battle.Team->Members));
     }
     if (turnsLeft <= 0) payload->Actions.push_back(ExecuteRecord<TurnPenaltyAction>(battle.Player));
     payload->Status = WaveAdvanceService(*session).Advance(true);

@@ -123,7 +123,9 @@ std::shared_ptr<RemoveBlockPayload> RemoveBlockService::RemoveSelectedBlock() co
     battle.Board->RemoveSelectedBlocks(cell.X, cell.Y);
     payload->MoveBlocks = battle.Board->PackBloacks(cell.X, cell.Y);
     payload->CreatedBlocks = battle.Board->SetNewBlocks(
-        PuzzleBlockAttributeSpecification::ReservedFor(battle.Status->WaveNumber(), battle.Status->TotalWaveTurnCount));
+        this->battle->Random,
+        PuzzleBlockAttributeSpecification::ReservedFor(this->battle->ReservedBlocks, battle.Status->WaveNumber(),
+                                                       battle.Status->TotalWaveTurnCount));
     TargetEnemyRepository(*this->battle).Clear();
     return payload;
   });
