@@ -277,6 +277,8 @@ bool Pilot::AwaitOutsideWork() const {
   const bool hadWork = Http::IsBusy() || ThreadManager::IsBusy();
   std::shared_ptr<HttpExchange> heldCount;
   for (Http::Poll(); Http::IsBusy(); Http::Poll()) {
+    // A frozen server answers nothing until it goes on: what was sent to it times out as after the player's timeout.
+    if (isServerFrozen) Http::TimeOutNow("");
     if (!heldExchanges.empty() && !isServerFrozen) EndHeldExchanges(serverPort, heldCount);
     Http::WaitForActivity(20);
   }
