@@ -1,5 +1,6 @@
 #include "server/api/http_front.h"
 
+#include <atomic>
 #include <filesystem>
 
 #include "base/files.h"
@@ -95,6 +96,7 @@ class HttpFront {
     std::vector<std::string> words = SplitWords(command);
     words.resize(3);
     if (words[0] == "holdings") return api.DescribeHoldings();
+    if (words[0] == "held") return ToText(heldReplies.load());
     if (words[0] == "clock" && ParseInt(words[1])) {
       Clock::Advance(int64_t{*ParseInt(words[1])} * 1000);
     } else if (words[0] == "expire") {
@@ -122,7 +124,10 @@ class HttpFront {
       const std::string fault = TakeFault(request.path);
       if (fault == "disk") api.FailNextWriteThrough();
       if (fault.empty() || fault == "lose" || fault == "disk") handle(request, response);
-      if (fault == "hang" || fault == "lose") std::this_thread::sleep_for(HangTime);
+      if (fault == "hang" || fault == "lose") {
+        ++heldReplies;
+        std::this_thread::sleep_for(HangTime);
+      }
       if (fault == "status" || fault == "hang") response.status = 500;
       if (fault == "garbage") response.set_content("{\"resultCode\": <html>", "text/html");
       if (fault == "drop") response.set_content_provider(1, "text/plain", [](size_t, size_t, auto&) { return false; });
@@ -136,6 +141,7 @@ class HttpFront {
   SharedFiles files;
   std::mutex faultMutex;
   std::vector<Fault> faults;
+  std::atomic<int> heldReplies = 0;  // Taken, and applied if a `lose`, and since then held back.
 };
 
 }  // namespace

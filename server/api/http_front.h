@@ -4,6 +4,7 @@
 //   clock SECONDS        moves the server's clock
 //   expire               ends every session
 //   holdings             answers what the newest account holds (Api::DescribeHoldings)
+//   held                 answers how many requests a `hang` or `lose` has held back so far, once taken (and applied)
 //   fault KIND [PATH]    spoils the next request whose path contains PATH. KIND is `status` (500), `garbage`, `drop`
 //                        (the connection breaks), `hang`, `lose` (applied, then hangs), `disk` (applied, and then the
 //                        disk fails to take it: the next write-through of the accounts' log, whichever request's it is)

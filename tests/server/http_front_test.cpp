@@ -92,6 +92,29 @@ TEST(HttpFront, ServesOnlyWhatItIsMeantTo) {
   EXPECT_EQ(client.Post("/control", "expire", "text/plain")->status, 404);
 }
 
+// A harness waits for a held reply only until the server says that it holds it, having applied it for a `lose`, and
+// not for the time that it holds it.
+TEST(HttpFront, TellsHowManyRepliesItHoldsBack) {
+  Settings settings = TestSettings(AccountKind::New);
+  settings.testControls = true;
+  const Served served(settings);
+  httplib::Client control("127.0.0.1", served.port);
+  const auto held = [&] { return control.Post("/control", "held", "text/plain")->body; };
+  EXPECT_EQ(held(), "0");
+  for (const char* kind : {"lose", "hang"}) {
+    ASSERT_EQ(control.Post("/control", Format("fault {0} /domain.txt", kind), "text/plain")->status, 200);
+    std::thread([port = served.port] {
+      httplib::Client client("127.0.0.1", port);
+      client.set_read_timeout(1);
+      EXPECT_FALSE(client.Get("/domain.txt")) << "a held reply came";
+    }).join();
+  }
+  const Steady::time_point asked = Steady::now();
+  while (held() != "2" && Steady::now() - asked < 10s) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(held(), "2");
+  EXPECT_TRUE(served.AnswersAtOnce());
+}
+
 // A body in chunks is held to the same most size as one with a length, before it is held whole.
 TEST(HttpFront, ABodyTooLargeIsRefusedHoweverItIsSent) {
   const Served served(TestSettings(AccountKind::New));

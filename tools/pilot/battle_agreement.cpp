@@ -14,7 +14,9 @@
 #include "battle/view/field/field_object_boards.h"
 #include "battle/view/hud/hitpoint_gauges.h"
 #include "core/board/puzzle_utility.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "ui/framework/scene_names.h"
 
 namespace Vantle::Piloting {
 namespace {
@@ -125,10 +127,14 @@ class Comparison {
 
 }  // namespace
 
-// Searching the stage is slow, and this is asked for in every frame.
+// Searching the stage is slow, and this is asked for in every frame, in a battle or not: only the battle's own scene is
+// searched, once it is loaded.
 Battle* BattleOnStage() {
   static Ref<InGameScene> scene;
-  if (!scene) scene = Stage::FindFirst<InGameScene>();
+  if (!scene) {
+    const Ref<Node> root = Scenes::RootOf(SceneNameOf<InGameScene>);
+    if (root) scene = root->GetComponentInChildren<InGameScene>();
+  }
   const auto session = scene ? scene->SharedSession() : nullptr;
   return session ? &session->Battle : nullptr;
 }

@@ -40,8 +40,13 @@ constexpr int RealFramesPerSecond = 60;
 constexpr float RequestSeconds = 120;
 
 // The paths of replies that the server was told to hold back: the next request to each is to time out as a player's
-// would, and so waits by its own timeout.
+// would, and so waits by its own timeout at most.
 std::vector<std::string> heldReplies;
+// The paths of such requests under way, and how many the game has sent to this server. The game's clock stands still
+// while it waits, so that it sees the same timeout whenever it comes: once the server holds back every one that was
+// sent (having applied it, for a `lose`), they time out at once, not at the end of seconds in which nothing happens.
+std::vector<std::string> heldExchanges;
+int heldSent = 0;
 // While the server is frozen every request times out as a player's would.
 bool isServerFrozen = false;
 
@@ -51,8 +56,26 @@ float PilotDeadline(const HttpRequest& request) {
   const auto held =
       std::ranges::find_if(heldReplies, [&](const std::string& path) { return Contains(request.Url, path); });
   if (held == heldReplies.end()) return std::max(request.TimeoutSeconds, RequestSeconds);
+  heldExchanges.push_back(*held);
+  ++heldSent;
   heldReplies.erase(held);
   return request.TimeoutSeconds;
+}
+
+// Asks the server how many requests it holds back, and times the held ones out once it holds them all.
+void EndHeldExchanges(int serverPort, std::shared_ptr<HttpExchange>& count) {
+  if (!count) {
+    count = Http::Start({.Method = "POST",
+                         .Url = Format("http://127.0.0.1:{0}/control", serverPort),
+                         .Body = "held",
+                         .TimeoutSeconds = 5});
+  }
+  if (!count->IsDone) return;
+  if (count->Succeeded() && ParseInt(count->Body).value_or(0) >= heldSent) {
+    for (const std::string& path : heldExchanges) Http::TimeOutNow(path);
+    heldExchanges.clear();
+  }
+  count = nullptr;
 }
 
 // Traces that normal play logs at error level.
@@ -102,6 +125,8 @@ Pilot::Pilot(Options options)
   setenv("VANTLE_CLOUD_FOLDER", (home + "/cloud").c_str(), 1);  // One cloud for all the devices of a script.
   Log::SetListener(this);
   heldReplies.clear();
+  heldExchanges.clear();
+  heldSent = 0;
   isServerFrozen = false;
   Http::SetDeadline(&PilotDeadline);
   if (Settings.ServerPort == 0 && !Settings.Date.empty()) {
@@ -167,6 +192,7 @@ void Pilot::StartServer() {
     if (!Settings.ContentFolder.empty()) options.insert(options.end(), {"--content", Settings.ContentFolder});
     server = std::make_unique<ServerProcess>(std::move(options));
     serverPort = server->Port();
+    heldSent = 0;  // A new server has held nothing back.
   }
   Game::UseLocalServer(serverPort);
 }
@@ -249,12 +275,21 @@ void Pilot::OnLog(Log::Level level, std::string_view text) {
 
 bool Pilot::AwaitOutsideWork() const {
   const bool hadWork = Http::IsBusy() || ThreadManager::IsBusy();
-  for (Http::Poll(); Http::IsBusy(); Http::Poll()) Http::WaitForActivity(20);
+  std::shared_ptr<HttpExchange> heldCount;
+  for (Http::Poll(); Http::IsBusy(); Http::Poll()) {
+    // A frozen server answers nothing until it goes on: what was sent to it times out as after the player's timeout.
+    if (isServerFrozen) Http::TimeOutNow("");
+    if (!heldExchanges.empty() && !isServerFrozen) EndHeldExchanges(serverPort, heldCount);
+    Http::WaitForActivity(20);
+  }
+  heldExchanges.clear();  // Any left have timed out by themselves.
   while (ThreadManager::IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return hadWork;
 }
 
 void Pilot::Step() {
+  // At the real speed frames go on while exchanges run; one held back that has ended is no longer to be timed out.
+  if (!Http::IsBusy()) heldExchanges.clear();
   const bool hadOutsideWork = realSpeed ? Http::IsBusy() || ThreadManager::IsBusy() : AwaitOutsideWork();
   const float frameSeconds = realSpeed ? realFrames.AwaitFrame(RealFramesPerSecond) : FrameSeconds;
   const auto stepStart = std::chrono::steady_clock::now();

@@ -58,7 +58,7 @@ HttpFailure FailureOf(CURLcode code) {
 class Transfer {
  public:
   Transfer(CURLM* multi, const HttpRequest& request, const std::string& host, std::weak_ptr<HttpExchange> exchange)
-      : multi(multi), exchange(std::move(exchange)) {
+      : multi(multi), url(request.Url), exchange(std::move(exchange)) {
     curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -90,6 +90,8 @@ class Transfer {
     const auto target = exchange.lock();
     return !target || target->IsDone;
   }
+
+  const std::string& Url() const { return url; }
 
   // Its connection opens at once, without a round trip.
   bool IsToThisMachine() const { return isToThisMachine; }
@@ -167,6 +169,7 @@ class Transfer {
   }
 
   CURLM* multi;
+  const std::string url;
   CURL* easy = NotNull(curl_easy_init());
   curl_slist* headers = nullptr;
   curl_slist* route = nullptr;
@@ -242,5 +245,13 @@ void Http::PollUntil(std::chrono::steady_clock::time_point moment) {
 void Http::ConnectToLoopback(const std::string& host, int port) { loopbackPorts[host] = port; }
 
 void Http::SetDeadline(Deadline deadline) { chosenDeadline = deadline; }
+
+void Http::TimeOutNow(std::string_view address) {
+  for (Transfer& transfer : httpClient->transfers) {
+    if (!transfer.IsOver() && transfer.Url().find(address) != std::string::npos)
+      transfer.Finish(CURLE_OPERATION_TIMEDOUT);
+  }
+  IsBusy();  // Lets go of them, so that curl tells nothing more of them.
+}
 
 }  // namespace Vantle

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct Http {
   // outlasts a reset of the static stores.
   using Deadline = float (*)(const HttpRequest& request);
   static void SetDeadline(Deadline deadline);
+  // Ends the running exchanges whose address contains this as if their timeout had passed: for a harness that knows
+  // that the other end will not answer them in time, and need not wait for the clock.
+  static void TimeOutNow(std::string_view address);
 };
 
 }  // namespace Vantle

@@ -77,6 +77,20 @@ TEST_F(HttpTest, ARequestIsOnItsWayBeforeTheNextPoll) {
   EXPECT_EQ(exchange->Body, "here");
 }
 
+// What a harness knows will not be answered in time ends as a timeout would, at once; the rest go on.
+TEST_F(HttpTest, AnExchangeTimedOutNowEndsAsATimeoutWould) {
+  server.Get("/never", [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::seconds(1)); });
+  const auto held = Http::Get("http://game.test/never", 10);
+  const auto other = Http::Get("http://game.test/slow", 10);
+  Http::TimeOutNow("/never");
+  EXPECT_TRUE(held->IsDone);
+  EXPECT_EQ(held->Failure, HttpFailure::Timeout);
+  EXPECT_EQ(held->Error, Run({.Url = "http://game.test/slow", .TimeoutSeconds = 0.05f}).Error);
+  for (; Http::IsBusy(); Http::Poll()) Http::WaitForActivity(10);
+  EXPECT_TRUE(other->Succeeded()) << other->Error;
+  EXPECT_EQ(held->Failure, HttpFailure::Timeout) << "curl told of it again";
+}
+
 TEST_F(HttpTest, ADroppedExchangeIsCancelled) {
   Http::Get("http://game.test/slow");
   EXPECT_FALSE(Http::IsBusy());
