@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <deque>
 #include <memory>
 #include <optional>
