@@ -21,6 +21,8 @@ function(vantle_add_header_check)
   find_package(GTest REQUIRED)
   get_property(libraries GLOBAL PROPERTY VANTLE_LIBRARIES)
   target_link_libraries(headers PRIVATE ${libraries} GTest::gtest GTest::gmock)
+  # What the roads' header takes from its program's definitions.
+  target_compile_definitions(headers PRIVATE VANTLE_PLAY_FOLDER="${CMAKE_SOURCE_DIR}/tests/play")
   # A header's unit emits next to no code: neither sanitizers nor line tables are worth their time here.
   target_compile_options(headers PRIVATE -fno-sanitize=all -g0 -O0)
 endfunction()
