@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <deque>
 #include <memory>
 #include <optional>
@@ -12,6 +10,8 @@
 #include "engine/draw/glyph_atlas.h"
 #include "engine/draw/texture_cache.h"
 #include "engine/draw/turned_blit.h"
+
+struct SDL_Vertex;
 
 namespace Vantle {
 
