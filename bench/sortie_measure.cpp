@@ -22,6 +22,7 @@
 
 namespace Vantle::Bench {
 namespace {
+namespace VANTLE_UNITY_ID {  // This file's own helpers, apart from its batch's other files.
 
 using Piloting::Pilot;
 
@@ -167,6 +168,8 @@ std::vector<Piloting::Command> Script(const std::string& name) {
   return Piloting::ReadScript(Files::ShareDirectory() + "/tests/play/steps/" + name);
 }
 
+}  // namespace VANTLE_UNITY_ID
+using namespace VANTLE_UNITY_ID;
 }  // namespace
 
 SortieFigures MeasureSorties(bool inWindow) {

@@ -1,38 +1,6 @@
 # Turns src/layers.txt into targets. Each layer is an object library, because components register themselves from
 # static initialisers that a static library would drop.
 
-set(VANTLE_FILES_PER_UNIT 10)
-
-# Joins the sources of each folder into a few translation units, so that the standard library is parsed and
-# instantiated once for several files. Names in anonymous namespaces must therefore be unique within a folder.
-function(vantle_join_sources out root)
-  set(folders "")
-  foreach(source IN LISTS ARGN)
-    file(RELATIVE_PATH relative ${root} ${source})
-    cmake_path(GET relative PARENT_PATH folder)
-    string(MAKE_C_IDENTIFIER "in_${folder}" folder)
-    list(APPEND folders ${folder})
-    list(APPEND files_${folder} ${relative})
-  endforeach()
-  list(REMOVE_DUPLICATES folders)
-
-  cmake_path(GET root FILENAME tree)
-  set(units "")
-  foreach(folder IN LISTS folders)
-    list(LENGTH files_${folder} count)
-    math(EXPR last "${count} - 1")
-    foreach(first RANGE 0 ${last} ${VANTLE_FILES_PER_UNIT})
-      list(SUBLIST files_${folder} ${first} ${VANTLE_FILES_PER_UNIT} batch)
-      list(TRANSFORM batch REPLACE "(.+)" "#include \"\\1\"\n")
-      list(JOIN batch "" text)
-      set(unit ${CMAKE_BINARY_DIR}/joined/${tree}/${folder}_${first}.cpp)
-      file(CONFIGURE OUTPUT ${unit} CONTENT "${text}" @ONLY)
-      list(APPEND units ${unit})
-    endforeach()
-  endforeach()
-  set(${out} ${units} PARENT_SCOPE)
-endfunction()
-
 # The sources of a layer's folder under `root`, without those of a layer nested in it and without any main.cpp.
 function(vantle_layer_sources out root folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/${folder}/*.cpp)
@@ -82,8 +50,7 @@ macro(vantle_add_layers)
 
     vantle_layer_sources(sources ${CMAKE_SOURCE_DIR}/src ${folder})
     if(sources AND (VANTLE_DEVELOPMENT OR NOT layer STREQUAL "devtools"))
-      vantle_join_sources(units ${CMAKE_SOURCE_DIR}/src ${sources})
-      add_library(${layer} OBJECT ${units})
+      add_library(${layer} OBJECT ${sources})
       target_include_directories(${layer} PUBLIC ${CMAKE_SOURCE_DIR}/src)
       list(TRANSFORM libraries PREPEND lib::)
       target_link_libraries(${layer} PRIVATE ${libraries})

@@ -4,6 +4,7 @@ find_package(Threads REQUIRED)
 
 function(vantle_library name)
   add_library(lib::${name} INTERFACE IMPORTED GLOBAL)
+  set_property(GLOBAL APPEND PROPERTY VANTLE_LIBRARIES lib::${name})
   if(ARGN)
     pkg_check_modules(pc_${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
     target_link_libraries(lib::${name} INTERFACE PkgConfig::pc_${name})

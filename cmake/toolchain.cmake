@@ -5,6 +5,16 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+# Each target compiles its sources a batch at a time, as one unit, so that the standard library is parsed and
+# instantiated once for several files, which shortens a cold build (docs/performance.md). A change to a file compiles its
+# batch again. Each file of a batch sees VANTLE_UNITY_ID as a name of its own (see docs/architecture.md), and every
+# other build of a file, such as the check of the headers, sees the fallback.
+set(VANTLE_UNITY_BATCH 8 CACHE STRING "How many sources a unit of the build compiles together (1: each alone)")
+set(CMAKE_UNITY_BUILD ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VANTLE_UNITY_BATCH})
+set(CMAKE_UNITY_BUILD_UNIQUE_ID VANTLE_UNITY_ID)
+add_compile_definitions(VANTLE_UNITY_ID=vantle_file)
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
@@ -21,7 +31,8 @@ endif()
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # The first misjudges anonymous namespaces in joined sources; the others misfire inside std::string in g++ 12.
+  # g++ 12 warns of a coroutine's own frame, in a file that a batch includes, that it holds a type of no linkage (a
+  # lambda); the others misfire inside std::string.
   add_compile_options(-Wno-subobject-linkage -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 

@@ -8,7 +8,11 @@
 
 #include <httplib.h>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "server/api/limits.h"
 

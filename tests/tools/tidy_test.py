@@ -1,7 +1,10 @@
 """tools/tidy refuses a Japanese text that the game's code shows, and lets comments and the log's texts be."""
 
+import contextlib
 import importlib.machinery
 import importlib.util
+import io
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -35,6 +38,21 @@ class ShownTexts(unittest.TestCase):
 
     def test_the_game_shows_none_outside_the_string_table(self):
         self.assertEqual(tidy.check_texts([ROOT / "src"]), 0)
+
+
+class Examples(unittest.TestCase):
+    def test_an_example_is_refused_on_its_line_in_the_document(self):
+        with tempfile.TemporaryDirectory(dir=ROOT / "build") as folder:
+            document = Path(folder) / "page.md"
+            document.write_text('# A page\n\n```xml\n<text label="なし"/>\n```\n\n```cpp\nvoid Show() {\n'
+                                '  Log::Info("ログ");\n  label->Text = "なし";\n}\n```\n', encoding="utf-8")
+            output = io.StringIO()
+            with contextlib.redirect_stdout(output):
+                self.assertEqual(tidy.check_examples([document]), 1)
+            self.assertIn("page.md:10: an example shows a text", output.getvalue())
+
+    def test_the_documents_show_none(self):
+        self.assertEqual(tidy.check_examples(), 0)
 
 
 if __name__ == "__main__":

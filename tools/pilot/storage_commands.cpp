@@ -2,6 +2,7 @@
 #include <cerrno>
 
 #include "base/files.h"
+#include "base/require.h"
 #include "pilot/pilot.h"
 
 namespace Vantle::Piloting {

@@ -50,6 +50,4 @@ struct OrganizationSelectPayload {
   std::shared_ptr<OrganizationPayload> Organization;
 };
 
-struct ChangeEquipmentPayload {};
-
 }  // namespace Vantle

@@ -11,6 +11,8 @@
 #include "engine/draw/texture_cache.h"
 #include "engine/draw/turned_blit.h"
 
+struct SDL_Vertex;
+
 namespace Vantle {
 
 // The part of an output that shows the screen, in pixels from its top left corner.

@@ -10,6 +10,8 @@
 
 namespace Vantle {
 
+class Node;
+
 class LayoutLibrary : public AssetSource {
  public:
   using Definitions = std::map<std::string, LayoutElement, std::less<>>;

@@ -16,6 +16,7 @@
 
 namespace Vantle {
 namespace {
+namespace VANTLE_UNITY_ID {  // This file's own enumerators and helpers, apart from its batch's other files.
 
 using enum MandateCategory;
 using enum MandateStatus;
@@ -228,5 +229,6 @@ TEST_F(Mandates, ARefusedRewardRunsNoCallback) {
   EXPECT_EQ(MandateInformationRepository().Find(DailyWork, 1)->Status, Completed);
 }
 
+}  // namespace VANTLE_UNITY_ID
 }  // namespace
 }  // namespace Vantle

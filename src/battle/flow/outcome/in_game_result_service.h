@@ -10,6 +10,8 @@
 
 namespace Vantle {
 
+struct Battle;
+
 class InGameResultService : public std::enable_shared_from_this<InGameResultService> {
  public:
   explicit InGameResultService(Battle& battle) : battle(&battle) {}
