@@ -1,8 +1,13 @@
+#include <cerrno>
+
 #include <gmock/gmock.h>
 
 #include "assets/sound/sound_manager.h"
 #include "assets/sound/sound_play_manager.h"
 #include "assets/support/asset_fixtures.h"
+#include "base/files.h"
+#include "core/storage/local_storage.h"
+#include "core/storage/user_local_data.h"
 #include "domain/support/domain_fixtures.h"
 #include "engine/support/frames.h"
 
@@ -77,6 +82,20 @@ TEST_F(SoundTest, StartsAtTheSavedVolumes) {
   EXPECT_EQ(sounds->BGMManagementParameter.Sources().back().Volume(), 0.1f);
   EXPECT_EQ(sounds->SEManagementParameter.Sources().back().Volume(), 0.2f);
   EXPECT_EQ(sounds->VoiceManagementParameter.Sources().back().Volume(), 0.3f);
+}
+
+// A first start on a full device cannot save the fresh record that holds the options: the built-in sounds load all
+// the same, at the default volumes, and nothing is told as an error.
+TEST_F(SoundTest, StartsAtTheDefaultVolumesOnADeviceThatTakesNoFile) {
+  Files::SetWriteFault(ENOSPC);
+  RunFrames();
+  Files::SetWriteFault(0);
+  for (const auto* parameter :
+       {&sounds->BGMManagementParameter, &sounds->SEManagementParameter, &sounds->VoiceManagementParameter}) {
+    ASSERT_FALSE(parameter->Sources().empty());
+    EXPECT_EQ(parameter->Sources().back().Volume(), 0.5f);
+  }
+  EXPECT_FALSE(LocalStorage::ExistsFile<UserLocalData>());
 }
 
 TEST_F(SoundTest, EachScreenKeepsOrChoosesItsMusic) {

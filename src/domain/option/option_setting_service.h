@@ -21,7 +21,7 @@ class OptionSettingService {
   // The control must outlive the service.
   explicit OptionSettingService(VolumeControl& control) : volumeControl(&control) {}
 
-  // The defaults until something has been saved.
+  // The defaults until something has been saved, and while the device refuses the save file.
   static OptionPayload Load();
   static void Save(const OptionPayload& options);
   static bool Equals(const OptionPayload& first, const OptionPayload& second);

@@ -19,8 +19,11 @@ namespace {
 constexpr size_t MostBodyBytes = size_t{256} << 20;
 // Megabytes of a master or a bundle come in fewer, larger reads than curl's default of 16 kB.
 constexpr long ReceiveBufferBytes = 256L << 10;
-// How long a new request to this machine may hold the caller while its connection opens.
+// How long a new request to this machine may hold the caller while its connection opens, and the turns that curl has
+// all the same: the connection opens at the first and the request is written at the second, but a loaded machine may
+// hold this thread back through the whole wait before the first turn has ended.
 constexpr auto LongestWaitToSend = std::chrono::milliseconds(5);
+constexpr int LeastTurnsToSend = 3;
 // The room of a long body is mapped on this many threads before it is written.
 constexpr size_t MappingThreads = 4;
 
@@ -198,9 +201,10 @@ std::shared_ptr<HttpExchange> Http::Start(const HttpRequest& request) {
   // curl writes to only at a perform after it has opened. One to this machine opens within a moment, which is waited
   // for; one elsewhere takes a round trip, which is not. What comes back is only taken by a poll.
   const auto until = std::chrono::steady_clock::now() + LongestWaitToSend;
-  for (int running = 0;;) {
+  for (int running = 0, turns = 1;; ++turns) {
     curl_multi_perform(httpClient->multi.get(), &running);
-    if (!transfer.IsToThisMachine() || transfer.HasSent() || running == 0 || std::chrono::steady_clock::now() >= until)
+    if (!transfer.IsToThisMachine() || transfer.HasSent() || running == 0 ||
+        (turns >= LeastTurnsToSend && std::chrono::steady_clock::now() >= until))
       break;
     curl_multi_poll(httpClient->multi.get(), nullptr, 0, 1, nullptr);
   }
