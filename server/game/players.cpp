@@ -43,11 +43,13 @@ UserInformationDto OwnProfile(const Account& account) {
 std::optional<UserInformationDto> FindProfile(Call& call, int userId) {
   UserInformationDto profile;
   if (const SamplePlayer* sample = call.game.FindSamplePlayer(userId)) {
-    // Sample players never play, so each is given an absence of its own length.
+    // Sample players never play, so each last played a while of its own length before the caller's account was made:
+    // a fixed moment, which the caller sees grow older as time goes on.
     constexpr int64_t SecondsApart = 1700;
     const int64_t place = sample - call.game.players.data();
+    const DateTime since = DateTime::Parse(call.account.created).value_or(call.now);
     profile = sample->profile;
-    SetLastPlayed(profile, call.now.UnixSeconds() - SecondsApart * place * place);
+    SetLastPlayed(profile, since.UnixSeconds() - SecondsApart * place * place);
   } else {
     const std::shared_ptr<const Account> other = userId == call.account.id ? nullptr : call.store.Read(userId);
     if (!other || other->tutorial) return std::nullopt;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "data/wire/endpoints/character_dto.h"
 #include "data/wire/endpoints/equipment_dto.h"
@@ -268,6 +270,30 @@ TEST_F(ApiTest, TwoPlayersBecomeFriendsAndOneSupportsTheOther) {
   EXPECT_EQ(helper.LogIn().userFriendPointMessageDto.value().givingGachaPoint, 10);
   helper.Ok(SaveDivorceRequestDto{{}, asker.login.userDto->id});
   EXPECT_TRUE(asker.Ok(GetFriendUsersRequestDto{}).userInformationDtoList.empty());
+}
+
+// A sample player's last play is a fixed moment, so the time since it that the friend pages show grows by the hour
+// that passed, and each sample player keeps an absence of its own.
+TEST_F(ApiTest, ASamplePlayersLastPlayGrowsOlderAsTimeGoesOn) {
+  TestClient client = Join(AccountKind::Ready);
+  const auto samples = [&] {
+    std::map<int, int64_t> lastPlayed;
+    for (const auto& guest : client.Ok(GetFriendsSearchRequestDto{{}, 1}).userInformationDtoList) {
+      if (game.FindSamplePlayer(guest.userId)) lastPlayed[guest.userId] = ParseInt64(guest.lastPlayedUnixTime).value();
+    }
+    return lastPlayed;
+  };
+  const int64_t joined = Clock::UnixSeconds();
+  const std::map<int, int64_t> before = samples();
+  ASSERT_GE(before.size(), 2u);
+  Clock::Advance(3600'000);
+  EXPECT_EQ(samples(), before);
+  std::set<int64_t> moments;
+  for (const auto& [userId, moment] : before) {
+    EXPECT_LE(moment, joined) << userId;
+    moments.insert(moment);
+  }
+  EXPECT_EQ(moments.size(), before.size());
 }
 
 // A guest whom a request already joins, sent or received, is lent as a guest that the result does not offer to ask.
