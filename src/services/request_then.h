@@ -54,12 +54,4 @@ std::shared_ptr<Request> RequestFor(Service* service, TakeIn takeIn, Show show) 
   return request;
 }
 
-// The single handler of the sites not yet moved onto the two steps; it goes once they are.
-template <class Request, class Service, class OnReply>
-std::shared_ptr<Request> RequestFor(Service* service, OnReply onReply) {
-  auto request = std::make_shared<Request>();
-  request->OnSuccessHandler.Add(service, [sent = request.get(), onReply] { onReply(*sent->ResponseDto); });
-  return request;
-}
-
 }  // namespace Vantle

@@ -43,17 +43,6 @@ bool ServerRequestBase::IsError(const CommonResponseDto& responseDto) const {
 // A reply delivered again, as the server answers a repeat with the reply that it kept, finds its take-in done and
 // only shows.
 void ServerRequestBase::OnSuccessResponse() {
-  if (OnSuccessHandler) {
-    Handler<> onSuccess = std::exchange(OnSuccessHandler, {});
-    try {
-      PlantedFaults::FireIfPlanted(FaultKind::Reply);
-      onSuccess();
-    } catch (const std::exception& error) {
-      if (!OnSuccessHandler) OnSuccessHandler = std::move(onSuccess);
-      FailToStore(error);
-    }
-    return;
-  }
   if (!takenIn) {
     try {
       PlantedFaults::FireIfPlanted(FaultKind::Reply);

@@ -54,8 +54,6 @@ class ServerRequestBase : public std::enable_shared_from_this<ServerRequestBase>
 
   // Consulted only by the requests that say so.
   ErrorHandler OnErrorHandler;
-  // The single success handler of the sites not yet moved onto the two steps; it goes once they are.
-  Handler<> OnSuccessHandler;
 
  protected:
   // Whether a code other than SUCCESS counts as success for this endpoint.
@@ -87,6 +85,8 @@ class ServerRequest : public ServerRequestBase {
  public:
   using RequestRecord = typename ApiType::RequestRecord;
   using Response = typename ApiType::Response;
+  static_assert(requires { Response::SuccessHolds; },
+                "a reply record says what a success holds: VANTLE_SUCCESS_HOLDS, or VANTLE_SUCCESS_HOLDS_NOTHING");
 
   void Retry() final {
     if (ShowFailed()) return ShowAgain();

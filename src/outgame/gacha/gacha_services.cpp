@@ -46,11 +46,13 @@ void GrantDrawBonuses(const SaveGachaResponseDto& reply) {
 }  // namespace
 
 void GetGachaListService::Get() {
-  RequestFor<GetGachaScheduleListRequest>(this, [this](const auto& reply) { OnSchedule(reply); })->Send();
+  RequestFor<GetGachaScheduleListRequest>(
+      this, [](const auto& reply) { return OnSchedule(reply); },
+      [this](const auto& shown) { OnCompleteHandler(shown); })
+      ->Send();
 }
 
-void GetGachaListService::OnSchedule(const GetGachaScheduleListResponseDto& reply) const {
-  if (!OnCompleteHandler) return;
+GachaListPayload GetGachaListService::OnSchedule(const GetGachaScheduleListResponseDto& reply) {
   MasterBannerRepository().Delete();
   MasterBannerRepository().AddAll(reply.masterBannerDtoList);
   const auto pages =
@@ -60,7 +62,7 @@ void GetGachaListService::OnSchedule(const GetGachaScheduleListResponseDto& repl
   ReplaceStoredGachaRows<GachaInformationRepository, GachaInformationFactory>(reply.masterGachaDtoList);
 
   const auto first = SelectGachaPageService().Select(GachaPageGroupType::Premium, 1);
-  OnCompleteHandler(GachaListPayload{pages, first.GachaPageInformation, first.UseItemCount, first.GachaButtonPayload});
+  return {pages, first.GachaPageInformation, first.UseItemCount, first.GachaButtonPayload};
 }
 
 SelectGachaPagePayload SelectGachaPageService::Select(GachaPageGroupType group, int pageNumber) const {

@@ -17,7 +17,8 @@ class GetGachaListService : public std::enable_shared_from_this<GetGachaListServ
   void Get();
 
  private:
-  void OnSchedule(const GetGachaScheduleListResponseDto& reply) const;
+  // The take-in of the schedule: the gacha tables, and the first page as it now stands.
+  static GachaListPayload OnSchedule(const GetGachaScheduleListResponseDto& reply);
 };
 
 class SelectGachaPageService {

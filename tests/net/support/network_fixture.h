@@ -69,7 +69,7 @@ class NetworkTest : public testing::Test {
   template <class Request>
   std::shared_ptr<Request> Make() {
     auto request = std::make_shared<Request>();
-    request->OnSuccessHandler = [this] { ++successes; };
+    request->OnSuccess(NothingToTakeIn, [this] { ++successes; });
     return request;
   }
 
