@@ -50,7 +50,9 @@ TEST_F(Requests, PutTheirArgumentsIntoTheRightMembers) {
 TEST_F(Requests, AnOmittedRecordIsADefaultOneAndANullOneIsNone) {
   server.Answer(
       SaveTutorialStartRequestDto::Path,
-      {.Body = R"({"userTutorialDto":null,"givingUserItemDtoList":null,"surprise":[1],"userItemDtoList":[{}]})"});
+      {.Body = R"({"userTutorialDto":null,"givingUserItemDtoList":null,"surprise":[1],"userItemDtoList":[{}],)"
+               R"("inGameAreaWaveDtoList":[],"inGameAreaWaveEnemyDtoList":[],"givingGameMoney":0,)"
+               R"("givingPlayerExperience":0})"});
   const auto request = Make<SaveTutorialStartRequest>();
   request->Send(1);
   FinishExchanges();

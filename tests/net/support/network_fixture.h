@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "net/errors/error_ui.h"
+#include "net/requests/server_request.h"
 #include "net/support/scripted_server.h"
 #include "net/transport/exchange_observer.h"
 

@@ -104,15 +104,19 @@ TEST_F(Scout, AReplyWithoutItsMembersPaysNothing) {
   }
 }
 
-// However the reply fails to be taken in, the retry pays once: a page that cannot be found stops it before the price,
-// and a page that fails to show the result after it was paid does not pay again.
-TEST_F(Scout, AReplyThatFailsToBeTakenInIsPaidOnceByTheRetry) {
+// A take-in that fails sends the player to the title, having paid nothing: a page that cannot be found stops it before
+// the price. A page that fails to show the result after it was paid is offered again, and the retry pays nothing more.
+TEST_F(Scout, AReplyThatFailsToBeTakenInOrShownIsPaidOnce) {
   ExpectLoggedError("Exception: the gacha page");
   Draw(ScriptedReply::Of(drawn));
-  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+  ASSERT_EQ(ui->Shown, Popup::Title);
   EXPECT_EQ(player.ChargePoint, 50);
+  EXPECT_TRUE(results.empty());
+  ui->PressLeft();
+  EXPECT_EQ(ui->Transitions.back(), ErrorTransition::ToTitle);
+  ui->Close();
   AddPage();
-  Retry();
+  Draw(ScriptedReply::Of(drawn));
   ASSERT_EQ(results.size(), 1U);
   EXPECT_EQ(player.ChargePoint, 45);
 

@@ -34,7 +34,8 @@ struct GameConfigResponseDto : CommonResponseDto {
                         appleStoreUri, termsAndConditionsUri, specificTradeUri, fundSettlementLawUri, inquiryUri,
                         maintenanceUri, eventMissionScheduleUrl, gameSaveApiKey, noticeSiteUrl, assetbundleUrl,
                         helpPageUrl, inReviewFlag)
-  VANTLE_SUCCESS_HOLDS(serverSecretKey)
+  // Each address may be left out, and a missing half of the secret is refused by the next signature check.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Fetches the addresses of the web pages and the server's half of the signing secret.

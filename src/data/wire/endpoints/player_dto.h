@@ -80,7 +80,8 @@ struct GenerateBackupKeyRequestDto : CommonRequestDto {
 struct GetBackupUserResponseDto : CommonResponseDto {
   std::string uuId;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, uuId)
-  VANTLE_SUCCESS_HOLDS(uuId)
+  // A success without a key is a take-over refused: the present account's key must stay.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Trades a take-over key for the account's login key.
