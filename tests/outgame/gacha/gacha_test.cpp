@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/clock.h"
 #include "base/require.h"
 #include "core/constants/game_constant.h"
 #include "data/wire/endpoints/gacha_dto.h"
@@ -102,6 +103,27 @@ TEST_F(Scout, AReplyWithoutItsMembersPaysNothing) {
     EXPECT_EQ(player.ChargePoint, 50);
     EXPECT_EQ(MemberInformationRepository().Count(), 0);
   }
+}
+
+// The day's draw of a once-a-day gacha is stored before the buttons are built, so that they no longer offer it. Before,
+// the button still offered it, and a tap was refused with "ガチャの期限が切れています".
+TEST_F(Scout, ADailyGachaJustDrawnComesBackNotExecutable) {
+  AddPage();
+  GachaInformationRepository().Set(Share(GachaInformation{.GachaId = 4,
+                                                          .CategoryId = GameConstant::GACHA_CATEGORY_ID_DAILY,
+                                                          .PageId = 7,
+                                                          .PageButtonId = GameConstant::GACHA_PAGE_BUTTON_ID_CENTER,
+                                                          .UseItemId = GameConstant::ITEM_ID_CHARGE_MONEY,
+                                                          .Amount = 5,
+                                                          .MaxDrawCount = 1}));
+  drawn.userGachaDto = UserGachaDto{.gachaId = 4, .executeTime = DateTime::Now().ToString()};
+  server.Answer(SaveGachaRequestDto::Path, ScriptedReply::Of(drawn));
+  service->Ececute(4, 1);
+  FinishExchanges();
+  ASSERT_EQ(results.size(), 1U);
+  const auto& center = results[0]->GachaButtonPayload->CenterButtonGacha;
+  ASSERT_NE(center, nullptr);
+  EXPECT_FALSE(center->Executable);
 }
 
 // A take-in that fails sends the player to the title, having paid nothing: a page that cannot be found stops it before
