@@ -130,6 +130,14 @@ std::shared_ptr<ItemInformation> AnItemToSell() {
   throw std::runtime_error("the account has nothing to sell");
 }
 
+// One that a use of one leaves in the store.
+std::shared_ptr<ItemInformation> AnItemThatRestores() {
+  for (const auto& item : ItemInformationRepository().GetAll()) {
+    if (item->Value > 0 && item->Count >= 2) return item;
+  }
+  throw std::runtime_error("the account has nothing that restores action points");
+}
+
 // Two presents of gold, sent as the development tools send them.
 void SendPresents() {
   for (int i = 0; i < 2; ++i) {
@@ -185,6 +193,18 @@ const std::vector<Exchange> Exchanges = {
        return std::pair{Format("item{0}", AnItemToSell()->ItemId), -1};
      },
      [](Handler<> page) { Started<SellItemService>(page)->Sell(AnItemToSell()->UserItemId, 1); }},
+    {"an item use", [] {},
+     [] {
+       return std::pair{Format("item{0}", AnItemThatRestores()->ItemId), -1};
+     },
+     [](Handler<> page) {
+       Started<UseActionPointRecoveryItemService>(page)->Use(AnItemThatRestores()->UserItemId, 1);
+     }},
+    {"a stamina recovery", [] {},
+     [] {
+       return std::pair{std::string("diamonds"), -PriceOf(GameConstant::SHOP_ID_ACTION_POINT_RECOVERY)};
+     },
+     [](Handler<> page) { Started<RecoverActionPointService>(page)->Recover(); }},
     {"a member limit expansion", [] {},
      [] {
        return std::pair{std::string("diamonds"), -PriceOf(GameConstant::SHOP_ID_MEMBER_LIMIT_EXPAND)};
