@@ -21,6 +21,12 @@ void ThrowOnceChangedBefore(uint64_t count, uint64_t since) {
 void ServerRequestBase::OnSuccess(Handler<> takeIn, Handler<> show) {
   takeInStep = std::move(takeIn);
   showStep = std::move(show);
+  takesInWhole = false;
+}
+
+void ServerRequestBase::OnSuccessCommittedWhole(Handler<> takeIn, Handler<> show) {
+  OnSuccess(std::move(takeIn), std::move(show));
+  takesInWhole = true;
 }
 
 void ServerRequestBase::DropSuccess() {
@@ -60,6 +66,7 @@ bool ServerRequestBase::RunTakeIn() {
   takenIn = true;
   const Handler<> takeIn = std::exchange(takeInStep, {});
   try {
+    if (takesInWhole) PlantedFaults::FireIfPlanted(FaultKind::TakeIn);
     if (PlantedFaults::IsPlanted(FaultKind::TakeIn)) {
       const StoreChanges::Watch watch(&ThrowOnceChangedBefore);
       takeIn();
@@ -68,6 +75,13 @@ bool ServerRequestBase::RunTakeIn() {
       takeIn();
     }
   } catch (const std::exception& error) {
+    if (takesInWhole) {
+      // Nothing was changed, so the repeat that the retry brings may be taken in.
+      takenIn = false;
+      takeInStep = takeIn;
+      FailToStore(error);
+      return false;
+    }
     showStep = {};
     Log::Error("Exception: {0}", error.what());
     ResultCodeErrorActionExecuteService().ExecuteFailedTakeIn(error);

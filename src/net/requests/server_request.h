@@ -45,6 +45,10 @@ class ServerRequestBase : public std::enable_shared_from_this<ServerRequestBase>
 
   // Sets both steps of a success, in place of any set before.
   void OnSuccess(Handler<> takeIn, Handler<> show);
+  // The same, for a take-in that is built first and committed whole in its last step, which either changes everything
+  // or throws having changed nothing (one file written aside and renamed): when it throws, the player is offered a
+  // retry, which takes the reply in again.
+  void OnSuccessCommittedWhole(Handler<> takeIn, Handler<> show);
   // Forgets both steps, for an owner that goes before the reply comes.
   void DropSuccess();
 
@@ -76,6 +80,7 @@ class ServerRequestBase : public std::enable_shared_from_this<ServerRequestBase>
 
   Handler<> takeInStep;
   Handler<> showStep;
+  bool takesInWhole = false;
   bool takenIn = false;
   bool showFailed = false;
 };
@@ -85,8 +90,9 @@ class ServerRequest : public ServerRequestBase {
  public:
   using RequestRecord = typename ApiType::RequestRecord;
   using Response = typename ApiType::Response;
-  static_assert(requires { Response::SuccessHolds; },
-                "a reply record says what a success holds: VANTLE_SUCCESS_HOLDS, or VANTLE_SUCCESS_HOLDS_NOTHING");
+  static_assert(
+      requires { Response::SuccessHolds; },
+      "a reply record says what a success holds: VANTLE_SUCCESS_HOLDS, or VANTLE_SUCCESS_HOLDS_NOTHING");
 
   void Retry() final {
     if (ShowFailed()) return ShowAgain();

@@ -31,6 +31,16 @@ void LoginService::ReLogin() {
   GetDomain();
 }
 
+// The key is the only way back into an account, and it is kept in one file written whole: a write that the device
+// refuses changes nothing, and the retry, which the server answers with the same key, writes it again.
+void LoginService::CreateUniqueKey() {
+  const auto request = std::make_shared<CreateUniqueKeyRequest>();
+  request->OnSuccessCommittedWhole({shared_from_this(), &LoginService::SaveUniqueKey},
+                                   {shared_from_this(), &LoginService::SendSavedKey});
+  createUniqueKeyRequest = request;
+  request->Send();
+}
+
 template <class Request>
 std::shared_ptr<Request> LoginService::RequestThen(Step takeIn, Step next) {
   auto request = std::make_shared<Request>();
@@ -56,12 +66,6 @@ void LoginService::CheckUUID() {
   } else {
     SendLoginRequest(uuId);
   }
-}
-
-void LoginService::CreateUniqueKey() {
-  const auto request = RequestThen<CreateUniqueKeyRequest>(&LoginService::SaveUniqueKey, &LoginService::SendSavedKey);
-  createUniqueKeyRequest = request;
-  request->Send();
 }
 
 void LoginService::SaveUniqueKey() {

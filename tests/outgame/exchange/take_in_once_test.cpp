@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "assets/support/asset_fixtures.h"
 #include "base/format.h"
@@ -39,13 +41,13 @@ namespace {
 
 using Holdings = std::map<std::string, int>;
 
-// The one fault of a case: a store that is about to change for the second time throws, so that the first change is
-// made and the second is not.
-bool throwsAtSecondChange = false;
+// The one fault of a case: a store that is about to make the take-in's change of this number throws, so that the
+// changes before it are made and the rest are not. Every number from the second on is tried in turn.
+uint64_t throwsAtChange = 0;
 bool threwInTakeIn = false;
-void ThrowAtSecondChange(uint64_t count, uint64_t since) {
-  if (!throwsAtSecondChange || count <= since + 1) return;
-  throwsAtSecondChange = false;
+void ThrowAtChange(uint64_t count, uint64_t since) {
+  if (throwsAtChange == 0 || count != since + throwsAtChange) return;
+  throwsAtChange = 0;
   threwInTakeIn = true;
   throw std::runtime_error("a take-in broken part-way");
 }
@@ -220,8 +222,10 @@ const std::vector<Exchange> Exchanges = {
 TEST_F(Requests, EveryTakeInOrShowThatThrowsLeavesTheHoldingsShownAsTheServerHoldsThem) {
   ExpectLoggedError("Exception: ");
   for (const Exchange& exchange : Exchanges) {
-    for (const Breaks breaks : {Breaks::TakeIn, Breaks::Show}) {
-      SCOPED_TRACE(Format("{0}, broken in its {1}", exchange.Name, breaks == Breaks::TakeIn ? "take-in" : "show"));
+    for (const auto& [breaks, at] : std::vector<std::pair<Breaks, uint64_t>>{
+             {Breaks::TakeIn, 2}, {Breaks::TakeIn, 3}, {Breaks::TakeIn, 4}, {Breaks::TakeIn, 5}, {Breaks::Show, 0}}) {
+      SCOPED_TRACE(
+          Format("{0}, broken in its {1} {2}", exchange.Name, breaks == Breaks::TakeIn ? "take-in" : "show", at));
       exchange.Prepare();
       // As the pages do, the scout lists the gachas and the present box its presents first.
       const auto gachas = std::make_shared<GetGachaListService>();
@@ -235,17 +239,23 @@ TEST_F(Requests, EveryTakeInOrShowThatThrowsLeavesTheHoldingsShownAsTheServerHol
       const auto [charged, change] = exchange.Charge();
       int shows = 0;
       threwInTakeIn = false;
-      throwsAtSecondChange = breaks == Breaks::TakeIn;
+      throwsAtChange = at;
       {
-        const StoreChanges::Watch watch(&ThrowAtSecondChange);
+        const StoreChanges::Watch watch(&ThrowAtChange);
         exchange.Send([&shows, breaks] {
           if (++shows == 1 && breaks == Breaks::Show) throw std::runtime_error("a page that cannot be drawn");
         });
         FinishExchanges();
       }
-      EXPECT_EQ(threwInTakeIn, breaks == Breaks::TakeIn);
+      // Every take-in makes two changes at least; one with fewer than `at` has run whole.
+      if (at <= 2) {
+        EXPECT_EQ(threwInTakeIn, breaks == Breaks::TakeIn);
+      }
+      throwsAtChange = 0;
       // The way on that the player is offered: the title, whose login reads everything again, or a retry.
-      if (ui->Shown == Popup::Title) {
+      if (ui->Shown == Popup::None) {
+        EXPECT_FALSE(threwInTakeIn);
+      } else if (ui->Shown == Popup::Title) {
         ui->PressLeft();
         LogIn();
       } else {
