@@ -10,6 +10,7 @@
 #include "net/requests/equipment_requests.h"
 #include "net/requests/gacha_requests.h"
 #include "net/requests/item_requests.h"
+#include "net/requests/login_requests.h"
 #include "net/requests/mission_requests.h"
 #include "net/requests/player_requests.h"
 #include "net/requests/reward_requests.h"
@@ -50,7 +51,9 @@ TEST_F(Requests, PutTheirArgumentsIntoTheRightMembers) {
 TEST_F(Requests, AnOmittedRecordIsADefaultOneAndANullOneIsNone) {
   server.Answer(
       SaveTutorialStartRequestDto::Path,
-      {.Body = R"({"userTutorialDto":null,"givingUserItemDtoList":null,"surprise":[1],"userItemDtoList":[{}]})"});
+      {.Body = R"({"userTutorialDto":null,"givingUserItemDtoList":null,"surprise":[1],"userItemDtoList":[{}],)"
+               R"("inGameAreaWaveDtoList":[],"inGameAreaWaveEnemyDtoList":[],"givingGameMoney":0,)"
+               R"("givingPlayerExperience":0})"});
   const auto request = Make<SaveTutorialStartRequest>();
   request->Send(1);
   FinishExchanges();
@@ -68,12 +71,14 @@ TEST_F(Requests, AnOmittedRecordIsADefaultOneAndANullOneIsNone) {
 // a forge that made nothing, though the server has done it all. It is told as a damaged reply, whose way on is the
 // title: the login there shows what the server holds. A refusal holds nothing but its code, and is told as before.
 TEST_F(Requests, ASuccessWithoutWhatItMustHoldIsADamagedReply) {
-  enum { Scout, Forge, Training, Present };
+  enum { Scout, Forge, Training, Present, Login, AreaStart };
   const std::pair<const char*, std::function<void()>> requests[] = {
       {SaveGachaRequestDto::Path, [this] { Make<SaveGachaRequest>()->Send(1, 1); }},
       {SaveForgeEquipmentRequestDto::Path, [this] { Make<SaveForgeEquipmentRequest>()->Send(1); }},
       {MixRequestDto::Path, [this] { Make<MixRequest>()->Send(UserCharacterDto{.id = 1}, {}); }},
       {SavePresentReceivedRequestDto::Path, [this] { Make<SavePresentReceivedRequest>()->Send(1, 1); }},
+      {LoginRequestDto::Path, [this] { Make<LoginRequest>()->Send("key"); }},
+      {AreaStartRequestDto::Path, [this] { Make<AreaStartRequest>()->Send(1, 1, 2); }},
   };
   const std::pair<int, const char*> damaged[] = {
       {Scout, R"({"resultCode":0})"},
@@ -85,6 +90,11 @@ TEST_F(Requests, ASuccessWithoutWhatItMustHoldIsADamagedReply) {
       {Present, R"({"resultCode":0,"givingGameMoney":0,"givingChargeMoney":60,"givingGachaPoint":0,)"
                 R"("givingUserCharacterDtoList":null,"givingUserItemDtoList":null,"givingUserEquipmentDtoList":null,)"
                 R"("givingUserRecipeDtoList":null})"},
+      // Before, an empty login read as an expired session, and an empty area start as a battle that could not start.
+      {Login, R"({"resultCode":0})"},
+      {Login, R"({"resultCode":0,"sessionKey":"s","userDto":null})"},
+      {AreaStart, R"({"resultCode":0})"},
+      {AreaStart, R"({"resultCode":0,"inGameAreaWaveDtoList":[],"stamina":3})"},
   };
   const auto send = [&](int which, ScriptedReply reply) {
     successes = 0;

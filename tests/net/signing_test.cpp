@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/text.h"
+#include "data/wire/endpoints/login_dto.h"
 #include "net/requests/login_requests.h"
 #include "net/requests/player_requests.h"
 #include "net/support/network_fixture.h"
@@ -19,7 +20,9 @@ class Signing : public NetworkTest {
     setenv("VANTLE_AUTH_SECRET_KEY", "FixedKey00000001", 1);
     Clock::Freeze(1700000000123);
     server.Answer(GameConfigRequestDto::Path, {.Body = R"({"serverSecretKey":"server-half"})"});
-    server.Answer(LoginRequestDto::Path, {.Body = R"({"sessionKey":"session-key"})"});
+    LoginResponseDto login;
+    login.sessionKey = "session-key";
+    server.Answer(LoginRequestDto::Path, ScriptedReply::Of(login));
     Make<GameConfigRequest>()->Send();
     FinishExchanges();
     Make<LoginRequest>()->Send("device-key");

@@ -120,6 +120,7 @@ TEST_F(Transport, NothingIsSentToAServerWithAnUntrustedCertificate) {
 
 TEST_F(Transport, OnlyAPostLocksInputAndOnlyAPostCanHideTheIndicator) {
   ApiManager::GetInstance()->setDisplayLoadingAnimation(false);
+  server.Answer(Path, ScriptedReply::Of(GetMoneyInformationResponseDto{}));
   Make<GetDomainRequest>()->Send();
   EXPECT_FALSE(ui->IsInputLocked);
   EXPECT_EQ(ui->Indicators, 1);

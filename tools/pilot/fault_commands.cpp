@@ -5,12 +5,13 @@
 
 namespace Vantle::Piloting {
 
-// fail-next reply | download | battle | routine: the next place of that kind throws once. The error that it brings is
-// expected: the script fails if it is never logged, not because it is. fail-next fade: the next fade of the whole
-// screen covers it for one frame half-way, which logs nothing, for the checks of the screen to find.
+// fail-next reply | take-in | show | download | battle | routine: the next place of that kind throws once. The error
+// that it brings is expected: the script fails if it is never logged, not because it is. fail-next fade: the next fade
+// of the whole screen covers it for one frame half-way, which logs nothing, for the checks of the screen to find.
 PILOT_COMMAND(FailNext, "fail-next") {
   FaultKind kind{};
-  Require(PlantedFaults::Parse(command.At(0).Text, kind), "fail-next takes reply, download, battle, routine or fade");
+  Require(PlantedFaults::Parse(command.At(0).Text, kind),
+          "fail-next takes reply, take-in, show, download, battle, routine or fade");
   PlantedFaults::Plant(kind);
   if (kind != FaultKind::Fade) pilot.AllowError(PlantedFaults::TextOf(kind), true);
 }

@@ -29,7 +29,8 @@ constexpr size_t RememberedGestures = 12;
 constexpr Vec2 ScreenHalf{360, 640};
 // How often the screen is compared with itself, to see that touches still change something.
 constexpr int FramesBetweenLooks = 15;
-constexpr FaultKind FaultKinds[] = {FaultKind::Reply, FaultKind::Download, FaultKind::Battle, FaultKind::Routine};
+constexpr FaultKind FaultKinds[] = {FaultKind::Reply,   FaultKind::Download, FaultKind::Battle,
+                                    FaultKind::Routine, FaultKind::TakeIn,   FaultKind::Show};
 
 // Errors that random play brings about by design.
 constexpr const char* ProvokedErrors[] = {
@@ -95,8 +96,8 @@ class Monkey {
     Files::SetWriteFault(fault);
   }
 
-  // Now and then the next reply handler, download handler, battle phase or routine step throws. A dice of its own
-  // leaves the gestures as they were.
+  // Now and then the next reply, its take-in or its show, a download handler, battle phase or routine step throws. A
+  // dice of its own leaves the gestures as they were.
   void PlantFault() {
     if (faultDice.Next(30) != 0) return;
     const FaultKind kind = FaultKinds[static_cast<size_t>(faultDice.Next(static_cast<int>(std::size(FaultKinds))))];

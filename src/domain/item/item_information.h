@@ -52,7 +52,10 @@ struct ItemInformation {
   int SalePrice = 0;  // Of one.
   int Value = 0;      // For a recovery item, the action points that one restores.
 
-  void SubtractCount(int value) { Count -= value; }
+  void SubtractCount(int value) {
+    StoreChanges::Note();
+    Count -= value;
+  }
 };
 
 class ItemInformationFactory {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/store_changes.h"
 #include "core/constants/game_constant.h"
 #include "core/util/time_utility.h"
 
@@ -32,12 +33,14 @@ void ActionPoint::UpdateElapsedTimeRecovery() {
 }
 
 void ActionPoint::SetValue(int value, std::int64_t lastRecoveryTime) {
+  StoreChanges::Note();
   Value = value;
   recoveredLastTime = lastRecoveryTime;
   UpdateElapsedTimeRecovery();
 }
 
 void ActionPoint::AddValue(int value, std::int64_t lastRecoveryTime) {
+  StoreChanges::Note();
   recoveredLastTime = lastRecoveryTime;
   Value = static_cast<int>(std::min<std::int64_t>(std::int64_t{Value} + value, GameConstant::USER_STAMINA_MAX_COUNT));
 }

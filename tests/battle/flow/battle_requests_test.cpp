@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/support/asset_fixtures.h"
+#include "base/text.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/outcome/defeat_services.h"
 #include "battle/flow/outcome/in_game_result_service.h"
@@ -115,8 +116,10 @@ TEST_F(BattleRequests, AStartThatCannotGoOnEndsInAnAlert) {
   server.AnswerOnce(AreaStartRequestDto::Path, ScriptedReply::WithCode(ResultCode::STAMINA_LACK));
   EXPECT_EQ(alertOf(false), GameString::InGameStaminaLackErrorMessage);
 
-  ExpectLoggedError("no first wave");
-  EXPECT_NE(alertOf(false), "");
+  // A success that holds no waves is damaged, and said so: nothing is set up from it.
+  EXPECT_EQ(alertOf(false), "");
+  EXPECT_EQ(ui->Shown, Popup::Title);
+  EXPECT_TRUE(Contains(ui->Message, "読み込めません")) << ui->Message;
 
   sortie.Support = nullptr;
   EXPECT_NE(alertOf(false), "");
@@ -260,6 +263,7 @@ TEST_F(BattleRequests, AContinueLeftUnansweredIsSentAgainUnderItsNonce) {
 
 TEST_F(BattleRequests, GivingUpKeepsTheCheckpointUntilTheServerHasHeard) {
   sortie.Start();
+  server.Answer(AreaClearFailedRequestDto::Path, ScriptedReply::Of(AreaClearFailedResponseDto{}));
   server.AnswerOnce(AreaClearFailedRequestDto::Path, ScriptedReply::WithCode(ResultCode::REQUEST_SERVER_TIME_OUT));
   auto service = std::make_shared<InGameClearFailedService>();
   service->OnCompleteHandler = [this](const auto&) { ++successes; };

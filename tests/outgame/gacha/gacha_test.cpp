@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/clock.h"
 #include "base/require.h"
 #include "core/constants/game_constant.h"
 #include "data/wire/endpoints/gacha_dto.h"
@@ -104,15 +105,40 @@ TEST_F(Scout, AReplyWithoutItsMembersPaysNothing) {
   }
 }
 
-// However the reply fails to be taken in, the retry pays once: a page that cannot be found stops it before the price,
-// and a page that fails to show the result after it was paid does not pay again.
-TEST_F(Scout, AReplyThatFailsToBeTakenInIsPaidOnceByTheRetry) {
+// The day's draw of a once-a-day gacha is stored before the buttons are built, so that they no longer offer it. Before,
+// the button still offered it, and a tap was refused with "ガチャの期限が切れています".
+TEST_F(Scout, ADailyGachaJustDrawnComesBackNotExecutable) {
+  AddPage();
+  GachaInformationRepository().Set(Share(GachaInformation{.GachaId = 4,
+                                                          .CategoryId = GameConstant::GACHA_CATEGORY_ID_DAILY,
+                                                          .PageId = 7,
+                                                          .PageButtonId = GameConstant::GACHA_PAGE_BUTTON_ID_CENTER,
+                                                          .UseItemId = GameConstant::ITEM_ID_CHARGE_MONEY,
+                                                          .Amount = 5,
+                                                          .MaxDrawCount = 1}));
+  drawn.userGachaDto = UserGachaDto{.gachaId = 4, .executeTime = DateTime::Now().ToString()};
+  server.Answer(SaveGachaRequestDto::Path, ScriptedReply::Of(drawn));
+  service->Ececute(4, 1);
+  FinishExchanges();
+  ASSERT_EQ(results.size(), 1U);
+  const auto& center = results[0]->GachaButtonPayload->CenterButtonGacha;
+  ASSERT_NE(center, nullptr);
+  EXPECT_FALSE(center->Executable);
+}
+
+// A take-in that fails sends the player to the title, having paid nothing: a page that cannot be found stops it before
+// the price. A page that fails to show the result after it was paid is offered again, and the retry pays nothing more.
+TEST_F(Scout, AReplyThatFailsToBeTakenInOrShownIsPaidOnce) {
   ExpectLoggedError("Exception: the gacha page");
   Draw(ScriptedReply::Of(drawn));
-  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+  ASSERT_EQ(ui->Shown, Popup::Title);
   EXPECT_EQ(player.ChargePoint, 50);
+  EXPECT_TRUE(results.empty());
+  ui->PressLeft();
+  EXPECT_EQ(ui->Transitions.back(), ErrorTransition::ToTitle);
+  ui->Close();
   AddPage();
-  Retry();
+  Draw(ScriptedReply::Of(drawn));
   ASSERT_EQ(results.size(), 1U);
   EXPECT_EQ(player.ChargePoint, 45);
 

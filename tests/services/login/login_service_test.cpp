@@ -90,7 +90,10 @@ class ScriptedLogin : public Login {
     master.masterAreaDtoList = {{.id = 1, .missionId = 1}, {.id = 20001, .missionId = 20001}};
     server.Answer(GameConfigRequestDto::Path, {.Body = R"({"googlePlayUri":"https://store.invalid/app"})"});
     server.Answer(CreateUniqueKeyRequestDto::Path, {.Body = R"({"uuId":"issued-key"})"});
-    server.Answer(LoginRequestDto::Path, {.Body = R"({"sessionKey":"session","userDto":{"name":"あおい"}})"});
+    LoginResponseDto login;
+    login.sessionKey = "session";
+    login.userDto->name = "あおい";
+    server.Answer(LoginRequestDto::Path, ScriptedReply::Of(login));
     server.Answer(GetMasterRequestDto::Path, {.Body = EncodeMasterReply(master)});
   }
 

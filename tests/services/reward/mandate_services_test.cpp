@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
 #include "core/texts/mandates.h"
@@ -147,9 +148,9 @@ TEST_F(Mandates, CollectingCreditsTheRewardAndOffersTheNextOfTheChainAsRead) {
   EXPECT_EQ(next->RegularMandate.front()->Status, InProgress);
 }
 
-// The device refuses the user file while the reply is taken in: the retry, which the server answers alike, credits the
-// reward and stores the next of the chain once.
-TEST_F(Mandates, ARewardThatTheDeviceCouldNotSaveIsTakenInOnceByTheRetry) {
+// The device refuses the user file while the reply is taken in, before anything is credited: the player is told of the
+// device and goes to the title, whose login reads the reward from the server.
+TEST_F(Mandates, ARewardThatTheDeviceCouldNotSaveSendsThePlayerToTheTitleWithNothingCredited) {
   player.ChargePoint = 10;
   Fetch(Reply({Order(1, Achieved)}));
   SaveClearOrderResponseDto reward;
@@ -165,23 +166,18 @@ TEST_F(Mandates, ARewardThatTheDeviceCouldNotSaveIsTakenInOnceByTheRetry) {
   service->Receive(1, Regular);
   FinishExchanges();
   Files::SetWriteFault(0);
-  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+  ASSERT_EQ(ui->Shown, Popup::Title);
+  EXPECT_TRUE(Contains(ui->Message, "空き容量")) << ui->Message;
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(player.ChargePoint, 10);
   EXPECT_EQ(MandateInformationRepository().Count(), 1);
-
-  server.AnswerOnce(SaveClearOrderRequestDto::Path, ScriptedReply::Of(reward));
-  ui->PressRight();
-  FinishExchanges();
-  EXPECT_EQ(completions, 1);
-  EXPECT_EQ(player.ChargePoint, 15);
-  EXPECT_EQ(FieldOfEach(GetChallengingMandateService().Get()->RegularMandate, &MandateInformation::Id),
-            (std::vector{2}));
+  ui->PressLeft();
+  EXPECT_EQ(ui->Transitions.back(), ErrorTransition::ToTitle);
 }
 
-// A member that cannot be built stops the reward before anything is credited, the user file included; the retry
-// credits it once.
-TEST_F(Mandates, ARewardThatFailsHalfWayIsCreditedOnceByTheRetry) {
+// A member that cannot be built stops the reward before anything is credited, the user file included, and the player
+// goes to the title.
+TEST_F(Mandates, ARewardThatFailsHalfWayCreditsNothingAndLeadsToTheTitle) {
   constexpr int Unknown = 902;
   player.ChargePoint = 110;
   player.Money = 10000;
@@ -200,19 +196,13 @@ TEST_F(Mandates, ARewardThatFailsHalfWayIsCreditedOnceByTheRetry) {
   ExpectLoggedError("Exception: the master character is missing");
   service->Receive(1, Regular);
   FinishExchanges();
-  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+  ASSERT_EQ(ui->Shown, Popup::Title);
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(player.ChargePoint, 110);
   EXPECT_EQ(player.Money, 10000);
   EXPECT_EQ(MandateInformationRepository().Count(), 1);
-
-  AddTestCharacter(Unknown);
-  ui->PressRight();
-  FinishExchanges();
-  EXPECT_EQ(completions, 1);
-  EXPECT_EQ(player.ChargePoint, 170);
-  EXPECT_EQ(player.Money, 15000);
-  EXPECT_EQ(MemberInformationRepository().Count(), 1);
+  ui->PressLeft();
+  EXPECT_EQ(ui->Transitions.back(), ErrorTransition::ToTitle);
 }
 
 TEST_F(Mandates, ARefusedRewardRunsNoCallback) {

@@ -48,11 +48,11 @@ TEST_F(Presents, AReplyWithoutTheListShowsNothingAndKeepsTheStore) {
   EXPECT_TRUE(PresentItemInformationRepository().GetAll().empty());
 }
 
-// However the reply fails to be taken in, the retry, which the server answers with the reply that it kept, leaves the
-// player with the gift once: a member that cannot be built stops it before anything is credited, and a page that fails
-// to show it after it was credited is not credited again. Before, the gold and diamonds were added, then the member
-// threw, and the retry added them again.
-TEST_F(Presents, AReplyThatFailsToBeTakenInIsCreditedOnceByTheRetry) {
+// A member that cannot be built stops the take-in before anything is credited, and the player goes to the title, whose
+// login reads the gift from the server; a page that fails to show it after it was credited is offered again, and the
+// retry credits nothing more. Before, the gold and diamonds were added, then the member threw, and the retry added
+// them again.
+TEST_F(Presents, AReplyThatFailsToBeTakenInOrShownIsCreditedOnce) {
   constexpr int Unknown = 901;
   for (const bool failsInThePage : {false, true}) {
     SCOPED_TRACE(failsInThePage);
@@ -80,13 +80,21 @@ TEST_F(Presents, AReplyThatFailsToBeTakenInIsCreditedOnceByTheRetry) {
     }
     service->Receive(ReceivePresentItemService::All, 0);
     FinishExchanges();
+    if (!failsInThePage) {
+      ASSERT_EQ(ui->Shown, Popup::Title);
+      EXPECT_EQ(calls, 0);
+      EXPECT_EQ(player.ChargePoint, 110);
+      EXPECT_EQ(player.Money, 10000);
+      EXPECT_EQ(MemberInformationRepository().Count(), 0);
+      ui->PressLeft();
+      EXPECT_EQ(ui->Transitions.back(), ErrorTransition::ToTitle);
+      continue;
+    }
     ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
-    EXPECT_EQ(player.ChargePoint, failsInThePage ? 170 : 110);
-
-    if (!failsInThePage) AddTestCharacter(Unknown);
+    EXPECT_EQ(player.ChargePoint, 170);
     ui->PressRight();
     FinishExchanges();
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
     EXPECT_EQ(player.ChargePoint, 170);
     EXPECT_EQ(player.Money, 15000);
     EXPECT_EQ(MemberInformationRepository().Count(), 1);

@@ -34,6 +34,8 @@ struct GameConfigResponseDto : CommonResponseDto {
                         appleStoreUri, termsAndConditionsUri, specificTradeUri, fundSettlementLawUri, inquiryUri,
                         maintenanceUri, eventMissionScheduleUrl, gameSaveApiKey, noticeSiteUrl, assetbundleUrl,
                         helpPageUrl, inReviewFlag)
+  // Each address may be left out, and a missing half of the secret is refused by the next signature check.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Fetches the addresses of the web pages and the server's half of the signing secret.
@@ -48,6 +50,7 @@ struct GameConfigRequestDto : CommonRequestDto {
 struct CreateUniqueKeyResponseDto : CommonResponseDto {
   std::string uuId;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, uuId)
+  VANTLE_SUCCESS_HOLDS(uuId)
 };
 
 // Opens an account. The key is the only way back into it.
@@ -99,6 +102,8 @@ struct LoginResponseDto : CommonResponseDto {
                         userBackupDto, userFriendPointMessageDto, userFunctionUnlockDtoList, userInformationDtoList,
                         userMailDtoList, userMailTotalCount, masterAreaBonusInformationDtoList, masterBannerDtoList,
                         userPaymentDtoList)
+  VANTLE_SUCCESS_HOLDS(userDto, userInformationDto, sessionKey, userCharacterDtoList, userCharacterPartyDtoList,
+                       userPlayerSetDtoList)
 };
 
 // Opens a session and fetches everything the player owns.

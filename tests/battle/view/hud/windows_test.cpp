@@ -6,6 +6,7 @@
 #include "battle/view/hud/windows/in_game_menu_window.h"
 #include "data/master/item_repositories.h"
 #include "data/wire/api_signature.h"
+#include "data/wire/endpoints/mission_dto.h"
 #include "data/wire/result_code.h"
 #include "domain/equipment/equipment_information.h"
 #include "domain/player/player.h"
@@ -21,7 +22,10 @@ class BattleWindows : public HudStage {
  protected:
   static constexpr int ContinuePrice = 5;
 
-  BattleWindows() { MasterShopRepository().Add(MasterShopDto{.id = 4, .chargeMoney = ContinuePrice}); }
+  BattleWindows() {
+    MasterShopRepository().Add(MasterShopDto{.id = 4, .chargeMoney = ContinuePrice});
+    server.Answer(AreaClearFailedRequestDto::Path, ScriptedReply::Of(AreaClearFailedResponseDto{}));
+  }
 
   static void Tap(std::string_view text) {
     RunSeconds(0.3f);
