@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,7 +18,18 @@ struct HttpRequest {
   float TimeoutSeconds = 0;  // For the whole exchange; 0 for none.
 };
 
-enum class HttpFailure { None, Timeout, Socket, Other };
+enum class HttpFailure {
+  None,
+  Timeout,
+  // Nothing answered at the address, so the request never left.
+  Refused,
+  // The connection was cut or reset after it opened, or closed without a reply.
+  Cut,
+  // The body was longer than an exchange takes.
+  TooLarge,
+  OutOfMemory,
+  Other,
+};
 
 // Dropping the last pointer to an exchange cancels it.
 struct HttpExchange {
@@ -53,6 +65,9 @@ struct Http {
   // outlasts a reset of the static stores.
   using Deadline = float (*)(const HttpRequest& request);
   static void SetDeadline(Deadline deadline);
+  // The longest body that an exchange takes, 256 MB unless set; a longer one fails it as TooLarge. For a test that
+  // would otherwise send hundreds of megabytes. It outlasts a reset of the static stores.
+  static void SetLongestBody(size_t bytes);
 };
 
 }  // namespace Vantle

@@ -5,9 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "base/failure_cause.h"
 #include "net/requests/server_request.h"
 
 namespace Vantle {
+
+// Why the exchange that gave this reply failed. A code that came from the server is the server's word: its refusal,
+// or, for 201, a request that it did but could not keep.
+FailureCause CauseOfReply(const CommonResponseDto& responseDto);
 
 class ResultCodeErrorActionExecuteService {
  public:

@@ -225,8 +225,8 @@ TEST_F(BattleRequests, ContinuesReviveAndFromTheSecondOnFillTheGauges) {
   EXPECT_TRUE(saved->PuzzleField->PlayerCharacter->StatusAilments.empty());
 }
 
-// A continue whose reply was lost, the battle left and resumed, goes out again signed as it was the first time, so
-// the server can answer it as a repeat. Only a reply clears it.
+// A continue whose reply was lost is offered again; the battle left instead and resumed, it goes out again signed as it
+// was the first time, so the server can answer it as a repeat. Only a reply clears it.
 TEST_F(BattleRequests, AContinueLeftUnansweredIsSentAgainUnderItsNonce) {
   sortie.Start();
   CurrentBattle(TestSession().Battle).Status->MissionFailed();
@@ -237,7 +237,7 @@ TEST_F(BattleRequests, AContinueLeftUnansweredIsSentAgainUnderItsNonce) {
 
   server.AnswerOnce(SaveAreaContinueRequestDto::Path, {.Then = ScriptedReply::Fault::BrokenOff});
   Continue(1);
-  ASSERT_EQ(ui->Shown, Popup::Title);
+  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
   const std::string nonce = nonceOf(server.Received().back());
   EXPECT_FALSE(nonce.empty());
   EXPECT_EQ(pendingNonce(), nonce);
