@@ -7,6 +7,7 @@
 #include "battle/flow/outcome/in_game_result_service.h"
 #include "battle/flow/outcome/mission_evaluation_achievement.h"
 #include "battle/flow/start/in_game_initialize_service.h"
+#include "battle/flow/start/pending_area_start.h"
 #include "battle/flow/support/sortie.h"
 #include "core/storage/local_storage.h"
 #include "core/texts/messages.h"
@@ -19,6 +20,7 @@
 #include "domain/member/member_information.h"
 #include "domain/mission/game_over_flag.h"
 #include "domain/organization/change_organization.h"
+#include "domain/organization/organization_information.h"
 #include "domain/tutorial/tutorial_state.h"
 #include "net/support/network_fixture.h"
 #include "services/mission/get_event_mission_list_service.h"
@@ -102,6 +104,56 @@ TEST_F(BattleRequests, AStartSavesAChangedTeamAndSurvivesATimeOut) {
   EXPECT_FALSE(OrganizationChangeFlags::Get().Any());
   EXPECT_EQ(player.ActionPoint.Value, 35);
   EXPECT_TRUE(InGameSuspendData::Exists());
+}
+
+// An area start whose reply is lost, cut, empty or damaged, may have opened the battle and spent the points: it is
+// asked again under its nonce. A game that ends meanwhile asks for that battle again at its next start, which writes
+// its first checkpoint for the title to offer; a start that the server then refuses leaves nothing behind.
+TEST_F(BattleRequests, AStartWhoseReplyIsLostIsAskedForAgain) {
+  const auto nonceOf = [](const ReceivedRequest& request) {
+    return NotNull(ApiSignature::ParseAuthorization(request.Authorization))->Header.AuthNonce;
+  };
+  server.Answer(AreaStartRequestDto::Path, ScriptedReply::Of(sortie.FinishReply()));
+  const ScriptedReply cut{.Body = "{}", .Then = ScriptedReply::Fault::BrokenOff};
+  for (const ScriptedReply& lost : {cut, ScriptedReply{.Body = ""}, ScriptedReply{.Body = "<html>"}}) {
+    SCOPED_TRACE(lost.Body);
+    started = nullptr;
+    InGameSuspendData::Delete();
+    server.AnswerOnce(AreaStartRequestDto::Path, lost);
+    Initialize();
+    ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+    EXPECT_NE(PendingAreaStart::Load(), nullptr);
+    ui->PressRight();
+    FinishExchanges();
+    ASSERT_NE(started, nullptr);
+    const std::vector<ReceivedRequest> received = server.Received();
+    EXPECT_EQ(received.back().Authorization, received[received.size() - 2].Authorization);
+    EXPECT_EQ(PendingAreaStart::Load(), nullptr);
+  }
+
+  OrganizationInformationRepository().Set(sortie.Team);
+  const auto restartWith = [&](const ScriptedReply& answer) {
+    started = nullptr;
+    InGameSuspendData::Delete();
+    server.AnswerOnce(AreaStartRequestDto::Path, cut);
+    Initialize();
+    ui->Close();  // The game ends with the popup.
+    const std::string nonce = nonceOf(server.Received().back());
+    server.AnswerOnce(AreaStartRequestDto::Path, answer);
+    bool completed = false;
+    const auto recovery = std::make_shared<PendingAreaStartRecovery>();
+    recovery->OnComplete = [&] { completed = true; };
+    recovery->Start();
+    FinishExchanges();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(nonceOf(server.Received().back()), nonce);
+    EXPECT_EQ(PendingAreaStart::Load(), nullptr);
+  };
+  restartWith(ScriptedReply::Of(sortie.FinishReply()));
+  EXPECT_TRUE(InGameSuspendData::Exists());
+  restartWith(ScriptedReply::WithCode(ResultCode::STAMINA_LACK));
+  EXPECT_FALSE(InGameSuspendData::Exists());
+  EXPECT_EQ(ui->Shown, Popup::None);
 }
 
 TEST_F(BattleRequests, AStartThatCannotGoOnEndsInAnAlert) {
