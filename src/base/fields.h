@@ -25,10 +25,17 @@
   }
 
 // The fields that a reply reporting success must give, neither omitted nor null (ReadJsonNotingAbsent): without them
-// it does not say what the server did. The compiler refuses a name that is not a member.
+// it does not say what the server did. The compiler refuses a name that is not a member. Every reply record says one
+// of the two: a request of a record that says neither does not compile.
 #define VANTLE_SUCCESS_HOLDS(...)                           \
   static constexpr const char* SuccessHolds = #__VA_ARGS__; \
   template <class V>                                        \
   void VisitSuccessHolds(V& visitor) {                      \
     visitor(#__VA_ARGS__, __VA_ARGS__);                     \
   }
+
+// A success holds nothing beyond the common fields: its code alone says what the server did.
+#define VANTLE_SUCCESS_HOLDS_NOTHING()            \
+  static constexpr const char* SuccessHolds = ""; \
+  template <class V>                              \
+  void VisitSuccessHolds(V&) {}

@@ -2,7 +2,7 @@
 //
 //   OnComplete = {this, &HomeScreen::Render};           // A component is held weakly: once destroyed, it is skipped.
 //   OnComplete = {this, [this] { Render(); }};          // A lambda names its owner.
-//   request->OnSuccessHandler.Add(shared_from_this(), &LoginService::Next);  // A service is held strongly.
+//   login->OnSuccessHandler.Add(shared_from_this(), &TitleService::Next);  // A service is held strongly.
 //   OnComplete = [count] { ... };                       // No owner: only for lambdas that own all that they capture.
 //   OnComplete(payload);                                // Calling an empty handler does nothing.
 //   OnComplete.CallOnce(payload);                       // Empties the handler, then calls what it held.

@@ -32,7 +32,8 @@ void ReplaceMissionsAndAreas(const std::vector<UserMissionDto>& missionRows, con
 
 void DebugAreaMoveReleaseService::Release(int areaId) {
   auto request = std::make_shared<SetDebugAreaMoveRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &DebugAreaMoveReleaseService::OnResponse);
+  request->OnSuccess({shared_from_this(), &DebugAreaMoveReleaseService::OnResponse},
+                     {shared_from_this(), &DebugAreaMoveReleaseService::Complete});
   setDebugAreaMoveRequest = request;
   request->Send(areaId);
 }
@@ -40,16 +41,15 @@ void DebugAreaMoveReleaseService::Release(int areaId) {
 void DebugAreaMoveReleaseService::OnResponse() {
   const auto request = setDebugAreaMoveRequest.lock();
   if (!request) return;
-  request->OnSuccessHandler.Remove(this, &DebugAreaMoveReleaseService::OnResponse);
   ReplaceMissionsAndAreas(request->ResponseDto->userMissionDtoList, request->ResponseDto->userAreaDtoList);
-  Complete();
 }
 
 void DebugAreaMoveReleaseService::Complete() { std::exchange(OnCompleteHandler, {})(); }
 
 void DebugTransferPresentItemService::Transfer(int itemId, int itemNum) {
   auto request = std::make_shared<SendDebugPresentBoxRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &DebugTransferPresentItemService::OnResponse);
+  request->OnSuccess({shared_from_this(), &DebugTransferPresentItemService::OnResponse},
+                     {shared_from_this(), &DebugTransferPresentItemService::Complete});
   sendDebugPresentBoxRequest = request;
   request->Send(itemId, itemNum);
 }
@@ -57,10 +57,8 @@ void DebugTransferPresentItemService::Transfer(int itemId, int itemNum) {
 void DebugTransferPresentItemService::OnResponse() {
   const auto request = sendDebugPresentBoxRequest.lock();
   if (!request) return;
-  request->OnSuccessHandler.Remove(this, &DebugTransferPresentItemService::OnResponse);
   // The store ignores a present that could not be built: a member that the master data lacks.
   PresentItemInformationRepository().Set(PresentItemInformationFactory().Create(request->ResponseDto->userMailDto));
-  Complete();
 }
 
 void DebugTransferPresentItemService::Complete() { std::exchange(OnCompleteHandler, {})(); }

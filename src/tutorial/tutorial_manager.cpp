@@ -70,11 +70,8 @@ std::shared_ptr<Request> TutorialManager::NewRequest(std::shared_ptr<Request> Tu
   const auto request = this->*kept = std::make_shared<Request>();
   // A request that is calling its handler is alive, even if a later one has taken its place here.
   const Request* sent = request.get();
-  request->OnSuccessHandler.Add(this, [this, sent] {
-    const auto reply = sent->ResponseDto;
-    SetUserTutorial(reply->userTutorialDto);
-    OntRequestCompleteHandler(reply);
-  });
+  request->OnSuccess({this, [this, sent] { SetUserTutorial(sent->ResponseDto->userTutorialDto); }},
+                     {this, [this, sent] { OntRequestCompleteHandler(sent->ResponseDto); }});
   request->OnErrorHandler.Add(this, [this, sent, resend] {
     const int resultCode = sent->ResponseDto->resultCode;
     if (Recover(resultCode, resend)) return true;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/require.h"
 #include "base/text.h"
 #include "core/application/application_status.h"
@@ -126,11 +127,10 @@ void OnFailingDevice(int writeFault, int readFault, const std::function<void(con
   use(path);
 }
 
-// A reply whose handler cannot finish is no longer swallowed: the device's storage is named and a retry sends the
-// request again, and any other failure leads to the title; nothing says the signal is to blame.
-// The retry sends the request again, which the server answers with the reply that it kept, so it is safe whatever
-// stopped the handler.
-TEST_F(ErrorActions, AReplyThatCannotBeTakenInIsToldAndCanBeRetried) {
+// A reply whose take-in cannot finish sends the player to the title, whose login reads the server's holdings again;
+// one whose show cannot finish offers a retry, which shows again, sends nothing and takes nothing in. The device's
+// storage is named where it failed, and nothing says the signal is to blame.
+TEST_F(ErrorActions, AReplyThatCannotBeTakenInOrShownIsToldWithItsWayOn) {
   struct Case {
     std::function<void()> fail;
     const char* Words;
@@ -143,23 +143,40 @@ TEST_F(ErrorActions, AReplyThatCannotBeTakenInIsToldAndCanBeRetried) {
       {[] { Fail("a broken rule"); }, "反映中にエラーが発生しました"},
   };
   server.Answer(GetCharacterBookRequestDto::Path, ScriptedReply::Of(GetCharacterBookResponseDto{}));
-  for (const Case& failing : cases) {
-    SCOPED_TRACE(failing.Words);
-    ExpectLoggedError("Exception: ");
-    int calls = 0;
-    const auto request = std::make_shared<GetCharacterBookRequest>();
-    request->OnSuccessHandler = [&] {
-      if (++calls == 1) failing.fail();
-    };
-    request->Send();
-    FinishExchanges();
-    EXPECT_EQ(ui->Shown, Popup::TitleOrRetry);
-    EXPECT_TRUE(Contains(ui->Message, failing.Words)) << ui->Message;
-    EXPECT_FALSE(Contains(ui->Message, "電波")) << ui->Message;
-    ui->PressRight();
-    FinishExchanges();
-    EXPECT_EQ(calls, 2);
-    ui->Close();
+  for (const bool failsInTakeIn : {true, false}) {
+    for (const Case& failing : cases) {
+      SCOPED_TRACE(Format("{0} in the {1}", failing.Words, failsInTakeIn ? "take-in" : "show"));
+      ExpectLoggedError("Exception: ");
+      int takeIns = 0;
+      int shows = 0;
+      const auto request = std::make_shared<GetCharacterBookRequest>();
+      request->OnSuccess(
+          [&] {
+            if (++takeIns == 1 && failsInTakeIn) failing.fail();
+          },
+          [&] {
+            if (++shows == 1 && !failsInTakeIn) failing.fail();
+          });
+      request->Send();
+      FinishExchanges();
+      const size_t sent = server.Received().size();
+      EXPECT_TRUE(Contains(ui->Message, failing.Words)) << ui->Message;
+      EXPECT_FALSE(Contains(ui->Message, "電波")) << ui->Message;
+      if (failsInTakeIn) {
+        EXPECT_EQ(ui->Shown, Popup::Title);
+        ui->PressLeft();
+        EXPECT_EQ(ui->Transitions.back(), ErrorTransition::ToTitle);
+        EXPECT_EQ(shows, 0);
+      } else {
+        EXPECT_EQ(ui->Shown, Popup::TitleOrRetry);
+        ui->PressRight();
+        FinishExchanges();
+        EXPECT_EQ(shows, 2);
+        EXPECT_EQ(server.Received().size(), sent);
+      }
+      EXPECT_EQ(takeIns, 1);
+      ui->Close();
+    }
   }
 }
 

@@ -50,8 +50,9 @@ class Transport : public NetworkTest {
 
 // Every kind of failure, made to happen, with the words that it is told in and the way on that the player is offered.
 // After the request has left, the server may have done it, so it is asked again under the same Authorization; only
-// the server's own refusal, and a request that never left, lead to the title alone. The signal is blamed only where
-// the exchange itself failed.
+// the server's own refusal, and a request that never left, lead to the title alone, as does a take-in that the device
+// or the memory stopped part-way, after which the title's login reads the server's truth. The signal is blamed only
+// where the exchange itself failed.
 TEST_F(Transport, EveryCauseIsToldInItsOwnWords) {
   constexpr const char* Signal = "電波の良い所";
   constexpr const char* Unreadable = "受け取ったデータを読み込めませんでした";
@@ -61,7 +62,7 @@ TEST_F(Transport, EveryCauseIsToldInItsOwnWords) {
   const struct Case {
     const char* cause;
     ScriptedReply reply;
-    std::function<void()> failTakeIn;  // Throws as the first success handler runs.
+    std::function<void()> failTakeIn;  // Throws in the take-in, after which the server's truth is read at the title.
     int resultCode;
     const char* words;
     Popup way;
@@ -105,8 +106,7 @@ TEST_F(Transport, EveryCauseIsToldInItsOwnWords) {
        ResultCode::JSON_PARSE_ERROR,
        Unreadable,
        Popup::TitleOrRetry},
-      {"out of memory", whole, [] { throw std::bad_alloc(); }, ResultCode::SUCCESS, "メモリが不足",
-       Popup::TitleOrRetry},
+      {"out of memory", whole, [] { throw std::bad_alloc(); }, ResultCode::SUCCESS, "メモリが不足", Popup::Title},
       {"the server failed",
        {.Body = R"({"resultCode":0})", .Status = 500},
        {},
@@ -145,11 +145,11 @@ TEST_F(Transport, EveryCauseIsToldInItsOwnWords) {
        Refused,
        Popup::Title},
       {"the device full", whole, [] { throw FileError("cannot write x", ENOSPC); }, ResultCode::SUCCESS, "空き容量",
-       Popup::TitleOrRetry},
+       Popup::Title},
       {"the device unreadable", whole, [] { throw FileError("cannot read x", EIO, true); }, ResultCode::SUCCESS,
-       "端末のデータを読み込めません", Popup::TitleOrRetry},
+       "端末のデータを読み込めません", Popup::Title},
       {"the device unwritable", whole, [] { throw FileError("cannot write x", EROFS); }, ResultCode::SUCCESS,
-       "書き込めません", Popup::TitleOrRetry},
+       "書き込めません", Popup::Title},
   };
   ApiManager::GetInstance()->PostTimeoutSeconds = 0.2f;
   Http::SetLongestBody(1024);
@@ -163,11 +163,15 @@ TEST_F(Transport, EveryCauseIsToldInItsOwnWords) {
       Http::ConnectToLoopback("nothing.test", 1);
       NetUtil::SetDomain("nothing.test");
     }
-    int calls = 0;
+    int takeIns = 0;
+    int shows = 0;
     const auto request = std::make_shared<GetMoneyInformationRequest>();
-    request->OnSuccessHandler = [&] {
-      if (++calls == 1 && failure.failTakeIn) failure.failTakeIn();
-    };
+    request->OnSuccess(
+        [&] {
+          ++takeIns;
+          if (failure.failTakeIn) failure.failTakeIn();
+        },
+        [&] { ++shows; });
     const size_t sent = server.Received().size();
     request->Send();
     FinishExchanges();
@@ -181,13 +185,15 @@ TEST_F(Transport, EveryCauseIsToldInItsOwnWords) {
       ui->PressRight();
       FinishExchanges();
       EXPECT_EQ(ui->Shown, Popup::None) << ui->Message;
-      EXPECT_EQ(calls, failure.failTakeIn ? 2 : 1);
+      EXPECT_EQ(takeIns, 1);
+      EXPECT_EQ(shows, 1);
       // The retry is the same request: the server knows it for a repeat.
       const std::vector<ReceivedRequest> received = server.Received();
       ASSERT_GE(received.size(), sent + 2);
       EXPECT_EQ(received.back().Authorization, received[received.size() - 2].Authorization);
     } else {
-      EXPECT_EQ(calls, 0);
+      EXPECT_EQ(takeIns, failure.failTakeIn ? 1 : 0);
+      EXPECT_EQ(shows, 0);
     }
     ui->Close();
   }

@@ -81,6 +81,8 @@ class EndpointApi : public BaseClient {
  public:
   using RequestRecord = Record;
   using Response = typename Record::Response;
+  static_assert(requires { Response::SuccessHolds; },
+                "a reply record says what a success holds: VANTLE_SUCCESS_HOLDS, or VANTLE_SUCCESS_HOLDS_NOTHING");
 
   // The reply is never null.
   void Request(const Record& requestDto, Handler<void(std::shared_ptr<Response>)> callback) {

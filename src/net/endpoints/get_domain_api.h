@@ -14,6 +14,7 @@ struct GetDomainRequestDto : CommonRequestDto {};
 struct GetDomainResponseDto : CommonResponseDto {
   std::string domain;  // Empty if the lookup failed or the file has no entry for this build.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, domain)
+  VANTLE_SUCCESS_HOLDS(domain)
 };
 
 class GetDomainApi {

@@ -87,6 +87,12 @@ FailureCause CauseOfReply(const CommonResponseDto& responseDto) {
   }
 }
 
+FailureCause CauseOfException(const std::exception& error) {
+  if (const auto* fileError = dynamic_cast<const FileError*>(&error)) return CauseOf(*fileError);
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return FailureCause::OutOfMemory;
+  return FailureCause::None;
+}
+
 void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* responseDto, const Request& request) const {
   ErrorUi& ui = ErrorUi::Get();
   if (!responseDto)
@@ -130,11 +136,13 @@ void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* respo
 
 void ResultCodeErrorActionExecuteService::ExecuteFailedSuccess(const std::exception& error,
                                                                const Request& request) const {
-  const auto* fileError = dynamic_cast<const FileError*>(&error);
-  FailureCause cause = FailureCause::None;
-  if (fileError) cause = CauseOf(*fileError);
-  if (dynamic_cast<const std::bad_alloc*>(&error)) cause = FailureCause::OutOfMemory;
-  OfferRetryOrTitle(ResultCode::SUCCESS, FailureWords(cause, WayOn::Retry), request);
+  OfferRetryOrTitle(ResultCode::SUCCESS, FailureWords(CauseOfException(error), WayOn::Retry), request);
+}
+
+void ResultCodeErrorActionExecuteService::ExecuteFailedTakeIn(const std::exception& error) const {
+  const FailureCause cause = CauseOfException(error);
+  OpenTitlePopup(ResultCode::SUCCESS, cause == FailureCause::None ? GameString::ReplyTakeInFailureBackToTitleMessage
+                                                                  : FailureWords(cause, WayOn::Title));
 }
 
 void ResultCodeErrorActionExecuteService::ShowTitleOrRetryErrorPopup(const CommonResponseDto& responseDto,

@@ -39,8 +39,8 @@ VANTLE_COMPONENT(BackupScene)
 VANTLE_COMPONENT(BackupScreen)
 
 void GenerateBackupKeyService::Generate(int backupType, const std::string& password) {
-  RequestFor<GenerateBackupKeyRequest>(this, [this, password](const auto& reply) {
-    OnCompleteHandler.CallOnce({reply.backupKey, password});
+  RequestFor<GenerateBackupKeyRequest>(this, NothingToTakeIn, [this, password](const auto& reply) {
+    OnCompleteHandler({reply.backupKey, password});
   })->Send(backupType, password);
 }
 

@@ -84,7 +84,7 @@ void SocialServiceBase::Start() {
 }
 
 void SocialBackupService::OnSignedIn() {
-  RequestFor<GenerateBackupKeyRequest>(this, [this](const auto& reply) {
+  RequestFor<GenerateBackupKeyRequest>(this, NothingToTakeIn, [this](const auto& reply) {
     SaveBackupKey(reply.backupKey);
   })->Send(CloudBackupType);
 }

@@ -106,27 +106,35 @@ GetCharacteristicLimitBreakthroughConditionService::Get(CharacteristicType type)
 }
 
 void ReinforceCharacteristicService::Reinforce(CharacteristicType type) {
-  RequestFor<SaveRankUpOccupationRequest>(this, [this](const SaveRankUpOccupationResponseDto& reply) {
-    const auto characteristic = StoreSpending(reply);
-    const CharacteristicRankNodePayloadFactory nodes(characteristic);
-    const auto reached = nodes.Create(characteristic->Rank);
-    PlayerActiveSkillInformationRepository().Set(
-        PlayerActiveSkillInformationFactory().Create(reply.userPlayerSkillDto));
-    OnCompleteHandler(Share(ReinforceCharacteristicResultPayload{CharacteristicPayloadFactory().Create(characteristic),
-                                                                 reached, nodes.Create(characteristic->Rank + 1),
-                                                                 PlayerRepository::Player()->Money}));
-  })->Send(OwnedCharacteristic(type)->Id);
+  RequestFor<SaveRankUpOccupationRequest>(
+      this,
+      [](const SaveRankUpOccupationResponseDto& reply) {
+        const auto characteristic = StoreSpending(reply);
+        const CharacteristicRankNodePayloadFactory nodes(characteristic);
+        const auto reached = nodes.Create(characteristic->Rank);
+        PlayerActiveSkillInformationRepository().Set(
+            PlayerActiveSkillInformationFactory().Create(reply.userPlayerSkillDto));
+        return Share(ReinforceCharacteristicResultPayload{CharacteristicPayloadFactory().Create(characteristic),
+                                                          reached, nodes.Create(characteristic->Rank + 1),
+                                                          PlayerRepository::Player()->Money});
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); })
+      ->Send(OwnedCharacteristic(type)->Id);
 }
 
 void BreakCharacteristicLimitService::Break(CharacteristicType type) {
-  RequestFor<SaveOccupationMaximumBreakRequest>(this, [this](const SaveOccupationMaximumBreakResponseDto& reply) {
-    const auto characteristic = StoreSpending(reply);
-    const CharacteristicRankNodePayloadFactory nodes(characteristic);
-    const auto unlocked = NotNull(nodes.Create(characteristic->Rank + 1), "the rank behind the broken limit");
-    OnCompleteHandler(Share(BreakCharacteristicLimitResultPayload{CharacteristicPayloadFactory().Create(characteristic),
-                                                                  unlocked, nodes.CreateList(unlocked->RankNumber + 1),
-                                                                  PlayerRepository::Player()->Money}));
-  })->Send(OwnedCharacteristic(type)->Id);
+  RequestFor<SaveOccupationMaximumBreakRequest>(
+      this,
+      [](const SaveOccupationMaximumBreakResponseDto& reply) {
+        const auto characteristic = StoreSpending(reply);
+        const CharacteristicRankNodePayloadFactory nodes(characteristic);
+        const auto unlocked = NotNull(nodes.Create(characteristic->Rank + 1), "the rank behind the broken limit");
+        return Share(BreakCharacteristicLimitResultPayload{CharacteristicPayloadFactory().Create(characteristic),
+                                                           unlocked, nodes.CreateList(unlocked->RankNumber + 1),
+                                                           PlayerRepository::Player()->Money});
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); })
+      ->Send(OwnedCharacteristic(type)->Id);
 }
 
 }  // namespace Vantle

@@ -5,6 +5,7 @@
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/equipment_dto.h"
 #include "net/requests/equipment_requests.h"
+#include "services/request_then.h"
 
 namespace Vantle {
 
@@ -42,17 +43,17 @@ void CreateEquipmentService::Create(int userReceipeId) {
     Log::Info("CreateEquipmentService.Create userReceipeId={0} recipeId={1}", userReceipeId, recipe->RecipeId);
   }
 
-  const auto request = std::make_shared<SaveForgeEquipmentRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), [this, sent = request.get()] {
-    const SaveForgeEquipmentResponseDto& reply = Deref(sent->ResponseDto, "the forge reply");
-    const auto equipment = EquipmentInformationFactory().Create(Deref(reply.userEquipmentDto, "the new equipment"));
-    SetItemInformationService().Set(reply.usedUserItemDtoList);
-    Player& player = PlayerRepository::LoggedInPlayer();
-    player.SetMoney(reply.totalGameMoney);
-    EquipmentInformationRepository().Set(equipment);
-    OnCompleteHandler(
-        Share(EquipmentCreateResultPayload{EquipmentPayloadFactory(false).Create(equipment), player.Money}));
-  });
+  const auto request = RequestFor<SaveForgeEquipmentRequest>(
+      this,
+      [](const SaveForgeEquipmentResponseDto& reply) {
+        const auto equipment = EquipmentInformationFactory().Create(Deref(reply.userEquipmentDto, "the new equipment"));
+        SetItemInformationService().Set(reply.usedUserItemDtoList);
+        Player& player = PlayerRepository::LoggedInPlayer();
+        player.SetMoney(reply.totalGameMoney);
+        EquipmentInformationRepository().Set(equipment);
+        return Share(EquipmentCreateResultPayload{EquipmentPayloadFactory(false).Create(equipment), player.Money});
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); });
   request->OnErrorHandler.Add(shared_from_this(), [this] {
     OnErrorHandler();
     return true;

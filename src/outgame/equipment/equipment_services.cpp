@@ -44,23 +44,25 @@ SharedList<EquipmentRecipePayload> GetSortEquipmentRecipeListService::Get() cons
 }
 
 void SellEquipmentService::Sell(int userEquipmentId) {
-  RequestFor<SaveSaleEquipmentRequest>(this, [this, userEquipmentId](const auto& reply) {
-    const EquipmentInformationRepository equipments;
-    const auto equipment = equipments.Find(userEquipmentId);
-    if (equipment) equipments.Remove(equipment);
-    PlayerRepository::LoggedInPlayer().SetMoney(reply.totalGameMoney);
-    OnCompleteHandler(Share(SellEquipmentResultPayload{PlayerRepository::Player(), equipment}));
-  })->Send(userEquipmentId);
+  RequestFor<SaveSaleEquipmentRequest>(
+      this,
+      [userEquipmentId](const auto& reply) {
+        const EquipmentInformationRepository equipments;
+        const auto equipment = equipments.Find(userEquipmentId);
+        if (equipment) equipments.Remove(equipment);
+        PlayerRepository::LoggedInPlayer().SetMoney(reply.totalGameMoney);
+        return Share(SellEquipmentResultPayload{PlayerRepository::Player(), equipment});
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); })
+      ->Send(userEquipmentId);
 }
 
 void ProtectEquipmentService::Protect(int userEquipmentId, bool protectFlag) {
   const auto equipment = EquipmentInformationRepository().Find(userEquipmentId);
   if (!equipment || equipment->IsProtected == protectFlag) return OnCompleteHandler(false);
   const auto request = std::make_shared<SaveEquipmentFavoriteRequest>();
-  request->OnSuccessHandler.Add(this, [this, equipment, protectFlag] {
-    equipment->SetProtect(protectFlag);
-    OnCompleteHandler(true);
-  });
+  request->OnSuccess({this, [equipment, protectFlag] { equipment->SetProtect(protectFlag); }},
+                     {this, [this] { OnCompleteHandler(true); }});
   request->Send(userEquipmentId, protectFlag);
 }
 

@@ -5,6 +5,7 @@
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/equipment_dto.h"
 #include "net/requests/equipment_requests.h"
+#include "services/request_then.h"
 
 namespace Vantle {
 
@@ -61,20 +62,20 @@ std::shared_ptr<EquipmentReinforcementConditionPayload> GetEquipmentReinforcemen
 }
 
 void ReinforceEquipmentService::Reinforce(int userPlayerEquipmentId) {
-  const auto request = std::make_shared<SaveEquipmentLevelUpRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), [this, sent = request.get()] {
-    const SaveEquipmentLevelUpResponseDto& reply = Deref(sent->ResponseDto, "the level-up reply");
-    const UserEquipmentDto& dto = Deref(reply.userEquipmentDto, "the reinforced equipment");
-    const auto equipment = EquipmentInformationFactory().Create(dto);
-    SetItemInformationService().Set(reply.usedUserItemDtoList);
-    Player& player = PlayerRepository::LoggedInPlayer();
-    player.SetMoney(reply.totalGameMoney);
-    const EquipmentInformationRepository equipments;
-    if (const auto old = equipments.Find(dto.id)) equipments.Remove(old);
-    equipments.Set(equipment);
-    OnCompleteHandler(
-        Share(ReinforceEquipmentResultPayload{EquipmentPayloadFactory(false).Create(equipment), player.Money}));
-  });
+  const auto request = RequestFor<SaveEquipmentLevelUpRequest>(
+      this,
+      [](const SaveEquipmentLevelUpResponseDto& reply) {
+        const UserEquipmentDto& dto = Deref(reply.userEquipmentDto, "the reinforced equipment");
+        const auto equipment = EquipmentInformationFactory().Create(dto);
+        SetItemInformationService().Set(reply.usedUserItemDtoList);
+        Player& player = PlayerRepository::LoggedInPlayer();
+        player.SetMoney(reply.totalGameMoney);
+        const EquipmentInformationRepository equipments;
+        if (const auto old = equipments.Find(dto.id)) equipments.Remove(old);
+        equipments.Set(equipment);
+        return Share(ReinforceEquipmentResultPayload{EquipmentPayloadFactory(false).Create(equipment), player.Money});
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); });
   saveEquipmentLevelUpRequest = request;
   request->Send(userPlayerEquipmentId);
 }

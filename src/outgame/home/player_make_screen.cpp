@@ -106,17 +106,20 @@ void PlayerMakeScreen::OnDecideName(const std::string& name) {
 
 void PlayerMakeScreen::SaveProfile() {
   saveProfileRequest = std::make_shared<SaveProfileRequest>();
-  saveProfileRequest->OnSuccessHandler = {this, &PlayerMakeScreen::OnSaveSuccess};
+  saveProfileRequest->OnSuccess({this, &PlayerMakeScreen::TakeInProfile}, {this, &PlayerMakeScreen::OnSaveSuccess});
   saveProfileRequest->OnErrorHandler = {this, &PlayerMakeScreen::OnSaveError};
   saveProfileRequest->Send(playerName, PlayerRepository::LoggedInPlayer().Comment, selectedSex);
+}
+
+void PlayerMakeScreen::TakeInProfile() const {
+  Player& player = PlayerRepository::LoggedInPlayer();
+  player.SetProfile(playerName, player.Comment, player.SupportUserCharacterId);
+  player.SetSex(selectedSex);
 }
 
 void PlayerMakeScreen::OnSaveSuccess() {
   inputPlayerName->Hide(false);
   status = Status::Comlete;
-  Player& player = PlayerRepository::LoggedInPlayer();
-  player.SetProfile(playerName, player.Comment, player.SupportUserCharacterId);
-  player.SetSex(selectedSex);
   TutorialManager::GetInstance()->OntRequestCompleteHandler = {this, &PlayerMakeScreen::OnTutorialClearComplete};
   TutorialManager::GetInstance()->ClearRequest();
 }

@@ -39,6 +39,7 @@ class PlayerMakeScreen : public ScreenBase {
   void OnBackFromName();
 
   void SaveProfile();
+  void TakeInProfile() const;
   void OnSaveSuccess();
   bool OnSaveError();
   void OnTutorialClearComplete(const std::shared_ptr<CommonResponseDto>& response);

@@ -6,6 +6,7 @@
 #include "domain/organization/organization_information.h"
 #include "domain/player/player.h"
 #include "net/requests/character_requests.h"
+#include "services/request_then.h"
 
 namespace Vantle {
 
@@ -118,18 +119,14 @@ std::shared_ptr<AwakeningConditionPayload> GetAwakeningConditionService::Get(int
 void AwakeMemberService::Awake() {
   beforeMemberInformation = AwakeningBaseMemberInformationRepository::SelectedMember();
   Require(beforeMemberInformation != nullptr, "an awakening needs its base");
-  const auto request = std::make_shared<EvolutionRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &AwakeMemberService::OnEvolutionSuccess);
+  const auto request = RequestFor<EvolutionRequest>(
+      this, [this](const EvolutionResponseDto& reply) { return Apply(reply); },
+      [this](const auto& result) { OnCompleteHandler(result); });
   evolutionRequest = request;
   request->Send(beforeMemberInformation->UserCharacterId, AwakeningBaseMemberInformationRepository::AfterCharacterId());
 }
 
-void AwakeMemberService::OnEvolutionSuccess() {
-  const auto request = evolutionRequest.lock();
-  Apply(Deref(Deref(request, "the awakening request").ResponseDto, "the awakening's answer"));
-}
-
-void AwakeMemberService::Apply(const EvolutionResponseDto& response) {
+std::shared_ptr<AwakeningResultPayload> AwakeMemberService::Apply(const EvolutionResponseDto& response) {
   const MemberInformationRepository members;
   const auto awakened =
       MemberInformationFactory().Create(Deref(response.userCharacterDto), PlayerRepository::LoggedInPlayer().Id);
@@ -156,7 +153,6 @@ void AwakeMemberService::Apply(const EvolutionResponseDto& response) {
   const int beforeMoney = player.Money;
   player.SetMoney(response.totalGameMoney);
 
-  if (!OnCompleteHandler) return;
   auto result = std::make_shared<AwakeningResultPayload>();
   result->BeforeMoney = beforeMoney;
   result->AfterMoney = player.Money;
@@ -165,7 +161,7 @@ void AwakeMemberService::Apply(const EvolutionResponseDto& response) {
   result->BeforeMember = beforeMemberInformation;
   result->Materials = std::move(consumed);
   result->MemberCount = members.Count();
-  OnCompleteHandler(result);
+  return result;
 }
 
 }  // namespace Vantle

@@ -32,11 +32,9 @@ class AwakeMemberService : public std::enable_shared_from_this<AwakeMemberServic
 
   void Awake();
   // What a successful answer changes. The awakened member takes the base's place: it leaves its former character's
-  // list before it joins the new one, and a consumed entry with its own id is never taken away.
-  void Apply(const EvolutionResponseDto& response);
-
- private:
-  void OnEvolutionSuccess();
+  // list before it joins the new one, and a consumed entry with its own id is never taken away. Answers what the
+  // result page shows.
+  std::shared_ptr<AwakeningResultPayload> Apply(const EvolutionResponseDto& response);
 
   std::weak_ptr<EvolutionRequest> evolutionRequest;
   std::shared_ptr<MemberInformation> beforeMemberInformation;

@@ -33,12 +33,14 @@ VANTLE_COMPONENT(CharacterBookScene)
 VANTLE_COMPONENT(CharacterBookScreen)
 
 void GetCharacterBookListService::Get() {
-  RequestFor<GetCharacterBookRequest>(this, [this](const GetCharacterBookResponseDto& reply) {
-    OnGetCharacterBookListResponse(reply);
-  })->Send();
+  RequestFor<GetCharacterBookRequest>(
+      this, [](const GetCharacterBookResponseDto& reply) { return OnGetCharacterBookListResponse(reply); },
+      [this](const auto& payload) { OnCompleteHandler(payload); })
+      ->Send();
 }
 
-void GetCharacterBookListService::OnGetCharacterBookListResponse(const GetCharacterBookResponseDto& reply) {
+std::shared_ptr<CharacterBookListPayload> GetCharacterBookListService::OnGetCharacterBookListResponse(
+    const GetCharacterBookResponseDto& reply) {
   const auto device = NotNull(LocalStorage::LoadFromFile<UserLocalData>(), "a readable user file");
   const int64_t now = TimeUtility::NowUnitxTime();
   const auto payload = std::make_shared<CharacterBookListPayload>();
@@ -55,7 +57,7 @@ void GetCharacterBookListService::OnGetCharacterBookListResponse(const GetCharac
     CharacterBookInformationRepository().Set(entry);
   }
   LocalStorage::SaveToFile(device);
-  OnCompleteHandler(payload);
+  return payload;
 }
 
 void CharacterBookListViewItem::Bind(Binder& bind) {

@@ -26,7 +26,8 @@ class GetCharacterBookListService : public std::enable_shared_from_this<GetChara
   Handler<void(std::shared_ptr<CharacterBookListPayload>)> OnCompleteHandler;
 
  private:
-  void OnGetCharacterBookListResponse(const GetCharacterBookResponseDto& reply);
+  static std::shared_ptr<CharacterBookListPayload> OnGetCharacterBookListResponse(
+      const GetCharacterBookResponseDto& reply);
 };
 
 class CharacterBookListViewItem : public ListViewItemBase {

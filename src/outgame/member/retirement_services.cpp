@@ -42,14 +42,15 @@ void SellCharacterService::Sell(std::vector<int> userCharacterIds) {
   if (userCharacterIds.empty()) return;
   sellCharacterIds = std::move(userCharacterIds);
   const auto request = RequestFor<SaveCharacterSaleRequest>(
-      this, [this](const Net::Character::SaveSaleResponseDto& reply) { OnSellComplete(reply.totalGameMoney); });
+      this, [this](const Net::Character::SaveSaleResponseDto& reply) { return OnSellComplete(reply.totalGameMoney); },
+      [this](const auto& payload) { OnCompleteHandler(payload); });
   saveSaleRequest = request;
   std::vector<UserCharacterDto> records(sellCharacterIds.size());
   for (size_t i = 0; i < records.size(); ++i) records[i].id = sellCharacterIds[i];
   request->Send(records);
 }
 
-void SellCharacterService::OnSellComplete(int totalGameMoney) {
+std::shared_ptr<SellCharacterPayload> SellCharacterService::OnSellComplete(int totalGameMoney) {
   const MemberInformationRepository members;
   int sum = 0;
   for (const int id : sellCharacterIds) {
@@ -61,11 +62,11 @@ void SellCharacterService::OnSellComplete(int totalGameMoney) {
   Player& player = PlayerRepository::LoggedInPlayer();
   const int beforeMoney = player.Money;
   player.SetMoney(totalGameMoney);
-  OnCompleteHandler(Share(SellCharacterPayload{.BeforeMoney = beforeMoney,
-                                               .Money = totalGameMoney,
-                                               .SalePrice = sum,
-                                               .Members = PayloadsOf(members.GetAll()),
-                                               .SortMembers = PayloadsOf(members.SortList())}));
+  return Share(SellCharacterPayload{.BeforeMoney = beforeMoney,
+                                    .Money = totalGameMoney,
+                                    .SalePrice = sum,
+                                    .Members = PayloadsOf(members.GetAll()),
+                                    .SortMembers = PayloadsOf(members.SortList())});
 }
 
 }  // namespace Vantle

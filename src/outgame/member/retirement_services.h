@@ -34,7 +34,7 @@ class SellCharacterService : public std::enable_shared_from_this<SellCharacterSe
   void Sell(std::vector<int> userCharacterIds);
 
  private:
-  void OnSellComplete(int totalGameMoney);
+  std::shared_ptr<SellCharacterPayload> OnSellComplete(int totalGameMoney);
 
   std::weak_ptr<SaveCharacterSaleRequest> saveSaleRequest;
   std::vector<int> sellCharacterIds;

@@ -105,17 +105,20 @@ void TrainMemberService::Train(int baseCharacterId, std::vector<int> userCharact
     OnCompleteHandler(Share(TrainingResultPayload{.Status = TrainingResultStatus::LackMoney}));
     return;
   }
-  const auto request = RequestFor<MixRequest>(this, [this](const MixResponseDto& reply) {
-    answer = reply;
-    OnMixSuccessResponse();
-  });
+  const auto request = RequestFor<MixRequest>(
+      this,
+      [this](const MixResponseDto& reply) {
+        answer = reply;
+        return OnMixSuccessResponse();
+      },
+      [this](const auto& result) { OnCompleteHandler(result); });
   mixRequest = request;
   UserCharacterDto base;
   base.id = baseCharacterId;
   request->Send(base, IdsOnly(this->userCharacterIds));
 }
 
-void TrainMemberService::OnMixSuccessResponse() {
+std::shared_ptr<TrainingResultPayload> TrainMemberService::OnMixSuccessResponse() {
   const MemberInformationRepository members;
   const auto base = NotNull(members.Find(baseCharacterId), "the trained member");
   const auto before = MemberInformationFactory().Create(*base);
@@ -136,14 +139,14 @@ void TrainMemberService::OnMixSuccessResponse() {
   Player& player = PlayerRepository::LoggedInPlayer();
   const int beforeMoney = player.Money;
   player.SetMoney(answer.totalGameMoney);
-  OnCompleteHandler(Share(TrainingResultPayload{.Status = TrainingResultStatus::Success,
-                                                .ResultType = static_cast<GachaResultType>(answer.mixedReslutTypeId),
-                                                .BaseMember = basePayload,
-                                                .BeforeBaseMember = before,
-                                                .Materials = std::move(materials),
-                                                .BeforeMoney = beforeMoney,
-                                                .Money = player.Money,
-                                                .AfterCharacterCount = static_cast<int>(members.Count())}));
+  return Share(TrainingResultPayload{.Status = TrainingResultStatus::Success,
+                                     .ResultType = static_cast<GachaResultType>(answer.mixedReslutTypeId),
+                                     .BaseMember = basePayload,
+                                     .BeforeBaseMember = before,
+                                     .Materials = std::move(materials),
+                                     .BeforeMoney = beforeMoney,
+                                     .Money = player.Money,
+                                     .AfterCharacterCount = static_cast<int>(members.Count())});
 }
 
 // The limit break goes first, as the level recomputes the stats with it.

@@ -35,7 +35,7 @@ class TrainMemberService : public std::enable_shared_from_this<TrainMemberServic
   void Train(int baseCharacterId, std::vector<int> userCharacterIds);
 
  private:
-  void OnMixSuccessResponse();
+  std::shared_ptr<TrainingResultPayload> OnMixSuccessResponse();
   void UpdateMemberInformation(MemberInformation& member, const UserCharacterDto& record) const;
 
   int baseCharacterId = 0;

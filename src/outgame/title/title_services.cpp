@@ -52,13 +52,13 @@ bool InquireService::CheckUserLocalData() {
 
 void InquireService::GetDomain() {
   const auto request = std::make_shared<GetDomainRequest>();
-  request->OnSuccessHandler.Add(this, &InquireService::GetGameComfig);
+  request->OnSuccess(NothingToTakeIn, {this, &InquireService::GetGameComfig});
   request->Send();
 }
 
 void InquireService::GetGameComfig() {
   const auto request = std::make_shared<GameConfigRequest>();
-  request->OnSuccessHandler.Add(this, &InquireService::CreateUrl);
+  request->OnSuccess(NothingToTakeIn, {this, &InquireService::CreateUrl});
   request->Send();
 }
 

@@ -32,20 +32,20 @@ void LoginService::ReLogin() {
 }
 
 template <class Request>
-std::shared_ptr<Request> LoginService::RequestThen(void (LoginService::*next)()) {
+std::shared_ptr<Request> LoginService::RequestThen(Step takeIn, Step next) {
   auto request = std::make_shared<Request>();
-  request->OnSuccessHandler.Add(shared_from_this(), next);
+  request->OnSuccess(takeIn ? Handler<>(shared_from_this(), takeIn) : Handler<>(), {shared_from_this(), next});
   return request;
 }
 
 void LoginService::GetDomain() {
   Moments::Note("the login asks for the domain");
-  RequestThen<GetDomainRequest>(&LoginService::GetGameComfig)->Send();
+  RequestThen<GetDomainRequest>(nullptr, &LoginService::GetGameComfig)->Send();
 }
 
 void LoginService::GetGameComfig() {
   Moments::Note("the login asks for the game's settings");
-  RequestThen<GameConfigRequest>(&LoginService::CheckUUID)->Send();
+  RequestThen<GameConfigRequest>(nullptr, &LoginService::CheckUUID)->Send();
 }
 
 void LoginService::CheckUUID() {
@@ -59,7 +59,7 @@ void LoginService::CheckUUID() {
 }
 
 void LoginService::CreateUniqueKey() {
-  const auto request = RequestThen<CreateUniqueKeyRequest>(&LoginService::SaveUniqueKey);
+  const auto request = RequestThen<CreateUniqueKeyRequest>(&LoginService::SaveUniqueKey, &LoginService::SendSavedKey);
   createUniqueKeyRequest = request;
   request->Send();
 }
@@ -71,12 +71,13 @@ void LoginService::SaveUniqueKey() {
   userLocalData->appleStoreUri = config.appleStoreUri;
   userLocalData->GooglePlayUri = config.googlePlayUri;
   LocalStorage::SaveToFile(userLocalData);
-  SendLoginRequest(userLocalData->uuId);
 }
+
+void LoginService::SendSavedKey() { SendLoginRequest(NotNull(createUniqueKeyRequest.lock())->ResponseDto->uuId); }
 
 void LoginService::SendLoginRequest(const std::string& uuId) {
   Moments::Note("the login is sent");
-  const auto request = RequestThen<LoginRequest>(&LoginService::GetMasterData);
+  const auto request = RequestThen<LoginRequest>(nullptr, &LoginService::GetMasterData);
   loginRequest = request;
   request->Send(uuId);
 }
@@ -84,14 +85,11 @@ void LoginService::SendLoginRequest(const std::string& uuId) {
 void LoginService::GetMasterData() {
   Moments::Note("the login is answered");
   loginResponseDto = NotNull(loginRequest.lock())->ResponseDto;
-  RequestThen<GetMasterRequest>(&LoginService::OnGetMasterSuccess)->Send();
+  RequestThen<GetMasterRequest>(&LoginService::OnGetMasterSuccess, &LoginService::UpdateAssetBundle)->Send();
 }
 
-void LoginService::OnGetMasterSuccess() {
-  SetupLoginResponseService setup;
-  setup.OnCompleteHander = {shared_from_this(), &LoginService::UpdateAssetBundle};
-  setup.Setup(*loginResponseDto);
-}
+// The login's take-in: every store is filled from the reply, now that the master tables have come.
+void LoginService::OnGetMasterSuccess() { SetupLoginResponseService().Setup(*loginResponseDto); }
 
 void LoginService::UpdateAssetBundle() {
   Moments::Note("the login's reply is set up");

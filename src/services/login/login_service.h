@@ -24,14 +24,17 @@ class LoginService : public std::enable_shared_from_this<LoginService> {
   Handler<> OnSuccessHandler;
 
  private:
+  using Step = void (LoginService::*)();
+  // A request whose reply is taken in by `takeIn` (none when null), after which `next` goes on.
   template <class Request>
-  std::shared_ptr<Request> RequestThen(void (LoginService::*next)());
+  std::shared_ptr<Request> RequestThen(Step takeIn, Step next);
 
   void GetDomain();
   void GetGameComfig();
   void CheckUUID();
   void CreateUniqueKey();
   void SaveUniqueKey();
+  void SendSavedKey();
   void SendLoginRequest(const std::string& uuId);
   void GetMasterData();
   void OnGetMasterSuccess();

@@ -63,10 +63,13 @@ void GetMaterialAreaListService::Get(int itemId) {
   auto drops = MasterItemDropAreaRepository().FindByItemId(itemId);
   if (drops.empty()) return Complete(drops);
   std::ranges::stable_sort(drops, std::greater(), &MasterItemDropAreaDto::orderNumber);
-  RequestFor<GetEventAreasRequest>(this, [this, drops](const GetEventAreasResponseDto& reply) {
-    SaveEventAreaService().Save(reply.eventMissonDtoList, reply.eventAreaDtoList, reply.masterBannerDtoList);
-    Complete(drops);
-  })->Send();
+  RequestFor<GetEventAreasRequest>(
+      this,
+      [](const GetEventAreasResponseDto& reply) {
+        SaveEventAreaService().Save(reply.eventMissonDtoList, reply.eventAreaDtoList, reply.masterBannerDtoList);
+      },
+      [this, drops](const auto&) { Complete(drops); })
+      ->Send();
 }
 
 void GetMaterialAreaListService::Complete(const SharedList<MasterItemDropAreaDto>& drops) {
@@ -75,7 +78,7 @@ void GetMaterialAreaListService::Complete(const SharedList<MasterItemDropAreaDto
     const auto area = OpenOrUndevelopedArea(drop->areaId);
     if (area && (area->Type != MissionType::Elite || IsEliteAnnounced())) payload.MissionAreas.push_back(area);
   }
-  OnCompleteHandler.CallOnce(Share(std::move(payload)));
+  OnCompleteHandler(Share(std::move(payload)));
 }
 
 }  // namespace Vantle

@@ -10,7 +10,8 @@ namespace Vantle {
 
 void GetEventMissionListService::Get() {
   auto request = std::make_shared<GetEventAreasRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &GetEventMissionListService::OnFetched);
+  request->OnSuccess({shared_from_this(), &GetEventMissionListService::OnFetched},
+                     {shared_from_this(), &GetEventMissionListService::Show});
   getEventAreasRequest = request;
   request->Send();
 }
@@ -19,10 +20,12 @@ void GetEventMissionListService::OnFetched() {
   const auto reply = Deref(getEventAreasRequest.lock()).ResponseDto;
   SaveEventAreaService().Save(reply->eventMissonDtoList, reply->eventAreaDtoList, reply->masterBannerDtoList);
   *EventSortieCount::dailyPlayCount = 0;
+}
 
+void GetEventMissionListService::Show() {
   auto missions = MissionInformationRepository().GetAllEventMission();
   std::ranges::stable_sort(missions, std::greater(), &MissionInformation::MissionId);
-  OnCompleteHandler.CallOnce(Share(EventMissionListPayload{std::move(missions)}));
+  OnCompleteHandler(Share(EventMissionListPayload{std::move(missions)}));
 }
 
 }  // namespace Vantle

@@ -24,7 +24,8 @@ class GetEventMissionListService : public std::enable_shared_from_this<GetEventM
   Handler<void(std::shared_ptr<EventMissionListPayload>)> OnCompleteHandler;
 
  private:
-  void OnFetched();
+  void OnFetched();  // The take-in: the event areas.
+  void Show();
 
   std::weak_ptr<GetEventAreasRequest> getEventAreasRequest;
 };

@@ -25,16 +25,24 @@ int SelectedAreaId() { return Deref(MissionAreaInformationRepository::SelectedAr
 }  // namespace
 
 void GetSupportPlayerListService::Get() {
-  RequestFor<SupportUserListRequest>(this, [this](const SupportUserListResponseDto& reply) {
-    OnCompleteHandler.CallOnce(Share(SupportPlayerListPayload{StoreSupportPlayers(reply.helpUserInformationDtoList)}));
-  })->Send(SelectedAreaId());
+  RequestFor<SupportUserListRequest>(
+      this,
+      [](const SupportUserListResponseDto& reply) {
+        return Share(SupportPlayerListPayload{StoreSupportPlayers(reply.helpUserInformationDtoList)});
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); })
+      ->Send(SelectedAreaId());
 }
 
 void SupportPlayerListStartService::Get() {
-  RequestFor<SupportUserListRequest>(this, [this](const SupportUserListResponseDto& reply) {
-    OnCompleteHandler.CallOnce(Share(SupportPlayerListStartPayload{
-        MissionAreaInformationRepository::SelectedArea(), StoreSupportPlayers(reply.helpUserInformationDtoList)}));
-  })->Send(SelectedAreaId());
+  RequestFor<SupportUserListRequest>(
+      this,
+      [](const SupportUserListResponseDto& reply) {
+        return Share(SupportPlayerListStartPayload{MissionAreaInformationRepository::SelectedArea(),
+                                                   StoreSupportPlayers(reply.helpUserInformationDtoList)});
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); })
+      ->Send(SelectedAreaId());
 }
 
 std::shared_ptr<SupportPlayerListStartPayload> GetTutorialSupportPlayerListService::Get() const {

@@ -167,6 +167,8 @@ TEST_F(BattleRequests, AStartThatCannotGoOnEndsInAnAlert) {
   server.AnswerOnce(AreaStartRequestDto::Path, ScriptedReply::WithCode(ResultCode::STAMINA_LACK));
   EXPECT_EQ(alertOf(false), GameString::InGameStaminaLackErrorMessage);
 
+  // A whole reply without waves: an empty one is damaged, and asked for again.
+  server.AnswerOnce(AreaStartRequestDto::Path, ScriptedReply::Of(AreaStartResult{}));
   ExpectLoggedError("no first wave");
   EXPECT_NE(alertOf(false), "");
 

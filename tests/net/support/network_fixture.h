@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "net/errors/error_ui.h"
+#include "net/requests/server_request.h"
 #include "net/support/scripted_server.h"
 #include "net/transport/exchange_observer.h"
 
@@ -69,7 +70,7 @@ class NetworkTest : public testing::Test {
   template <class Request>
   std::shared_ptr<Request> Make() {
     auto request = std::make_shared<Request>();
-    request->OnSuccessHandler = [this] { ++successes; };
+    request->OnSuccess(NothingToTakeIn, [this] { ++successes; });
     return request;
   }
 

@@ -157,16 +157,14 @@ TEST_F(AwakeningTest, TheAwakenedMemberTakesTheBasesPlaceInEveryList) {
   Own({Copy(11, SpriteCharacter), Copy(12, SpriteCharacter), Copy(13, SpriteCharacter)});
   const MemberInformationRepository members;
   MemberDetailRepository().Set(members.Find(10), nullptr);
-  std::shared_ptr<AwakeningResultPayload> result;
   const auto service = std::make_shared<AwakeMemberService>();
-  service->OnCompleteHandler = [&](std::shared_ptr<AwakeningResultPayload> payload) { result = payload; };
 
   EvolutionResponseDto response;
   response.totalGameMoney = 2000;
   response.userCharacterDto = UserCharacterDto{.id = 10, .characterId = SkyCharacter, .characterLevelNumber = 1};
   response.deletedUserCharacterDtoList = {Copy(11, SpriteCharacter), Copy(10, BaseCharacter), Copy(12, SpriteCharacter),
                                           Copy(99, SpriteCharacter)};
-  service->Apply(response);
+  const auto result = service->Apply(response);
 
   const auto awakened = members.Find(10);
   ASSERT_NE(awakened, nullptr);

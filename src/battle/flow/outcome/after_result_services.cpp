@@ -99,7 +99,7 @@ void PlayAgainConfirmChangeSceneService::ChangeSupportPlayerListScene() {
 
 void ResultFriendProposeService::Propose() const {
   auto request = std::make_shared<SaveFriendProposeRequest>();
-  request->OnSuccessHandler = OnCompleteHandler;
+  request->OnSuccess(NothingToTakeIn, OnCompleteHandler);
   request->Send(Deref(supportPlayer, "the support player").UserId);
 }
 

@@ -44,7 +44,7 @@ void InGameContinueService::requestAreaContinue() {
   }
   auto request = std::make_shared<SaveAreaContinueRequest>();
   request->Api.UseNonce(status->PendingContinueNonce);
-  request->OnSuccessHandler.Add(shared_from_this(), &InGameContinueService::OnContinued);
+  request->OnSuccess({shared_from_this(), &InGameContinueService::OnContinued}, nullptr);
   request->OnErrorHandler.Add(shared_from_this(), &InGameContinueService::OnRequestError);
   mSaveAreaContinueRequest = request;
   request->Send();
@@ -78,7 +78,7 @@ bool InGameContinueService::OnRequestError() {
 
 void InGameClearFailedService::RequestGameOver() {
   auto request = std::make_shared<AreaClearFailedRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &InGameClearFailedService::OnReported);
+  request->OnSuccess({shared_from_this(), &InGameClearFailedService::OnReported}, nullptr);
   request->OnErrorHandler.Add(shared_from_this(), &InGameClearFailedService::OnRequestError);
   areaClearFailedRequest = request;
   request->Send();

@@ -64,21 +64,21 @@ template <class Request>
 void PendingAreaStartRecovery::Send(const PendingAreaStart& note) {
   auto sent = std::make_shared<Request>();
   sent->Api.UseNonce(note.Nonce);
-  sent->OnSuccessHandler.Add(shared_from_this(), [this, reply = sent.get()] {
-    const auto organization = OrganizationInformationRepository().Find(pending->SetNumber);
-    if (organization && reply->ResponseDto) {
-      try {
-        if (pending->Mission) SelectMissionInformationRepository().SetSelectMission(pending->Mission);
-        const auto session = std::make_shared<BattleSession>();
-        // Writes the battle's first checkpoint, which the title then offers to resume.
-        BattleSetup(*session).Build(*reply->ResponseDto, pending->Area, *organization, pending->Support);
-        InGameSuspendData::EndRunningBattle(*session);
-      } catch (const std::exception& error) {
-        Log::Error("The battle of the pending area start could not be set up: {0}", error.what());
-      }
-    }
-    Finish();
-  });
+  // The take-in builds the battle and writes its first checkpoint, which the title then offers to resume.
+  sent->OnSuccess({shared_from_this(),
+                   [this, reply = sent.get()] {
+                     const auto organization = OrganizationInformationRepository().Find(pending->SetNumber);
+                     if (!organization || !reply->ResponseDto) return;
+                     try {
+                       if (pending->Mission) SelectMissionInformationRepository().SetSelectMission(pending->Mission);
+                       const auto session = std::make_shared<BattleSession>();
+                       BattleSetup(*session).Build(*reply->ResponseDto, pending->Area, *organization, pending->Support);
+                       InGameSuspendData::EndRunningBattle(*session);
+                     } catch (const std::exception& error) {
+                       Log::Error("The battle of the pending area start could not be set up: {0}", error.what());
+                     }
+                   }},
+                  {shared_from_this(), &PendingAreaStartRecovery::Finish});
   sent->OnErrorHandler.Add(shared_from_this(), &PendingAreaStartRecovery::OnRefused);
   request = sent;
   sent->Send(note.Area->AreaId, note.SetNumber, note.Support ? note.Support->UserId : 0);

@@ -9,7 +9,9 @@
 
 namespace Vantle {
 
-struct SavePartyResponseDto : CommonResponseDto {};
+struct SavePartyResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Stores one team.
 struct SavePartyRequestDto : CommonRequestDto {
@@ -57,7 +59,9 @@ struct EvolutionRequestDto : CommonRequestDto {
   VANTLE_DERIVED_FIELDS(CommonRequestDto, userCharacterId, evolutionCharacterId)
 };
 
-struct SaveFavoriteResponseDto : CommonResponseDto {};
+struct SaveFavoriteResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Protects a member, or lifts the protection.
 struct SaveFavoriteRequestDto : CommonRequestDto {

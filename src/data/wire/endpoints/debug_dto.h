@@ -15,6 +15,7 @@ struct SetDebugAreaMoveResponseDto : CommonResponseDto {
   std::vector<UserMissionDto> userMissionDtoList;
   std::vector<UserAreaDto> userAreaDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userMissionDtoList, userAreaDtoList)
+  VANTLE_SUCCESS_HOLDS(userMissionDtoList, userAreaDtoList)
 };
 
 // Sets the caller's progress to an area: those before it are cleared, it is open.
@@ -29,6 +30,7 @@ struct SetDebugAreaMoveRequestDto : CommonRequestDto {
 struct SendDebugPresentBoxResponseDto : CommonResponseDto {
   UserMailDto userMailDto;  // The present that was sent.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userMailDto)
+  VANTLE_SUCCESS_HOLDS(userMailDto)
 };
 
 // Puts a present of an item into the caller's own present box.
@@ -41,7 +43,9 @@ struct SendDebugPresentBoxRequestDto : CommonRequestDto {
   VANTLE_DERIVED_FIELDS(CommonRequestDto, itemId, amount)
 };
 
-struct TestPresentBoxResponseDto : CommonResponseDto {};
+struct TestPresentBoxResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Answers nothing but the common fields: a probe of the debug routes.
 struct TestPresentBoxRequestDto : CommonRequestDto {
@@ -63,6 +67,8 @@ struct GetToolMasterResponseDto : CommonResponseDto {
             VANTLE_MASTER_TABLES(VANTLE_TOOL_VALUE, VANTLE_NO_TABLE) masterEventMissionScheduleDtoList,
             masterAreaWaveEnemyItemDtoList);
   }
+  // A tool reads what tables there are.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Every master table as plain JSON, for tools that read them by hand.

@@ -43,7 +43,9 @@ struct SaveEquipmentLevelUpRequestDto : CommonRequestDto {
   VANTLE_DERIVED_FIELDS(CommonRequestDto, userEquipmentId)
 };
 
-struct SaveEquipmentFavoriteResponseDto : CommonResponseDto {};
+struct SaveEquipmentFavoriteResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Protects a piece of equipment, or lifts the protection.
 struct SaveEquipmentFavoriteRequestDto : CommonRequestDto {

@@ -48,7 +48,9 @@ struct GetFriendsSearchRequestDto : CommonRequestDto {
   VANTLE_DERIVED_FIELDS(CommonRequestDto, searchTypeId, value)
 };
 
-struct SaveFriendProposeResponseDto : CommonResponseDto {};
+struct SaveFriendProposeResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Sends a friend request.
 struct SaveFriendProposeRequestDto : CommonRequestDto {
@@ -59,7 +61,9 @@ struct SaveFriendProposeRequestDto : CommonRequestDto {
   VANTLE_DERIVED_FIELDS(CommonRequestDto, friendUserId)
 };
 
-struct SaveFriendAcceptResponseDto : CommonResponseDto {};
+struct SaveFriendAcceptResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Accepts a friend request.
 struct SaveFriendAcceptRequestDto : CommonRequestDto {
@@ -70,7 +74,9 @@ struct SaveFriendAcceptRequestDto : CommonRequestDto {
   VANTLE_DERIVED_FIELDS(CommonRequestDto, friendUserId)
 };
 
-struct SaveFriendResponseRejectResponseDto : CommonResponseDto {};
+struct SaveFriendResponseRejectResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Turns a friend request down.
 struct SaveFriendResponseRejectRequestDto : CommonRequestDto {
@@ -81,7 +87,9 @@ struct SaveFriendResponseRejectRequestDto : CommonRequestDto {
   VANTLE_DERIVED_FIELDS(CommonRequestDto, friendUserId)
 };
 
-struct SaveDivorceResponseDto : CommonResponseDto {};
+struct SaveDivorceResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Ends a friendship.
 struct SaveDivorceRequestDto : CommonRequestDto {
@@ -92,7 +100,9 @@ struct SaveDivorceRequestDto : CommonRequestDto {
   VANTLE_DERIVED_FIELDS(CommonRequestDto, friendUserId)
 };
 
-struct SaveFriendRequestCancelResponseDto : CommonResponseDto {};
+struct SaveFriendRequestCancelResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Withdraws a friend request.
 struct SaveFriendRequestCancelRequestDto : CommonRequestDto {

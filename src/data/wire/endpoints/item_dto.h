@@ -49,7 +49,9 @@ struct SaveStaminaFullRecoveryRequestDto : CommonRequestDto {
   using Response = SaveStaminaFullRecoveryResponseDto;
 };
 
-struct SaveCharacterBoxExtensionResponseDto : CommonResponseDto {};
+struct SaveCharacterBoxExtensionResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Buys room for more members.
 struct SaveCharacterBoxExtensionRequestDto : CommonRequestDto {
@@ -57,7 +59,9 @@ struct SaveCharacterBoxExtensionRequestDto : CommonRequestDto {
   using Response = SaveCharacterBoxExtensionResponseDto;
 };
 
-struct SavePlayerEquipmentBoxExtensionResponseDto : CommonResponseDto {};
+struct SavePlayerEquipmentBoxExtensionResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Buys room for more equipment.
 struct SavePlayerEquipmentBoxExtensionRequestDto : CommonRequestDto {
@@ -69,6 +73,7 @@ struct GetMoneyInformationResponseDto : CommonResponseDto {
   int point = 0;
   int virtualMoney = 0;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, point, virtualMoney)
+  VANTLE_SUCCESS_HOLDS(point, virtualMoney)
 };
 
 // Breaks the diamond balance down into its two parts.

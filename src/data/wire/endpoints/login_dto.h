@@ -34,6 +34,7 @@ struct GameConfigResponseDto : CommonResponseDto {
                         appleStoreUri, termsAndConditionsUri, specificTradeUri, fundSettlementLawUri, inquiryUri,
                         maintenanceUri, eventMissionScheduleUrl, gameSaveApiKey, noticeSiteUrl, assetbundleUrl,
                         helpPageUrl, inReviewFlag)
+  VANTLE_SUCCESS_HOLDS(serverSecretKey)
 };
 
 // Fetches the addresses of the web pages and the server's half of the signing secret.
@@ -48,6 +49,7 @@ struct GameConfigRequestDto : CommonRequestDto {
 struct CreateUniqueKeyResponseDto : CommonResponseDto {
   std::string uuId;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, uuId)
+  VANTLE_SUCCESS_HOLDS(uuId)
 };
 
 // Opens an account. The key is the only way back into it.
@@ -99,6 +101,8 @@ struct LoginResponseDto : CommonResponseDto {
                         userBackupDto, userFriendPointMessageDto, userFunctionUnlockDtoList, userInformationDtoList,
                         userMailDtoList, userMailTotalCount, masterAreaBonusInformationDtoList, masterBannerDtoList,
                         userPaymentDtoList)
+  VANTLE_SUCCESS_HOLDS(userDto, userInformationDto, sessionKey, userCharacterDtoList, userCharacterPartyDtoList,
+                       userPlayerSetDtoList)
 };
 
 // Opens a session and fetches everything the player owns.

@@ -18,6 +18,8 @@ struct GetMasterResponseDto : CommonResponseDto {
     visitor(VANTLE_MASTER_TABLES(VANTLE_MASTER_NAME, VANTLE_MASTER_NAME) "resultCode, serverTime, errorData",
             VANTLE_MASTER_TABLES(VANTLE_MASTER_VALUE, VANTLE_MASTER_VALUE) resultCode, serverTime, errorData);
   }
+  // Its tables are not members of a JSON text: the master decoder checks each of them.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 struct GetMasterRequestDto : CommonRequestDto {

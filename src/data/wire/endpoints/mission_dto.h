@@ -28,6 +28,8 @@ struct AreaStartResult : CommonResponseDto {
   std::string staminaTime;  // Unix seconds; empty means 0.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, inGameAreaWaveDtoList, inGameAreaWaveEnemyDto, inGameAreaWaveEnemyDtoList,
                         inGameAreaWaveEnemyItemDtoList, stamina, staminaTime)
+  VANTLE_SUCCESS_HOLDS(inGameAreaWaveDtoList, inGameAreaWaveEnemyDtoList, inGameAreaWaveEnemyItemDtoList, stamina,
+                       staminaTime)
 };
 
 struct AreaClearParameters : CommonRequestDto {
@@ -128,6 +130,7 @@ struct AreaClearFailedResponseDto : CommonResponseDto {
   int stamina = 0;
   std::string staminaTime;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, stamina, staminaTime)
+  VANTLE_SUCCESS_HOLDS(stamina, staminaTime)
 };
 
 // Gives the open battle up.
@@ -140,6 +143,7 @@ struct SaveAreaContinueResponseDto : CommonResponseDto {
   int continueCount = 0;
   int chargeMoney = 0;  // The new balance.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, continueCount, chargeMoney)
+  VANTLE_SUCCESS_HOLDS(continueCount, chargeMoney)
 };
 
 // Pays diamonds to fight on.
@@ -153,6 +157,7 @@ struct GetEventAreasResponseDto : CommonResponseDto {
   std::vector<EventAreaDto> eventAreaDtoList;
   std::vector<MasterBannerDto> masterBannerDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, eventMissonDtoList, eventAreaDtoList, masterBannerDtoList)
+  VANTLE_SUCCESS_HOLDS(eventMissonDtoList, eventAreaDtoList, masterBannerDtoList)
 };
 
 // Lists the events that are open now.
@@ -164,6 +169,7 @@ struct GetEventAreasRequestDto : CommonRequestDto {
 struct SupportUserListResponseDto : CommonResponseDto {
   std::vector<UserInformationDto> helpUserInformationDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, helpUserInformationDtoList)
+  VANTLE_SUCCESS_HOLDS(helpUserInformationDtoList)
 };
 
 // Lists the players who can lend a member for an area.

@@ -10,7 +10,9 @@
 
 namespace Vantle {
 
-struct SaveProfileResponseDto : CommonResponseDto {};
+struct SaveProfileResponseDto : CommonResponseDto {
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+};
 
 // Changes the profile.
 struct SaveProfileRequestDto : CommonRequestDto {
@@ -62,6 +64,7 @@ struct SaveOccupationMaximumBreakRequestDto : CommonRequestDto {
 struct GenerateBackupKeyResponseDto : CommonResponseDto {
   std::string backupKey;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, backupKey)
+  VANTLE_SUCCESS_HOLDS(backupKey)
 };
 
 // Issues a take-over key.
@@ -77,6 +80,7 @@ struct GenerateBackupKeyRequestDto : CommonRequestDto {
 struct GetBackupUserResponseDto : CommonResponseDto {
   std::string uuId;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, uuId)
+  VANTLE_SUCCESS_HOLDS(uuId)
 };
 
 // Trades a take-over key for the account's login key.
@@ -93,6 +97,7 @@ struct GetBackupUserRequestDto : CommonRequestDto {
 struct SaveGenerateInquiryKeyResponseDto : CommonResponseDto {
   std::string inquiryKey;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, inquiryKey)
+  VANTLE_SUCCESS_HOLDS(inquiryKey)
 };
 
 // Issues a reference for the support desk.

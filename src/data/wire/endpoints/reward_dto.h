@@ -57,6 +57,7 @@ struct GetPresentBoxListResponseDto : CommonResponseDto {
   std::optional<std::vector<UserMailDto>> userMailDtoList;  // Without it the stored presents stand.
   int userMailTotalCount = 0;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userMailDtoList, userMailTotalCount)
+  VANTLE_SUCCESS_HOLDS(userMailTotalCount)
 };
 
 // Lists the presents waiting.

@@ -41,6 +41,7 @@ struct SaveTutorialStartResponseDto : CommonResponseDto {
                         userCharacterDtoList, userOccupationDtoList, userCharacterPartyDtoList, userPlayerSetDtoList,
                         userPlayerSkillDtoList, userEquipmentDtoList, userItemDtoList, userRecipeDtoList,
                         userEquipmentDto)
+  VANTLE_SUCCESS_HOLDS(inGameAreaWaveDtoList, inGameAreaWaveEnemyDtoList, givingGameMoney, givingPlayerExperience)
 };
 
 // Begins a tutorial step. The reply brings its battle and the make-believe belongings that it is played with.
@@ -56,6 +57,7 @@ struct SaveTutorialClearResponseDto : CommonResponseDto {
   std::optional<UserTutorialDto> userTutorialDto{std::in_place};
   bool registrationEndFlag = false;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userTutorialDto, registrationEndFlag)
+  VANTLE_SUCCESS_HOLDS(registrationEndFlag)
 };
 
 // Finishes the current tutorial step.
@@ -70,6 +72,8 @@ struct SaveTutorialClearRequestDto : CommonRequestDto {
 struct SaveFunctionUnlockResponseDto : CommonResponseDto {
   std::optional<UserFunctionUnlockDto> userFunctionUnlockDto{std::in_place};
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userFunctionUnlockDto)
+  // The unlocked function may come back null; the old record then stays.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Records that the player has seen a feature being unlocked.
@@ -84,6 +88,7 @@ struct SaveFunctionUnlockRequestDto : CommonRequestDto {
 struct UserDefaultResponseDto : CommonResponseDto {
   std::optional<UserCharacterDto> userCharacterDtoList{std::in_place};  // One record, despite the name.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userCharacterDtoList)
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Fetches the default member. Only the development tools ask.
