@@ -56,6 +56,9 @@ std::map<std::string, int> HoldingsOf(const Account& account) {
   return holdings;
 }
 
+// How long a request that made an account may be repeated for that account.
+constexpr int64_t MadeAccountKeptFor = int64_t{10} * 60 * 1000;
+
 // Each failed take-over comes back after its share of the lock-out, in fractions of a second where it must.
 std::chrono::duration<double> RefillTime(const TryLimits& tries) {
   return std::chrono::duration<double>(tries.lockOut) / tries.failedTakeOvers;
@@ -94,7 +97,9 @@ std::optional<std::string> Api::Handle(const std::string& path, const std::strin
   } catch (const Refusal& refusal) {
     code = refusal.Code;
   } catch (const std::exception& error) {
+    // Not a refusal: the server failed, and nothing of the request was committed, so the client may ask again.
     Log::Error("{0} failed: {1}", path, error.what());
+    code = ResultCode::REQUEST_SERVER_TIME_OUT;
   }
   try {
     // A reply, or a refusal, tells of what its request saw. A crash of the machine could take back a change that is
@@ -181,6 +186,13 @@ std::string Api::ApplyOnce(const Route& route, const std::string& path, const Ap
     call.account = std::move(*caller);
     TurnCalendar(call);
   }
+  std::optional<int> madeBefore;
+  if (route.access == Access::OpenOnce) {
+    // The account made by this very request, whose key may never have reached the client: the request is the same
+    // only with the same nonce and body, from the same address, soon after, and before that account first logged in.
+    madeBefore = work.AccountMadeBy(identity.Exact, call.address, call.now.UnixMilliseconds() - MadeAccountKeptFor);
+    if (madeBefore) call.account = Deref(work.Load(*madeBefore), "the account that the request made");
+  }
   if (isRemembered) {
     std::optional<std::string> earlier = work.ReplyToExactRepeat(call.account.id, identity);
     if (!earlier && route.access == Access::SessionRetriedAnew)
@@ -196,6 +208,10 @@ std::string Api::ApplyOnce(const Route& route, const std::string& path, const Ap
   unmoved.latestTime = call.latestBefore;
   const bool changed = call.account.id != 0 && work.Differs(unmoved) && work.Save(call.account);
   if (changed && isRemembered) work.RememberReply(call.account.id, identity, reply);
+  if (route.access == Access::OpenOnce && !madeBefore && call.account.id != 0) {
+    work.NoteMadeBy(identity.Exact, call.address, call.account.id, call.now.UnixMilliseconds(),
+                    call.now.UnixMilliseconds() - MadeAccountKeptFor);
+  }
   work.Commit();
   return reply;
 }
@@ -211,6 +227,7 @@ std::string Api::DescribeHoldings() {
   store.MakeDurable(store.CommitsBegun());
   std::string text;
   for (const auto& [name, amount] : HoldingsOf(call.account)) text += Format("{0} {1}\n", name, amount);
+  text += Format("accounts {0}\n", work.AccountCount());  // Of every device: a retry must make none.
   return text;
 }
 

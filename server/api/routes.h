@@ -17,6 +17,8 @@ enum class Access {
   // As Session, but request or reply hold a secret, so neither is remembered. Running it twice does no harm.
   SessionSecret,
   Open,
+  // Open, and it makes an account: a repeat under the same nonce gives that account again (Api::ApplyOnce says when).
+  OpenOnce,
   // Open, and signed with the fixed key alone.
   FixedKey,
 };

@@ -30,10 +30,16 @@ void GameConfig(Call& call, const GameConfigRequestDto& request, GameConfigRespo
   reply.assetbundleUrl = Origin + std::string("/bundles");
 }
 
+// A repeat of the request that made an account comes with that account: its key, which only its hash stands for here,
+// is replaced, since the client never had it.
 void CreateUniqueKey(Call& call, const CreateUniqueKeyRequestDto&, CreateUniqueKeyResponseDto& reply) {
-  if (!std::exchange(call.newAccountCounted, true))
-    RefuseUnless(call.allowances.newAccounts.Use(call.address, call.now.UnixMilliseconds()), ResultCode::FAILED);
-  CreateAccount(call);
+  if (call.account.id != 0) {
+    call.store.RemoveKeys(KeyKind::Device, call.account.id);
+  } else {
+    if (!std::exchange(call.newAccountCounted, true))
+      RefuseUnless(call.allowances.newAccounts.Use(call.address, call.now.UnixMilliseconds()), ResultCode::FAILED);
+    CreateAccount(call);
+  }
   reply.uuId = NewKey();
   call.store.AddKey(KeyKind::Device, reply.uuId, call.account.id);
 }
@@ -103,6 +109,7 @@ void Login(Call& call, const LoginRequestDto& request, LoginResponseDto& reply) 
 
   reply.sessionKey = NewKey();
   call.store.StartSession(account.id, reply.sessionKey);
+  call.store.ForgetMadeBy(account.id);  // Its key has come: a repeat of the request that made it is no longer one.
 
   reply.userDto = UserRecord(account);
   reply.userInformationDto = OwnProfile(account);
@@ -137,7 +144,7 @@ std::string RefuseMaster(const CommonResponseDto& refusal) { return EncodeMaster
 
 void AddLoginEndpoints(Routes& routes) {
   routes.Add(GameConfig, Access::FixedKey);
-  routes.Add(CreateUniqueKey, Access::Open);
+  routes.Add(CreateUniqueKey, Access::OpenOnce);
   routes.Add(Login, Access::Open);
   routes.Set(GetMasterRequestDto::Path, {Access::Session, GetMaster, RefuseMaster});
 }

@@ -62,6 +62,8 @@ Store::Store(const std::string& folder) : path(DatabasePath(folder)), writer(pat
   writer.Run("CREATE INDEX IF NOT EXISTS replies_of_account ON replies (account, exact)");
   writer.Run(
       "CREATE TABLE IF NOT EXISTS applied (account INTEGER, exact TEXT, PRIMARY KEY (account, exact)) WITHOUT ROWID");
+  // Which request made an account, so that its repeat makes no second one.
+  writer.Run("CREATE TABLE IF NOT EXISTS made_by (exact TEXT PRIMARY KEY, address TEXT, account INTEGER, at INTEGER)");
   writer.Run("INSERT OR IGNORE INTO settings VALUES ('secretKey', ?)", {NewKey()});
   secretKey = writer.Run("SELECT value FROM settings WHERE name = 'secretKey'").at(0);
   transaction.Commit();

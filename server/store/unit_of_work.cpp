@@ -252,6 +252,34 @@ std::optional<std::string> UnitOfWork::ReplyToLastIfSame(int accountId, const Re
             {ToText(accountId), request.Content}));
 }
 
+int UnitOfWork::AccountCount() {
+  SawAll();
+  return std::stoi(Query("SELECT count(*) FROM accounts").at(0));
+}
+
+std::optional<int> UnitOfWork::AccountMadeBy(const std::string& exact, const std::string& address, int64_t since) {
+  const auto id = First(Query("SELECT account FROM made_by WHERE exact = ? AND address = ? AND at >= ?",
+                              {exact, address, ToText(since)}));
+  if (!id) return std::nullopt;
+  const int accountId = std::stoi(*id);
+  Saw(accountId);
+  return accountId;
+}
+
+void UnitOfWork::NoteMadeBy(const std::string& exact, const std::string& address, int accountId, int64_t at,
+                            int64_t forgetBefore) {
+  Write(accountId, [=](Database& database) {
+    database.Run("DELETE FROM made_by WHERE at < ?", {ToText(forgetBefore)});
+    database.Run("INSERT OR REPLACE INTO made_by VALUES (?, ?, ?, ?)", {exact, address, ToText(accountId), ToText(at)});
+  });
+}
+
+void UnitOfWork::ForgetMadeBy(int accountId) {
+  Write(accountId, [accountId](Database& database) {
+    database.Run("DELETE FROM made_by WHERE account = ?", {ToText(accountId)});
+  });
+}
+
 bool UnitOfWork::Commit() {
   // What the accounts' rows will hold is made before the writer is taken, so that it waits only for the writes.
   static const int listCount = ListCount();

@@ -43,6 +43,7 @@ class UnitOfWork {
   bool Save(const Account& account);
   bool Differs(const Account& account);
   std::vector<int> NewestAccountIds(int most);
+  int AccountCount();
 
   void AddKey(KeyKind kind, const std::string& key, int accountId);
   // Ends the account's session, with the memory of the requests applied in it, and opens one under the key.
@@ -58,6 +59,15 @@ class UnitOfWork {
   std::optional<std::string> ReplyToExactRepeat(int accountId, const RequestIdentity& request);
   // The last remembered reply, if its request had the same path and body.
   std::optional<std::string> ReplyToLastIfSame(int accountId, const RequestIdentity& request);
+
+  // The account that a request of this identity made from this address at `since` or later, unless it has logged in
+  // since. Only the link is kept, never the key that the reply held.
+  std::optional<int> AccountMadeBy(const std::string& exact, const std::string& address, int64_t since);
+  // Also forgets the links made before `forgetBefore`.
+  void NoteMadeBy(const std::string& exact, const std::string& address, int accountId, int64_t at,
+                  int64_t forgetBefore);
+  // Its key has reached the client.
+  void ForgetMadeBy(int accountId);
 
  private:
   void Hold(int id);

@@ -321,7 +321,7 @@ TEST_F(DownloadTest, AFailedDownloadIsNeverABundleAndCanBeRetried) {
 TEST_F(DownloadTest, AWriteThatTheDeviceFailsIsToldAsTheDevices) {
   ExpectLoggedError("SaveFile Failed:");
   AddBundleRows(1);
-  const std::pair<int, const char*> faults[] = {{ENOSPC, GameString::AssetBundleStorageFullMessage},
+  const std::pair<int, const char*> faults[] = {{ENOSPC, GameString::StorageFullMessage},
                                                 {EROFS, GameString::StorageUnwritableMessage},
                                                 {EIO, GameString::StorageUnwritableMessage}};
   for (const auto& [fault, message] : faults) {

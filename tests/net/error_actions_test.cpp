@@ -63,12 +63,11 @@ class ErrorActions : public NetworkTest {
 
 TEST_F(ErrorActions, EveryCodeHasACommonAction) {
   ExpectActions<GetCharacterBookRequest>({
-      // What the server meant to refuse, or a reply that could not be read, does not blame the signal, even under a
-      // code that the client also gives for a failed exchange.
-      {{1, 14, 21}, Popup::Title, "受け付けられませんでした", {ToTitle}},
+      // What the server meant to refuse does not blame the signal, even under a code that the client also gives for a
+      // failed exchange.
+      {{1, 14, 21, 22}, Popup::Title, "受け付けられませんでした", {ToTitle}},
       {{17}, Popup::Title, "チュートリアルはすでに完了", {ToTitle}},
       {{19}, Popup::Title, "認証に失敗しました", {ToTitle}},
-      {{22}, Popup::Title, "読み込めませんでした", {ToTitle}},
       {{4}, Popup::Alert, "存在しないID", {}},
       {{5}, Popup::Alert, "無効なID", {}},
       {{6}, Popup::Alert, "アップデート", {ToStore}},
@@ -78,7 +77,9 @@ TEST_F(ErrorActions, EveryCodeHasACommonAction) {
       {{12}, Popup::Title, "セッションが切れ", {ToTitle}},
       {{13}, Popup::Title, "ユーザーデータ", {ToTitle}},
       {{28, 29}, Popup::NGWord, "無効な文字", {}},
-      {{200, 201}, Popup::TitleOrRetry, "通信エラー", {}},
+      {{200}, Popup::TitleOrRetry, "通信エラー", {}},
+      // The server did it but could not keep it: its disk, not the signal.
+      {{201}, Popup::TitleOrRetry, "サーバーで処理を完了できませんでした", {}},
       {{-7}, Popup::Title, "ResultCode:-7", {ToTitle}},
       Unknown({11, 16, 18, 20, 23, 24, 25, 26, 27, 30, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44}),
   });

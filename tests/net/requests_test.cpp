@@ -107,9 +107,10 @@ TEST_F(Requests, ASuccessWithoutWhatItMustHoldIsADamagedReply) {
     SCOPED_TRACE(body);
     send(which, {.Body = body});
     EXPECT_EQ(successes, 0);
-    EXPECT_EQ(ui->Shown, Popup::Title);
+    // The server may have done it: the same request is asked again.
+    EXPECT_EQ(ui->Shown, Popup::TitleOrRetry);
     EXPECT_EQ(ui->Code, ResultCode::JSON_PARSE_ERROR);
-    EXPECT_EQ(ui->Message, GameString::UnreadableReplyBackToTitleMessage);
+    EXPECT_EQ(ui->Message, GameString::UnreadableReplyRetryMessage);
   }
 
   // What the server sends, every member given, is taken; and so is a refusal without them.

@@ -1,6 +1,9 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 
+#include <cerrno>
+#include <functional>
+#include <new>
 #include <thread>
 
 #include "base/codec/message_pack.h"
@@ -45,38 +48,165 @@ class Transport : public NetworkTest {
   }
 };
 
-TEST_F(Transport, EachBadReplyGivesItsCode) {
+// Every kind of failure, made to happen, with the words that it is told in and the way on that the player is offered.
+// After the request has left, the server may have done it, so it is asked again under the same Authorization; only
+// the server's own refusal, and a request that never left, lead to the title alone, as does a take-in that the device
+// or the memory stopped part-way, after which the title's login reads the server's truth. The signal is blamed only
+// where the exchange itself failed.
+TEST_F(Transport, EveryCauseIsToldInItsOwnWords) {
   constexpr const char* Signal = "電波の良い所";
-  constexpr const char* Unreadable = "読み込めませんでした";
-  const struct {
+  constexpr const char* Unreadable = "受け取ったデータを読み込めませんでした";
+  constexpr const char* Refused = "受け付けられませんでした";
+  const std::string large(4096, ' ');
+  const ScriptedReply whole = ScriptedReply::Of(GetMoneyInformationResponseDto{});
+  const struct Case {
+    const char* cause;
     ScriptedReply reply;
+    std::function<void()> failTakeIn;  // Throws in the take-in, after which the server's truth is read at the title.
     int resultCode;
     const char* words;
+    Popup way;
+    bool refused = false;  // Nothing listens at the server's address.
   } cases[] = {
-      {{.Body = R"({"resultCode":0})", .Status = 500}, ResultCode::FAILED, Signal},
-      {{.Body = R"({"resultCode":0})", .Status = 202}, ResultCode::FAILED, Signal},
-      {{.Body = R"({"resultCode":0})", .Then = ScriptedReply::Fault::BrokenOff}, ResultCode::CONNECTION_ERROR, Signal},
-      // The same codes sent by the server are its refusal, not a bad signal.
-      {{.Body = R"({"resultCode":1})"}, ResultCode::FAILED, "受け付けられませんでした"},
-      {{.Body = R"({"resultCode":21})"}, ResultCode::CONNECTION_ERROR, "受け付けられませんでした"},
-      {{.Body = ""}, ResultCode::JSON_PARSE_ERROR, Unreadable},
-      {{.Body = "null"}, ResultCode::JSON_PARSE_ERROR, Unreadable},
-      {{.Body = "[]"}, ResultCode::JSON_PARSE_ERROR, Unreadable},
-      {{.Body = R"({"resultCode":0,"point":)"}, ResultCode::JSON_PARSE_ERROR, Unreadable},
-      {{.Body = R"({"resultCode":0,"point":{}})"}, ResultCode::JSON_PARSE_ERROR, Unreadable},
-      {{.Body = "<html>Sign in to this network</html>"}, ResultCode::JSON_PARSE_ERROR, Unreadable},
+      {"no connection", {}, {}, ResultCode::CONNECTION_ERROR, Signal, Popup::Title, true},
+      {"cut",
+       {.Body = R"({"resultCode":0})", .Then = ScriptedReply::Fault::BrokenOff},
+       {},
+       ResultCode::CONNECTION_ERROR,
+       Signal,
+       Popup::TitleOrRetry},
+      {"timed out",
+       {.Then = ScriptedReply::Fault::Silence},
+       {},
+       ResultCode::REQUEST_CLIENT_TIME_OUT,
+       Signal,
+       Popup::TitleOrRetry},
+      {"too large",
+       {.Body = R"({"resultCode":0,"x":")" + large + R"("})"},
+       {},
+       ResultCode::FAILED,
+       "大きすぎる",
+       Popup::TitleOrRetry},
+      {"empty", {.Body = ""}, {}, ResultCode::JSON_PARSE_ERROR, Unreadable, Popup::TitleOrRetry},
+      {"damaged",
+       {.Body = R"({"resultCode":0,"point":)"},
+       {},
+       ResultCode::JSON_PARSE_ERROR,
+       Unreadable,
+       Popup::TitleOrRetry},
+      {"a page in place of a reply",
+       {.Body = "<html>Sign in to this network</html>"},
+       {},
+       ResultCode::JSON_PARSE_ERROR,
+       Unreadable,
+       Popup::TitleOrRetry},
+      {"a success without what it holds",
+       {.Body = R"({"resultCode":0,"point":{}})"},
+       {},
+       ResultCode::JSON_PARSE_ERROR,
+       Unreadable,
+       Popup::TitleOrRetry},
+      {"out of memory", whole, [] { throw std::bad_alloc(); }, ResultCode::SUCCESS, "メモリが不足", Popup::Title},
+      {"the server failed",
+       {.Body = R"({"resultCode":0})", .Status = 500},
+       {},
+       ResultCode::FAILED,
+       "サーバーでエラーが発生しました",
+       Popup::TitleOrRetry},
+      {"the server could not keep it",
+       ScriptedReply::WithCode(ResultCode::REQUEST_SERVER_TIME_OUT),
+       {},
+       ResultCode::REQUEST_SERVER_TIME_OUT,
+       "サーバーで処理を完了できませんでした",
+       Popup::TitleOrRetry},
+      {"the server's code 1", {.Body = R"({"resultCode":1})"}, {}, ResultCode::FAILED, Refused, Popup::Title},
+      {"the server's code 21",
+       {.Body = R"({"resultCode":21})"},
+       {},
+       ResultCode::CONNECTION_ERROR,
+       Refused,
+       Popup::Title},
+      {"the server's code 22",
+       {.Body = R"({"resultCode":22})"},
+       {},
+       ResultCode::JSON_PARSE_ERROR,
+       Refused,
+       Popup::Title},
+      {"the server's code 13",
+       {.Body = R"({"resultCode":13})"},
+       {},
+       ResultCode::SESSION_INVALID,
+       "ユーザーデータ",
+       Popup::Title},
+      {"a status that is no success",
+       {.Body = R"({"resultCode":0})", .Status = 202},
+       {},
+       ResultCode::FAILED,
+       Refused,
+       Popup::Title},
+      {"the device full", whole, [] { throw FileError("cannot write x", ENOSPC); }, ResultCode::SUCCESS, "空き容量",
+       Popup::Title},
+      {"the device unreadable", whole, [] { throw FileError("cannot read x", EIO, true); }, ResultCode::SUCCESS,
+       "端末のデータを読み込めません", Popup::Title},
+      {"the device unwritable", whole, [] { throw FileError("cannot write x", EROFS); }, ResultCode::SUCCESS,
+       "書き込めません", Popup::Title},
   };
-  for (const auto& failure : cases) {
-    SCOPED_TRACE(failure.reply.Body);
-    server.Answer(Path, failure.reply);
-    ExpectFailure(failure.resultCode, Popup::Title, failure.words);
+  ApiManager::GetInstance()->PostTimeoutSeconds = 0.2f;
+  Http::SetLongestBody(1024);
+  for (const Case& failure : cases) {
+    SCOPED_TRACE(failure.cause);
+    if (failure.failTakeIn) ExpectLoggedError("Exception: ");
+    server.AnswerOnce(Path, failure.reply);
+    server.Answer(Path, whole);
+    const std::string domain = NetUtil::GetDomain();
+    if (failure.refused) {
+      Http::ConnectToLoopback("nothing.test", 1);
+      NetUtil::SetDomain("nothing.test");
+    }
+    int takeIns = 0;
+    int shows = 0;
+    const auto request = std::make_shared<GetMoneyInformationRequest>();
+    request->OnSuccess(
+        [&] {
+          ++takeIns;
+          if (failure.failTakeIn) failure.failTakeIn();
+        },
+        [&] { ++shows; });
+    const size_t sent = server.Received().size();
+    request->Send();
+    FinishExchanges();
+    NetUtil::SetDomain(domain);
+    EXPECT_EQ(ui->Code, failure.resultCode);
+    EXPECT_TRUE(Contains(ui->Message, failure.words)) << ui->Message;
+    EXPECT_EQ(ui->Shown, failure.way);
+    EXPECT_FALSE(ui->IsInputLocked);
+    EXPECT_EQ(ui->Indicators, 0);
+    if (failure.way == Popup::TitleOrRetry) {
+      ui->PressRight();
+      FinishExchanges();
+      EXPECT_EQ(ui->Shown, Popup::None) << ui->Message;
+      EXPECT_EQ(takeIns, 1);
+      EXPECT_EQ(shows, 1);
+      // The retry is the same request: the server knows it for a repeat.
+      const std::vector<ReceivedRequest> received = server.Received();
+      ASSERT_GE(received.size(), sent + 2);
+      EXPECT_EQ(received.back().Authorization, received[received.size() - 2].Authorization);
+    } else {
+      EXPECT_EQ(takeIns, failure.failTakeIn ? 1 : 0);
+      EXPECT_EQ(shows, 0);
+    }
+    ui->Close();
   }
+  Http::SetLongestBody(size_t{256} << 20);
 }
 
-TEST_F(Transport, SilenceTimesOutAndOffersARetry) {
-  ApiManager::GetInstance()->PostTimeoutSeconds = 0.1f;
-  server.Answer(Path, {.Then = ScriptedReply::Fault::Silence});
-  ExpectFailure(ResultCode::REQUEST_CLIENT_TIME_OUT, Popup::TitleOrRetry);
+// The domain lookup that finds nothing listening is the client's own failure, never the server's refusal.
+TEST_F(Transport, ADomainLookupThatFindsNoServerBlamesTheConnection) {
+  server.Stop();
+  Make<GetDomainRequest>()->Send();
+  FinishExchanges();
+  EXPECT_EQ(ui->Shown, Popup::Title);
+  EXPECT_TRUE(Contains(ui->Message, "電波の良い所")) << ui->Message;
 }
 
 TEST_F(Transport, ARefusedConnectionLeadsToTheTitle) {
@@ -113,7 +243,7 @@ TEST_F(Transport, NothingIsSentToAServerWithAnUntrustedCertificate) {
   std::jthread listener([&] { impostor.listen_after_bind(); });
 
   NetUtil::SetDomain(host);
-  ExpectFailure(ResultCode::FAILED, Popup::Title);
+  ExpectFailure(ResultCode::CONNECTION_ERROR, Popup::Title);
   EXPECT_TRUE(Contains(Join(LoggedMessages(), "\n"), "certificate"));
   impostor.stop();
 }

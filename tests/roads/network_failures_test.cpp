@@ -124,7 +124,8 @@ const std::vector<Road>& Roads() {
        {},
        {}},
       // The area's files come first, and a failed download offers only a retry. A sortie sent again after a lost reply
-      // is answered with that reply, and charges nothing more.
+      // is answered with that reply, and charges nothing more; one left for the title is asked for again at the next
+      // login, which offers its battle to resume.
       {"AreaStart",
        "/mission/areaStart",
        "veteran",
@@ -134,7 +135,9 @@ const std::vector<Road>& Roads() {
        "scene InGameScene 40\nturn",
        ToResumedBattle,
        {"stamina", "openBattle"},
-       {{Failure::Refused, Way::Retry}, {Failure::ReplyLostThenTitle, Way::TitleRepeated}}},
+       {{Failure::Refused, Way::Retry}, {Failure::ReplyLostThenTitle, Way::TitleResent}},
+       nullptr,
+       ToResumedBattle},
       // A battle that was left for the title is resumed from its checkpoint; one that the server ended is dropped.
       {"BattleResult",
        "/mission/areaClear",
@@ -161,7 +164,6 @@ const std::vector<Road>& Roads() {
        ToResumedBattle,
        {"diamonds", "continues"},
        {{Failure::Refused, Way::TitleResent},
-        {Failure::Garbage, Way::TitleResent},
         {Failure::ReplyLostThenTitle, Way::TitleResent},
         {Failure::SessionExpired, Way::Unseen}},
        nullptr,
@@ -228,6 +230,7 @@ const std::vector<Road>& Roads() {
 Way UsualWay(Failure failure) {
   switch (failure) {
     case Failure::TimedOut:
+    case Failure::Garbage:
     case Failure::ReplyLost: return Way::Retry;
     case Failure::ReplyLostThenTitle: return Way::TitleApplied;
     default: return Way::Title;

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "base/text.h"
 #include "data/wire/endpoints/character_dto.h"
 #include "data/wire/endpoints/equipment_dto.h"
 #include "data/wire/endpoints/friend_dto.h"
@@ -194,6 +195,58 @@ TEST_F(ApiTest, ARepeatedStartOrClearCountsOnce) {
   EXPECT_EQ(client.LogIn().userDto->gameMoney, before.gameMoney + clear.givingGameMoney);
   EXPECT_TRUE(client.login.userDto->deleteIngameSessionFlag);
   EXPECT_TRUE(FindBy(client.login.userAreaDtoList, &UserAreaDto::areaId, FindById(game.areas, 1)->nextAreaId));
+}
+
+// An area start whose reply was lost, sent again after the game was killed and logged in anew under the nonce that it
+// had: the battle that the server opened, with its action points spent once.
+TEST_F(ApiTest, AStartAskedForAgainAfterANewLoginIsTheBattleThatItOpened) {
+  TestClient client = Join(AccountKind::Ready);
+  const int stamina = client.login.userDto->stamina;
+  const std::string first = client.Post(AreaStartRequestDto::Path, ToJson(FirstArea()));
+  client.LogIn();
+  EXPECT_EQ(client.Post(AreaStartRequestDto::Path, ToJson(FirstArea()), true), first);
+  EXPECT_EQ(client.LogIn().userDto->stamina, stamina - FindById(game.areas, 1)->stamina);
+}
+
+int AccountCount(Api& api) {
+  for (const std::string& line : Split(api.DescribeHoldings(), '\n')) {
+    const std::vector<std::string> words = SplitWords(line);
+    if (words.size() == 2 && words[0] == "accounts") return ParseInt(words[1]).value_or(-1);
+  }
+  return -1;
+}
+
+// A device key asked for again under the same nonce, from the same address and soon, before the first key has logged
+// in, is the account made for it, under a new key; the old one, which only a lost reply knew, opens nothing. A client
+// that lies, with a nonce that it saw or guessed, from another address, after the key was used, or long after, gets
+// an account of its own and never another device's.
+TEST_F(ApiTest, AKeyAskedForAgainGivesTheAccountThatItMadeOnce) {
+  TestClient device = Join(AccountKind::Ready);
+  const int accounts = AccountCount(*api);
+  const std::string first = device.Ok(CreateUniqueKeyRequestDto{}).uuId;
+  const TestClient sent = device;  // Its last nonce is that of the request that made the account.
+  const std::string again = device.Send(CreateUniqueKeyRequestDto{}, true).uuId;
+  EXPECT_EQ(AccountCount(*api), accounts + 1);
+  EXPECT_NE(again, first);
+  EXPECT_EQ(device.Send(LoginRequestDto{{}, first}).resultCode, ResultCode::SESSION_INVALID);
+
+  // Repeats the request that made the account, and answers the account that the key it gets opens.
+  const auto repeat = [this](TestClient client, const std::string& address) {
+    client.address = address;
+    const int before = AccountCount(*api);
+    const std::string key = client.Send(CreateUniqueKeyRequestDto{}, true).uuId;
+    EXPECT_EQ(AccountCount(*api), before + 1) << "no account of its own";
+    return client.Ok(LoginRequestDto{{}, key}).userDto->id;
+  };
+  const int otherAddress = repeat(sent, "10.0.0.9");
+  const int made = device.Ok(LoginRequestDto{{}, again}).userDto->id;
+  EXPECT_NE(otherAddress, made);
+  EXPECT_NE(repeat(sent, "127.0.0.1"), made) << "after its key logged in";
+
+  device.Ok(CreateUniqueKeyRequestDto{});
+  const TestClient late = device;
+  Clock::Advance(int64_t{11} * 60'000);
+  repeat(late, "127.0.0.1");
 }
 
 // A prepared account's cleared areas count for the mandates that ask for them.

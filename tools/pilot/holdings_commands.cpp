@@ -58,8 +58,9 @@ PILOT_COMMAND(StopServer, "stop-server") { pilot.StopServer(); }
 PILOT_COMMAND(FreezeServer, "freeze-server") { pilot.FreezeServer(true); }
 PILOT_COMMAND(ThawServer, "thaw-server") { pilot.FreezeServer(false); }
 
-// holdings note | holdings changes FILE | holdings shown: notes what the account holds; writes what has changed since,
-// one `name difference` a line; waits until the page shows the gold and diamonds that the server holds.
+// holdings note | holdings changes FILE | holdings shown | holdings is NAME N: notes what the account holds; writes
+// what has changed since, one `name difference` a line; waits until the page shows the gold and diamonds that the
+// server holds; fails unless the server's NAME (`accounts` counts every device's) is N.
 PILOT_COMMAND(CompareHoldings, "holdings") {
   const std::string& action = command.At(0).Text;
   if (action == "note") {
@@ -75,7 +76,13 @@ PILOT_COMMAND(CompareHoldings, "holdings") {
     }
     return;
   }
-  Require(action == "changes", "holdings takes `note`, `shown` or `changes FILE`");
+  if (action == "is") {
+    const int held = AskHoldings(pilot)[command.At(1).Text];
+    const int expected = Deref(ParseInt(command.At(2).Text), "an amount");
+    Require(held == expected, Format("the server holds {0} {1}, not {2}", held, command.At(1).Text, expected));
+    return;
+  }
+  Require(action == "changes", "holdings takes `note`, `shown`, `is NAME N` or `changes FILE`");
   const Holdings now = AskHoldings(pilot);
   Holdings changes;
   for (const auto& [name, amount] : now) changes[name] += amount;

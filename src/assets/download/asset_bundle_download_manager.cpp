@@ -11,6 +11,7 @@
 #include "core/application/application_setting.h"
 #include "core/application/os_type.h"
 #include "core/scene/thread_manager.h"
+#include "core/texts/failure_words.h"
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "engine/layout/binder.h"
@@ -211,7 +212,11 @@ AssetBundleDownloadManager::Result AssetBundleDownloadManager::Kept(const std::v
 // Whatever the device answered, EIO included, it is the device's failure, which another download would not mend.
 AssetBundleDownloadManager::Result AssetBundleDownloadManager::StorageFailure(const FileError& error) {
   Log::Error("SaveFile Failed:{0} FilePath:{1}", error.what(), GetDirectoryPath());
-  return error.IsFull() ? Result::StorageFull : Result::StorageUnwritable;
+  switch (CauseOf(error)) {
+    case FailureCause::DeviceFull: return Result::StorageFull;
+    case FailureCause::DeviceUnreadable: return Result::StorageUnreadable;
+    default: return Result::StorageUnwritable;
+  }
 }
 
 void AssetBundleDownloadManager::Fail(int index, Result result) {

@@ -15,6 +15,7 @@ std::string NameOf(AssetBundleDownloadResult result) {
     case AssetBundleDownloadResult::Stop: return "Stop";
     case AssetBundleDownloadResult::StorageFull: return "StorageFull";
     case AssetBundleDownloadResult::StorageUnwritable: return "StorageUnwritable";
+    case AssetBundleDownloadResult::StorageUnreadable: return "StorageUnreadable";
   }
   return ToText(result);
 }

@@ -10,15 +10,16 @@ namespace Vantle {
 
 class WebDownload;
 
-// The last two: the bundle came but the device's storage would not keep it, for want of room, or because it refused
-// or failed the write.
+// The last three: the bundle came but the device's storage would not keep it, for want of room, because it refused or
+// failed the write, or because a read that the keeping needs failed.
 enum class AssetBundleDownloadResult : int {
   Sucess = 0,
   Failed = 1,
   TimeOut = 2,
   Stop = 3,
   StorageFull = 4,
-  StorageUnwritable = 5
+  StorageUnwritable = 5,
+  StorageUnreadable = 6,
 };
 
 std::string NameOf(AssetBundleDownloadResult result);

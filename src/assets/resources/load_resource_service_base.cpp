@@ -10,6 +10,7 @@
 #include "base/planted_fault.h"
 #include "core/storage/storage_failure.h"
 #include "core/texts/errors.h"
+#include "core/texts/failure_words.h"
 #include "core/texts/messages.h"
 #include "data/master_repositories.h"
 #include "domain/member/member_information.h"
@@ -80,8 +81,15 @@ void LoadResourceServiceBase::OnDownloaded(AssetBundleDownloadResult result) {
     case AssetBundleDownloadResult::Sucess: DrawOrOfferRetry(); break;
     case AssetBundleDownloadResult::TimeOut: OfferRetry(GameString::AssetBundleDownloadTimeOutMessage); break;
     case AssetBundleDownloadResult::Failed: OfferRetry(GameString::AssetBundleDownloadFailedMessage); break;
-    case AssetBundleDownloadResult::StorageFull: OfferRetry(GameString::AssetBundleStorageFullMessage); break;
-    case AssetBundleDownloadResult::StorageUnwritable: OfferRetry(GameString::StorageUnwritableMessage); break;
+    case AssetBundleDownloadResult::StorageFull:
+      OfferRetry(FailureWords(FailureCause::DeviceFull, WayOn::Retry));
+      break;
+    case AssetBundleDownloadResult::StorageUnwritable:
+      OfferRetry(FailureWords(FailureCause::DeviceUnwritable, WayOn::Retry));
+      break;
+    case AssetBundleDownloadResult::StorageUnreadable:
+      OfferRetry(FailureWords(FailureCause::DeviceUnreadable, WayOn::Retry));
+      break;
     default: Log::Error("Not Found:{0}", NameOf(result));
   }
   LoadingUi::Get().HideAllMasks();

@@ -2,9 +2,11 @@
 
 #include "assets/loading_ui.h"
 #include "base/log.h"
+#include "core/texts/failure_words.h"
 #include "core/texts/messages.h"
 #include "data/wire/result_code.h"
 #include "net/errors/error_ui.h"
+#include "net/errors/result_code_error_action_execute_service.h"
 #include "net/requests/server_request.h"
 #include "services/login/login_service.h"
 #include "ui/framework/sub_scene_manager.h"
@@ -21,13 +23,12 @@ void LeaveForTitle() {
   SubSceneManager::Instance()->Change<TitleScene>();
 }
 
-void OpenCommunicationError(int resultCode, const Handler<>& retry) {
-  const auto confirmTitle = [retry] {
+void OpenCommunicationError(int resultCode, const char* message, const Handler<>& retry) {
+  const auto confirmTitle = [retry, message] {
     ErrorUi::Get().OpenConfirmPopup(GameString::ConfirmBackToTitleMessage, LeaveForTitle,
-                                    [retry] { OpenCommunicationError(ReopenedResultCode, retry); });
+                                    [retry, message] { OpenCommunicationError(ReopenedResultCode, message, retry); });
   };
-  ErrorUi::Get().OpenTitleOrRetryErrorPopup(resultCode, GameString::ServerRequestErrorRetryMessage, confirmTitle,
-                                            retry);
+  ErrorUi::Get().OpenTitleOrRetryErrorPopup(resultCode, message, confirmTitle, retry);
 }
 
 }  // namespace
@@ -38,18 +39,21 @@ int BattleRequestErrors::TakeResultCode(const ServerRequestBase& request) {
   return reply != nullptr ? reply->resultCode : NoReplyResultCode;
 }
 
-bool BattleRequestErrors::OfferRetry(int resultCode, const Handler<>& retry) {
-  if (resultCode != ResultCode::REQUEST_CLIENT_TIME_OUT && resultCode != ResultCode::REQUEST_SERVER_TIME_OUT) {
+bool BattleRequestErrors::OfferRetry(const ServerRequestBase& request, const Handler<>& retry) {
+  const CommonResponseDto* reply = request.LastResponse();
+  const int resultCode = reply != nullptr ? reply->resultCode : NoReplyResultCode;
+  const FailureCause cause = reply != nullptr ? CauseOfReply(*reply) : FailureCause::Cut;
+  if (!MayHaveBeenApplied(cause)) {
     Log::Warning("未対応 ResultCode:{0}", resultCode);
     return false;
   }
-  OpenCommunicationError(resultCode, retry);
+  OpenCommunicationError(resultCode, FailureWords(cause, WayOn::Retry), retry);
   return true;
 }
 
 bool BattleRequestErrors::Recover(ServerRequestBase& request, int resultCode, const Handler<>& resend) {
   if (resultCode != ResultCode::SESSION_EXPIRATION) {
-    return OfferRetry(resultCode, {request.shared_from_this(), &ServerRequestBase::Retry});
+    return OfferRetry(request, {request.shared_from_this(), &ServerRequestBase::Retry});
   }
   auto login = std::make_shared<LoginService>();
   login->OnSuccessHandler = resend;

@@ -3,21 +3,16 @@
 #pragma once
 
 #include "base/files.h"
-#include "core/texts/errors.h"
+#include "core/texts/failure_words.h"
 
 namespace Vantle {
 
-inline const char* StorageFailureMessage(const FileError& error) {
-  if (error.IsFull()) return GameString::StorageFullMessage;
-  return error.WhileReading ? GameString::StorageUnreadableMessage : GameString::StorageUnwritableMessage;
-}
+inline const char* StorageFailureMessage(const FileError& error) { return FailureWords(CauseOf(error), WayOn::Retry); }
 
 // The same, where nothing that failed can be tried again by itself and the way on is the title, which sets everything
 // up again.
 inline const char* StorageFailureBackToTitleMessage(const FileError& error) {
-  if (error.IsFull()) return GameString::StorageFullBackToTitleMessage;
-  return error.WhileReading ? GameString::StorageUnreadableBackToTitleMessage
-                            : GameString::StorageUnwritableBackToTitleMessage;
+  return FailureWords(CauseOf(error), WayOn::Title);
 }
 
 }  // namespace Vantle

@@ -5,8 +5,6 @@ namespace Vantle {
 // When the device, not the network, fails the game, or the server refuses what it was sent.
 const char* const GameString::StorageFullMessage =
     "端末の空き容量が足りないため\nデータを保存できませんでした。\n空き容量を確保してから再度お試しください";
-const char* const GameString::AssetBundleStorageFullMessage =
-    "端末の空き容量が足りないため\nデータをダウンロードできませんでした。\n空き容量を確保してから再度お試しください";
 const char* const GameString::StorageUnwritableMessage =
     "端末にデータを書き込めませんでした。\n保存先を確認してから再度お試しください";
 const char* const GameString::StorageFullBackToTitleMessage =
@@ -24,6 +22,8 @@ const char* const GameString::CheckpointStorageFullMessage =
     "端末の空き容量が足りないため\n中断データを保存できませんでした。\n空き容量を確保してから保存し直しますか？";
 const char* const GameString::CheckpointStorageUnwritableMessage =
     "端末にデータを書き込めないため\n中断データを保存できませんでした。\n保存し直しますか？";
+const char* const GameString::CheckpointStorageUnreadableMessage =
+    "端末のデータを読み込めないため\n中断データを保存できませんでした。\n保存し直しますか？";
 const char* const GameString::ClientFailureBackToTitleMessage = "エラーが発生しました。\nタイトル画面に戻ります";
 
 // A reply that came but could not be taken in, or a page that could not be drawn: retry or title.
@@ -35,6 +35,26 @@ const char* const GameString::ScreenFailureRetryMessage =
     "画面の準備中にエラーが発生しました。\nリトライするか、タイトル画面に戻ってください";
 const char* const GameString::UnreadableReplyBackToTitleMessage =
     "受け取ったデータを読み込めませんでした。\nタイトル画面に戻ります";
+
+// An exchange that failed after its request left: the server may have done it, so it is asked again.
+const char* const GameString::UnreadableReplyRetryMessage =
+    "受け取ったデータを読み込めませんでした。\nリトライするか、タイトル画面に戻ってください";
+const char* const GameString::TooLargeReplyRetryMessage =
+    "受け取ったデータが大きすぎるため読み込めませんでした。\nリトライするか、タイトル画面に戻ってください";
+const char* const GameString::TooLargeReplyBackToTitleMessage =
+    "受け取ったデータが大きすぎるため読み込めませんでした。\nタイトル画面に戻ります";
+const char* const GameString::OutOfMemoryRetryMessage =
+    "端末のメモリが不足しています。\n他のアプリを終了してから再度お試しください";
+const char* const GameString::OutOfMemoryBackToTitleMessage =
+    "端末のメモリが不足しています。\n他のアプリを終了してから\nタイトル画面からやり直してください";
+const char* const GameString::ServerFailedRetryMessage =
+    "サーバーでエラーが発生しました。\n時間をおいて再度お試しください";
+const char* const GameString::ServerFailedBackToTitleMessage =
+    "サーバーでエラーが発生しました。\nタイトル画面に戻ります";
+const char* const GameString::ServerUnsureRetryMessage =
+    "サーバーで処理を完了できませんでした。\n時間をおいて再度お試しください";
+const char* const GameString::ServerUnsureBackToTitleMessage =
+    "サーバーで処理を完了できませんでした。\nタイトル画面に戻ります";
 const char* const GameString::RequestRefusedBackToTitleMessage =
     "この操作は受け付けられませんでした。\nタイトル画面に戻ります";
 const char* const GameString::SignatureRefusedBackToTitleMessage = "認証に失敗しました。\nタイトル画面に戻ります";

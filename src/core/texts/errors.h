@@ -8,7 +8,6 @@ namespace Vantle {
 namespace GameString {
 // When the device, not the network, fails the game, or the server refuses what it was sent.
 extern const char* const StorageFullMessage;
-extern const char* const AssetBundleStorageFullMessage;
 extern const char* const StorageUnwritableMessage;
 extern const char* const StorageFullBackToTitleMessage;
 extern const char* const StorageUnwritableBackToTitleMessage;
@@ -18,6 +17,7 @@ extern const char* const StorageUnreadableBackToTitleMessage;
 // The battle checkpoint could not be written; yes tries again, no plays on without it.
 extern const char* const CheckpointStorageFullMessage;
 extern const char* const CheckpointStorageUnwritableMessage;
+extern const char* const CheckpointStorageUnreadableMessage;
 extern const char* const ClientFailureBackToTitleMessage;
 
 // A reply that came but could not be taken in, or a page that could not be drawn: retry or title.
@@ -25,6 +25,17 @@ extern const char* const ReplyFailureRetryMessage;
 extern const char* const ReplyTakeInFailureBackToTitleMessage;
 extern const char* const ScreenFailureRetryMessage;
 extern const char* const UnreadableReplyBackToTitleMessage;
+
+// An exchange that failed after its request left, with retry or title.
+extern const char* const UnreadableReplyRetryMessage;
+extern const char* const TooLargeReplyRetryMessage;
+extern const char* const TooLargeReplyBackToTitleMessage;
+extern const char* const OutOfMemoryRetryMessage;
+extern const char* const OutOfMemoryBackToTitleMessage;
+extern const char* const ServerFailedRetryMessage;
+extern const char* const ServerFailedBackToTitleMessage;
+extern const char* const ServerUnsureRetryMessage;
+extern const char* const ServerUnsureBackToTitleMessage;
 extern const char* const RequestRefusedBackToTitleMessage;
 extern const char* const SignatureRefusedBackToTitleMessage;
 extern const char* const TutorialAlreadyCompleteBackToTitleMessage;

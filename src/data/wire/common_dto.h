@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/failure_cause.h"
 #include "base/fields.h"
 
 namespace Vantle {
@@ -23,6 +24,8 @@ struct CommonResponseDto {
   // Whether the client made this record itself, for an exchange that brought no reply it could read. Never sent or
   // read: a code that came from the server is the server's word, even where the client has a code of that number.
   bool IsMadeByClient = false;
+  // Why the client made it. Never sent or read either.
+  FailureCause Cause = FailureCause::None;
   VANTLE_FIELDS(resultCode, serverTime, errorData)
 };
 

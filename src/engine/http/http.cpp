@@ -29,6 +29,7 @@ constexpr size_t MappingThreads = 4;
 
 std::map<std::string, int> loopbackPorts;
 Http::Deadline chosenDeadline = nullptr;
+size_t longestBody = MostBodyBytes;
 
 // The host of an http or https address.
 std::string HostOf(const std::string& url) {
@@ -43,17 +44,22 @@ std::string HostOf(const std::string& url) {
   return std::unique_ptr<char, decltype(&curl_free)>(host, curl_free).get();
 }
 
-HttpFailure FailureOf(CURLcode code) {
+HttpFailure FailureOf(CURLcode code, bool tooLarge) {
   switch (code) {
     case CURLE_OK: return HttpFailure::None;
     case CURLE_OPERATION_TIMEDOUT: return HttpFailure::Timeout;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_CONNECT:
+    // The other end is not the server that the address names: nothing was sent to it.
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR: return HttpFailure::Refused;
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE: return HttpFailure::Socket;
+    case CURLE_PARTIAL_FILE: return HttpFailure::Cut;
+    case CURLE_OUT_OF_MEMORY: return HttpFailure::OutOfMemory;
+    case CURLE_WRITE_ERROR: return tooLarge ? HttpFailure::TooLarge : HttpFailure::Other;
     default: return HttpFailure::Other;
   }
 }
@@ -120,7 +126,8 @@ class Transfer {
     if (!target) return;
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    *target = {.IsDone = true, .Progress = 1, .Failure = FailureOf(code), .Status = static_cast<int>(status)};
+    *target = {
+        .IsDone = true, .Progress = 1, .Failure = FailureOf(code, isTooLarge), .Status = static_cast<int>(status)};
     if (code == CURLE_OK) target->Body = std::move(body);
     if (status >= 400) target->Error = Format("status {0}", status);
     if (code != CURLE_OK) target->Error = curl_easy_strerror(code);
@@ -130,7 +137,10 @@ class Transfer {
   static size_t Receive(const char* bytes, size_t, size_t count, void* self) {
     Transfer& transfer = *static_cast<Transfer*>(self);
     std::string& body = transfer.body;
-    if (body.size() + count > MostBodyBytes) return 0;
+    if (body.size() + count > longestBody) {
+      transfer.isTooLarge = true;
+      return 0;
+    }
     if (body.empty()) transfer.ReserveStatedLength();
     body.append(bytes, count);
     return count;
@@ -141,7 +151,7 @@ class Transfer {
     curl_off_t stated = 0;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stated);
     if (stated <= 0) return;
-    body.reserve(std::min(static_cast<size_t>(stated), MostBodyBytes));
+    body.reserve(std::min(static_cast<size_t>(stated), longestBody));
     MapSideBySide(body.data(), body.capacity(), MappingThreads);
   }
 
@@ -179,6 +189,7 @@ class Transfer {
   std::weak_ptr<HttpExchange> exchange;
   std::string body;
   bool isToThisMachine = false;
+  bool isTooLarge = false;
 };
 
 struct HttpClient {
@@ -257,5 +268,6 @@ void Http::TimeOutNow(std::string_view address) {
   }
   IsBusy();  // Lets go of them, so that curl tells nothing more of them.
 }
+void Http::SetLongestBody(size_t bytes) { longestBody = bytes; }
 
 }  // namespace Vantle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,18 @@ struct HttpRequest {
   float TimeoutSeconds = 0;  // For the whole exchange; 0 for none.
 };
 
-enum class HttpFailure { None, Timeout, Socket, Other };
+enum class HttpFailure {
+  None,
+  Timeout,
+  // Nothing answered at the address, so the request never left.
+  Refused,
+  // The connection was cut or reset after it opened, or closed without a reply.
+  Cut,
+  // The body was longer than an exchange takes.
+  TooLarge,
+  OutOfMemory,
+  Other,
+};
 
 // Dropping the last pointer to an exchange cancels it.
 struct HttpExchange {
@@ -57,6 +69,9 @@ struct Http {
   // Ends the running exchanges whose address contains this as if their timeout had passed: for a harness that knows
   // that the other end will not answer them in time, and need not wait for the clock.
   static void TimeOutNow(std::string_view address);
+  // The longest body that an exchange takes, 256 MB unless set; a longer one fails it as TooLarge. For a test that
+  // would otherwise send hundreds of megabytes. It outlasts a reset of the static stores.
+  static void SetLongestBody(size_t bytes);
 };
 
 }  // namespace Vantle

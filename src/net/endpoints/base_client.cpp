@@ -1,5 +1,7 @@
 #include "net/endpoints/base_client.h"
 
+#include <new>
+
 #include "base/clock.h"
 #include "base/log.h"
 #include "data/wire/api_credentials.h"
@@ -38,13 +40,17 @@ const std::string& BaseClient::_GetSeacretKey() {
 }
 
 std::optional<std::vector<std::string>> BaseClient::TryReadJson(std::string_view text, const Slot& target,
-                                                                std::string_view members) {
+                                                                std::string_view members, FailureCause& cause) {
   try {
     return ReadJsonNotingAbsent(text, target, members);
   } catch (const DecodeError& error) {
     Log::Warning("The reply cannot be read: {0}", error.what());
-    return std::nullopt;
+    cause = FailureCause::Damaged;
+  } catch (const std::bad_alloc&) {
+    Log::Warning("No memory to read the reply of {0} bytes", text.size());
+    cause = FailureCause::OutOfMemory;
   }
+  return std::nullopt;
 }
 
 // A refusal holds nothing but its code, so only a success is held to its record.

@@ -31,33 +31,42 @@ class BaseClient {
 
   // A reply that holds nothing but a result code, which the client gives for an exchange that failed.
   template <class Response>
-  static std::shared_ptr<Response> ResponseWithCode(int resultCode) {
+  static std::shared_ptr<Response> ResponseWithCode(int resultCode, FailureCause cause) {
     auto response = std::make_shared<Response>();
     response->resultCode = resultCode;
     response->IsMadeByClient = true;
+    response->Cause = cause;
     return response;
+  }
+  template <class Response>
+  static std::shared_ptr<Response> ResponseWithCode(const OriginalResponseDto& failed) {
+    return ResponseWithCode<Response>(failed.resultCode, failed.cause);
   }
 
   // A reply that cannot be read, or that reports success without what its record says a success holds, is damaged:
-  // it is given the code of one that cannot be read, and nothing of it is taken in.
+  // it is given the code of one that cannot be read, and nothing of it is taken in. One that the client had no memory
+  // to read is told as such.
   template <class Response>
   static std::shared_ptr<Response> _GetResponseObjectAuto(  // NOLINT(bugprone-reserved-identifier)
       std::string_view apiUrl, const OriginalResponseDto& response) {
-    if (response.errorFlag()) return ResponseWithCode<Response>(response.resultCode);
+    if (response.errorFlag()) return ResponseWithCode<Response>(response);
     std::shared_ptr<Response> record;
     const char* holds = "";
     if constexpr (requires { Response::SuccessHolds; }) holds = Response::SuccessHolds;
-    const auto absent = TryReadJson(response.jsonData, Slot(&record), holds);
+    FailureCause cause = FailureCause::Damaged;
+    const auto absent = TryReadJson(response.jsonData, Slot(&record), holds, cause);
     if (!absent || !record || !IsWhole(apiUrl, *record, *absent)) {
-      return ResponseWithCode<Response>(ResultCode::JSON_PARSE_ERROR);
+      record.reset();  // What a failed read left of it may hold much.
+      return ResponseWithCode<Response>(
+          cause == FailureCause::OutOfMemory ? ResultCode::FAILED : ResultCode::JSON_PARSE_ERROR, cause);
     }
     return record;
   }
 
  private:
-  // What of `members` the reply lacks; nothing when it cannot be read at all.
+  // What of `members` the reply lacks; nothing, with the cause, when it cannot be read at all.
   static std::optional<std::vector<std::string>> TryReadJson(std::string_view text, const Slot& target,
-                                                             std::string_view members);
+                                                             std::string_view members, FailureCause& cause);
   static bool IsWhole(std::string_view apiUrl, const CommonResponseDto& reply, const std::vector<std::string>& absent);
   const std::string& _GetSeacretKey();  // NOLINT(bugprone-reserved-identifier)
 

@@ -14,6 +14,9 @@ void GetDomainApi::Request(const GetDomainRequestDto&, Handler<void(std::shared_
         domainTextData.Parse(response.textData());
         auto responseDto = std::make_shared<GetDomainResponseDto>();
         responseDto->resultCode = response.resultCode;
+        // A failed lookup is the client's own word, not the server's refusal.
+        responseDto->IsMadeByClient = response.errorFlag();
+        responseDto->Cause = response.cause;
         responseDto->domain = domainTextData.Get(ConnectionSetting::Environment()).value_or("");
         callback(responseDto);
       });

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <new>
 
 #include "base/log.h"
 #include "base/moments.h"
@@ -46,13 +47,16 @@ void GetMasterApi::Request(const GetMasterRequestDto& requestDto, Handler<void(s
 // Must not throw, or the completion would never run.
 std::shared_ptr<GetMasterResponseDto> GetMasterApi::ThreadProcess(const OriginalResponseDto& response) {
   Moments::Note("a worker takes the master");
-  if (response.errorFlag()) return ResponseWithCode<Response>(response.resultCode);
+  if (response.errorFlag()) return ResponseWithCode<Response>(response);
   try {
     return std::make_shared<Response>(DecodeMasterReply(response.jsonData));
+  } catch (const std::bad_alloc&) {
+    Log::Warning("No memory to decode the master of {0} bytes", response.jsonData.size());
+    return ResponseWithCode<Response>(ResultCode::FAILED, FailureCause::OutOfMemory);
   } catch (const std::exception& error) {
     Log::Error("{0}\n{1}\n{2}\n{0}\n", "########### exception on thread process ###########", error.what(),
                StackTrace());
-    return ResponseWithCode<Response>(ResultCode::JSON_PARSE_ERROR);
+    return ResponseWithCode<Response>(ResultCode::JSON_PARSE_ERROR, FailureCause::Damaged);
   }
 }
 

@@ -1,12 +1,14 @@
 #include "net/errors/result_code_error_action_execute_service.h"
 
 #include <initializer_list>
+#include <new>
 
 #include "base/format.h"
 #include "core/application/application_status.h"
 #include "core/storage/storage_failure.h"
 #include "core/texts/backup.h"
 #include "core/texts/errors.h"
+#include "core/texts/failure_words.h"
 #include "core/texts/messages.h"
 #include "net/errors/error_ui.h"
 #include "net/transport/exchange_observer.h"
@@ -66,22 +68,50 @@ const char* AreaStartRefusalText(int resultCode) {
 
 }  // namespace
 
+FailureCause CauseOfReply(const CommonResponseDto& responseDto) {
+  if (!responseDto.IsMadeByClient) {
+    switch (responseDto.resultCode) {
+      case ResultCode::SUCCESS: return FailureCause::None;
+      case ResultCode::REQUEST_SERVER_TIME_OUT: return FailureCause::ServerUnsure;
+      // The server never sends it, but a retry is what the Parts give it.
+      case ResultCode::REQUEST_CLIENT_TIME_OUT: return FailureCause::TimedOut;
+      default: return FailureCause::ServerCode;
+    }
+  }
+  if (responseDto.Cause != FailureCause::None) return responseDto.Cause;
+  switch (responseDto.resultCode) {
+    case ResultCode::REQUEST_CLIENT_TIME_OUT: return FailureCause::TimedOut;
+    case ResultCode::JSON_PARSE_ERROR: return FailureCause::Damaged;
+    case ResultCode::CONNECTION_ERROR: return FailureCause::NoConnection;
+    default: return FailureCause::Cut;
+  }
+}
+
+FailureCause CauseOfException(const std::exception& error) {
+  if (const auto* fileError = dynamic_cast<const FileError*>(&error)) return CauseOf(*fileError);
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return FailureCause::OutOfMemory;
+  return FailureCause::None;
+}
+
 void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* responseDto, const Request& request) const {
   ErrorUi& ui = ErrorUi::Get();
   if (!responseDto)
     return ui.OpenAlertPopup(GameString::ServerRequestErrorBackToTitleMessage, TransitionHandler(ToTitle));
 
   const int code = responseDto->resultCode;
+  const FailureCause cause = CauseOfReply(*responseDto);
+  // After the request left, the server may have done it: it is asked again under the same nonce, which the server
+  // answers with the reply that it kept. Only the server's own refusal ends the action.
+  if (MayHaveBeenApplied(cause)) return OfferRetryOrTitle(code, FailureWords(cause, WayOn::Retry), request);
+  if (cause != FailureCause::ServerCode) return OpenTitlePopup(code, FailureWords(cause, WayOn::Title));
   switch (code) {
-    // Only a failure of the exchange itself speaks of the signal; what the server refused, or a reply that could not
-    // be read, does not. The client gives 1 and 21 for an exchange that failed, and the server may send them too.
+    // The client gives 1, 21 and 22 for an exchange that failed, and the server may send them too: from it they are
+    // a refusal.
     case ResultCode::FAILED:
     case ResultCode::CONNECTION_ERROR:
-      return OpenTitlePopup(code, responseDto->IsMadeByClient ? GameString::ServerRequestErrorBackToTitleMessage
-                                                              : GameString::RequestRefusedBackToTitleMessage);
-    case ResultCode::JSON_PARSE_ERROR: return OpenTitlePopup(code, GameString::UnreadableReplyBackToTitleMessage);
+    case ResultCode::JSON_PARSE_ERROR:
     case ResultCode::ILLEGAL_REQUEST_PARAMETER:
-      return OpenTitlePopup(code, GameString::RequestRefusedBackToTitleMessage);
+      return OpenTitlePopup(code, FailureWords(FailureCause::ServerCode, WayOn::Title));
     case ResultCode::TUTORIAL_ALREADY_COMPLETE:
       return OpenTitlePopup(code, GameString::TutorialAlreadyCompleteBackToTitleMessage);
     case ResultCode::INCORRECT_SIGNATURE: return OpenTitlePopup(code, GameString::SignatureRefusedBackToTitleMessage);
@@ -100,33 +130,29 @@ void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* respo
     case ResultCode::NAME_IS_NG_WORD:
     case ResultCode::COMMENT_IS_NG_WORD:
       return ui.OpenNGWordPopup(GameString::NgWordErrorMessage, [] { ErrorUi::Get().OpenUserProfilePopup(); });
-    case ResultCode::REQUEST_CLIENT_TIME_OUT:
-    case ResultCode::REQUEST_SERVER_TIME_OUT: return ShowTitleOrRetryErrorPopup(*responseDto, request);
     default: return OpenTitlePopup(code, Format(GameString::UnknownErrorMessage, code));
   }
 }
 
 void ResultCodeErrorActionExecuteService::ExecuteFailedSuccess(const std::exception& error,
                                                                const Request& request) const {
-  const auto* fileError = dynamic_cast<const FileError*>(&error);
-  OfferRetryOrTitle(ResultCode::SUCCESS,
-                    fileError ? StorageFailureMessage(*fileError) : GameString::ReplyFailureRetryMessage, request);
+  OfferRetryOrTitle(ResultCode::SUCCESS, FailureWords(CauseOfException(error), WayOn::Retry), request);
 }
 
 void ResultCodeErrorActionExecuteService::ExecuteFailedTakeIn(const std::exception& error) const {
-  const auto* fileError = dynamic_cast<const FileError*>(&error);
-  OpenTitlePopup(ResultCode::SUCCESS, fileError ? StorageFailureBackToTitleMessage(*fileError)
-                                                : GameString::ReplyTakeInFailureBackToTitleMessage);
+  const FailureCause cause = CauseOfException(error);
+  OpenTitlePopup(ResultCode::SUCCESS, cause == FailureCause::None ? GameString::ReplyTakeInFailureBackToTitleMessage
+                                                                  : FailureWords(cause, WayOn::Title));
 }
 
 void ResultCodeErrorActionExecuteService::ShowTitleOrRetryErrorPopup(const CommonResponseDto& responseDto,
                                                                      const Request& request) const {
-  OfferRetryOrTitle(responseDto.resultCode, GameString::ServerRequestErrorRetryMessage, request);
+  OfferRetryOrTitle(responseDto.resultCode, FailureWords(CauseOfReply(responseDto), WayOn::Retry), request);
 }
 
 void ResultCodeErrorActionExecuteService::ShowTitleConfirmPopup(const CommonResponseDto& responseDto,
                                                                 const Request& request) const {
-  ConfirmTitle(responseDto.resultCode, GameString::ServerRequestErrorRetryMessage, request);
+  ConfirmTitle(responseDto.resultCode, FailureWords(CauseOfReply(responseDto), WayOn::Retry), request);
 }
 
 void ResultCodeErrorActionExecuteService::OfferRetryOrTitle(int resultCode, const std::string& message,

@@ -5,9 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "base/failure_cause.h"
 #include "net/requests/server_request.h"
 
 namespace Vantle {
+
+// Why the exchange that gave this reply failed. A code that came from the server is the server's word: its refusal,
+// or, for 201, a request that it did but could not keep.
+FailureCause CauseOfReply(const CommonResponseDto& responseDto);
+// The device's storage, or the client's memory, that stopped a reply's steps; None for a fault of the client's own.
+FailureCause CauseOfException(const std::exception& error);
 
 class ResultCodeErrorActionExecuteService {
  public:

@@ -20,27 +20,48 @@ struct Presence {
   bool ShowsIndicator;
 };
 
-int FailureResultCode(const HttpExchange& exchange) {
+constexpr int FirstServerFailureStatus = 500;
+
+struct Outcome {
+  int Code;
+  FailureCause Cause;
+};
+
+// The kind of each failure is kept beside the code that the Parts give it, so that the player is told the true one.
+Outcome FailureOutcome(const HttpExchange& exchange) {
   Log::Warning("post request error: {0}", exchange.Error);
   switch (exchange.Failure) {
-    case HttpFailure::Timeout: Log::Warning("Request timed out."); return ResultCode::REQUEST_CLIENT_TIME_OUT;
-    case HttpFailure::Socket: Log::Warning("Connection Error."); return ResultCode::CONNECTION_ERROR;
-    default: Log::Warning("Exception occured in request."); return ResultCode::FAILED;
+    case HttpFailure::Timeout:
+      Log::Warning("Request timed out.");
+      return {ResultCode::REQUEST_CLIENT_TIME_OUT, FailureCause::TimedOut};
+    case HttpFailure::Refused:
+      Log::Warning("Connection Error.");
+      return {ResultCode::CONNECTION_ERROR, FailureCause::NoConnection};
+    case HttpFailure::Cut: Log::Warning("Connection Error."); return {ResultCode::CONNECTION_ERROR, FailureCause::Cut};
+    case HttpFailure::TooLarge:
+      Log::Warning("The reply is too large.");
+      return {ResultCode::FAILED, FailureCause::TooLarge};
+    case HttpFailure::OutOfMemory:
+      Log::Warning("Out of memory for the reply.");
+      return {ResultCode::FAILED, FailureCause::OutOfMemory};
+    default: Log::Warning("Exception occured in request."); return {ResultCode::FAILED, FailureCause::Cut};
   }
 }
 
-int ExchangeResultCode(const HttpExchange& exchange) {
+Outcome ExchangeOutcome(const HttpExchange& exchange) {
   Log::Info("isClientConectionSuccess:{0}", exchange.Failure == HttpFailure::None);
-  if (exchange.Failure != HttpFailure::None) return FailureResultCode(exchange);
+  if (exchange.Failure != HttpFailure::None) return FailureOutcome(exchange);
   Log::Info("isResponceCodeSuccess:{0}", exchange.Status == HttpOk);
-  if (exchange.Status == HttpOk) return ResultCode::SUCCESS;
+  if (exchange.Status == HttpOk) return {ResultCode::SUCCESS, FailureCause::None};
   // Not the body: an error page may echo the request, credentials and all.
   Log::Warning("status:{0}", exchange.Status);
-  return ResultCode::FAILED;
+  return {ResultCode::FAILED,
+          exchange.Status >= FirstServerFailureStatus ? FailureCause::ServerFailed : FailureCause::ServerCode};
 }
 
 OriginalResponseDto TakeResponse(HttpExchange& exchange) {
-  OriginalResponseDto response{.resultCode = ExchangeResultCode(exchange)};
+  const Outcome outcome = ExchangeOutcome(exchange);
+  OriginalResponseDto response{.resultCode = outcome.Code, .cause = outcome.Cause};
   Log::Info("isSuccess:{0}", !response.errorFlag());
   if (!response.errorFlag()) {
     Log::Info("Responce Data -> post Success! \n");
@@ -65,7 +86,7 @@ void StartExchange(const HttpRequest& request, Presence presence, const ApiManag
     exchange = Http::Start(request);
   } catch (const std::invalid_argument& error) {
     Log::Error("message:{0}", error.what());
-    OriginalResponseDto failure{.resultCode = ResultCode::FAILED};
+    OriginalResponseDto failure{.resultCode = ResultCode::FAILED, .cause = FailureCause::NoConnection};
     callback(failure);
     return;
   }

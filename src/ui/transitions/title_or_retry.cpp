@@ -1,5 +1,6 @@
 #include "ui/transitions/title_or_retry.h"
 
+#include "core/texts/failure_words.h"
 #include "core/texts/messages.h"
 #include "data/wire/result_code.h"
 #include "ui/popups/confirm_popup.h"
@@ -12,8 +13,11 @@ bool IsTimeOut(int resultCode) {
   return resultCode == ResultCode::REQUEST_CLIENT_TIME_OUT || resultCode == ResultCode::REQUEST_SERVER_TIME_OUT;
 }
 
+// A 201 is the server's, which did the request but could not keep it: not the signal.
 void AskTitleOrRetry(int resultCode, const Handler<void()>& retry) {
-  AskTitleOrRetry(resultCode, GameString::ServerRequestErrorRetryMessage, retry);
+  const FailureCause cause =
+      resultCode == ResultCode::REQUEST_SERVER_TIME_OUT ? FailureCause::ServerUnsure : FailureCause::TimedOut;
+  AskTitleOrRetry(resultCode, FailureWords(cause, WayOn::Retry), retry);
 }
 
 void AskTitleOrRetry(int resultCode, const std::string& message, const Handler<void()>& retry) {

@@ -8,6 +8,7 @@
 #include "battle/flow/outcome/in_game_result_service.h"
 #include "battle/flow/outcome/mission_evaluation_achievement.h"
 #include "battle/flow/start/in_game_initialize_service.h"
+#include "battle/flow/start/pending_area_start.h"
 #include "battle/flow/support/sortie.h"
 #include "core/storage/local_storage.h"
 #include "core/texts/messages.h"
@@ -20,6 +21,7 @@
 #include "domain/member/member_information.h"
 #include "domain/mission/game_over_flag.h"
 #include "domain/organization/change_organization.h"
+#include "domain/organization/organization_information.h"
 #include "domain/tutorial/tutorial_state.h"
 #include "net/support/network_fixture.h"
 #include "services/mission/get_event_mission_list_service.h"
@@ -105,6 +107,56 @@ TEST_F(BattleRequests, AStartSavesAChangedTeamAndSurvivesATimeOut) {
   EXPECT_TRUE(InGameSuspendData::Exists());
 }
 
+// An area start whose reply is lost, cut, empty or damaged, may have opened the battle and spent the points: it is
+// asked again under its nonce. A game that ends meanwhile asks for that battle again at its next start, which writes
+// its first checkpoint for the title to offer; a start that the server then refuses leaves nothing behind.
+TEST_F(BattleRequests, AStartWhoseReplyIsLostIsAskedForAgain) {
+  const auto nonceOf = [](const ReceivedRequest& request) {
+    return NotNull(ApiSignature::ParseAuthorization(request.Authorization))->Header.AuthNonce;
+  };
+  server.Answer(AreaStartRequestDto::Path, ScriptedReply::Of(sortie.FinishReply()));
+  const ScriptedReply cut{.Body = "{}", .Then = ScriptedReply::Fault::BrokenOff};
+  for (const ScriptedReply& lost : {cut, ScriptedReply{.Body = ""}, ScriptedReply{.Body = "<html>"}}) {
+    SCOPED_TRACE(lost.Body);
+    started = nullptr;
+    InGameSuspendData::Delete();
+    server.AnswerOnce(AreaStartRequestDto::Path, lost);
+    Initialize();
+    ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+    EXPECT_NE(PendingAreaStart::Load(), nullptr);
+    ui->PressRight();
+    FinishExchanges();
+    ASSERT_NE(started, nullptr);
+    const std::vector<ReceivedRequest> received = server.Received();
+    EXPECT_EQ(received.back().Authorization, received[received.size() - 2].Authorization);
+    EXPECT_EQ(PendingAreaStart::Load(), nullptr);
+  }
+
+  OrganizationInformationRepository().Set(sortie.Team);
+  const auto restartWith = [&](const ScriptedReply& answer) {
+    started = nullptr;
+    InGameSuspendData::Delete();
+    server.AnswerOnce(AreaStartRequestDto::Path, cut);
+    Initialize();
+    ui->Close();  // The game ends with the popup.
+    const std::string nonce = nonceOf(server.Received().back());
+    server.AnswerOnce(AreaStartRequestDto::Path, answer);
+    bool completed = false;
+    const auto recovery = std::make_shared<PendingAreaStartRecovery>();
+    recovery->OnComplete = [&] { completed = true; };
+    recovery->Start();
+    FinishExchanges();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(nonceOf(server.Received().back()), nonce);
+    EXPECT_EQ(PendingAreaStart::Load(), nullptr);
+  };
+  restartWith(ScriptedReply::Of(sortie.FinishReply()));
+  EXPECT_TRUE(InGameSuspendData::Exists());
+  restartWith(ScriptedReply::WithCode(ResultCode::STAMINA_LACK));
+  EXPECT_FALSE(InGameSuspendData::Exists());
+  EXPECT_EQ(ui->Shown, Popup::None);
+}
+
 TEST_F(BattleRequests, AStartThatCannotGoOnEndsInAnAlert) {
   const auto alertOf = [&](bool resume) {
     ui->Close();
@@ -116,10 +168,10 @@ TEST_F(BattleRequests, AStartThatCannotGoOnEndsInAnAlert) {
   server.AnswerOnce(AreaStartRequestDto::Path, ScriptedReply::WithCode(ResultCode::STAMINA_LACK));
   EXPECT_EQ(alertOf(false), GameString::InGameStaminaLackErrorMessage);
 
-  // A success that holds no waves is damaged, and said so: nothing is set up from it.
-  EXPECT_EQ(alertOf(false), "");
-  EXPECT_EQ(ui->Shown, Popup::Title);
-  EXPECT_TRUE(Contains(ui->Message, "読み込めません")) << ui->Message;
+  // A whole reply without waves: an empty one is damaged, and asked for again.
+  server.AnswerOnce(AreaStartRequestDto::Path, ScriptedReply::Of(AreaStartResult{}));
+  ExpectLoggedError("no first wave");
+  EXPECT_NE(alertOf(false), "");
 
   sortie.Support = nullptr;
   EXPECT_NE(alertOf(false), "");
@@ -228,8 +280,8 @@ TEST_F(BattleRequests, ContinuesReviveAndFromTheSecondOnFillTheGauges) {
   EXPECT_TRUE(saved->PuzzleField->PlayerCharacter->StatusAilments.empty());
 }
 
-// A continue whose reply was lost, the battle left and resumed, goes out again signed as it was the first time, so
-// the server can answer it as a repeat. Only a reply clears it.
+// A continue whose reply was lost is offered again; the battle left instead and resumed, it goes out again signed as it
+// was the first time, so the server can answer it as a repeat. Only a reply clears it.
 TEST_F(BattleRequests, AContinueLeftUnansweredIsSentAgainUnderItsNonce) {
   sortie.Start();
   CurrentBattle(TestSession().Battle).Status->MissionFailed();
@@ -240,7 +292,7 @@ TEST_F(BattleRequests, AContinueLeftUnansweredIsSentAgainUnderItsNonce) {
 
   server.AnswerOnce(SaveAreaContinueRequestDto::Path, {.Then = ScriptedReply::Fault::BrokenOff});
   Continue(1);
-  ASSERT_EQ(ui->Shown, Popup::Title);
+  ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
   const std::string nonce = nonceOf(server.Received().back());
   EXPECT_FALSE(nonce.empty());
   EXPECT_EQ(pendingNonce(), nonce);

@@ -282,6 +282,20 @@ TEST(Checkpoint, ThatTheDeviceRefusesIsOfferedAgainAsItWasWhileItsBattleRuns) {
       EXPECT_EQ(written->PuzzleField->PlayerCharacter->Hitpoint.Value, 3400);
     }
   }
+
+  // A write that fails on a read that it needs, of the checkpoint that it replaces, is told as the read that it was.
+  ResetStaticStores();
+  const auto ui = std::make_shared<Asking>();
+  ErrorUi::Install(ui);
+  Sortie sortie;
+  sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1});
+  const auto session = std::make_shared<BattleSession>();
+  sortie.Start(*session);
+  ASSERT_TRUE(InGameSuspendData::Exists());
+  Files::SetReadFault(EIO);
+  SuspendDataSaveService(*session).Save();
+  Files::SetReadFault(0);
+  EXPECT_TRUE(Contains(ui->Message, "読み込めない")) << ui->Message;
   ErrorUi::Install(nullptr);
 }
 

@@ -48,7 +48,7 @@ TEST_F(HttpTest, TellsOutcomesApart) {
   EXPECT_EQ(Run({.Method = "POST", .Url = "http://game.test/echo", .Body = "{}"}).Body, "game.test {}");
   EXPECT_EQ(Run({.Url = "http://game.test/none"}).Error, "status 404");
   EXPECT_EQ(Run({.Url = "http://game.test/slow", .TimeoutSeconds = 0.05f}).Failure, HttpFailure::Timeout);
-  EXPECT_EQ(Run({.Url = "http://127.0.0.1:1/"}).Failure, HttpFailure::Socket);
+  EXPECT_EQ(Run({.Url = "http://127.0.0.1:1/"}).Failure, HttpFailure::Refused);
   for (const char* url : {"", "file:///etc/passwd", "https:///api/v1", "http://a b/"}) {
     EXPECT_THROW(Http::Get(url), std::invalid_argument) << url;
   }

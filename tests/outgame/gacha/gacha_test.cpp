@@ -91,14 +91,14 @@ class Scout : public NetworkTest {
   bool failsInThePage = false;
 };
 
-// A success that came without its members is damaged: the title, nothing paid and nobody stored. Before, it was paid
-// for and showed an empty result.
+// A success that came without its members is damaged: a retry or the title, nothing paid and nobody stored. Before,
+// it was paid for and showed an empty result.
 TEST_F(Scout, AReplyWithoutItsMembersPaysNothing) {
   AddPage();
   for (const char* body : {R"({"resultCode":0})", R"({"resultCode":0,"gameMoney":0,"chargeMoney":0,"gachaPoint":0,)"
                                                   R"("userCharacterDtoList":null,"userGachaDto":{}})"}) {
     Draw({.Body = body});
-    EXPECT_EQ(ui->Shown, Popup::Title);
+    EXPECT_EQ(ui->Shown, Popup::TitleOrRetry);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(player.ChargePoint, 50);
     EXPECT_EQ(MemberInformationRepository().Count(), 0);

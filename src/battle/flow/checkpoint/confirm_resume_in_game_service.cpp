@@ -1,6 +1,7 @@
 #include "battle/flow/checkpoint/confirm_resume_in_game_service.h"
 
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/start/pending_area_start.h"
 #include "core/texts/battle.h"
 #include "domain/player/player.h"
 #include "ui/popups/alert_popup.h"
@@ -9,6 +10,12 @@
 namespace Vantle {
 
 void ConfirmResumeInGameService::Start() {
+  const auto recovery = std::make_shared<PendingAreaStartRecovery>();
+  recovery->OnComplete.Add(shared_from_this(), &ConfirmResumeInGameService::Ask);
+  recovery->Start();
+}
+
+void ConfirmResumeInGameService::Ask() {
   const auto player = NotNull(PlayerRepository::Player(), "the player");
   const Result result = player->RegistrationEndFlag ? Classify(player->DeleteIngameSessionFlag) : Result::NotFound;
   player->ResetDeleteIngameSessionFlag();

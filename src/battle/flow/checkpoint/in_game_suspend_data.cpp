@@ -9,7 +9,7 @@
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/message_pack_util.h"
-#include "core/texts/errors.h"
+#include "core/texts/failure_words.h"
 #include "domain/player/player.h"
 #include "net/errors/error_ui.h"
 #include "ui/popups/confirm_popup.h"
@@ -32,8 +32,7 @@ void Write(const std::shared_ptr<RunningCheckpoint>& running, const InGameSuspen
     Log::Error("The battle checkpoint was not written: {0}", error.what());
     running->isAskingToWrite = true;
     ErrorUi::Get().OpenConfirmPopup(
-        error.IsFull() ? GameString::CheckpointStorageFullMessage : GameString::CheckpointStorageUnwritableMessage,
-        [weak = std::weak_ptr(running)] { WriteAgain(weak.lock()); },
+        FailureWords(CauseOf(error), WayOn::WriteAgain), [weak = std::weak_ptr(running)] { WriteAgain(weak.lock()); },
         [weak = std::weak_ptr(running)] {
           if (const auto kept = weak.lock()) kept->isAskingToWrite = false;
         });

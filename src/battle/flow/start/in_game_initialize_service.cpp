@@ -5,10 +5,12 @@
 
 #include "assets/loading_ui.h"
 #include "base/log.h"
+#include "base/require.h"
 #include "battle/flow/battle_request_errors.h"
 #include "battle/flow/battle_session.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/header_updates.h"
+#include "battle/flow/start/pending_area_start.h"
 #include "core/texts/battle.h"
 #include "core/texts/errors.h"
 #include "core/texts/messages.h"
@@ -20,6 +22,7 @@
 #include "net/errors/error_ui.h"
 #include "net/requests/character_requests.h"
 #include "net/requests/mission_requests.h"
+#include "net/transport/net_util.h"
 #include "services/mission/sortie_cost.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/sub_scene_manager.h"
@@ -104,8 +107,9 @@ void InGameInitializeService::SaveParty() {
 }
 
 bool InGameInitializeService::OnSavePartyError() {
-  const int resultCode = BattleRequestErrors::TakeResultCode(Deref(currentRequest.lock()));
-  return BattleRequestErrors::OfferRetry(resultCode, {shared_from_this(), &InGameInitializeService::SaveParty});
+  const auto& request = Deref(currentRequest.lock());
+  BattleRequestErrors::TakeResultCode(request);
+  return BattleRequestErrors::OfferRetry(request, {shared_from_this(), &InGameInitializeService::SaveParty});
 }
 
 void InGameInitializeService::ChooseRoad() {
@@ -134,6 +138,8 @@ void InGameInitializeService::RequestAreaStart() {
   AlertAndGoHome(GameString::InGameCannotStartMessage);
 }
 
+// A note of the request is kept until its battle is taken in, so that a game that ends before gets that battle back at
+// its next start (PendingAreaStart).
 template <class Request>
 void InGameInitializeService::SendAreaStart() {
   auto request = std::make_shared<Request>();
@@ -141,25 +147,38 @@ void InGameInitializeService::SendAreaStart() {
                       [this, sent = request.get()] {
                         PendingSortieCost::Settle();
                         started = SetUp(*sent->ResponseDto);
+                        PendingAreaStart::Drop();  // Its battle has its checkpoint now, or cannot be made.
                       }},
                      {shared_from_this(), [this] { ShowStart(started); }});
   request->OnErrorHandler.Add(shared_from_this(), &InGameInitializeService::OnAreaStartError);
   currentRequest = request;
+  PendingAreaStart pending;
+  pending.UserId = PlayerRepository::LoggedInPlayer().Id;
+  pending.Nonce = NetUtil::GetNonce();
+  pending.Area = mMissionAreaInformation;
+  pending.Mission = SelectMissionInformationRepository::SelectedMission();
+  pending.SetNumber = mOrganizationInformation->SetNumber;
+  pending.Support = mSupportPlayerInformation;
+  request->Api.UseNonce(pending.Nonce);
+  PendingAreaStart::Keep(pending);
   request->Send(mMissionAreaInformation->AreaId, mOrganizationInformation->SetNumber,
                 mSupportPlayerInformation->UserId);
 }
 
 bool InGameInitializeService::OnAreaStartError() {
-  const int resultCode = BattleRequestErrors::TakeResultCode(Deref(currentRequest.lock()));
+  const auto request = NotNull(currentRequest.lock());
+  const int resultCode = BattleRequestErrors::TakeResultCode(*request);
   if (const char* message = RefusalMessage(resultCode)) {
+    PendingAreaStart::Drop();
     AlertAndGoHome(message);
     return true;
   }
-  // While a retry is offered the cost stays reserved for it; any other error leaves the battle.
-  if (BattleRequestErrors::OfferRetry(resultCode, {shared_from_this(), &InGameInitializeService::RequestAreaStart})) {
-    return true;
-  }
+  // Once the request has left, the server may have opened the battle and spent the action points: whatever became of
+  // the exchange, the same request is asked again under the same nonce, and the server answers with the battle that
+  // it kept. While a retry is offered the cost stays reserved for it; the server's other refusals leave the battle.
+  if (BattleRequestErrors::OfferRetry(*request, {request, &ServerRequestBase::Retry})) return true;
   PendingSortieCost::Drop();
+  PendingAreaStart::Drop();
   return false;
 }
 
