@@ -3,7 +3,6 @@
 #include "battle/flow/battle_request_errors.h"
 #include "battle/flow/battle_session.h"
 #include "battle/flow/header_updates.h"
-#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "data/wire/result_code.h"
 #include "domain/mission/game_over_flag.h"
@@ -42,8 +41,9 @@ void InGameContinueService::requestAreaContinue() {
     status->PendingContinueNonce = NetUtil::GetNonce();
     SuspendDataSaveService(*mSession).Save();
   }
+  mNonce = status->PendingContinueNonce;
   auto request = std::make_shared<SaveAreaContinueRequest>();
-  request->Api.UseNonce(status->PendingContinueNonce);
+  request->Api.UseNonce(mNonce);
   request->OnSuccessHandler.Add(shared_from_this(), &InGameContinueService::OnContinued);
   request->OnErrorHandler.Add(shared_from_this(), &InGameContinueService::OnRequestError);
   mSaveAreaContinueRequest = request;
@@ -53,14 +53,18 @@ void InGameContinueService::requestAreaContinue() {
 void InGameContinueService::OnContinued() {
   const auto reply = Deref(mSaveAreaContinueRequest.lock()).ResponseDto;
   ApplyChargePoint(reply->chargeMoney);
-  Revive(mSession->Battle, reply->continueCount);
-  SuspendDataSaveService(*mSession).Save();
+  // The battle takes the continue in once. Should what follows throw, the request runs this again for a retry, and
+  // finds the continue that it booked no longer pending; a revive that threw was taken back whole, and runs again.
+  if (CurrentBattle(mSession->Battle).Status->PendingContinueNonce == mNonce) {
+    Revive(mSession->Battle, reply->continueCount);
+    SuspendDataSaveService(*mSession).Save();
+  }
   OnCompleteHandler(std::make_shared<InGameContinuePayload>(reply->continueCount));
 }
 
 void InGameContinueService::Revive(Battle& battle, int continueCount) {
-  BattleInputLog::Note(battle, {.Entry = BattleEntry::Continue, .Count = continueCount});
-  BattlePhase::Run(battle, [&] { RevivePlayer(battle, continueCount); });
+  BattlePhase::RunInput(battle, {.Entry = BattleEntry::Continue, .Count = continueCount},
+                        [&] { RevivePlayer(battle, continueCount); });
 }
 
 bool InGameContinueService::OnRequestError() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "base/handler.h"
@@ -43,6 +44,7 @@ class InGameContinueService : public std::enable_shared_from_this<InGameContinue
 
   std::shared_ptr<BattleSession> mSession;
   std::weak_ptr<SaveAreaContinueRequest> mSaveAreaContinueRequest;
+  std::string mNonce;  // The one that the request is sent under.
 };
 
 // Reports the defeat and deletes the checkpoint. The battle's stores stay filled.

@@ -1,12 +1,15 @@
 // Counts down the time in which blocks of any attribute can be linked.
 #pragma once
 
+#include <memory>
+
 #include "battle/view/hud/hud_types.h"
 #include "core/anim/effect_animation_controller.h"
 
 namespace Vantle {
 
 class BattleConductor;
+struct BattleSession;
 class CBallActiveBoard;
 class FieldPlayerCharacter;
 
@@ -18,7 +21,7 @@ class CballEffectAnimationController : public EffectAnimationController {
   void OnTimeCountHide() { OnCountHideHandler(); }
 };
 
-// The time runs through every phase of the battle. The rules read it from the battle's status.
+// The time runs through every phase of the battle. Each input to the battle takes the time that the board counts.
 class CBallTimerBoard : public Component {
  public:
   void Bind(Binder& bind) override;
@@ -35,6 +38,7 @@ class CBallTimerBoard : public Component {
   void OnUpdate() override;
   void OnApplicationPause(bool paused) override;
   void SetTime(float seconds);
+  void GiveTime(float seconds);
   void HideTexts();
   void HideEndEffect();
 
@@ -44,7 +48,7 @@ class CBallTimerBoard : public Component {
   Ref<FieldPlayerCharacter> fieldPlayerCharacter;
   Ref<Label> text;
   Ref<Label> largeText;
-  std::shared_ptr<InGameStatus> inGameStatus;
+  std::weak_ptr<BattleSession> session;  // The one whose battle the board counts for, from its start.
   float currentTime = 0;
   bool isPlaying = false;
   bool isPaused = false;
