@@ -6,7 +6,7 @@
 namespace Vantle {
 namespace {
 
-constexpr std::array<std::string_view, 5> Names{"reply", "download", "battle", "routine", "fade"};
+constexpr std::array<std::string_view, 7> Names{"reply", "download", "battle", "routine", "fade", "take-in", "show"};
 
 }  // namespace
 

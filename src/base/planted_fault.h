@@ -13,11 +13,13 @@
 namespace Vantle {
 
 enum class FaultKind {
-  Reply,     // The next reply's handler throws.
+  Reply,     // The next reply throws as its success begins, before anything of it is taken in.
   Download,  // The next download's completion handler throws.
   Battle,    // The next battle phase throws part-way, after it has changed something.
   Routine,   // The next step of a running routine throws.
   Fade,      // The next fade of the whole screen covers it wholly for one frame half-way, and throws nothing.
+  TakeIn,    // The next reply's take-in throws part-way, once it has made its first change to the stores.
+  Show,      // The next reply's show step throws.
 };
 
 class PlantedFault : public std::runtime_error {
@@ -28,7 +30,7 @@ class PlantedFault : public std::runtime_error {
 
 namespace PlantedFaults {
 
-// The kind that a name gives (reply, download, battle, routine, fade), or nothing.
+// The kind that a name gives (reply, download, battle, routine, fade, take-in, show), or nothing.
 bool Parse(std::string_view name, FaultKind& kind);
 std::string_view NameOf(FaultKind kind);
 // The text that a planted fault of this kind carries, and so logs. Throws where faults are not carried.

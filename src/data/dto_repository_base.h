@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/static_store.h"
+#include "base/store_changes.h"
 #include "core/singletons/singleton_base.h"
 
 namespace Vantle {
@@ -219,7 +220,10 @@ class DtoRepositoryBase : public SingletonBase<RepositoryType> {
     }
   }
 
-  void Changed() const { ++changes->count; }
+  void Changed() const {
+    StoreChanges::Note();
+    ++changes->count;
+  }
 
   inline static StaticStore<Rows> list;
   inline static StaticStore<Changes> changes;

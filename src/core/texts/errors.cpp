@@ -29,6 +29,8 @@ const char* const GameString::ClientFailureBackToTitleMessage = "エラーが発
 // A reply that came but could not be taken in, or a page that could not be drawn: retry or title.
 const char* const GameString::ReplyFailureRetryMessage =
     "受け取ったデータの反映中にエラーが発生しました。\nリトライするか、タイトル画面に戻ってください";
+const char* const GameString::ReplyTakeInFailureBackToTitleMessage =
+    "受け取ったデータの反映中にエラーが発生しました。\nタイトル画面に戻ります";
 const char* const GameString::ScreenFailureRetryMessage =
     "画面の準備中にエラーが発生しました。\nリトライするか、タイトル画面に戻ってください";
 const char* const GameString::UnreadableReplyBackToTitleMessage =

@@ -22,6 +22,7 @@ extern const char* const ClientFailureBackToTitleMessage;
 
 // A reply that came but could not be taken in, or a page that could not be drawn: retry or title.
 extern const char* const ReplyFailureRetryMessage;
+extern const char* const ReplyTakeInFailureBackToTitleMessage;
 extern const char* const ScreenFailureRetryMessage;
 extern const char* const UnreadableReplyBackToTitleMessage;
 extern const char* const RequestRefusedBackToTitleMessage;

@@ -19,6 +19,7 @@ StaticStore<std::shared_ptr<Player>> storedPlayer;
 }  // namespace
 
 void Player::AddMoney(int value) {
+  StoreChanges::Note();
   Money = static_cast<int>(std::min<int64_t>(int64_t{Money} + value, GameConstant::USER_MAX_MONEY));
 }
 
@@ -65,6 +66,7 @@ Player& PlayerRepository::LoggedInPlayer() { return Deref(*storedPlayer, "the lo
 
 void PlayerRepository::Set(std::shared_ptr<Vantle::Player> value) const {
   Require(*storedPlayer == nullptr, "player exist.");
+  StoreChanges::Note();
   *storedPlayer = std::move(value);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/store_changes.h"
 #include "domain/player/action_point.h"
 #include "domain/player/experience_point.h"
 
@@ -41,17 +42,44 @@ struct Player {
   int SupportCount = 0;
   int GivingGachaPoint = 0;
 
-  // The only one of these with a bound: GameConstant::USER_MAX_MONEY.
+  // The holdings. Each change is noted, as a store's is. The only one with a bound: GameConstant::USER_MAX_MONEY.
   void AddMoney(int value);
-  void SubtractMoney(int value) { Money -= value; }
-  void SetMoney(int value) { Money = value; }
-  void AddChargePoint(int value) { ChargePoint += value; }
-  void SubtractChargePoint(int value) { ChargePoint -= value; }
-  void SetChargePoint(int value) { ChargePoint = value; }
-  void AddGachaPoint(int value) { GachaPoint += value; }
-  void SubtractGachaPoint(int value) { GachaPoint -= value; }
-  void AddMaxCharacterCount(int value) { MaxCharacterCount += value; }
-  void AddMaxEquipmentCount(int value) { MaxEquipmentCount += value; }
+  void SubtractMoney(int value) {
+    StoreChanges::Note();
+    Money -= value;
+  }
+  void SetMoney(int value) {
+    StoreChanges::Note();
+    Money = value;
+  }
+  void AddChargePoint(int value) {
+    StoreChanges::Note();
+    ChargePoint += value;
+  }
+  void SubtractChargePoint(int value) {
+    StoreChanges::Note();
+    ChargePoint -= value;
+  }
+  void SetChargePoint(int value) {
+    StoreChanges::Note();
+    ChargePoint = value;
+  }
+  void AddGachaPoint(int value) {
+    StoreChanges::Note();
+    GachaPoint += value;
+  }
+  void SubtractGachaPoint(int value) {
+    StoreChanges::Note();
+    GachaPoint -= value;
+  }
+  void AddMaxCharacterCount(int value) {
+    StoreChanges::Note();
+    MaxCharacterCount += value;
+  }
+  void AddMaxEquipmentCount(int value) {
+    StoreChanges::Note();
+    MaxEquipmentCount += value;
+  }
 
   void SetProfile(std::string name, std::string comment, int charaId);
   void SetSex(int sex) { Sex = sex; }

@@ -11,6 +11,7 @@
 #include "base/ordered_map.h"
 #include "base/require.h"
 #include "base/static_store.h"
+#include "base/store_changes.h"
 #include "domain/shared/shared_list.h"
 
 namespace Vantle {
@@ -36,6 +37,7 @@ class ListRepository {
  protected:
   // The list, to change: the indexes are made again by the next search.
   static SharedList<Record>& Records() {
+    StoreChanges::Note();
     ++store->changes;
     return store->records;
   }
@@ -96,6 +98,7 @@ class SortedListRepository : public ListRepository<Record> {
   // The new record shows at the end of the sort list, whatever the filter, until the next sort.
   void Set(const std::shared_ptr<Record>& record) const {
     ListRepository<Record>::Set(record);
+    StoreChanges::Note();
     SortList().push_back(record);
   }
   void Remove(std::shared_ptr<Record> record) const {
@@ -119,9 +122,13 @@ template <class Record, auto KeyField, class Key = int>
 class TableRepository {
  public:
   void Set(const std::shared_ptr<Record>& record) const {
+    StoreChanges::Note();
     Table()[Deref(record, "the record to store").*KeyField] = record;
   }
-  void Clear() const { Table().clear(); }
+  void Clear() const {
+    StoreChanges::Note();
+    Table().clear();
+  }
 
   // Null when nothing is stored under the key.
   std::shared_ptr<Record> Find(Key key) const { return Table().Get(key); }

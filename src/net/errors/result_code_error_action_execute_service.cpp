@@ -113,6 +113,12 @@ void ResultCodeErrorActionExecuteService::ExecuteFailedSuccess(const std::except
                     fileError ? StorageFailureMessage(*fileError) : GameString::ReplyFailureRetryMessage, request);
 }
 
+void ResultCodeErrorActionExecuteService::ExecuteFailedTakeIn(const std::exception& error) const {
+  const auto* fileError = dynamic_cast<const FileError*>(&error);
+  OpenTitlePopup(ResultCode::SUCCESS, fileError ? StorageFailureBackToTitleMessage(*fileError)
+                                                : GameString::ReplyTakeInFailureBackToTitleMessage);
+}
+
 void ResultCodeErrorActionExecuteService::ShowTitleOrRetryErrorPopup(const CommonResponseDto& responseDto,
                                                                      const Request& request) const {
   OfferRetryOrTitle(responseDto.resultCode, GameString::ServerRequestErrorRetryMessage, request);

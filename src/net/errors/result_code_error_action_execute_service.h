@@ -16,9 +16,12 @@ class ResultCodeErrorActionExecuteService {
   // The action for a code that the request itself has not dealt with. Always opens a popup.
   void Execute(const CommonResponseDto* responseDto, const Request& request) const;
 
-  // A reply that came but could not be taken in, because storing it or its success handler threw. The retry sends the
-  // request again, which the server answers with the reply that it kept; the device's storage gets its own word.
+  // A reply that came but could not be read into the request, or whose show threw. The retry sends the request again,
+  // which the server answers with the reply that it kept, or shows again; the device's storage gets its own word.
   void ExecuteFailedSuccess(const std::exception& error, const Request& request) const;
+  // A reply whose take-in threw part-way. Its changes cannot be told apart, so the player goes to the title, whose
+  // login reads the server's truth again.
+  void ExecuteFailedTakeIn(const std::exception& error) const;
 
   void ShowTitleOrRetryErrorPopup(const CommonResponseDto& responseDto, const Request& request) const;
   void ShowTitleConfirmPopup(const CommonResponseDto& responseDto, const Request& request) const;

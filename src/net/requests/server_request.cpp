@@ -4,9 +4,29 @@
 
 #include "base/log.h"
 #include "base/planted_fault.h"
+#include "base/store_changes.h"
 #include "net/errors/result_code_error_action_execute_service.h"
 
 namespace Vantle {
+namespace {
+
+// A planted take-in fault throws at the second change, so that the first is made and the second is not; a take-in
+// that makes one change or none throws as it ends.
+void ThrowOnceChangedBefore(uint64_t count, uint64_t since) {
+  if (count > since + 1) PlantedFaults::FireIfPlanted(FaultKind::TakeIn);
+}
+
+}  // namespace
+
+void ServerRequestBase::OnSuccess(Handler<> takeIn, Handler<> show) {
+  takeInStep = std::move(takeIn);
+  showStep = std::move(show);
+}
+
+void ServerRequestBase::DropSuccess() {
+  takeInStep = {};
+  showStep = {};
+}
 
 void ServerRequestBase::Receive(const CommonResponseDto& responseDto) {
   if (!IsError(responseDto)) {
@@ -20,22 +40,71 @@ bool ServerRequestBase::IsError(const CommonResponseDto& responseDto) const {
   return responseDto.resultCode != ResultCode::SUCCESS && !IsSemiNomalResultCode(responseDto.resultCode);
 }
 
-// The handler is kept for a retry, which sends the same request again; the server answers a repeat with the reply
-// that it kept, and charges nothing twice.
+// A reply delivered again, as the server answers a repeat with the reply that it kept, finds its take-in done and
+// only shows.
 void ServerRequestBase::OnSuccessResponse() {
-  Handler<> onSuccess = std::exchange(OnSuccessHandler, {});
-  try {
-    PlantedFaults::FireIfPlanted(FaultKind::Reply);
-    onSuccess();
-  } catch (const std::exception& error) {
-    if (!OnSuccessHandler) OnSuccessHandler = std::move(onSuccess);
-    FailToTakeIn(error);
+  if (OnSuccessHandler) {
+    Handler<> onSuccess = std::exchange(OnSuccessHandler, {});
+    try {
+      PlantedFaults::FireIfPlanted(FaultKind::Reply);
+      onSuccess();
+    } catch (const std::exception& error) {
+      if (!OnSuccessHandler) OnSuccessHandler = std::move(onSuccess);
+      FailToStore(error);
+    }
+    return;
   }
+  if (!takenIn) {
+    try {
+      PlantedFaults::FireIfPlanted(FaultKind::Reply);
+    } catch (const std::exception& error) {
+      return FailToStore(error);  // Nothing is taken in yet, so the repeat may take it in.
+    }
+    if (!RunTakeIn()) return;
+  }
+  RunShow();
 }
 
-// The reply has come, so whatever stops it from being taken in is told to the player, who would otherwise wait for
-// ever.
-void ServerRequestBase::FailToTakeIn(const std::exception& error) {
+// Nothing can tell the changes made before the throw from those that were not, so the take-in never runs again: the
+// player goes to the title, whose login reads everything from the server, which holds the reply's effect whole.
+bool ServerRequestBase::RunTakeIn() {
+  takenIn = true;
+  const Handler<> takeIn = std::exchange(takeInStep, {});
+  try {
+    if (PlantedFaults::IsPlanted(FaultKind::TakeIn)) {
+      const StoreChanges::Watch watch(&ThrowOnceChangedBefore);
+      takeIn();
+      PlantedFaults::FireIfPlanted(FaultKind::TakeIn);
+    } else {
+      takeIn();
+    }
+  } catch (const std::exception& error) {
+    showStep = {};
+    Log::Error("Exception: {0}", error.what());
+    ResultCodeErrorActionExecuteService().ExecuteFailedTakeIn(error);
+    return false;
+  }
+  return true;
+}
+
+// The show is kept until it has run whole, so that the retry that its failure offers shows again.
+void ServerRequestBase::RunShow() {
+  showFailed = false;
+  try {
+    PlantedFaults::FireIfPlanted(FaultKind::Show);
+    showStep();
+  } catch (const std::exception& error) {
+    showFailed = true;
+    Log::Error("Exception: {0}", error.what());
+    return ResultCodeErrorActionExecuteService().ExecuteFailedSuccess(error, shared_from_this());
+  }
+  showStep = {};
+}
+
+void ServerRequestBase::ShowAgain() { RunShow(); }
+
+// The reply has come, so whatever stops it from being read is told to the player, who would otherwise wait for ever.
+void ServerRequestBase::FailToStore(const std::exception& error) {
   Log::Error("Exception: {0}", error.what());
   ResultCodeErrorActionExecuteService().ExecuteFailedSuccess(error, shared_from_this());
 }

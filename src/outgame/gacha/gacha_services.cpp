@@ -82,35 +82,34 @@ int GetFriendGachaAmountService::Get(int gachaId) const {
 
 void ExecuteGachaService::Ececute(int gachaId, int count) {
   gachaCount = count;
-  drawn = nullptr;
   gachaInformation = NotNull(GachaInformationRepository().Find(gachaId), "the gacha");
   if (GetItemCountService().Get(gachaInformation->UseItemId) < gachaInformation->Amount) {
     return OnCompleteHandler(Share(GachaResultPayload{
         .Status = GachaResultStatus::LackMoney, .UseItemId = gachaInformation->UseItemId, .GachaId = gachaId}));
   }
-  RequestFor<SaveGachaRequest>(this, [this](const auto& reply) { OnGachaSuccess(reply); })->Send(gachaId, gachaCount);
+  RequestFor<SaveGachaRequest>(
+      this, [this](const auto& reply) { TakeIn(reply); }, [this](const auto&) { OnGachaSuccess(); })
+      ->Send(gachaId, gachaCount);
 }
 
-void ExecuteGachaService::OnGachaSuccess(const SaveGachaResponseDto& reply) {
-  if (!OnCompleteHandler) return;
-  if (!drawn) drawn = TakeIn(reply);
-  OnCompleteHandler(drawn);
+void ExecuteGachaService::OnGachaSuccess() const {
+  if (OnCompleteHandler) OnCompleteHandler(drawn);
 }
 
-// All that can fail comes before the price is paid, so that a retry, answered with the same reply, pays it once.
-std::shared_ptr<GachaResultPayload> ExecuteGachaService::TakeIn(const SaveGachaResponseDto& reply) const {
+// The server has made the draw whatever became of the page that asked for it, so the stores take it in even when
+// nobody waits for the result. The history is stored before the buttons are built, so that a once-a-day gacha just
+// drawn comes back not executable.
+void ExecuteGachaService::TakeIn(const SaveGachaResponseDto& reply) {
   const auto members = BuildDrawnMembers(reply.userCharacterDtoList);
   const auto page = NotNull(GachaPageInformationRepository().Find(gachaInformation->PageId), "the gacha page");
-  const auto history = reply.userGachaDto && reply.userGachaDto->gachaId != 0
-                           ? GachaHistoryFactory().Create(*reply.userGachaDto)
-                           : nullptr;
-  auto button = GachaButtonPayloadFactory().Create(*page);
   StoreDrawnMembers(members);
   const int balance = Pay();
   GrantDrawBonuses(reply);
-  if (history) GachaHistoryRepository().Set(history);
-  return Share(GachaResultPayload{GachaResultStatus::Success, gachaInformation->UseItemId, balance, members,
-                                  std::move(button), gachaInformation->GachaId});
+  if (reply.userGachaDto && reply.userGachaDto->gachaId != 0) {
+    GachaHistoryRepository().Set(GachaHistoryFactory().Create(*reply.userGachaDto));
+  }
+  drawn = Share(GachaResultPayload{GachaResultStatus::Success, gachaInformation->UseItemId, balance, members,
+                                   GachaButtonPayloadFactory().Create(*page), gachaInformation->GachaId});
 }
 
 int ExecuteGachaService::Pay() const {

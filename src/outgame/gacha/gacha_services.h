@@ -45,14 +45,15 @@ class ExecuteGachaService : public std::enable_shared_from_this<ExecuteGachaServ
   void Ececute(int gachaId, int count);
 
  private:
-  void OnGachaSuccess(const SaveGachaResponseDto& reply);
-  std::shared_ptr<GachaResultPayload> TakeIn(const SaveGachaResponseDto& reply) const;
+  // The reply's take-in, which the request layer runs once, and its show.
+  void TakeIn(const SaveGachaResponseDto& reply);
+  void OnGachaSuccess() const;
   // Answers the balance that is left.
   int Pay() const;
 
   std::shared_ptr<GachaInformation> gachaInformation;
   int gachaCount = 0;
-  // Once the reply is taken in: a retry after the page failed to show it pays nothing more.
+  // What the take-in made, for the show.
   std::shared_ptr<GachaResultPayload> drawn;
 };
 

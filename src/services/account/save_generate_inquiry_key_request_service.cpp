@@ -8,13 +8,13 @@ namespace Vantle {
 
 void SaveGenerateInquiryKeyRequestService::Get() {
   const auto request = std::make_shared<SaveGenerateInquiryKeyRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &SaveGenerateInquiryKeyRequestService::OnSuccess);
+  request->OnSuccess(NothingToTakeIn, {shared_from_this(), &SaveGenerateInquiryKeyRequestService::OnSuccess});
   saveGenerateInquiryKeyRequest = request;
   request->Send(Device::OperatingSystem(), Device::Type(), Device::Model());
 }
 
 void SaveGenerateInquiryKeyRequestService::OnSuccess() {
-  OnCompleteHandler.CallOnce(NotNull(saveGenerateInquiryKeyRequest.lock())->ResponseDto->inquiryKey);
+  OnCompleteHandler(NotNull(saveGenerateInquiryKeyRequest.lock())->ResponseDto->inquiryKey);
 }
 
 }  // namespace Vantle

@@ -21,19 +21,20 @@ void SetBackupUserService::Set(const std::string& backupKey, const std::optional
   key = backupKey;
   password = backupPassword;
   const auto request = std::make_shared<GetDomainRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &SetBackupUserService::GetGameConfig);
+  request->OnSuccess(NothingToTakeIn, {shared_from_this(), &SetBackupUserService::GetGameConfig});
   request->Send();
 }
 
 void SetBackupUserService::GetGameConfig() {
   const auto request = std::make_shared<GameConfigRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &SetBackupUserService::GetBackupUser);
+  request->OnSuccess(NothingToTakeIn, {shared_from_this(), &SetBackupUserService::GetBackupUser});
   request->Send();
 }
 
 void SetBackupUserService::GetBackupUser() {
   const auto request = std::make_shared<GetBackupUserRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &SetBackupUserService::SwitchAccount);
+  request->OnSuccess({shared_from_this(), &SetBackupUserService::SwitchAccount},
+                     {shared_from_this(), [this] { OnCompleteHandler(isGranted); }});
   getBackupUserRequest = request;
   request->Send(OSType::Get(), key, password);
 }
@@ -41,7 +42,7 @@ void SetBackupUserService::GetBackupUser() {
 void SetBackupUserService::SwitchAccount() {
   const auto reply = NotNull(getBackupUserRequest.lock())->ResponseDto;
   // A reply without a key must not replace the only key to the present account.
-  const bool isGranted = reply->resultCode == ResultCode::SUCCESS && !reply->uuId.empty();
+  isGranted = reply->resultCode == ResultCode::SUCCESS && !reply->uuId.empty();
   if (isGranted) {
     // An unreadable file gives way to the account taken over; the save keeps its bytes aside.
     auto userLocalData = LocalStorage::LoadFromFile<UserLocalData>();
@@ -51,7 +52,6 @@ void SetBackupUserService::SwitchAccount() {
     LocalStorage::DeleteFile<InGameSuspendDataFile>();
     LocalStorage::DeleteFile<BackUpData>();
   }
-  OnCompleteHandler(isGranted);
 }
 
 }  // namespace Vantle

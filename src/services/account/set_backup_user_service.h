@@ -22,11 +22,13 @@ class SetBackupUserService : public std::enable_shared_from_this<SetBackupUserSe
  private:
   void GetGameConfig();
   void GetBackupUser();
+  // The take-in: the user file names the account taken over.
   void SwitchAccount();
 
   std::string key;
   std::optional<std::string> password;
   std::weak_ptr<GetBackupUserRequest> getBackupUserRequest;
+  bool isGranted = false;
 };
 
 }  // namespace Vantle

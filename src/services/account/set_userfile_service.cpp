@@ -11,7 +11,8 @@ void SetUserfileService::Set(const std::string& name, const std::string& comment
   usercharaID = charaID;
   usersex = sex;
   const auto request = std::make_shared<SaveProfileRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &SetUserfileService::SetComplete);
+  request->OnSuccess({shared_from_this(), &SetUserfileService::SetComplete},
+                     {shared_from_this(), [this] { OnSavedHandler(); }});
   request->Send(name, comment, charaID, sex);
 }
 
@@ -19,7 +20,6 @@ void SetUserfileService::SetComplete() const {
   Player& player = PlayerRepository::LoggedInPlayer();
   player.SetProfile(username, usercomment, usercharaID != 0 ? usercharaID : player.SupportUserCharacterId);
   player.SetSex(usersex);
-  OnSavedHandler();
 }
 
 }  // namespace Vantle

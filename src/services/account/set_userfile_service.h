@@ -17,7 +17,7 @@ class SetUserfileService : public std::enable_shared_from_this<SetUserfileServic
   Handler<void()> OnSavedHandler;
 
  private:
-  void SetComplete() const;
+  void SetComplete() const;  // The take-in: the profile as saved.
 
   std::string username;
   std::string usercomment;

@@ -33,48 +33,70 @@ SharedList<Record> RemoveStoredUser(int userId) {
 }  // namespace
 
 void GetFriendListService::Get() {
-  RequestFor<GetFriendUsersRequest>(this, [this](const auto& reply) {
-    const Player& player = PlayerRepository::LoggedInPlayer();
-    const auto level = NotNull(MasterLevelRepository().FindFromLevel(player.Level), "the player's level");
-    Complete(
-        {ReplaceStoredUsers<FriendInformation>(reply.userInformationDtoList), player.SearchUserId, level->maxFriend});
-  })->Send();
+  RequestFor<GetFriendUsersRequest>(
+      this,
+      [](const auto& reply) {
+        const Player& player = PlayerRepository::LoggedInPlayer();
+        const auto level = NotNull(MasterLevelRepository().FindFromLevel(player.Level), "the player's level");
+        return Take({ReplaceStoredUsers<FriendInformation>(reply.userInformationDtoList), player.SearchUserId,
+                     level->maxFriend});
+      },
+      [this](const Taken& payload) { Complete(payload); })
+      ->Send();
 }
 
 void GetFriendRequestListService::Get() {
-  RequestFor<GetFriendRequestsRequest>(this, [this](const auto& reply) {
-    Complete({ReplaceStoredUsers<FriendRequestInformation>(reply.userInformationDtoList)});
-  })->Send();
+  RequestFor<GetFriendRequestsRequest>(
+      this,
+      [](const auto& reply) {
+        return Take({ReplaceStoredUsers<FriendRequestInformation>(reply.userInformationDtoList)});
+      },
+      [this](const Taken& payload) { Complete(payload); })
+      ->Send();
 }
 
 void SearchFriendService::Search(int searchType, int id) {
-  RequestFor<GetFriendsSearchRequest>(this, [this](const auto& reply) {
-    Complete({ReplaceStoredUsers<FriendSearchResultInformation>(reply.userInformationDtoList)});
-  })->Send(searchType, id);
+  RequestFor<GetFriendsSearchRequest>(
+      this,
+      [](const auto& reply) {
+        return Take({ReplaceStoredUsers<FriendSearchResultInformation>(reply.userInformationDtoList)});
+      },
+      [this](const Taken& payload) { Complete(payload); })
+      ->Send(searchType, id);
 }
 
 void RequestFriendService::Request(int userId) {
-  RequestFor<SaveFriendProposeRequest>(this, [this, userId](const CommonResponseDto& reply) {
-    Complete({reply.resultCode, RemoveStoredUser<FriendSearchResultInformation>(userId)});
-  })->Send(userId);
+  RequestFor<SaveFriendProposeRequest>(
+      this,
+      [userId](const CommonResponseDto& reply) {
+        return Take({reply.resultCode, RemoveStoredUser<FriendSearchResultInformation>(userId)});
+      },
+      [this](const Taken& payload) { Complete(payload); })
+      ->Send(userId);
 }
 
 void ApproveFriendRequestService::Approve(int userId) {
-  RequestFor<SaveFriendAcceptRequest>(this, [this, userId](const CommonResponseDto&) {
-    Complete({RemoveStoredUser<FriendRequestInformation>(userId)});
-  })->Send(userId);
+  RequestFor<SaveFriendAcceptRequest>(
+      this, [userId](const CommonResponseDto&) { return Take({RemoveStoredUser<FriendRequestInformation>(userId)}); },
+      [this](const Taken& payload) { Complete(payload); })
+      ->Send(userId);
 }
 
 void RefuseFriendRequestService::Refuse(int userId) {
-  RequestFor<SaveFriendResponseRejectRequest>(this, [this, userId](const CommonResponseDto&) {
-    Complete({RemoveStoredUser<FriendRequestInformation>(userId)});
-  })->Send(userId);
+  RequestFor<SaveFriendResponseRejectRequest>(
+      this, [userId](const CommonResponseDto&) { return Take({RemoveStoredUser<FriendRequestInformation>(userId)}); },
+      [this](const Taken& payload) { Complete(payload); })
+      ->Send(userId);
 }
 
 void RemoveFriendService::Remove(int userId) {
-  RequestFor<SaveDivorceRequest>(this, [this, userId](const CommonResponseDto&) {
-    Complete({RemoveStoredUser<FriendInformation>(userId), "", 0});
-  })->Send(userId);
+  RequestFor<SaveDivorceRequest>(
+      this,
+      [userId](const CommonResponseDto&) {
+        return Take({RemoveStoredUser<FriendInformation>(userId), "", 0});
+      },
+      [this](const Taken& payload) { Complete(payload); })
+      ->Send(userId);
 }
 
 }  // namespace Vantle

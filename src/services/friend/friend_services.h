@@ -12,11 +12,14 @@ namespace Vantle {
 template <class Payload>
 class FriendServiceBase : public std::enable_shared_from_this<FriendServiceBase<Payload>> {
  public:
-  // Called once, and only on success.
+  // Called only on success: once, or again when the page failed to show it and the player retried.
   Handler<void(std::shared_ptr<Payload>)> OnCompleteHandler;
 
  protected:
-  void Complete(Payload payload) { OnCompleteHandler.CallOnce(Share(std::move(payload))); }
+  // What the take-in of a reply answers, and its show is given.
+  using Taken = std::shared_ptr<Payload>;
+  static Taken Take(Payload payload) { return Share(std::move(payload)); }
+  void Complete(const Taken& payload) { OnCompleteHandler(payload); }
 };
 
 class GetFriendListService : public FriendServiceBase<FriendListPayload> {

@@ -8,7 +8,9 @@
 namespace Vantle {
 
 void SaveFunctionUnlockService::Save(int id) {
-  RequestFor<SaveFunctionUnlockRequest>(this, [this, id](const auto& reply) { OnComplete(id, reply); })->Send(id);
+  RequestFor<SaveFunctionUnlockRequest>(
+      this, [id](const auto& reply) { OnComplete(id, reply); }, [this](const auto&) { OnSuccessHandler(); })
+      ->Send(id);
 }
 
 void SaveFunctionUnlockService::OnComplete(int id, const SaveFunctionUnlockResponseDto& reply) {
@@ -20,7 +22,6 @@ void SaveFunctionUnlockService::OnComplete(int id, const SaveFunctionUnlockRespo
     functions.Remove(functions.FindById(id));
     functions.Set(saved);
   }
-  OnSuccessHandler.CallOnce();
 }
 
 }  // namespace Vantle

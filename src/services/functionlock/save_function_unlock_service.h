@@ -18,7 +18,8 @@ class SaveFunctionUnlockService : public std::enable_shared_from_this<SaveFuncti
   Handler<void()> OnSuccessHandler;
 
  private:
-  void OnComplete(int id, const SaveFunctionUnlockResponseDto& reply);
+  // The take-in: the unlocked function's record.
+  static void OnComplete(int id, const SaveFunctionUnlockResponseDto& reply);
 };
 
 }  // namespace Vantle

@@ -54,10 +54,8 @@ void ProtectCharacterService::Protect(int userCharacterId, bool protectFlag) {
   const auto member = MemberInformationRepository().Find(userCharacterId);
   if (!member || member->IsProtected == protectFlag) return OnCompleteHandler(false);
   const auto request = std::make_shared<SaveFavoriteRequest>();
-  request->OnSuccessHandler.Add(this, [this, member, protectFlag] {
-    member->SetProtect(protectFlag);
-    OnCompleteHandler(true);
-  });
+  request->OnSuccess({this, [member, protectFlag] { member->SetProtect(protectFlag); }},
+                     {this, [this] { OnCompleteHandler(true); }});
   request->Send(userCharacterId, protectFlag);
 }
 

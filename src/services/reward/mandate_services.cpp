@@ -118,11 +118,15 @@ int GetMandateService::CompareMandate(const MandateInformation& a, const Mandate
 }
 
 void GetMandateService::Get() {
-  RequestFor<GetMyOrdersRequest>(this, [this](const GetMyOrdersResponseDto& reply) {
-    const auto [payload, localData] = StoreMandates(reply);
-    OnCompleteHandler.CallOnce(payload);
-    if (MarksRead) LocalStorage::SaveToFile(localData);
-  })->Send();
+  RequestFor<GetMyOrdersRequest>(
+      this,
+      [this](const GetMyOrdersResponseDto& reply) {
+        const auto stored = StoreMandates(reply);
+        if (MarksRead) LocalStorage::SaveToFile(stored.second);
+        return stored.first;
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); })
+      ->Send();
 }
 
 std::shared_ptr<ChallengingMandateListPayload> GetChallengingMandateService::Get() const {
@@ -136,15 +140,14 @@ std::shared_ptr<AchievedMandateListPayload> GetAchievedMandateService::Get() con
 }
 
 void ReceiveMandateRewardService::Receive(int id, MandateCategory category) {
-  taken = nullptr;
-  RequestFor<SaveClearOrderRequest>(this, [this, id, category](const SaveClearOrderResponseDto& reply) {
-    if (!taken) taken = TakeIn(reply, id, category);
-    OnCompleteHandler.CallOnce(taken);
-  })->Send(id, category);
+  RequestFor<SaveClearOrderRequest>(
+      this, [id, category](const SaveClearOrderResponseDto& reply) { return TakeIn(reply, id, category); },
+      [this](const auto& taken) { OnCompleteHandler(taken); })
+      ->Send(id, category);
 }
 
-// Everything is built, and the user file written, before anything is credited: when a row cannot be built or the
-// device refuses the file, the retry takes the same reply in again, and must find nothing credited yet.
+// Everything is built, and the user file written, before anything is credited, so that what can fail most often
+// fails before the stores change.
 std::shared_ptr<ReceiveMandateRewardResultPayload> ReceiveMandateRewardService::TakeIn(
     const SaveClearOrderResponseDto& reply, int id, MandateCategory category) {
   const Givings givings(reply);

@@ -42,9 +42,6 @@ class ReceiveMandateRewardService : public std::enable_shared_from_this<ReceiveM
  private:
   static std::shared_ptr<ReceiveMandateRewardResultPayload> TakeIn(const SaveClearOrderResponseDto& reply, int id,
                                                                    MandateCategory category);
-
-  // Once the reply is taken in: a retry after the page failed to show it credits nothing more.
-  std::shared_ptr<ReceiveMandateRewardResultPayload> taken;
 };
 
 }  // namespace Vantle

@@ -8,36 +8,39 @@
 namespace Vantle {
 
 void GetPresentBoxListService::Get() {
-  RequestFor<GetPresentBoxListRequest>(this, [this](const auto& reply) {
-    if (!reply.userMailDtoList)
-      return OnCompleteHandler.CallOnce(std::make_shared<PresentItemListPayload>(SharedList<PresentItemInformation>{}));
-    SharedList<PresentItemInformation> presents;
-    for (const UserMailDto& row : *reply.userMailDtoList)
-      presents.push_back(PresentItemInformationFactory().Create(row));
-    const PresentItemInformationRepository store;
-    store.Clear();
-    for (auto& present : presents) store.Set(std::move(present));
-    store.SetUserMailTotalCount(reply.userMailTotalCount);
-    OnCompleteHandler.CallOnce(std::make_shared<PresentItemListPayload>(store.GetAll()));
-  })->Send();
+  RequestFor<GetPresentBoxListRequest>(
+      this,
+      [](const auto& reply) {
+        if (!reply.userMailDtoList)
+          return std::make_shared<PresentItemListPayload>(SharedList<PresentItemInformation>{});
+        SharedList<PresentItemInformation> presents;
+        for (const UserMailDto& row : *reply.userMailDtoList)
+          presents.push_back(PresentItemInformationFactory().Create(row));
+        const PresentItemInformationRepository store;
+        store.Clear();
+        for (auto& present : presents) store.Set(std::move(present));
+        store.SetUserMailTotalCount(reply.userMailTotalCount);
+        return std::make_shared<PresentItemListPayload>(store.GetAll());
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); })
+      ->Send();
 }
 
 void GetPresentReceiveHistoryListService::Get() {
-  RequestFor<GetLogPresentBoxListRequest>(this, [this](const auto& reply) {
+  RequestFor<GetLogPresentBoxListRequest>(this, NothingToTakeIn, [this](const auto& reply) {
     SharedList<PresentReceiveHistoryInformation> histories;
     for (const LogUserMailDto& row : reply.logUserMailDtoList) {
       if (auto history = PresentReceiveHistoryInformationFactory().Create(row)) histories.push_back(std::move(history));
     }
-    OnCompleteHandler.CallOnce(std::make_shared<PresentReceiveHistoryListPayload>(histories));
+    OnCompleteHandler(std::make_shared<PresentReceiveHistoryListPayload>(histories));
   })->Send();
 }
 
 void ReceivePresentItemService::Receive(int receivedTypeId, int id) {
-  taken = nullptr;
-  RequestFor<SavePresentReceivedRequest>(this, [this, receivedTypeId, id](const auto& reply) {
-    if (!taken) taken = TakeIn(reply, receivedTypeId, id);
-    OnCompleteHandler.CallOnce(taken);
-  })->Send(receivedTypeId, id);
+  RequestFor<SavePresentReceivedRequest>(
+      this, [receivedTypeId, id](const auto& reply) { return TakeIn(reply, receivedTypeId, id); },
+      [this](const auto& taken) { OnCompleteHandler(taken); })
+      ->Send(receivedTypeId, id);
 }
 
 std::shared_ptr<ReceivePresentItemResultPayload> ReceivePresentItemService::TakeIn(

@@ -34,9 +34,6 @@ class ReceivePresentItemService : public std::enable_shared_from_this<ReceivePre
  private:
   static std::shared_ptr<ReceivePresentItemResultPayload> TakeIn(const SavePresentReceivedResponseDto& reply,
                                                                  int receivedTypeId, int id);
-
-  // Once the reply is taken in: a retry after the page failed to show it credits nothing more.
-  std::shared_ptr<ReceivePresentItemResultPayload> taken;
 };
 
 }  // namespace Vantle

@@ -49,37 +49,48 @@ bool GetSaleItemService::IsMax(int saleItemId) const {
 }
 
 void RecoverActionPointService::Recover() {
-  RequestFor<SaveStaminaFullRecoveryRequest>(this, [this](const CommonResponseDto& reply) {
-    // The time is read before the price is paid, so that a reply whose time cannot be read pays nothing.
-    const int64_t now = TimeUtility::DateTimeStringToUnixTime(reply.serverTime);
-    PayFor(GameConstant::SHOP_ID_ACTION_POINT_RECOVERY);
-    ActionPoint& actionPoint = PlayerRepository::LoggedInPlayer().ActionPoint;
-    actionPoint.AddValue(actionPoint.Max, now);
-    OnCompleteHandler(Share(RecoverActionPointResultPayload{PlayerRepository::Player()}));
-  })->Send();
+  RequestFor<SaveStaminaFullRecoveryRequest>(
+      this,
+      [](const CommonResponseDto& reply) {
+        // The time is read before the price is paid, so that a reply whose time cannot be read pays nothing.
+        const int64_t now = TimeUtility::DateTimeStringToUnixTime(reply.serverTime);
+        PayFor(GameConstant::SHOP_ID_ACTION_POINT_RECOVERY);
+        ActionPoint& actionPoint = PlayerRepository::LoggedInPlayer().ActionPoint;
+        actionPoint.AddValue(actionPoint.Max, now);
+      },
+      [this](const auto&) { OnCompleteHandler(Share(RecoverActionPointResultPayload{PlayerRepository::Player()})); })
+      ->Send();
 }
 
 void ExpandMemberLimitService::Expand() {
-  RequestFor<SaveCharacterBoxExtensionRequest>(this, [this](const CommonResponseDto& reply) {
-    const bool isAlreadyMax = reply.resultCode == ResultCode::CHARACTER_BOX_MAX_AMOUNT;
-    if (!isAlreadyMax)
-      PlayerRepository::LoggedInPlayer().AddMaxCharacterCount(PayFor(GameConstant::SHOP_ID_MEMBER_LIMIT_EXPAND));
-    OnCompleteHandler(Share(ExpandMemberLimitResultPayload{PlayerRepository::Player(), isAlreadyMax}));
-  })->Send();
+  RequestFor<SaveCharacterBoxExtensionRequest>(
+      this,
+      [](const CommonResponseDto& reply) {
+        const bool isAlreadyMax = reply.resultCode == ResultCode::CHARACTER_BOX_MAX_AMOUNT;
+        if (!isAlreadyMax)
+          PlayerRepository::LoggedInPlayer().AddMaxCharacterCount(PayFor(GameConstant::SHOP_ID_MEMBER_LIMIT_EXPAND));
+        return Share(ExpandMemberLimitResultPayload{PlayerRepository::Player(), isAlreadyMax});
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); })
+      ->Send();
 }
 
 void ExpandEquipmentLimitService::Expand() {
-  RequestFor<SavePlayerEquipmentBoxExtensionRequest>(this, [this](const CommonResponseDto& reply) {
-    const bool isAlreadyMax = reply.resultCode == ResultCode::EQUIPMENT_BOX_MAX_AMOUNT;
-    if (!isAlreadyMax)
-      PlayerRepository::LoggedInPlayer().AddMaxEquipmentCount(PayFor(GameConstant::SHOP_ID_ITEM_LIMIT_EXPAND));
-    OnCompleteHandler(Share(ExpandEquipmentLimitResultPayload{PlayerRepository::Player(), isAlreadyMax}));
-  })->Send();
+  RequestFor<SavePlayerEquipmentBoxExtensionRequest>(
+      this,
+      [](const CommonResponseDto& reply) {
+        const bool isAlreadyMax = reply.resultCode == ResultCode::EQUIPMENT_BOX_MAX_AMOUNT;
+        if (!isAlreadyMax)
+          PlayerRepository::LoggedInPlayer().AddMaxEquipmentCount(PayFor(GameConstant::SHOP_ID_ITEM_LIMIT_EXPAND));
+        return Share(ExpandEquipmentLimitResultPayload{PlayerRepository::Player(), isAlreadyMax});
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); })
+      ->Send();
 }
 
 void GetMoneyInformationService::Get() {
-  RequestFor<GetMoneyInformationRequest>(this, [this](const auto& reply) {
-    OnCompleteHandler.CallOnce(reply.virtualMoney, reply.point);
+  RequestFor<GetMoneyInformationRequest>(this, NothingToTakeIn, [this](const auto& reply) {
+    OnCompleteHandler(reply.virtualMoney, reply.point);
   })->Send();
 }
 

@@ -58,11 +58,12 @@ void InGameResultService::Get() {
 template <class Request>
 void InGameResultService::Report(bool emergencyWaveFlag) {
   auto request = std::make_shared<Request>();
-  request->OnSuccessHandler.Add(shared_from_this(),
-                                [this, sent = request.get()] { OnAreaClearSuccess(*sent->ResponseDto); });
+  request->OnSuccess({shared_from_this(), [this, sent = request.get()] { OnAreaClearSuccess(*sent->ResponseDto); }},
+                     {shared_from_this(), [this] { OnCompleteHandler(payload); }});
   request->Send(payload->EvaluationResults, emergencyWaveFlag);
 }
 
+// The take-in of the clear: all that it credits and opens. The request layer runs it once, and then shows the payload.
 template <class Reply>
 void InGameResultService::OnAreaClearSuccess(const Reply& reply) {
   for (const auto& lock : FunctionLockInformationFactory().CreateList(reply.userFunctionLockDtoList)) {
@@ -79,14 +80,15 @@ void InGameResultService::OnAreaClearSuccess(const Reply& reply) {
     if (reply.newUserMissionDto) OpenMission(*reply.newUserMissionDto);
     payload->NewUserMission = reply.newUserMissionDto && payload->MissionArea->Type == MissionType::Nomal;
   }
-  Complete();
+  ClaimCompletion();
 }
 
 // Its rewards were decided when the tutorial began, and nothing is reported.
 void InGameResultService::FinishTutorialBattle() {
   payload->Stamina = StaminaAfterTutorialBattle;
   CreditRewards(*SaveTutorialStartResponseRepository().Get());
-  Complete();
+  ClaimCompletion();
+  OnCompleteHandler(payload);
 }
 
 template <class Reply>
@@ -152,10 +154,9 @@ void InGameResultService::UpdateFriendPoint(int friendStatus) const {
   }
 }
 
-void InGameResultService::Complete() {
+void InGameResultService::ClaimCompletion() {
   payload->EvaluationRewardStatus = ClaimEvaluationReward(*payload->MissionArea, payload->EvaluationResults);
   if (payload->SupportPlayer) UpdateFriendPoint(payload->SupportPlayer->FriendStatus);
-  OnCompleteHandler(payload);
 }
 
 }  // namespace Vantle

@@ -31,7 +31,8 @@ class InGameResultService : public std::enable_shared_from_this<InGameResultServ
   void CreditRewards(const Reply& reply);
   void FinishTutorialBattle();
   void MarkAreaCleared();
-  void Complete();
+  // The evaluation reward and the support's friend points.
+  void ClaimCompletion();
 
   Battle* battle;  // Only while Get runs.
   std::shared_ptr<InGameResultPayload> payload;

@@ -97,7 +97,7 @@ void InGameInitializeService::Initialize() {
 
 void InGameInitializeService::SaveParty() {
   auto request = std::make_shared<SavePartyRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &InGameInitializeService::ChooseRoad);
+  request->OnSuccess(NothingToTakeIn, {shared_from_this(), &InGameInitializeService::ChooseRoad});
   request->OnErrorHandler.Add(shared_from_this(), &InGameInitializeService::OnSavePartyError);
   currentRequest = request;
   request->Send(*mOrganizationInformation, false);
@@ -137,10 +137,12 @@ void InGameInitializeService::RequestAreaStart() {
 template <class Request>
 void InGameInitializeService::SendAreaStart() {
   auto request = std::make_shared<Request>();
-  request->OnSuccessHandler.Add(shared_from_this(), [this, sent = request.get()] {
-    PendingSortieCost::Settle();
-    Build(*sent->ResponseDto);
-  });
+  request->OnSuccess({shared_from_this(),
+                      [this, sent = request.get()] {
+                        PendingSortieCost::Settle();
+                        started = SetUp(*sent->ResponseDto);
+                      }},
+                     {shared_from_this(), [this] { ShowStart(started); }});
   request->OnErrorHandler.Add(shared_from_this(), &InGameInitializeService::OnAreaStartError);
   currentRequest = request;
   request->Send(mMissionAreaInformation->AreaId, mOrganizationInformation->SetNumber,
@@ -172,14 +174,19 @@ void InGameInitializeService::BuildTutorialBattle() {
   Build(reply);
 }
 
-void InGameInitializeService::Build(const AreaStartResult& reply) {
+void InGameInitializeService::Build(const AreaStartResult& reply) { ShowStart(SetUp(reply)); }
+
+std::shared_ptr<InGameStartPayload> InGameInitializeService::SetUp(const AreaStartResult& reply) {
   LoadingUi::Get().PlayLoadingAnimation();
   LoadTutorialOfArea(*mMissionAreaInformation);  // Before the board is made: the script may fix its blocks.
   ApplyActionPoints(reply.stamina, reply.staminaTime);
-  const auto payload = TrySetup([&] {
+  return TrySetup([&] {
     return BattleSetup(*mSession).Build(reply, mMissionAreaInformation, *mOrganizationInformation,
                                         mSupportPlayerInformation);
   });
+}
+
+void InGameInitializeService::ShowStart(const std::shared_ptr<InGameStartPayload>& payload) {
   if (!payload) return AlertAndGoHome(GameString::InGameCannotStartMessage);
   Complete(payload);
 }

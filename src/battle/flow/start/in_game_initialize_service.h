@@ -35,6 +35,9 @@ class InGameInitializeService : public std::enable_shared_from_this<InGameInitia
   bool OnAreaStartError();
   void BuildTutorialBattle();
   void Build(const AreaStartResult& reply);
+  // The stores' part of a start: its action points and the battle; null when the battle cannot be set up.
+  std::shared_ptr<InGameStartPayload> SetUp(const AreaStartResult& reply);
+  void ShowStart(const std::shared_ptr<InGameStartPayload>& payload);
   void Resume();
   void Complete(const std::shared_ptr<InGameStartPayload>& payload);
 
@@ -45,6 +48,7 @@ class InGameInitializeService : public std::enable_shared_from_this<InGameInitia
   std::shared_ptr<SupportPlayerInformation> mSupportPlayerInformation;
   bool mUseSuspendData;
   std::weak_ptr<ServerRequestBase> currentRequest;
+  std::shared_ptr<InGameStartPayload> started;  // What the area start's take-in set up, for its show.
 };
 
 }  // namespace Vantle
