@@ -41,25 +41,27 @@ void InGameContinueService::requestAreaContinue() {
     status->PendingContinueNonce = NetUtil::GetNonce();
     SuspendDataSaveService(*mSession).Save();
   }
-  mNonce = status->PendingContinueNonce;
   auto request = std::make_shared<SaveAreaContinueRequest>();
-  request->Api.UseNonce(mNonce);
-  request->OnSuccessHandler.Add(shared_from_this(), &InGameContinueService::OnContinued);
+  request->Api.UseNonce(status->PendingContinueNonce);
+  request->OnSuccess({shared_from_this(), &InGameContinueService::TakeInContinue},
+                     {shared_from_this(), &InGameContinueService::ShowContinue});
   request->OnErrorHandler.Add(shared_from_this(), &InGameContinueService::OnRequestError);
   mSaveAreaContinueRequest = request;
   request->Send();
 }
 
-void InGameContinueService::OnContinued() {
+// Run once for the reply: the revive is an input of the battle like any other, under its phase guard, so that one
+// that throws leaves the battle as it was, still failed and with the continue pending.
+void InGameContinueService::TakeInContinue() {
   const auto reply = Deref(mSaveAreaContinueRequest.lock()).ResponseDto;
   ApplyChargePoint(reply->chargeMoney);
-  // The battle takes the continue in once. Should what follows throw, the request runs this again for a retry, and
-  // finds the continue that it booked no longer pending; a revive that threw was taken back whole, and runs again.
-  if (CurrentBattle(mSession->Battle).Status->PendingContinueNonce == mNonce) {
-    Revive(mSession->Battle, reply->continueCount);
-    SuspendDataSaveService(*mSession).Save();
-  }
-  OnCompleteHandler(std::make_shared<InGameContinuePayload>(reply->continueCount));
+  Revive(mSession->Battle, reply->continueCount);
+  SuspendDataSaveService(*mSession).Save();
+  continueCount = reply->continueCount;
+}
+
+void InGameContinueService::ShowContinue() {
+  OnCompleteHandler(std::make_shared<InGameContinuePayload>(continueCount));
 }
 
 void InGameContinueService::Revive(Battle& battle, int continueCount) {
@@ -82,19 +84,21 @@ bool InGameContinueService::OnRequestError() {
 
 void InGameClearFailedService::RequestGameOver() {
   auto request = std::make_shared<AreaClearFailedRequest>();
-  request->OnSuccessHandler.Add(shared_from_this(), &InGameClearFailedService::OnReported);
+  request->OnSuccess({shared_from_this(), &InGameClearFailedService::TakeInReport},
+                     {shared_from_this(), &InGameClearFailedService::ShowReport});
   request->OnErrorHandler.Add(shared_from_this(), &InGameClearFailedService::OnRequestError);
   areaClearFailedRequest = request;
   request->Send();
 }
 
-void InGameClearFailedService::OnReported() {
+void InGameClearFailedService::TakeInReport() {
   const auto reply = Deref(areaClearFailedRequest.lock()).ResponseDto;
   ApplyActionPoints(reply->stamina, reply->staminaTime);
   InGameSuspendData::Delete();
   GameOverFlag::Set(true);
-  OnCompleteHandler(std::make_shared<InGameClearFailedPayload>());
 }
+
+void InGameClearFailedService::ShowReport() { OnCompleteHandler(std::make_shared<InGameClearFailedPayload>()); }
 
 bool InGameClearFailedService::OnRequestError() {
   const auto request = NotNull(areaClearFailedRequest.lock());
