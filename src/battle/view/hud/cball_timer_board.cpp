@@ -43,7 +43,6 @@ void CBallTimerBoard::StartCountDown(float time) {
   if (const auto sound = SoundManager::GetInstance()) sound->PlayInGameBgm(InGameSound::BGM_CBALL, true);
   HideEndEffect();
   SetActive(true);
-  session = SharedSessionOf(*this);
   SetTime(time);
   cBallActiveBoard->Play();
   isPlaying = true;
@@ -101,7 +100,7 @@ void CBallTimerBoard::SetTime(float seconds) {
 // The time goes to the battle with the next input, as its argument: the rules see it change only as an input comes, and
 // a phase that is taken back leaves nothing here to write over what it put back.
 void CBallTimerBoard::GiveTime(float seconds) {
-  if (const auto running = session.lock()) running->Battle.CBallTimeToGive = seconds;
+  SessionOf(*this).Battle.CBallTimeToGive = seconds;
 }
 
 void CBallTimerBoard::HideTexts() {

@@ -1,15 +1,12 @@
 // Counts down the time in which blocks of any attribute can be linked.
 #pragma once
 
-#include <memory>
-
 #include "battle/view/hud/hud_types.h"
 #include "core/anim/effect_animation_controller.h"
 
 namespace Vantle {
 
 class BattleConductor;
-struct BattleSession;
 class CBallActiveBoard;
 class FieldPlayerCharacter;
 
@@ -48,7 +45,6 @@ class CBallTimerBoard : public Component {
   Ref<FieldPlayerCharacter> fieldPlayerCharacter;
   Ref<Label> text;
   Ref<Label> largeText;
-  std::weak_ptr<BattleSession> session;  // The one whose battle the board counts for, from its start.
   float currentTime = 0;
   bool isPlaying = false;
   bool isPaused = false;
