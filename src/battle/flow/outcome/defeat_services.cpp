@@ -1,5 +1,6 @@
 #include "battle/flow/outcome/defeat_services.h"
 
+#include "base/planted_fault.h"
 #include "battle/flow/battle_request_errors.h"
 #include "battle/flow/battle_session.h"
 #include "battle/flow/header_updates.h"
@@ -20,6 +21,7 @@ float ContinueGaugeRefill(int continueCount) {
 void RevivePlayer(Battle& whole, int continueCount) {
   const CurrentBattle battle(whole);
   battle.Player->Hitpoint.Retry();
+  PlantedFaults::FireIfPlanted(FaultKind::Battle);  // A test may have the revive break off half-way.
   battle.Player->ResetStatusAilmentData();
   battle.Player->ResetStatusBufferData();
 
