@@ -56,7 +56,7 @@ class BoardMaker {
     PuzzleBlockAttributeSpecification attributes(AllAttribute::Get());
     attributes.SetReserveList(suits);
     PuzzleBoardRepository(battle).Clear();
-    PuzzleBoardRepository(battle).Set(PuzzleBoardFactory().Create(attributes, pieces.Barricades));
+    PuzzleBoardRepository(battle).Set(PuzzleBoardFactory().Create(battle.Random, attributes, pieces.Barricades));
 
     const auto wave = std::make_shared<WaveInformation>(WaveInformation{1, WaveType::Nomal, 1, {}, 10});
     InGameStatusRepository(battle).Set(

@@ -5,6 +5,7 @@
 #include "battle/rules/board/puzzle_board.h"
 #include "battle/view/field/field_block_board.h"
 #include "core/catalogues/all_attribute.h"
+#include "core/random/random_generator.h"
 #include "engine/layout/binder.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/stage.h"
@@ -27,7 +28,9 @@ VANTLE_COMPONENT(ObjectTemplateStore)
 void TestInGameSceneSandbox::OnStart() {
   fbb = GetNode()->GetComponent<FieldBlockBoard>();
   fbb->Initialize();
-  const BoardPtr board = PuzzleBoardFactory().Create(PuzzleBlockAttributeSpecification(AllAttribute::Get()), {});
+  RandomGenerator colours;  // A board to look at, of no battle.
+  const BoardPtr board =
+      PuzzleBoardFactory().Create(colours, PuzzleBlockAttributeSpecification(AllAttribute::Get()), {});
   fbb->SetBlock(board->Blocks, board->UnusedBlocks);
 }
 

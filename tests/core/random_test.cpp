@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "core/random/list_utility.h"
@@ -45,6 +46,23 @@ TEST(MathUtil, ASeedRepeatsEvenDrawsThatAShuffleDoesNotDisturb) {
   ASSERT_EQ(counts.size(), 7u);
   EXPECT_EQ(counts.begin()->first, 3);
   for (const auto& entry : counts) EXPECT_NEAR(entry.second, 1000, 120);
+}
+
+// A battle's generator and the process's never take each other's draws, scripted or not.
+TEST(MathUtil, DrawsFromTheGeneratorItIsHanded) {
+  RandomGenerator battle(7);
+  const RandomGenerator untouched(7);
+  battle.Script({29, 30});
+  MathUtil::Script({99});
+  EXPECT_TRUE(MathUtil::DrawLots(battle, 30));
+  EXPECT_FALSE(MathUtil::DrawLots(battle, 30));
+  EXPECT_TRUE(battle == untouched);  // Scripted draws leave the state alone.
+  EXPECT_EQ(MathUtil::Random(battle, 3, 5), 3 + RandomGenerator(7).Next(5));
+  EXPECT_EQ(battle.DrawCount(), 3);
+  EXPECT_EQ(MathUtil::DrawCount(), 0);
+  EXPECT_EQ(MathUtil::Random(0, 100), 99);
+  EXPECT_FALSE(MathUtil::DrawLots(battle, std::numeric_limits<float>::quiet_NaN()));
+  EXPECT_EQ(battle.DrawCount(), 3);
 }
 
 TEST(MathUtil, TruncatesTowardZero) {

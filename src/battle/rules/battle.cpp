@@ -147,6 +147,7 @@ Battle Battle::Clone() const {
   copy.TargetsByBlock.reserve(TargetsByBlock.size());
   for (const auto& [block, targets] : TargetsByBlock) copy.TargetsByBlock.emplace(copyOf(block), copyOf(targets));
   copy.StageEffects = StageEffects;
+  copy.ReservedBlocks = ReservedBlocks;
   copy.Random = Random;
   return copy;
 }

@@ -39,6 +39,8 @@ struct Battle {
   std::shared_ptr<InGameEntryTeam> Team;
   std::unordered_map<BlockPtr, CharacterList> TargetsByBlock;  // For each block of the route being drawn.
   StageEffectList StageEffects;
+  // The tutorial's, as it stood when the battle was set up; the same records all through the battle.
+  ReservedBlockList ReservedBlocks;
   // What the battle's phases draw from. A battle that is set up starts from the process's generator as it stands.
   RandomGenerator Random{0};
 

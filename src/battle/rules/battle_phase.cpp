@@ -1,17 +1,12 @@
 #include "battle/rules/battle_phase.h"
 
 #include "battle/rules/battle_inputs.h"
-#include "core/random/math_util.h"
 
 namespace Vantle {
 
-BattlePhase::BattlePhase(Battle& battle)
-    : battle(battle), kept(battle.Clone()), drawnBefore(MathUtil::DrawFrom(&battle.Random)) {
-  battle.RunningPhase = this;
-}
+BattlePhase::BattlePhase(Battle& battle) : battle(battle), kept(battle.Clone()) { battle.RunningPhase = this; }
 
 BattlePhase::~BattlePhase() {
-  MathUtil::DrawFrom(drawnBefore);
   if (battle.RunningPhase == this) battle.RunningPhase = nullptr;
   if (battle.Inputs) battle.Inputs->PhaseEnded(battle);
 }
@@ -23,7 +18,6 @@ void BattlePhase::AtEnd(Battle& battle, std::function<void()> effect) {
 
 void BattlePhase::End() {
   battle.RunningPhase = nullptr;
-  MathUtil::DrawFrom(drawnBefore);
   for (const auto& effect : std::exchange(atEnd, {})) effect();
 }
 

@@ -11,9 +11,9 @@
 
 namespace Vantle {
 
-// A phase draws from its battle's generator. One that throws leaves the battle as it found it, generator included; one
-// that ends runs what was kept for its end. A phase begun
-// inside another is part of it: only the outermost one keeps a copy and acts.
+// A phase's rules draw from its battle's generator, which they are handed. One that throws leaves the battle as it
+// found it, generator included; one that ends runs what was kept for its end. A phase begun inside another is part of
+// it: only the outermost one keeps a copy and acts.
 class BattlePhase {
  public:
   template <class Body>
@@ -69,7 +69,6 @@ class BattlePhase {
 
   Battle& battle;
   Battle kept;
-  RandomGenerator* drawnBefore;
   std::vector<std::function<void()>> atEnd;
 };
 

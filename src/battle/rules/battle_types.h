@@ -10,6 +10,7 @@ class GimmickData;
 class InGameStatus;
 class PuzzleBoard;
 class PuzzleField;
+class RandomGenerator;
 struct BarricadeData;
 struct Battle;
 struct DamageInformation;

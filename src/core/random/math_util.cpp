@@ -1,9 +1,6 @@
 #include "core/random/math_util.h"
 
-#include <algorithm>
 #include <cmath>
-#include <deque>
-#include <utility>
 
 #include "base/static_store.h"
 #include "core/random/random_generator.h"
@@ -11,38 +8,31 @@
 namespace Vantle {
 namespace {
 
-struct SharedRandom {
-  RandomGenerator random;
-  std::deque<int> script;
-  int drawCount = 0;
-  RandomGenerator* drawnFrom = nullptr;  // Null for `random`.
-
-  int Draw(int range) {
-    ++drawCount;
-    if (script.empty()) return (drawnFrom ? *drawnFrom : random).Next(range);
-    const int scripted = script.front();
-    script.pop_front();
-    return std::max(0, std::min(scripted, range - 1));
-  }
-};
-
-StaticStore<SharedRandom> sharedRandom;
+StaticStore<RandomGenerator> processRandom;
 
 }  // namespace
 
-int MathUtil::Random(int start, int range) { return start + sharedRandom->Draw(range); }
+int MathUtil::Random(RandomGenerator& random, int start, int range) { return start + random.Next(range); }
 
-bool MathUtil::DrawLots(int rate) {
+bool MathUtil::DrawLots(RandomGenerator& random, int rate) {
   if (rate < 1) return false;
   if (rate >= 100) return true;
-  return sharedRandom->Draw(100) < rate;
+  return random.Next(100) < rate;
 }
 
-bool MathUtil::DrawLots(float rate) {
+// NaN compares false both ways: without its own test it would draw, and be cast to an int, which is undefined. A rate
+// that is not a number wins nothing, like a rate of 0.
+bool MathUtil::DrawLots(RandomGenerator& random, float rate) {
   if (rate <= 0.0f || std::isnan(rate)) return false;
   if (rate >= 100.0f) return true;
-  return sharedRandom->Draw(10000) < static_cast<int>(rate * 100.0f);
+  return random.Next(10000) < static_cast<int>(rate * 100.0f);
 }
+
+int MathUtil::Random(int start, int range) { return Random(*processRandom, start, range); }
+
+bool MathUtil::DrawLots(int rate) { return DrawLots(*processRandom, rate); }
+
+bool MathUtil::DrawLots(float rate) { return DrawLots(*processRandom, rate); }
 
 double MathUtil::Truncate(double value, int digits) {
   const double scale = std::pow(10.0, digits);
@@ -56,30 +46,22 @@ int MathUtil::Comparison(float a, float b) {
   return a < b ? -1 : 0;
 }
 
-RandomGenerator* MathUtil::DrawFrom(RandomGenerator* generator) {
-  return std::exchange(sharedRandom->drawnFrom, generator);
-}
-
-RandomGenerator MathUtil::ProcessGenerator() { return sharedRandom->random; }
+RandomGenerator MathUtil::ProcessGenerator() { return RandomGenerator(processRandom->State()); }
 
 RandomGenerator MathUtil::HandToBattle() {
-  const RandomGenerator battles = sharedRandom->random;
+  const RandomGenerator battles = ProcessGenerator();
   constexpr std::uint64_t battleDraws = std::uint64_t{1} << 40;  // Far more than a battle takes.
-  sharedRandom->random.Skip(battleDraws);
+  processRandom->Skip(battleDraws);
   return battles;
 }
 
 void MathUtil::Seed(std::uint64_t seed) {
   RandomGenerator::SeedFreshGenerators(seed);
-  sharedRandom->random = RandomGenerator(~seed);
-  sharedRandom->script.clear();
-  sharedRandom->drawCount = 0;
+  *processRandom = RandomGenerator(~seed);
 }
 
-void MathUtil::Script(const std::vector<int>& draws) {
-  sharedRandom->script.insert(sharedRandom->script.end(), draws.begin(), draws.end());
-}
+void MathUtil::Script(const std::vector<int>& draws) { processRandom->Script(draws); }
 
-int MathUtil::DrawCount() { return sharedRandom->drawCount; }
+int MathUtil::DrawCount() { return processRandom->DrawCount(); }
 
 }  // namespace Vantle

@@ -1,5 +1,6 @@
 #include "core/random/random_generator.h"
 
+#include <algorithm>
 #include <optional>
 #include <random>
 
@@ -35,8 +36,18 @@ std::uint64_t RandomGenerator::NextBits() {
 
 int RandomGenerator::Next(int range) {
   Require(range >= 0, "a random range must not be negative");
+  ++drawCount;
+  if (!script.empty()) {
+    const int scripted = script.back();
+    script.pop_back();
+    return std::max(0, std::min(scripted, range - 1));
+  }
   const std::uint64_t bits = NextBits();
   return range == 0 ? 0 : static_cast<int>(bits % static_cast<std::uint64_t>(range));
+}
+
+void RandomGenerator::Script(const std::vector<int>& draws) {
+  script.insert(script.begin(), draws.rbegin(), draws.rend());
 }
 
 float RandomGenerator::NextFloat(float min, float max) {

@@ -89,14 +89,22 @@ TutorialState::ScriptParams TutorialState::GetInGameScriptParamList(PlayTiming t
 }
 
 std::optional<std::vector<float>> TutorialState::GetAddBlocks(int wave, int turn, bool updateStep) const {
-  if (!tutorial->script) return std::nullopt;
-  for (const TutorialScriptParam& entry : tutorial->script->List) {
-    if (entry.Scene != BattleSceneName || entry.Command != TutorialScriptParam::CommandType::AddBlock) continue;
+  for (const TutorialScriptParam& entry : GetAllAddBlocks()) {
     if (entry.Wave != wave || entry.Turn != turn) continue;
     if (updateStep) ChangeStep(entry.NextStep);
     return entry.ValueList;
   }
   return std::nullopt;
+}
+
+std::vector<TutorialScriptParam> TutorialState::GetAllAddBlocks() const {
+  std::vector<TutorialScriptParam> found;
+  if (!tutorial->script) return found;
+  for (const TutorialScriptParam& entry : tutorial->script->List) {
+    if (entry.Scene == BattleSceneName && entry.Command == TutorialScriptParam::CommandType::AddBlock)
+      found.push_back(entry);
+  }
+  return found;
 }
 
 }  // namespace Vantle

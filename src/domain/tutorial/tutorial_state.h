@@ -46,6 +46,8 @@ class TutorialState {
   ScriptParams GetInGameScriptParamList(PlayTiming timing, int wave, int turn, bool checkStep) const;
   // The attributes that the script wants for the next blocks, whatever the current step.
   std::optional<std::vector<float>> GetAddBlocks(int wave, int turn, bool updateStep) const;
+  // Every entry of the battle that fixes the next blocks, in script order; for a battle to read when it is set up.
+  std::vector<TutorialScriptParam> GetAllAddBlocks() const;
 };
 
 }  // namespace Vantle

@@ -19,10 +19,13 @@
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/rules/skills/stage_effect_catalogue.h"
+#include "battle/rules/status/in_game_configuration.h"
 #include "core/random/math_util.h"
 #include "core/random/random_generator.h"
 #include "core/storage/local_storage.h"
 #include "data/master_repositories.h"
+#include "domain/mission/mission_area_information.h"
+#include "domain/mission/mission_information.h"
 #include "domain/player/player.h"
 #include "net/errors/error_ui.h"
 #include "support/log_expectations.h"
@@ -121,14 +124,25 @@ TEST(BattleSetup, RefusesAPieceOffTheBoardInAnyWave) {
   }
 }
 
+// A refused resume also leaves what stays process-wide as it was: the configuration and the selections.
 TEST(Checkpoint, IsRefusedWithAPieceOffTheBoard) {
   Sortie sortie;
   sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1}).Start();
   auto checkpoint = InGameSuspendData::Load();
   checkpoint->InGameEnemyCharacterList.at(0)->Position = {1, 10};
+  checkpoint->InGameConfiguration = std::make_shared<InGameConfiguration>();
+  checkpoint->InGameConfiguration->SetSkipStory(true);
+  checkpoint->SelectedMission = std::make_shared<MissionInformation>();
   LocalStorage::SaveToFile(*checkpoint);
+  const auto configuration = InGameConfigurationRepository().Configuration();
+  const auto mission = SelectMissionInformationRepository::SelectedMission();
+  const auto area = MissionAreaInformationRepository::SelectedArea();
 
   EXPECT_THROW(BattleSetup(TestSession()).Resume(*InGameSuspendData::Load()), InvariantError);
+  EXPECT_EQ(InGameConfigurationRepository().Configuration(), configuration);
+  EXPECT_FALSE(configuration->IsSkipStory);
+  EXPECT_EQ(SelectMissionInformationRepository::SelectedMission(), mission);
+  EXPECT_EQ(MissionAreaInformationRepository::SelectedArea(), area);
 }
 
 TEST(Checkpoint, BringsBackTheWaveWithItsObjectsLinkedAgain) {

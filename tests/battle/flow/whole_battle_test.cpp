@@ -55,12 +55,10 @@ TEST_F(WholeBattle, IsDecidedByItsSeed) {
 
 // The battle's draws to come, taken from a copy so that the battle itself goes on as it would have.
 std::vector<int> NextDraws() {
-  Battle copy = TestSession().Battle.Clone();
-  return BattlePhase::Run(copy, [] {
-    std::vector<int> draws;
-    for (int index = 0; index < 8; ++index) draws.push_back(MathUtil::Random(0, 1000));
-    return draws;
-  });
+  RandomGenerator copy = TestSession().Battle.Random;
+  std::vector<int> draws;
+  for (int index = 0; index < 8; ++index) draws.push_back(MathUtil::Random(copy, 0, 1000));
+  return draws;
 }
 
 TEST_F(WholeBattle, ResumeDrawsWhatTheBattleWouldHaveDrawn) {

@@ -21,6 +21,7 @@
 #include "data/master/field_repositories.h"
 #include "data/master/skill_repositories.h"
 #include "data/wire/endpoints/mission_dto.h"
+#include "domain/tutorial/tutorial_state.h"
 
 namespace Vantle {
 namespace {
@@ -125,6 +126,10 @@ std::shared_ptr<InGameStartPayload> FinishSetup(BattleSession& session, bool res
   for (const auto& member : payload->Members) {
     InGameNavigationMessageRepository(session).Set(InGameNavigationMessageFactory().CreateList(member->CharacterId));
   }
+  // More than the four passes of the set-up: every skill that anyone of the battle carries, the NPCs' emergency skills
+  // too, and every gimmick that a wave lays or a skill sets. A gimmick's launch plays its group's stage effect as a
+  // skill does, and the view plays only what the battle holds: without these records a launch would pass unseen.
+  // The same list of gimmicks decides what the battle loads for them, so that none is shown without its record.
   for (const auto& skill : SkillsOfCurrentBattle(session.Battle))
     StoreStageEffects(session.Battle, skill->StageEffectGroupId);
   for (const int gimmickId : FieldObjectsOfCurrentBattle(session.Battle).Gimmicks) {
@@ -135,10 +140,19 @@ std::shared_ptr<InGameStartPayload> FinishSetup(BattleSession& session, bool res
   return payload;
 }
 
+// The blocks that the tutorial's script fixes, read once, so that no phase reads the tutorial's state.
+ReservedBlockList TutorialReservedBlocks() {
+  ReservedBlockList reserved;
+  for (const TutorialScriptParam& entry : TutorialState().GetAllAddBlocks())
+    reserved.push_back({.Wave = entry.Wave, .Turn = entry.Turn, .Attributes = entry.ValueList});
+  return reserved;
+}
+
 // A session's battle is set up once; one that failed leaves nothing behind.
 Battle& StartAfresh(BattleSession& session) {
   session.Battle = Battle{};
   session.NavigationMessages.clear();
+  session.Battle.ReservedBlocks = TutorialReservedBlocks();
   return session.Battle;
 }
 
@@ -169,7 +183,7 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Build(
                                     InGameNonPlayerCharacterRepository(battle).All(), wave);
     RequirePlayableField(battle, *field, wave.OrderNumber);
     PuzzleFieldRepository(battle).Set(field);
-    PuzzleBoardRepository(battle).Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
+    PuzzleBoardRepository(battle).Set(PuzzleBoardFactory().CreateForWave(battle, wave.OrderNumber, field->Barricades));
     InGameStatisticsRepository(battle).Set(std::make_shared<InGameStatistics>());
 
     auto payload = FinishSetup(*session, false);
@@ -187,7 +201,6 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Resume(const InGameSuspendData&
     status->ReloadMissionAreaInformation();
     InGameStatusRepository(battle).Set(status);
     for (const auto& wave : checkpoint.WaveInformationList) WaveInformationRepository(battle).Set(wave);
-    InGameConfigurationRepository().Set(checkpoint.InGameConfiguration);
     for (const auto& enemy : checkpoint.InGameEnemyCharacterList) InGameEnemyCharacterRepository(battle).Set(enemy);
     for (const auto& npc : checkpoint.InGameNonPlayerCharacterList) InGameNonPlayerCharacterRepository(battle).Set(npc);
     PuzzleBoardRepository(battle).Set(checkpoint.PuzzleBoard->Clone());
@@ -201,8 +214,13 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Resume(const InGameSuspendData&
     InGameEntryTeamRepository(battle).Set(checkpoint.InGameEntryTeam);
     InGameStatisticsRepository(battle).Set(checkpoint.InGameStatistics);
 
-    SelectMissionInformationRepository().SetSelectMission(checkpoint.SelectedMission);
-    MissionAreaInformationRepository().SetSelectArea(status->MissionArea);
+    // What stays process-wide is written once the whole battle is in place: a resume that fails leaves the
+    // configuration and the selections as they were.
+    BattlePhase::AtEnd(battle, [&checkpoint, area = status->MissionArea] {
+      InGameConfigurationRepository().Set(checkpoint.InGameConfiguration);
+      SelectMissionInformationRepository().SetSelectMission(checkpoint.SelectedMission);
+      MissionAreaInformationRepository().SetSelectArea(area);
+    });
     return FinishSetup(*session, true);
   });
 }

@@ -195,13 +195,15 @@ void InGameInitializeService::Resume() {
   LoadingUi::Get().PlayLoadingAnimation();
   const auto checkpoint = mResumeFrom ? std::exchange(mResumeFrom, nullptr) : InGameSuspendData::Load();
   if (checkpoint) checkpoint->KeepForRunningBattle(*mSession);  // Before the battle changes it.
+  // Before the battle is set up, which reads the blocks that the script fixes for its refills.
+  if (checkpoint && checkpoint->InGameStatus && checkpoint->InGameStatus->MissionArea)
+    LoadTutorialOfArea(*checkpoint->InGameStatus->MissionArea);
   const auto payload = checkpoint ? TrySetup([&] { return BattleSetup(*mSession).Resume(*checkpoint); }) : nullptr;
   if (!payload) {
     Log::Error("中断データの読み込みに失敗");
     InGameSuspendData::Delete();  // Or every later sortie would try to resume it too.
     return AlertAndGoHome(GameString::InGameCannotResumeMessage);
   }
-  LoadTutorialOfArea(*payload->MissionArea);
   Complete(payload);
 }
 

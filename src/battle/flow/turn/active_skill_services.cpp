@@ -19,7 +19,7 @@ namespace {
 bool IsGaugeCharged(const ActiveSkillPower& gauge) { return gauge.Percentage() >= 1.0f; }
 
 SkillActionsFactory PlayerSideSkillFactory(Battle& battle) {
-  return {NotNull(InGamePlayerCharacterRepository(battle).PlayerCharacter()),
+  return {battle.Random, NotNull(InGamePlayerCharacterRepository(battle).PlayerCharacter()),
           NotNull(PuzzleFieldRepository(battle).Current())};
 }
 

@@ -16,11 +16,12 @@ std::shared_ptr<GimmickActPayload> GimmickActService::Act(bool /*turnEnd*/) cons
         const CharacterPtr player = InGamePlayerCharacterRepository(session->Battle).PlayerCharacter();
         const FieldPtr field = PuzzleFieldRepository(session->Battle).Current();
         GimmickList gimmicks = Deref(field).GetAllGimmick();
-        auto startActions = GimmickActionsFactory(player, field).CreateTurnStartActions(gimmicks);
+        auto startActions =
+            GimmickActionsFactory(session->Battle.Random, player, field).CreateTurnStartActions(gimmicks);
 
         GimmickActPayload::ActionsByGimmick actions;
         for (const GimmickPtr& gimmick : gimmicks) {
-          actions.Set(gimmick, GimmickActionsFactory(player, field).Create(gimmick));
+          actions.Set(gimmick, GimmickActionsFactory(session->Battle.Random, player, field).Create(gimmick));
           CheckCharacterDead();  // So that the next gimmick cannot pick the fallen.
         }
         const WaveAdvanceStatus status = WaveAdvanceService(*session).Advance(false);

@@ -77,7 +77,8 @@ std::shared_ptr<PlayerTurnPayload> FinishPlayerPhase(const PlayerCharacterAction
 
 std::shared_ptr<PlayerTurnPayload> PlayerTurnStartService::Execute() const {
   const CurrentBattle battle(session->Battle);
-  PlayerCharacterActions actions(battle.Player, {}, battle.Field, battle.Team, false, battle.Status);
+  PlayerCharacterActions actions(session->Battle.Random, battle.Player, {}, battle.Field, battle.Team, false,
+                                 battle.Status);
   const bool hasFallen =
       SetOffFloorGimmicks(actions, *battle.Field) && InGameCharacterSpecification().IsDead(battle.Player);
   if (!hasFallen) actions.LaunchFieldItem();
@@ -90,7 +91,8 @@ std::shared_ptr<PlayerTurnPayload> PlayerTurnStartService::Execute() const {
 std::shared_ptr<PlayerTurnPayload> PlayerTurnService::Execute() const {
   const CurrentBattle battle(session->Battle);
   const BlockList blocks = battle.Board->GetBlocks(route);
-  PlayerCharacterActions actions(battle.Player, blocks, battle.Field, battle.Team, isUseCBall, battle.Status);
+  PlayerCharacterActions actions(session->Battle.Random, battle.Player, blocks, battle.Field, battle.Team, isUseCBall,
+                                 battle.Status);
 
   actions.StatusCountDown();
   if (battle.Player->HasStatusAilment(StatusAilmentEffectType::Sleep)) {

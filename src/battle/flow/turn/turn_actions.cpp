@@ -13,8 +13,8 @@ void TurnCountAction::Execute() {
   TurnCount = status->RemainingWaveTurnCount();
 }
 
-void WarningTurnPenaltyAction::Execute() {
-  const int speaker = MathUtil::Random(0, static_cast<int>(Members.size()));
+void WarningTurnPenaltyAction::Execute(RandomGenerator& random) {
+  const int speaker = MathUtil::Random(random, 0, static_cast<int>(Members.size()));
   CharacterId = Members.at(static_cast<std::size_t>(speaker))->CharacterId;
   Message = GameString::InGamePenaltyWarningMessage;
 }

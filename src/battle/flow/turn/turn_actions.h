@@ -34,7 +34,8 @@ class WarningTurnPenaltyAction : public TurnActionBase {
 
   // There must be at least one member.
   explicit WarningTurnPenaltyAction(MemberList members) : Members(std::move(members)) {}
-  void Execute() override;
+  // Draws the speaker from `random`, the battle's generator.
+  void Execute(RandomGenerator& random);
 
   MemberList Members;
   int CharacterId = 0;

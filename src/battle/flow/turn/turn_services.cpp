@@ -21,7 +21,7 @@ std::shared_ptr<Payload> PlayActorPhase(BattleSession& session, const CharacterL
   auto payload = std::make_shared<Payload>();
   payload->ActionOrder = actors;
   for (const auto& actor : payload->ActionOrder) {
-    payload->Actions[actor] = Planner(battle.Player, battle.Field).Create(actor);
+    payload->Actions[actor] = Planner(session.Battle.Random, battle.Player, battle.Field).Create(actor);
     if (mayBreakOff && actor == payload->ActionOrder.front()) PlantedFaults::FireIfPlanted(FaultKind::Battle);
   }
   battle.Field->RemoveDeadEnemies();
@@ -35,7 +35,7 @@ std::shared_ptr<Payload> PlayActorPhase(BattleSession& session, const CharacterL
 void TurnStartActService::Act() const {
   return BattlePhase::RunInput(*battle, {.Entry = BattleEntry::TurnStart}, [&]() -> void {
     const CurrentBattle current(*battle);
-    const EnemySelectUseSkillService skillChoice;
+    const EnemySelectUseSkillService skillChoice(battle->Random);
     for (const auto& enemy : current.Field->Enemies) skillChoice.Select(enemy);
     for (const auto& npc : current.Field->NonPlayerCharacters) skillChoice.Select(npc);
   });
@@ -88,7 +88,8 @@ std::shared_ptr<TurnActPayload> TurnEndActService::Act() const {
         // The warning is spoken by a member drawn at random; a team of the player alone has nobody to speak it, and
         // draws nothing.
         if (turnsLeft == PenaltyWarningTurns && !battle.Team->Members.empty()) {
-          payload->Actions.push_back(ExecuteRecord<WarningTurnPenaltyAction>(battle.Team->Members));
+          payload->Actions.push_back(
+              ExecuteRecord<WarningTurnPenaltyAction>(session->Battle.Random, battle.Team->Members));
         }
         if (turnsLeft <= 0) payload->Actions.push_back(ExecuteRecord<TurnPenaltyAction>(battle.Player));
         payload->Status = WaveAdvanceService(*session).Advance(true);

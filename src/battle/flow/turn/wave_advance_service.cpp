@@ -56,7 +56,7 @@ void ChangeToNextWave(Battle& whole, const CurrentBattle& battle) {
   PuzzleFieldRepository(whole).Set(field);
 
   PuzzleBoardRepository(whole).Clear();
-  PuzzleBoardRepository(whole).Set(PuzzleBoardFactory().CreateForWave(wave.OrderNumber, field->Barricades));
+  PuzzleBoardRepository(whole).Set(PuzzleBoardFactory().CreateForWave(whole, wave.OrderNumber, field->Barricades));
 }
 
 // The player's fall comes first: going down with the last enemy is a defeat.

@@ -53,6 +53,14 @@ std::shared_ptr<Record> ExecuteRecord(Arguments&&... arguments) {
   return record;
 }
 
+// The same for a record that draws: from `random`, the generator of the battle that it runs on.
+template <class Record, class... Arguments>
+std::shared_ptr<Record> ExecuteRecord(RandomGenerator& random, Arguments&&... arguments) {
+  auto record = std::make_shared<Record>(std::forward<Arguments>(arguments)...);
+  record->Execute(random);
+  return record;
+}
+
 // Lists of the affected hold each entry once, in the order first seen.
 template <class T>
 void AppendOnce(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& entry) {

@@ -19,14 +19,16 @@ namespace {
 
 // Executes the record of the actor's own family.
 template <class EnemyRecord, class NpcRecord, class... Arguments>
-std::shared_ptr<typename EnemyRecord::Body> Perform(const CharacterPtr& actor, const Arguments&... arguments) {
-  if (actor->IsNonPlayer()) return ExecuteRecord<NpcRecord>(actor, arguments...);
-  return ExecuteRecord<EnemyRecord>(actor, arguments...);
+std::shared_ptr<typename EnemyRecord::Body> Perform(RandomGenerator& random, const CharacterPtr& actor,
+                                                    const Arguments&... arguments) {
+  if (actor->IsNonPlayer()) return ExecuteRecord<NpcRecord>(random, actor, arguments...);
+  return ExecuteRecord<EnemyRecord>(random, actor, arguments...);
 }
 
 template <class EnemyRecord, class NpcRecord>
-std::shared_ptr<ActorActionBase> PerformAilment(const CharacterPtr& actor, const AilmentPtr& ailment) {
-  return ailment ? Perform<EnemyRecord, NpcRecord>(actor, ailment) : nullptr;
+std::shared_ptr<ActorActionBase> PerformAilment(RandomGenerator& random, const CharacterPtr& actor,
+                                                const AilmentPtr& ailment) {
+  return ailment ? Perform<EnemyRecord, NpcRecord>(random, actor, ailment) : nullptr;
 }
 
 // Whether there was a record to append.
@@ -118,7 +120,7 @@ ActorActionList CharacterActionsFactory::CreatePatternActions(const CharacterPtr
     target = FaceTarget(actor);
     if (AppendRecord(actions, UseSkill(actor))) return actions;
   }
-  actions.push_back(Perform<EnemyCharacterTurnAround, NonPlayerCharacterTurnAround>(actor, actor->Direction));
+  actions.push_back(Perform<EnemyCharacterTurnAround, NonPlayerCharacterTurnAround>(random, actor, actor->Direction));
   return actions;
 }
 
@@ -155,7 +157,7 @@ std::shared_ptr<ActorMove> CharacterActionsFactory::Move(const CharacterPtr& act
   const CharacterPtr target = GetTargetCharacter(actor);
   for (const CellChoice choose : choices) {
     if (const MovementGeometry::Cell cell = choose(actor, target, validPoints)) {
-      return Perform<EnemyCharacterMove, NonPlayerCharacterMove>(actor, *cell);
+      return Perform<EnemyCharacterMove, NonPlayerCharacterMove>(random, actor, *cell);
     }
   }
   return nullptr;
@@ -177,15 +179,15 @@ bool CharacterActionsFactory::IsBreakOffMove(const CharacterPtr& actor) const {
 }
 
 std::shared_ptr<ActorActionBase> CharacterActionsFactory::StatusCountDown(const CharacterPtr& actor) const {
-  return Perform<EnemyCharacterStatusCountDown, NonPlayerCharacterStatusCountDown>(actor);
+  return Perform<EnemyCharacterStatusCountDown, NonPlayerCharacterStatusCountDown>(random, actor);
 }
 
 std::shared_ptr<ActorActionBase> CharacterActionsFactory::LaunchFloorGimmick(const CharacterPtr& actor) {
   const GimmickList gimmicks = FindFloorGimmicksUnder(*puzzleField, actor);
   if (gimmicks.empty()) return nullptr;
 
-  auto record =
-      Perform<EnemyCharacterLaunchFloorGimmick, NonPlayerCharacterLaunchFloorGimmick>(actor, puzzleField, gimmicks);
+  auto record = Perform<EnemyCharacterLaunchFloorGimmick, NonPlayerCharacterLaunchFloorGimmick>(random, actor,
+                                                                                                puzzleField, gimmicks);
   Collect(*record);
   return record;
 }
@@ -200,37 +202,38 @@ std::shared_ptr<ActorActionBase> CharacterActionsFactory::UseSkill(const Charact
           .GetCharacters(actor, actor->Position, range, skill->AttackTargetTypeId, skill->ThroughBlockFlag);
   if (reached.empty() && !skill->IgnoreTarget) return nullptr;
 
-  auto record = Perform<EnemyCharacterUseSkill, NonPlayerCharacterUseSkill>(actor, puzzleField);
+  auto record = Perform<EnemyCharacterUseSkill, NonPlayerCharacterUseSkill>(random, actor, puzzleField);
   Collect(*record);
   return record;
 }
 
 std::shared_ptr<ActorActionBase> CharacterActionsFactory::Sleep(const CharacterPtr& actor) const {
   return PerformAilment<EnemyCharacterSleep, NonPlayerCharacterSleep>(
-      actor, actor->GetStatusAilmentData(StatusAilmentEffectType::Sleep));
+      random, actor, actor->GetStatusAilmentData(StatusAilmentEffectType::Sleep));
 }
 
 std::shared_ptr<ActorActionBase> CharacterActionsFactory::Paralysis(const CharacterPtr& actor) const {
   return PerformAilment<EnemyCharacterParalysis, NonPlayerCharacterParalysis>(
-      actor, actor->GetStatusAilmentData(StatusAilmentEffectType::Paralysis));
+      random, actor, actor->GetStatusAilmentData(StatusAilmentEffectType::Paralysis));
 }
 
 std::shared_ptr<ActorActionBase> CharacterActionsFactory::Regenerate(const CharacterPtr& actor) const {
-  return PerformAilment<EnemyCharacterRegenerate, NonPlayerCharacterRegenerate>(actor, FindRegeneration(*actor));
+  return PerformAilment<EnemyCharacterRegenerate, NonPlayerCharacterRegenerate>(random, actor,
+                                                                                FindRegeneration(*actor));
 }
 
 std::shared_ptr<ActorActionBase> CharacterActionsFactory::Poison(const CharacterPtr& actor) const {
   return PerformAilment<EnemyCharacterPoison, NonPlayerCharacterPoison>(
-      actor, actor->GetStatusAilmentData(StatusAilmentEffectType::Poison));
+      random, actor, actor->GetStatusAilmentData(StatusAilmentEffectType::Poison));
 }
 
 std::shared_ptr<ActorActionBase> CharacterActionsFactory::Burn(const CharacterPtr& actor) const {
   return PerformAilment<EnemyCharacterBurn, NonPlayerCharacterBurn>(
-      actor, actor->GetStatusAilmentData(StatusAilmentEffectType::Burn));
+      random, actor, actor->GetStatusAilmentData(StatusAilmentEffectType::Burn));
 }
 
 std::shared_ptr<ActorActionBase> CharacterActionsFactory::StatusRelease(const CharacterPtr& actor) {
-  auto record = Perform<EnemyCharacterStatusRelease, NonPlayerCharacterStatusRelease>(actor);
+  auto record = Perform<EnemyCharacterStatusRelease, NonPlayerCharacterStatusRelease>(random, actor);
   Collect(*record);
   return record;
 }
@@ -244,7 +247,7 @@ std::shared_ptr<ActorAttack> CharacterActionsFactory::Attack(const CharacterPtr&
 std::shared_ptr<ActorAttack> CharacterActionsFactory::AttackAlliesIn(const CharacterPtr& enemy,
                                                                      std::vector<PuzzleBoardRect> areas) const {
   const CharacterList allies = puzzleField->FindAlly(PuzzleFieldInRangeSpecification(std::move(areas)));
-  return allies.empty() ? nullptr : ExecuteRecord<EnemyCharacterAttack>(enemy, allies);
+  return allies.empty() ? nullptr : ExecuteRecord<EnemyCharacterAttack>(random, enemy, allies);
 }
 
 void CharacterActionsFactory::Collect(const ActorActionBase& record) {

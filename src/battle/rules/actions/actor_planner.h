@@ -16,8 +16,9 @@ namespace Vantle {
 
 class CharacterActionsFactory {
  public:
-  CharacterActionsFactory(CharacterPtr player, FieldPtr field)
-      : playerCharacter(std::move(player)), puzzleField(std::move(field)) {}
+  // Draws from `random`, the generator of the battle that `field` belongs to.
+  CharacterActionsFactory(RandomGenerator& random, CharacterPtr player, FieldPtr field)
+      : random(random), playerCharacter(std::move(player)), puzzleField(std::move(field)) {}
   virtual ~CharacterActionsFactory() = default;
 
   std::shared_ptr<ActorActions> Create(const CharacterPtr& actor);
@@ -70,6 +71,7 @@ class CharacterActionsFactory {
   // Merges the record's lists into the planner's.
   void Collect(const ActorActionBase& record);
 
+  RandomGenerator& random;
   CharacterPtr playerCharacter;
   FieldPtr puzzleField;
 

@@ -43,41 +43,42 @@ ActorActions::ActorActions(ActorActionList actions, CharacterList damagedTargets
 ActorMove::ActorMove(const CharacterPtr& character, PuzzleBoardPoint to)
     : ActorActionBase(character), WalkedPath(character->Position, to) {}
 
-void ActorMove::Execute() { Character->SetPosition(To); }
+void ActorMove::Execute(RandomGenerator& /*random*/) { Character->SetPosition(To); }
 
-void ActorUseSkill::Execute() {
+void ActorUseSkill::Execute(RandomGenerator& random) {
   Direction = Character->Direction;
   if (!Character->CurrentEnemySkillInformation) return;
 
-  SkillActions = SkillActionsFactory(Character, puzzleField).CreateEnemySkill(Character->CurrentEnemySkillInformation);
+  SkillActions =
+      SkillActionsFactory(random, Character, puzzleField).CreateEnemySkill(Character->CurrentEnemySkillInformation);
   AddDamagedTargets(SkillActions->DamagedTargets);
   AddDamagedGimmicks(SkillActions->DamagedGimmicks);
   // Reaction damage lists nobody, and the view only takes away those that a record lists as dead.
   if (InGameCharacterSpecification().IsDead(Character)) AddDamagedTarget(Character);
 }
 
-void ActorLaunchFloorGimmick::Execute() {
+void ActorLaunchFloorGimmick::Execute(RandomGenerator& random) {
   for (const GimmickPtr& gimmick : FloorGimmicks) {
-    GimmickActions.push_back(StepOnFloorGimmick(Character, puzzleField, gimmick));
+    GimmickActions.push_back(StepOnFloorGimmick(random, Character, puzzleField, gimmick));
     AddDamagedTargets(GimmickActions.back()->DamagedTargets);
     // A fallen NPC still sets off the rest.
     if (Character->IsEnemy() && InGameCharacterSpecification().IsDead(Character)) break;
   }
 }
 
-void ActorAttack::Execute() {
-  const Striker striker = Striker::Of(Character);
+void ActorAttack::Execute(RandomGenerator& random) {
+  const Striker striker = Striker::Of(random, Character);
   const bool traced = Character->IsEnemy();
   for (const CharacterPtr& target : Targets) {
     if (traced) Log::Error("・敵ID:{0}の攻撃 -> {1}", Character->Id, target->IsPlayer() ? "プレイヤー" : "NPC");
-    const Hit hit = striker.Strike(*target, 0, 0);
+    const Hit hit = striker.Strike(random, *target, 0, 0);
     if (traced && hit.Miss) LogMiss(*target);
-    damages.Set(target, LandHit(target, hit, StartUncontrollableEnemies));
+    damages.Set(target, LandHit(random, target, hit, StartUncontrollableEnemies));
     AddDamagedTarget(target);
   }
 }
 
-void ActorStatusRelease::Execute() {
+void ActorStatusRelease::Execute(RandomGenerator& /*random*/) {
   ReleaseEnded(*Character);
   if (InGameCharacterSpecification().IsDead(Character)) AddDamagedTarget(Character);
 }

@@ -55,7 +55,7 @@ struct ActorActions {
 class ActorMove : public ActorActionBase, public WalkedPath {
  public:
   ActorMove(const CharacterPtr& character, PuzzleBoardPoint to);
-  void Execute();
+  void Execute(RandomGenerator& /*random*/);
   void AddMovePoint(PuzzleBoardPoint point) { Path.push_back(point); }
 };
 
@@ -64,7 +64,7 @@ class ActorTurnAround : public ActorActionBase {
  public:
   ActorTurnAround(CharacterPtr character, FieldDirection direction)
       : ActorActionBase(std::move(character)), Direction(direction) {}
-  void Execute() {}
+  void Execute(RandomGenerator& /*random*/) {}
 
   FieldDirection Direction;
 };
@@ -74,7 +74,7 @@ class ActorUseSkill : public ActorActionBase {
  public:
   ActorUseSkill(CharacterPtr character, FieldPtr field)
       : ActorActionBase(std::move(character)), puzzleField(std::move(field)) {}
-  void Execute();
+  void Execute(RandomGenerator& random);
 
   std::shared_ptr<Vantle::SkillActions> SkillActions;
   FieldDirection Direction = FieldDirection::None;
@@ -87,7 +87,7 @@ class ActorLaunchFloorGimmick : public ActorActionBase {
  public:
   ActorLaunchFloorGimmick(CharacterPtr character, FieldPtr field, GimmickList gimmicks)
       : ActorActionBase(std::move(character)), FloorGimmicks(std::move(gimmicks)), puzzleField(std::move(field)) {}
-  void Execute();
+  void Execute(RandomGenerator& random);
 
   GimmickList FloorGimmicks;
   // One for each gimmick that went off.
@@ -102,7 +102,7 @@ class ActorAttack : public ActorActionBase {
  public:
   ActorAttack(CharacterPtr character, CharacterList targets)
       : ActorActionBase(std::move(character)), Targets(std::move(targets)) {}
-  void Execute();
+  void Execute(RandomGenerator& random);
   DamagePtr GetDamage(const CharacterPtr& target) const { return damages.Find(target); }
 
   CharacterList Targets;
@@ -116,7 +116,7 @@ class ActorAilment : public ActorActionBase {
  public:
   ActorAilment(CharacterPtr character, AilmentPtr statusAilmentData)
       : ActorActionBase(std::move(character)), StatusAilmentData(std::move(statusAilmentData)) {}
-  void Execute() {}
+  void Execute(RandomGenerator& /*random*/) {}
 
   AilmentPtr StatusAilmentData;
 };
@@ -124,7 +124,9 @@ class ActorAilment : public ActorActionBase {
 class ActorAilmentDamage : public ActorAilment {
  public:
   using ActorAilment::ActorAilment;
-  void Execute() { Damage = TickAilmentDamage(Character, *StatusAilmentData, StartUncontrollableEnemies); }
+  void Execute(RandomGenerator& random) {
+    Damage = TickAilmentDamage(random, Character, *StatusAilmentData, StartUncontrollableEnemies);
+  }
 
   DamagePtr Damage;
 };
@@ -132,7 +134,7 @@ class ActorAilmentDamage : public ActorAilment {
 class ActorRegenerate : public ActorAilment {
  public:
   using ActorAilment::ActorAilment;
-  void Execute() { Recovery = TickRegeneration(Character, *StatusAilmentData); }
+  void Execute(RandomGenerator& random) { Recovery = TickRegeneration(random, Character, *StatusAilmentData); }
 
   DamagePtr Recovery;
 };
@@ -140,14 +142,14 @@ class ActorRegenerate : public ActorAilment {
 class ActorStatusCountDown : public ActorActionBase, public StatusSnapshot {
  public:
   using ActorActionBase::ActorActionBase;
-  void Execute() { CountDown(*Character); }
+  void Execute(RandomGenerator& /*random*/) { CountDown(*Character); }
 };
 
 // The last record of a turn. It lists the actor as dead if its own poison or burn has just killed it.
 class ActorStatusRelease : public ActorActionBase, public StatusSnapshot {
  public:
   using ActorActionBase::ActorActionBase;
-  void Execute();
+  void Execute(RandomGenerator& /*random*/);
 };
 
 using EnemyCharacterActionBase = ActorActionBase;

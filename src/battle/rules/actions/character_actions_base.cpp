@@ -31,7 +31,7 @@ void CharacterActionsBase::StepTo(PuzzleBoardPoint cell) {
 std::vector<std::shared_ptr<CharacterLaunchFloorGimmick>> CharacterActionsBase::LaunchGimmicksUnderfoot() {
   std::vector<std::shared_ptr<CharacterLaunchFloorGimmick>> launches;
   for (const GimmickPtr& gimmick : FindFloorGimmicksUnder(*puzzleField, character)) {
-    launches.push_back(ExecuteRecord<CharacterLaunchFloorGimmick>(character, puzzleField, gimmick));
+    launches.push_back(ExecuteRecord<CharacterLaunchFloorGimmick>(random, character, puzzleField, gimmick));
     Actions.push_back(launches.back());
   }
   return launches;

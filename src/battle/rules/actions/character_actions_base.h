@@ -15,8 +15,9 @@ namespace Vantle {
 class CharacterActionsBase {
  public:
   // The route begins with the block under the character. It is empty for a turn without a walk.
-  CharacterActionsBase(CharacterPtr walker, BlockList route, FieldPtr field)
-      : character(std::move(walker)), puzzleField(std::move(field)), routeBlocks(std::move(route)) {}
+  // Draws from `random`, the generator of the battle that `field` belongs to.
+  CharacterActionsBase(RandomGenerator& random, CharacterPtr walker, BlockList route, FieldPtr field)
+      : random(random), character(std::move(walker)), puzzleField(std::move(field)), routeBlocks(std::move(route)) {}
   virtual ~CharacterActionsBase() = default;
 
   // Advances to the next block of the route. The first call stays on the character's own block.
@@ -36,6 +37,7 @@ class CharacterActionsBase {
   void StepTo(PuzzleBoardPoint cell);
   std::vector<std::shared_ptr<CharacterLaunchFloorGimmick>> LaunchGimmicksUnderfoot();
 
+  RandomGenerator& random;
   CharacterPtr character;
   FieldPtr puzzleField;
 

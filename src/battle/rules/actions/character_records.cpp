@@ -14,8 +14,8 @@ CharacterMove::CharacterMove(const CharacterPtr& character, PuzzleBoardPoint to)
 
 void CharacterMove::Execute() { Character->SetPosition(To); }
 
-void CharacterLaunchFloorGimmick::Execute() {
-  GimmickActions = StepOnFloorGimmick(Character, puzzleField, FloorGimmick);
+void CharacterLaunchFloorGimmick::Execute(RandomGenerator& random) {
+  GimmickActions = StepOnFloorGimmick(random, Character, puzzleField, FloorGimmick);
 }
 
 void CharacterRecovery::RecoverShareOf(int stat) {
@@ -27,10 +27,10 @@ void CharacterRecoveryByPower::Execute() { RecoverShareOf(Character->RecoveryPow
 
 void CharacterRecoveryByPercentage::Execute() { RecoverShareOf(Character->Hitpoint.Max); }
 
-std::shared_ptr<GimmickActions> StepOnFloorGimmick(const CharacterPtr& character, const FieldPtr& field,
-                                                   const GimmickPtr& gimmick) {
-  auto actions =
-      GimmickActionsFactory(character, field).CreateLaunchActions(gimmick, GimmickActionBase::TurnTypeOf(*character));
+std::shared_ptr<GimmickActions> StepOnFloorGimmick(RandomGenerator& random, const CharacterPtr& character,
+                                                   const FieldPtr& field, const GimmickPtr& gimmick) {
+  auto actions = GimmickActionsFactory(random, character, field)
+                     .CreateLaunchActions(gimmick, GimmickActionBase::TurnTypeOf(*character));
   if (gimmick->OneTimeFlag) field->RemoveFloorGimmick(gimmick);
   return actions;
 }

@@ -46,7 +46,7 @@ class CharacterLaunchFloorGimmick final : public CharacterActionBase {
   VANTLE_ACTION_RECORD(CharacterLaunchFloorGimmick)
   CharacterLaunchFloorGimmick(CharacterPtr character, FieldPtr field, GimmickPtr gimmick)
       : CharacterActionBase(std::move(character)), FloorGimmick(std::move(gimmick)), puzzleField(std::move(field)) {}
-  void Execute();
+  void Execute(RandomGenerator& random);
 
   GimmickPtr FloorGimmick;
   std::shared_ptr<Vantle::GimmickActions> GimmickActions;
@@ -86,7 +86,7 @@ class CharacterRecoveryByPercentage final : public CharacterRecovery {
 };
 
 // Sets off a floor gimmick under a character, and takes it off the field if it only works once.
-std::shared_ptr<GimmickActions> StepOnFloorGimmick(const CharacterPtr& character, const FieldPtr& field,
-                                                   const GimmickPtr& gimmick);
+std::shared_ptr<GimmickActions> StepOnFloorGimmick(RandomGenerator& random, const CharacterPtr& character,
+                                                   const FieldPtr& field, const GimmickPtr& gimmick);
 
 }  // namespace Vantle

@@ -34,7 +34,7 @@ EnemySelectUseSkillService::Skill EnemySelectUseSkillService::Lots(const Skills&
 
   int total = 0;
   for (const Skill& skill : skills) total += skill->SkillRate;
-  const int drawn = MathUtil::Random(1, total);
+  const int drawn = MathUtil::Random(random, 1, total);
 
   int reached = 0;
   for (const Skill& skill : skills) {

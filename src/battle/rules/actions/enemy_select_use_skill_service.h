@@ -14,12 +14,17 @@ class EnemySelectUseSkillService {
   using Skill = std::shared_ptr<EnemyCharacterSkillInformation>;
   using Skills = std::vector<Skill>;
 
+  explicit EnemySelectUseSkillService(RandomGenerator& random) : random(random) {}
+
   void Select(const CharacterPtr& character) const;
   void Select(InGameCharacterData& character) const;
 
   // The skills of the lowest level above `priority`.
   Skills GetSkills(int priority, const Skills& skills) const;
   Skill Lots(const Skills& skills) const;
+
+ private:
+  RandomGenerator& random;
 };
 
 }  // namespace Vantle

@@ -14,12 +14,13 @@
 
 namespace Vantle {
 
-DamagePtr LandHit(const CharacterPtr& target, const Hit& hit, CharacterList& startUncontrollableEnemies) {
+DamagePtr LandHit(RandomGenerator& random, const CharacterPtr& target, const Hit& hit,
+                  CharacterList& startUncontrollableEnemies) {
   auto result = std::make_shared<DamageInformation>();
   // The test compares the hit points before and after, so it comes before the subtraction.
   result->Uncontrollable = EnemyUncontrollableSpecification().Calculate(target, hit.Damage);
   if (result->Uncontrollable) {
-    target->StartUncontrollable();
+    target->StartUncontrollable(random);
     AppendOnce(startUncontrollableEnemies, target);
   }
   target->Hitpoint.Subtract(hit.Damage);
@@ -49,22 +50,24 @@ DamagePtr Heal(const CharacterPtr& target, int amount, DamageInformation::Charac
   return result;
 }
 
-void RollEvasion(Hit& hit, const InGameCharacterData& target, Attribute attribute, CharacteristicType job) {
+void RollEvasion(RandomGenerator& random, Hit& hit, const InGameCharacterData& target, Attribute attribute,
+                 CharacteristicType job) {
   if (hit.Damage < 1) return;
-  hit.Miss = EvasionSpecification().Calculate(target.Evasion.Value, target.GetEvasionBuffValue(attribute, job));
+  hit.Miss = EvasionSpecification().Calculate(random, target.Evasion.Value, target.GetEvasionBuffValue(attribute, job));
   if (hit.Miss) hit.Damage = 0;
 }
 
 int ScaleDamage(int damage, float factor) { return std::max(0, TruncateToInt(static_cast<float>(damage) * factor)); }
 
-bool DrawGuardedLots(float raito, const InGameCharacterData& target, PassiveSkillEffectType guardType) {
-  if (!MathUtil::DrawLots(raito)) return false;
+bool DrawGuardedLots(RandomGenerator& random, float raito, const InGameCharacterData& target,
+                     PassiveSkillEffectType guardType) {
+  if (!MathUtil::DrawLots(random, raito)) return false;
   if (!target.IsPlayer()) return true;
   return !MathUtil::DrawLots(
-      PassiveSkillEffectSpecification().CalculateBuffValue(guardType, target.EquipmentPassiveSkills));
+      random, PassiveSkillEffectSpecification().CalculateBuffValue(guardType, target.EquipmentPassiveSkills));
 }
 
-Striker Striker::Of(const CharacterPtr& character) {
+Striker Striker::Of(RandomGenerator& random, const CharacterPtr& character) {
   const auto attribute = character->Attribute;
   const auto job = character->CharacteristicType;
   return {.Kind = DamageInformation::GetTargetType(character),
@@ -73,12 +76,12 @@ Striker Striker::Of(const CharacterPtr& character) {
           .Job = job,
           .AttackBuff = character->GetAttackBuffValue(attribute, job),
           .CriticalFactor = CriticalCorrectionValueSpecification().DecideValue(
-              character->Critical, character->GetCriticalBuffValue(attribute, job))};
+              random, character->Critical, character->GetCriticalBuffValue(attribute, job))};
 }
 
-Striker Striker::Of(const InGameTeamMemberData& member, const InGameCharacterData& player) {
+Striker Striker::Of(RandomGenerator& random, const InGameTeamMemberData& member, const InGameCharacterData& player) {
   const float rate = player.GetCriticalBuffValue(member.Attribute, member.CharacteristicType) * member.Critical;
-  return Of(member, player, CriticalCorrectionValueSpecification().DecideValue(rate));
+  return Of(member, player, CriticalCorrectionValueSpecification().DecideValue(random, rate));
 }
 
 // Members carry no buffs of their own: the player's count for them.
@@ -99,22 +102,22 @@ Attribute Striker::AttributeAgainst(const InGameCharacterData& target) const {
   return onlySubIsStrong ? SubAttribute : Attribute;
 }
 
-Hit Striker::Swing(const InGameCharacterData& target, Vantle::Attribute defendedAttribute, int hitBonus,
-                   int chainBonus) const {
+Hit Striker::Swing(RandomGenerator& random, const InGameCharacterData& target, Vantle::Attribute defendedAttribute,
+                   int hitBonus, int chainBonus) const {
   Hit hit{.Attacker = Kind, .Attribute = AttributeAgainst(target), .CriticalFactor = CriticalFactor};
   hit.AttributeFactor = AttributeCorrectionValueSpecification().DecideValue(hit.Attribute, target.Attribute);
   const float jobFactor = CharacteristicCorrectionValueSpecification().DecideValue(Job, target.CharacteristicType);
   const float defenceBuff = target.GetDefenceBuffValue(defendedAttribute, Job);
-  const float spread = DamageRandomCorrectionValueSpecification().DecideValue();
+  const float spread = DamageRandomCorrectionValueSpecification().DecideValue(random);
   hit.Damage =
       AttackDamageSpecification().Calculate(Power, target.Defence.Value, hit.AttributeFactor, jobFactor, 1.0f, hitBonus,
                                             chainBonus, CriticalFactor, AttackBuff, defenceBuff, spread);
   return hit;
 }
 
-Hit Striker::Strike(const InGameCharacterData& target, int hitBonus, int chainBonus) const {
-  Hit hit = Swing(target, Attribute, hitBonus, chainBonus);
-  RollEvasion(hit, target, Attribute, Job);
+Hit Striker::Strike(RandomGenerator& random, const InGameCharacterData& target, int hitBonus, int chainBonus) const {
+  Hit hit = Swing(random, target, Attribute, hitBonus, chainBonus);
+  RollEvasion(random, hit, target, Attribute, Job);
   return hit;
 }
 

@@ -19,35 +19,39 @@ struct Hit {
 
 // Takes the damage off the target. A boss that the hit drives to its threshold turns
 // uncontrollable first and joins the list.
-DamagePtr LandHit(const CharacterPtr& target, const Hit& hit, CharacterList& startUncontrollableEnemies);
+DamagePtr LandHit(RandomGenerator& random, const CharacterPtr& target, const Hit& hit,
+                  CharacterList& startUncontrollableEnemies);
 
 // The result carries the whole amount, even where the hit points stop at their maximum.
 DamagePtr Heal(const CharacterPtr& target, int amount, DamageInformation::CharacterType healer,
                Attribute attribute = Attribute::None);
 
 // Turns the hit into a miss if the target evades. A hit without damage takes no draw.
-void RollEvasion(Hit& hit, const InGameCharacterData& target, Attribute attribute, CharacteristicType job);
+void RollEvasion(RandomGenerator& random, Hit& hit, const InGameCharacterData& target, Attribute attribute,
+                 CharacteristicType job);
 
 // Truncates. A factor below zero cancels the damage; it does not heal.
 int ScaleDamage(int damage, float factor);
 
 // Whether a debuff or ailment takes hold. The player's equipment gets a second draw to ward it off.
-bool DrawGuardedLots(float raito, const InGameCharacterData& target, PassiveSkillEffectType guardType);
+bool DrawGuardedLots(RandomGenerator& random, float raito, const InGameCharacterData& target,
+                     PassiveSkillEffectType guardType);
 
 // Someone making a normal attack, with the figures that are fixed before the first target is hit.
 struct Striker {
   // Both roll for a critical hit.
-  static Striker Of(const CharacterPtr& character);
-  static Striker Of(const InGameTeamMemberData& member, const InGameCharacterData& player);
+  static Striker Of(RandomGenerator& random, const CharacterPtr& character);
+  static Striker Of(RandomGenerator& random, const InGameTeamMemberData& member, const InGameCharacterData& player);
   // A member that shares a critical roll already made.
   static Striker Of(const InGameTeamMemberData& member, const InGameCharacterData& player, float criticalFactor);
 
   // The sub-attribute is used when it alone is strong against the target.
   Vantle::Attribute AttributeAgainst(const InGameCharacterData& target) const;
   // The formula's damage, before evasion. Defence buffs count as against `defendedAttribute`.
-  Hit Swing(const InGameCharacterData& target, Vantle::Attribute defendedAttribute, int hitBonus, int chainBonus) const;
+  Hit Swing(RandomGenerator& random, const InGameCharacterData& target, Vantle::Attribute defendedAttribute,
+            int hitBonus, int chainBonus) const;
   // A swing followed by the target's evasion roll.
-  Hit Strike(const InGameCharacterData& target, int hitBonus, int chainBonus) const;
+  Hit Strike(RandomGenerator& random, const InGameCharacterData& target, int hitBonus, int chainBonus) const;
 
   DamageInformation::CharacterType Kind = DamageInformation::CharacterType::None;
   int Power = 0;

@@ -14,18 +14,20 @@ namespace Vantle {
 namespace {
 
 // Ten times the mean of what each striker would deal alone with a hit and chain bonus of 1.
-int CooperationDamage(const std::vector<Striker>& strikers, const InGameCharacterData& target) {
+int CooperationDamage(RandomGenerator& random, const std::vector<Striker>& strikers,
+                      const InGameCharacterData& target) {
   int total = 0;
-  for (const Striker& striker : strikers) total += striker.Swing(target, striker.AttributeAgainst(target), 1, 1).Damage;
+  for (const Striker& striker : strikers)
+    total += striker.Swing(random, target, striker.AttributeAgainst(target), 1, 1).Damage;
   const float mean = static_cast<float>(total) / static_cast<float>(strikers.size());
   return TruncateToInt(mean * InGameConstant::COOPERATION_ATTACK_DAMAGE_RATE);
 }
 
 }  // namespace
 
-void PlayerCharacterAttack::Execute() {
+void PlayerCharacterAttack::Execute(RandomGenerator& random) {
   if (Targets.empty()) return;  // Without an enemy there is no critical roll either.
-  StrikeEnemies(Striker::Of(Character), *this);
+  StrikeEnemies(random, Striker::Of(random, Character), *this);
   for (const CharacterPtr& target : Targets) {
     if (!GetDamage(target)->Miss) ++PlayerAttackCount;
   }
@@ -36,19 +38,19 @@ void PlayerCharacterAttack::ExecuteAttackGimmick() {
   PlayerAttackCount += static_cast<int>(TargetGimmicks.size());
 }
 
-void PlayerCharacterAttack::ExecuteMemberAttack(const MemberPtr& member, CharacterList targets,
+void PlayerCharacterAttack::ExecuteMemberAttack(RandomGenerator& random, const MemberPtr& member, CharacterList targets,
                                                 GimmickList targetGimmicks) {
   auto result = std::make_shared<MemberCharacterAttackResult>(member, std::move(targets), std::move(targetGimmicks));
-  const Striker striker = Striker::Of(*member, *Character);
-  StrikeEnemies(striker, *result);
+  const Striker striker = Striker::Of(random, *member, *Character);
+  StrikeEnemies(random, striker, *result);
   StrikeGimmicks(striker.Kind, striker.Attribute, striker.Job, *result);
   MemberAttackResults.push_back(std::move(result));
 }
 
-void PlayerCharacterAttack::StrikeEnemies(const Striker& striker, AttackResult& result) {
+void PlayerCharacterAttack::StrikeEnemies(RandomGenerator& random, const Striker& striker, AttackResult& result) {
   for (const CharacterPtr& target : result.Targets) {
-    result.damages.Set(target,
-                       LandHit(target, striker.Strike(*target, hitCount, chargeCount), StartUncontrollableEnemies));
+    result.damages.Set(target, LandHit(random, target, striker.Strike(random, *target, hitCount, chargeCount),
+                                       StartUncontrollableEnemies));
     AppendOnce(DamagedTargets, target);
   }
 }
@@ -70,17 +72,17 @@ void PlayerCharacterAttack::StrikeGimmicks(DamageInformation::CharacterType atta
   }
 }
 
-void PlayerCharacterChargeSkill::Execute() {
+void PlayerCharacterChargeSkill::Execute(RandomGenerator& random) {
   EffectPoints = Deref(ChargeSkill).CreatePoints(Character->Position);
-  const auto fired = SkillActionsFactory(Character, puzzleField).CreatePlayerChargeSkill(ChargeSkill);
+  const auto fired = SkillActionsFactory(random, Character, puzzleField).CreatePlayerChargeSkill(ChargeSkill);
   Actions = fired->Actions;
   RangeData = fired->RangeData;
   Collect(*fired);
 }
 
-void PlayerCharacterChargeSkill::ExecuteMemberSkill(const MemberPtr& member,
+void PlayerCharacterChargeSkill::ExecuteMemberSkill(RandomGenerator& random, const MemberPtr& member,
                                                     const std::shared_ptr<CharacterChargeSkillInformation>& skill) {
-  const auto fired = SkillActionsFactory(Character, puzzleField).CreateMemberChargeSkill(skill, member);
+  const auto fired = SkillActionsFactory(random, Character, puzzleField).CreateMemberChargeSkill(skill, member);
   MemberCharacterIds.push_back(member->UserCharacterId);
   MemberActions.push_back(fired);
   Collect(*fired);
@@ -92,8 +94,8 @@ void PlayerCharacterChargeSkill::Collect(const SkillActions& skill) {
   AppendOnce(StartUncontrollableEnemies, skill.StartUncontrollableEnemies);
 }
 
-void PlayerCharacterCooperationAttack::Execute() {
-  const Striker player = Striker::Of(Character);
+void PlayerCharacterCooperationAttack::Execute(RandomGenerator& random) {
+  const Striker player = Striker::Of(random, Character);
   std::vector<Striker> strikers{player};
   for (const MemberPtr& member : teamMembers) {
     if (member) strikers.push_back(Striker::Of(*member, *Character, player.CriticalFactor));
@@ -101,10 +103,11 @@ void PlayerCharacterCooperationAttack::Execute() {
 
   for (const CharacterPtr& target : Targets) {
     // The combined hit is never marked critical, weak or resisted.
-    Hit hit{.Damage = CooperationDamage(strikers, *target), .Attacker = player.Kind, .Attribute = player.Attribute};
-    RollEvasion(hit, *target, player.Attribute, player.Job);
+    Hit hit{
+        .Damage = CooperationDamage(random, strikers, *target), .Attacker = player.Kind, .Attribute = player.Attribute};
+    RollEvasion(random, hit, *target, player.Attribute, player.Job);
     if (hit.Miss) LogMiss(*target);
-    damages.Set(target, LandHit(target, hit, StartUncontrollableEnemies));
+    damages.Set(target, LandHit(random, target, hit, StartUncontrollableEnemies));
     AppendOnce(DamagedTargets, target);
   }
 }

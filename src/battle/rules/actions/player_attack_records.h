@@ -57,9 +57,10 @@ class PlayerCharacterAttack final : public CharacterActionBase, public AttackRes
         hitCount(hits),
         chargeCount(steps) {}
 
-  void Execute();
+  void Execute(RandomGenerator& random);
   void ExecuteAttackGimmick();
-  void ExecuteMemberAttack(const MemberPtr& member, CharacterList targets, GimmickList targetGimmicks);
+  void ExecuteMemberAttack(RandomGenerator& random, const MemberPtr& member, CharacterList targets,
+                           GimmickList targetGimmicks);
   bool IsAttacked() const { return !Targets.empty() || !TargetGimmicks.empty() || !MemberAttackResults.empty(); }
 
   std::vector<std::shared_ptr<MemberCharacterAttackResult>> MemberAttackResults;
@@ -70,7 +71,7 @@ class PlayerCharacterAttack final : public CharacterActionBase, public AttackRes
   int PlayerAttackCount = 0;
 
  private:
-  void StrikeEnemies(const Striker& striker, AttackResult& result);
+  void StrikeEnemies(RandomGenerator& random, const Striker& striker, AttackResult& result);
   void StrikeGimmicks(DamageInformation::CharacterType attacker, Attribute attribute, CharacteristicType job,
                       AttackResult& result);
 
@@ -91,8 +92,9 @@ class PlayerCharacterChargeSkill final : public CharacterActionBase {
         TargetGimmicks(std::move(targetGimmicks)),
         puzzleField(std::move(field)) {}
 
-  void Execute();
-  void ExecuteMemberSkill(const MemberPtr& member, const std::shared_ptr<CharacterChargeSkillInformation>& skill);
+  void Execute(RandomGenerator& random);
+  void ExecuteMemberSkill(RandomGenerator& random, const MemberPtr& member,
+                          const std::shared_ptr<CharacterChargeSkillInformation>& skill);
   // A player's skill that fired without any target does not count.
   bool IsActioned() const { return !Targets.empty() || !TargetGimmicks.empty() || !MemberActions.empty(); }
 
@@ -125,7 +127,7 @@ class PlayerCharacterCooperationAttack final : public CharacterActionBase {
   PlayerCharacterCooperationAttack(CharacterPtr playerCharacter, MemberList members, CharacterList targets)
       : CharacterActionBase(std::move(playerCharacter)), Targets(std::move(targets)), teamMembers(std::move(members)) {}
 
-  void Execute();
+  void Execute(RandomGenerator& random);
   bool IsAttacked() const { return !Targets.empty(); }
   DamagePtr GetDamage(const CharacterPtr& target) const { return damages.Find(target); }
 

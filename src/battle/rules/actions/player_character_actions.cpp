@@ -15,10 +15,11 @@
 
 namespace Vantle {
 
-PlayerCharacterActions::PlayerCharacterActions(CharacterPtr playerCharacter, const BlockList& route, FieldPtr field,
+PlayerCharacterActions::PlayerCharacterActions(RandomGenerator& random, CharacterPtr playerCharacter,
+                                               const BlockList& route, FieldPtr field,
                                                std::shared_ptr<InGameEntryTeam> team, bool useCBall,
                                                std::shared_ptr<InGameStatus> status)
-    : CharacterActionsBase(std::move(playerCharacter), route, std::move(field)),
+    : CharacterActionsBase(random, std::move(playerCharacter), route, std::move(field)),
       inGameTeam(std::move(team)),
       inGameStatus(std::move(status)),
       currentBlock(route.empty() ? nullptr : route.front()),
@@ -82,7 +83,7 @@ void PlayerCharacterActions::LaunchFieldItem() {
 
 void PlayerCharacterActions::Attack(Attribute attribute) {
   const auto attack = ExecuteRecord<PlayerCharacterAttack>(
-      character, GetTargetEnemyService(puzzleField).Get(character->Position, character->AttackRange),
+      random, character, GetTargetEnemyService(puzzleField).Get(character->Position, character->AttackRange),
       GetTargetAttackableGimmicksService(puzzleField).Get(character, character->Position, character->AttackRange),
       hitCount, ChargeCount);
   attack->ExecuteAttackGimmick();
@@ -108,7 +109,7 @@ void PlayerCharacterActions::AddMemberAttack(PlayerCharacterAttack& attack, cons
   if (enemies.empty() && gimmicks.empty()) return;
 
   hitCount += static_cast<int>(enemies.size());
-  attack.ExecuteMemberAttack(member, std::move(enemies), std::move(gimmicks));
+  attack.ExecuteMemberAttack(random, member, std::move(enemies), std::move(gimmicks));
   AppendOnce(AttackedMembers, member);
 }
 
@@ -120,14 +121,14 @@ void PlayerCharacterActions::ChargeSkill() {
       CheckExecutableChargeSkillService(puzzleField).Aim(character, character->Position, playerSkill);
   const auto record =
       std::make_shared<PlayerCharacterChargeSkill>(character, playerSkill, aim.Characters, aim.Gimmicks, puzzleField);
-  if (aim.Fires) record->Execute();
+  if (aim.Fires) record->Execute(random);
 
   // Each member aims at the field as the skills before its own have left it.
   const GetUsableMemberChargeSkillService memberSkills(puzzleField, isUseCBall);
   for (const MemberPtr& member : Deref(inGameTeam).GetAll()) {
     const auto skill =
         memberSkills.FindUsable(character, character->Position, member, ChargeCount, Deref(currentBlock).Attribute);
-    if (skill) record->ExecuteMemberSkill(member, skill);
+    if (skill) record->ExecuteMemberSkill(random, member, skill);
   }
   if (!record->IsActioned()) return;
 
@@ -141,7 +142,7 @@ void PlayerCharacterActions::CooperationAttack() {
   if (ChargeCount < CooperationAttackSteps || !Deref(inGameTeam).IsEnableCooperationAttack()) return;
 
   const auto attack =
-      ExecuteRecord<PlayerCharacterCooperationAttack>(character, inGameTeam->Members, puzzleField->Enemies);
+      ExecuteRecord<PlayerCharacterCooperationAttack>(random, character, inGameTeam->Members, puzzleField->Enemies);
   if (!attack->IsAttacked()) return;
 
   CooperationAttackActions.push_back(attack);
@@ -151,7 +152,7 @@ void PlayerCharacterActions::CooperationAttack() {
 
 template <class Record>
 void PlayerCharacterActions::RecordAilment(const AilmentPtr& ailment) {
-  if (ailment) Actions.push_back(ExecuteRecord<Record>(character, ailment));
+  if (ailment) Actions.push_back(ExecuteRecord<Record>(random, character, ailment));
 }
 
 void PlayerCharacterActions::StatusCountDown() {

@@ -24,7 +24,7 @@ class PlayerCharacterActions final : public CharacterActionsBase {
   static constexpr int CooperationAttackSteps = 15;
 
   // A C-Ball picked up runs on `status`.
-  PlayerCharacterActions(CharacterPtr playerCharacter, const BlockList& route, FieldPtr field,
+  PlayerCharacterActions(RandomGenerator& random, CharacterPtr playerCharacter, const BlockList& route, FieldPtr field,
                          std::shared_ptr<InGameEntryTeam> team, bool useCBall, std::shared_ptr<InGameStatus> status);
 
   // Also rescues an NPC next to the player and leads it along.

@@ -29,7 +29,7 @@ class PlayerAilmentRecord : public CharacterActionBase {
  public:
   PlayerAilmentRecord(CharacterPtr character, AilmentPtr statusAilmentData)
       : CharacterActionBase(std::move(character)), StatusAilmentData(std::move(statusAilmentData)) {}
-  void Execute() {}
+  void Execute(RandomGenerator& /*random*/) {}
 
   AilmentPtr StatusAilmentData;
 };
@@ -37,9 +37,9 @@ class PlayerAilmentRecord : public CharacterActionBase {
 class PlayerAilmentDamage : public PlayerAilmentRecord {
  public:
   using PlayerAilmentRecord::PlayerAilmentRecord;
-  void Execute() {
+  void Execute(RandomGenerator& random) {
     CharacterList startedBosses;  // Stays empty: the player never turns uncontrollable.
-    Damage = TickAilmentDamage(Character, *StatusAilmentData, startedBosses);
+    Damage = TickAilmentDamage(random, Character, *StatusAilmentData, startedBosses);
   }
 
   DamagePtr Damage;
@@ -49,7 +49,7 @@ class PlayerCharacterRegenerate final : public PlayerAilmentRecord {
  public:
   VANTLE_ACTION_RECORD(PlayerCharacterRegenerate)
   using PlayerAilmentRecord::PlayerAilmentRecord;
-  void Execute() { Recovery = TickRegeneration(Character, *StatusAilmentData); }
+  void Execute(RandomGenerator& random) { Recovery = TickRegeneration(random, Character, *StatusAilmentData); }
 
   DamagePtr Recovery;
 };

@@ -34,16 +34,17 @@ AilmentPtr FindRegeneration(const InGameCharacterData& character) {
   return nullptr;
 }
 
-DamagePtr TickRegeneration(const CharacterPtr& character, const InGameStatusAilmentData& ailment) {
-  const int amount = StatusAilmentRecoverySpecification().Calculate(character, ailment.EffectValue);
+DamagePtr TickRegeneration(RandomGenerator& random, const CharacterPtr& character,
+                           const InGameStatusAilmentData& ailment) {
+  const int amount = StatusAilmentRecoverySpecification().Calculate(random, character, ailment.EffectValue);
   DamagePtr recovery = Heal(character, amount, DamageInformation::GetTargetType(character));
   recovery->Dead = InGameCharacterSpecification().IsDead(character);
   return recovery;
 }
 
-DamagePtr TickAilmentDamage(const CharacterPtr& character, const InGameStatusAilmentData& ailment,
-                            CharacterList& startUncontrollableEnemies) {
-  Hit hit{.Damage = StatusAilmentDamageSpecification().Calculate(character, ailment.EffectValue),
+DamagePtr TickAilmentDamage(RandomGenerator& random, const CharacterPtr& character,
+                            const InGameStatusAilmentData& ailment, CharacterList& startUncontrollableEnemies) {
+  Hit hit{.Damage = StatusAilmentDamageSpecification().Calculate(random, character, ailment.EffectValue),
           .Attacker = DamageInformation::GetTargetType(character)};
   if (character->IsPlayer()) {
     const PassiveSkillEffectSpecification passives;
@@ -52,7 +53,7 @@ DamagePtr TickAilmentDamage(const CharacterPtr& character, const InGameStatusAil
     hit.Damage = ScaleDamage(
         hit.Damage, burns ? passives.GetBurnDamagedBuffValue(skills) : passives.GetPoisionDamagedBuffValue(skills));
   }
-  return LandHit(character, hit, startUncontrollableEnemies);
+  return LandHit(random, character, hit, startUncontrollableEnemies);
 }
 
 }  // namespace Vantle

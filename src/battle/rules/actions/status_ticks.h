@@ -30,10 +30,11 @@ class StatusSnapshot {
 // The smallest size of regeneration that the character has, or null.
 AilmentPtr FindRegeneration(const InGameCharacterData& character);
 
-DamagePtr TickRegeneration(const CharacterPtr& character, const InGameStatusAilmentData& ailment);
+DamagePtr TickRegeneration(RandomGenerator& random, const CharacterPtr& character,
+                           const InGameStatusAilmentData& ailment);
 
 // Poison or burn. The player's equipment may soften either.
-DamagePtr TickAilmentDamage(const CharacterPtr& character, const InGameStatusAilmentData& ailment,
-                            CharacterList& startUncontrollableEnemies);
+DamagePtr TickAilmentDamage(RandomGenerator& random, const CharacterPtr& character,
+                            const InGameStatusAilmentData& ailment, CharacterList& startUncontrollableEnemies);
 
 }  // namespace Vantle

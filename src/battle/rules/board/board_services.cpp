@@ -122,8 +122,10 @@ std::shared_ptr<RemoveBlockPayload> RemoveBlockService::RemoveSelectedBlock() co
         payload->StartPoint = cell;
         battle.Board->RemoveSelectedBlocks(cell.X, cell.Y);
         payload->MoveBlocks = battle.Board->PackBloacks(cell.X, cell.Y);
-        payload->CreatedBlocks = battle.Board->SetNewBlocks(PuzzleBlockAttributeSpecification::ReservedFor(
-            battle.Status->WaveNumber(), battle.Status->TotalWaveTurnCount));
+        payload->CreatedBlocks = battle.Board->SetNewBlocks(
+            this->battle->Random,
+            PuzzleBlockAttributeSpecification::ReservedFor(this->battle->ReservedBlocks, battle.Status->WaveNumber(),
+                                                           battle.Status->TotalWaveTurnCount));
         TargetEnemyRepository(*this->battle).Clear();
         return payload;
       });

@@ -4,7 +4,6 @@
 #include "battle/rules/field/barricade_data.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/random/math_util.h"
-#include "domain/tutorial/tutorial_state.h"
 
 namespace Vantle {
 
@@ -24,15 +23,19 @@ BlockPtr PuzzleBlockFactory::Create(int id, Attribute attribute, int x, int y) c
   return std::make_shared<PuzzleBlock>(id, attribute, x, y);
 }
 
-std::vector<float> PuzzleBlockAttributeSpecification::ReservedFor(int waveNumber, int turn) {
-  return TutorialState().GetAddBlocks(waveNumber, turn, false).value_or(std::vector<float>());
+std::vector<float> PuzzleBlockAttributeSpecification::ReservedFor(const ReservedBlockList& reserved, int waveNumber,
+                                                                  int turn) {
+  for (const ReservedBlocks& entry : reserved) {
+    if (entry.Wave == waveNumber && entry.Turn == turn) return entry.Attributes;
+  }
+  return {};
 }
 
-Attribute PuzzleBlockAttributeSpecification::DecideAttribute(int index) const {
+Attribute PuzzleBlockAttributeSpecification::DecideAttribute(RandomGenerator& random, int index) const {
   if (index >= 0 && index < std::ssize(mReserveList)) {
     return static_cast<Attribute>(static_cast<int>(mReserveList[static_cast<std::size_t>(index)]));
   }
-  return Attributes.at(static_cast<std::size_t>(MathUtil::Random(0, static_cast<int>(Attributes.size()))));
+  return Attributes.at(static_cast<std::size_t>(MathUtil::Random(random, 0, static_cast<int>(Attributes.size()))));
 }
 
 }  // namespace Vantle

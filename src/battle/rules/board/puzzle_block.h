@@ -35,18 +35,29 @@ class PuzzleBlockFactory {
   BlockPtr Create(int id, Attribute attribute, int x, int y) const;
 };
 
+// What the tutorial fixes for the blocks of a wave's opening board (turn 0), or of the refill in a turn: attribute
+// numbers that take the place of random draws, as far as they reach. Read into the battle when it is set up, so that
+// no phase reads the tutorial's state.
+struct ReservedBlocks {
+  int Wave = 0;
+  int Turn = 0;
+  std::vector<float> Attributes;
+};
+using ReservedBlockList = std::vector<ReservedBlocks>;
+
 class PuzzleBlockAttributeSpecification {
  public:
   PuzzleBlockAttributeSpecification() = default;
   explicit PuzzleBlockAttributeSpecification(std::vector<Attribute> attributes) : Attributes(std::move(attributes)) {}
 
-  // What the tutorial fixes for a wave's opening board (turn 0) or for the refill in that turn; otherwise empty.
-  static std::vector<float> ReservedFor(int waveNumber, int turn);
+  // The first of `reserved` for this wave and turn; otherwise empty.
+  static std::vector<float> ReservedFor(const ReservedBlockList& reserved, int waveNumber, int turn);
 
   // Attribute numbers that take the place of random draws, as far as they reach.
   void SetReserveList(std::vector<float> reserveList) { mReserveList = std::move(reserveList); }
   void ClearReserveList() { mReserveList.clear(); }
-  Attribute DecideAttribute(int index) const;
+  // Draws from `random`, the generator of the battle that the board belongs to, where no reserved number reaches.
+  Attribute DecideAttribute(RandomGenerator& random, int index) const;
 
   std::vector<Attribute> Attributes;
   VANTLE_FIELDS(Attributes, mReserveList)

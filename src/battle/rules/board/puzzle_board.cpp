@@ -145,14 +145,14 @@ void PuzzleBoard::DropColumn(int x, const BlockList& column, PuzzleBoardPoint pl
   }
 }
 
-BlockList PuzzleBoard::SetNewBlocks(std::vector<float> blockAttributeList) {
+BlockList PuzzleBoard::SetNewBlocks(RandomGenerator& random, std::vector<float> blockAttributeList) {
   attributeSpecification.SetReserveList(std::move(blockAttributeList));
   std::size_t next = 0;
   for (const int x : spacedColumns) {
     for (const int y : GetRemovedVerticalBlocksNumber(x)) {
       const BlockPtr& block = removedBlocks.at(next);
       block->SetPosition(x, y);
-      block->SetAttribute(attributeSpecification.DecideAttribute(static_cast<int>(next)));
+      block->SetAttribute(attributeSpecification.DecideAttribute(random, static_cast<int>(next)));
       table[block->Position] = block;
       ++next;
     }
@@ -161,7 +161,7 @@ BlockList PuzzleBoard::SetNewBlocks(std::vector<float> blockAttributeList) {
   return removedBlocks;
 }
 
-BoardPtr PuzzleBoardFactory::Create(PuzzleBlockAttributeSpecification attributeSpecification,
+BoardPtr PuzzleBoardFactory::Create(RandomGenerator& random, PuzzleBlockAttributeSpecification attributeSpecification,
                                     const BarricadeList& barricades) const {
   BlockList blocks;
   BlockList unusedBlocks;
@@ -169,7 +169,7 @@ BoardPtr PuzzleBoardFactory::Create(PuzzleBlockAttributeSpecification attributeS
     for (int y = 1; y <= BoardRows; ++y) {
       // A cell under a barricade takes an attribute too, so that reserved lists are indexed by block id.
       const int id = (x - 1) * BoardRows + y;
-      auto block = PuzzleBlockFactory().Create(id, attributeSpecification.DecideAttribute(id - 1), x, y);
+      auto block = PuzzleBlockFactory().Create(id, attributeSpecification.DecideAttribute(random, id - 1), x, y);
       (IsExistBarricade({x, y}, barricades) ? unusedBlocks : blocks).push_back(std::move(block));
     }
   }
@@ -177,10 +177,10 @@ BoardPtr PuzzleBoardFactory::Create(PuzzleBlockAttributeSpecification attributeS
   return std::make_shared<PuzzleBoard>(std::move(attributeSpecification), std::move(blocks), std::move(unusedBlocks));
 }
 
-BoardPtr PuzzleBoardFactory::CreateForWave(int waveNumber, const BarricadeList& barricades) const {
+BoardPtr PuzzleBoardFactory::CreateForWave(Battle& battle, int waveNumber, const BarricadeList& barricades) const {
   PuzzleBlockAttributeSpecification attributes(AllAttribute::Get());
-  attributes.SetReserveList(PuzzleBlockAttributeSpecification::ReservedFor(waveNumber, 0));
-  return Create(std::move(attributes), barricades);
+  attributes.SetReserveList(PuzzleBlockAttributeSpecification::ReservedFor(battle.ReservedBlocks, waveNumber, 0));
+  return Create(battle.Random, std::move(attributes), barricades);
 }
 
 bool PuzzleBoardFactory::IsExistBarricade(PuzzleBoardPoint point, const BarricadeList& barricades) const {

@@ -46,7 +46,7 @@ class PuzzleBoard {
   // Returns every block of the columns that lost some.
   BlockList PackBloacks(int x, int y);
   // Puts the removed blocks back into the emptied cells with new attributes, and returns them.
-  BlockList SetNewBlocks(std::vector<float> blockAttributeList);
+  BlockList SetNewBlocks(RandomGenerator& random, std::vector<float> blockAttributeList);
 
   BlockList Blocks;
   BlockList UnusedBlocks;    // Those under barricades.
@@ -66,9 +66,11 @@ class PuzzleBoard {
 class PuzzleBoardFactory {
  public:
   // The rule's reserved list serves this first filling only: the board keeps the rule without it.
-  BoardPtr Create(PuzzleBlockAttributeSpecification attributeSpecification, const BarricadeList& barricades) const;
-  // The opening board of a wave: all four attributes, and whatever blocks are reserved for it.
-  BoardPtr CreateForWave(int waveNumber, const BarricadeList& barricades) const;
+  // Draws from `random`, the generator of the battle that the board is for.
+  BoardPtr Create(RandomGenerator& random, PuzzleBlockAttributeSpecification attributeSpecification,
+                  const BarricadeList& barricades) const;
+  // The opening board of a wave of `battle`: all four attributes, and whatever blocks are reserved for it.
+  BoardPtr CreateForWave(Battle& battle, int waveNumber, const BarricadeList& barricades) const;
   bool IsExistBarricade(PuzzleBoardPoint point, const BarricadeList& barricades) const;
 };
 

@@ -44,22 +44,24 @@ float CharacteristicCorrectionValueSpecification::DecideValue(CharacteristicType
                                                                           : JobCorrectionValue::Nomal;
 }
 
-float CriticalCorrectionValueSpecification::DecideValue(float ratePercent) const {
+float CriticalCorrectionValueSpecification::DecideValue(RandomGenerator& random, float ratePercent) const {
   if (ratePercent <= 0.0f) return 1.0f;
-  return static_cast<float>(MathUtil::Random(0, RateDrawRange)) / 100.0f <= ratePercent ? CorrectionValue : 1.0f;
+  return static_cast<float>(MathUtil::Random(random, 0, RateDrawRange)) / 100.0f <= ratePercent ? CorrectionValue
+                                                                                                : 1.0f;
 }
 
-float CriticalCorrectionValueSpecification::DecideValue(const std::optional<CriticalRaito>& ratio,
+float CriticalCorrectionValueSpecification::DecideValue(RandomGenerator& random,
+                                                        const std::optional<CriticalRaito>& ratio,
                                                         float criticalBuff) const {
-  return ratio ? DecideValue(ratio->Value * criticalBuff) : 1.0f;
+  return ratio ? DecideValue(random, ratio->Value * criticalBuff) : 1.0f;
 }
 
-float DamageRandomCorrectionValueSpecification::DecideValue() const {
-  return static_cast<float>(MathUtil::Random(98, 4)) / 100.0f;
+float DamageRandomCorrectionValueSpecification::DecideValue(RandomGenerator& random) const {
+  return static_cast<float>(MathUtil::Random(random, 98, 4)) / 100.0f;
 }
 
-bool EvasionSpecification::Calculate(float evasionPercent, float evasionBuff) const {
-  return MathUtil::Random(0, RateDrawRange) <= TruncateToInt(evasionPercent * evasionBuff * 100.0f);
+bool EvasionSpecification::Calculate(RandomGenerator& random, float evasionPercent, float evasionBuff) const {
+  return MathUtil::Random(random, 0, RateDrawRange) <= TruncateToInt(evasionPercent * evasionBuff * 100.0f);
 }
 
 }  // namespace Vantle

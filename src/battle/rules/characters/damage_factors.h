@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/enums/shared_enums.h"
+#include "core/random/random_generator.h"
 #include "domain/shared/stat_values.h"
 
 namespace Vantle {
@@ -36,20 +37,20 @@ class CriticalCorrectionValueSpecification {
  public:
   static constexpr float CorrectionValue = 1.5f;
 
-  float DecideValue(float ratePercent) const;
-  float DecideValue(const std::optional<CriticalRaito>& ratio, float criticalBuff) const;
+  float DecideValue(RandomGenerator& random, float ratePercent) const;
+  float DecideValue(RandomGenerator& random, const std::optional<CriticalRaito>& ratio, float criticalBuff) const;
 };
 
 // Draws one of 0.98, 0.99, 1.00 and 1.01.
 class DamageRandomCorrectionValueSpecification {
  public:
-  float DecideValue() const;
+  float DecideValue(RandomGenerator& random) const;
 };
 
 // Always draws. Even an evasion of 0 escapes one hit in 10000.
 class EvasionSpecification {
  public:
-  bool Calculate(float evasionPercent, float evasionBuff) const;
+  bool Calculate(RandomGenerator& random, float evasionPercent, float evasionBuff) const;
 };
 
 }  // namespace Vantle

@@ -28,9 +28,9 @@ float ChainFactor(int chainBonus) {
   return chainBonus > LongestChain ? 2.5f : 1.0f + 0.1f * static_cast<float>(chainBonus);
 }
 
-float SpreadShareOfMaximum(const CharacterPtr& character, float percent) {
+float SpreadShareOfMaximum(RandomGenerator& random, const CharacterPtr& character, float percent) {
   const float share = static_cast<float>(Deref(character).Hitpoint.Max) * (percent / 100.0f);
-  return DamageRandomCorrectionValueSpecification().DecideValue() * share;
+  return DamageRandomCorrectionValueSpecification().DecideValue(random) * share;
 }
 
 }  // namespace
@@ -81,12 +81,14 @@ int ChargeSkillDamageSpecification::Calculate(int attackPower, int defence, floa
   return FloorPoints(base * effectValue * attributeFactor * jobFactor * criticalFactor * buff * randomFactor);
 }
 
-int StatusAilmentDamageSpecification::Calculate(const CharacterPtr& character, float percent) const {
-  return FloorPoints(SpreadShareOfMaximum(character, percent));
+int StatusAilmentDamageSpecification::Calculate(RandomGenerator& random, const CharacterPtr& character,
+                                                float percent) const {
+  return FloorPoints(SpreadShareOfMaximum(random, character, percent));
 }
 
-int StatusAilmentRecoverySpecification::Calculate(const CharacterPtr& character, float percent) const {
-  return TruncateToInt(SpreadShareOfMaximum(character, percent));
+int StatusAilmentRecoverySpecification::Calculate(RandomGenerator& random, const CharacterPtr& character,
+                                                  float percent) const {
+  return TruncateToInt(SpreadShareOfMaximum(random, character, percent));
 }
 
 int TurnPenaltyDamageSpecification::Calculate(int hitpoint, int maxHitpoint) const {

@@ -56,13 +56,13 @@ class ChargeSkillDamageSpecification {
 // One turn of poison or burn. Draws its own random factor.
 class StatusAilmentDamageSpecification {
  public:
-  int Calculate(const CharacterPtr& character, float percent) const;
+  int Calculate(RandomGenerator& random, const CharacterPtr& character, float percent) const;
 };
 
 // One turn of regeneration. Draws its own random factor.
 class StatusAilmentRecoverySpecification {
  public:
-  int Calculate(const CharacterPtr& character, float percent) const;
+  int Calculate(RandomGenerator& random, const CharacterPtr& character, float percent) const;
 };
 
 // A tenth of the maximum, but never the last hit point.

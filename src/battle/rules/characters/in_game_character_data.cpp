@@ -101,11 +101,11 @@ void InGameCharacterData::SetUseSkill(const std::shared_ptr<EnemyCharacterSkillI
   CurrentEnemySkillInformation = skill;
 }
 
-void InGameCharacterData::StartUncontrollable() {
+void InGameCharacterData::StartUncontrollable(RandomGenerator& random) {
   if (!IsEnemy()) return;
   AddChangeStatusAilment(std::make_shared<InGameStatusAilmentData>(StatusAilmentEffectType::Uncontrollable));
   CurrentSkillPriority = 0;
-  EnemySelectUseSkillService().Select(*this);
+  EnemySelectUseSkillService(random).Select(*this);
 }
 
 std::shared_ptr<InGameStatusAilmentData> InGameCharacterData::GetStatusAilmentData(StatusAilmentEffectType type) const {

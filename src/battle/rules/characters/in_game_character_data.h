@@ -95,7 +95,7 @@ struct InGameCharacterData {
   std::shared_ptr<PlayerChargeSkillInformation> GetChargeSkill(int chargeCount) const;
   void SetUseSkill(const std::shared_ptr<EnemyCharacterSkillInformation>& skill);
   // Also replaces the current skill with one from the emergency list.
-  void StartUncontrollable();
+  void StartUncontrollable(RandomGenerator& random);
 
   bool HasStatusAilment(StatusAilmentEffectType type) const { return GetStatusAilmentData(type) != nullptr; }
   std::shared_ptr<InGameStatusAilmentData> GetStatusAilmentData(StatusAilmentEffectType type) const;

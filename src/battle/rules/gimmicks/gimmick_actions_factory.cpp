@@ -46,7 +46,7 @@ GimmickActionList GimmickActionsFactory::CreateTurnActions(const GimmickPtr& gim
 
 GimmickActionList GimmickActionsFactory::Launch(const GimmickPtr& gimmick, TurnType turnType) {
   const int targetNumber = WholeEffectValue(Deref(gimmick).mainSkillEffectValue, EffectKey::TargetLimit);
-  const CharacterList targets = GetGimmickTargetCharacterService(puzzleField).Get(gimmick, targetNumber);
+  const CharacterList targets = GetGimmickTargetCharacterService(random, puzzleField).Get(gimmick, targetNumber);
 
   GimmickActionList actions;
   actions.push_back(ExecuteRecord<GimmickLaunchStart>(gimmick));
@@ -68,20 +68,23 @@ std::shared_ptr<GimmickActionBase> GimmickActionsFactory::LaunchEffect(GimmickEf
   switch (type) {
     case GimmickEffectType::None: return nullptr;
     case GimmickEffectType::Attack:
-      return CollectDamage(
-          ExecuteRecord<GimmickLaunchAttack>(gimmick, targets, effectValue, turnType, puzzleField->PlayerCharacter));
+      return CollectDamage(ExecuteRecord<GimmickLaunchAttack>(random, gimmick, targets, effectValue, turnType,
+                                                              puzzleField->PlayerCharacter));
     case GimmickEffectType::AttackByPercentage:
-      return CollectDamage(ExecuteRecord<GimmickLaunchAttackByPercentage>(gimmick, targets, effectValue, turnType,
-                                                                          puzzleField->PlayerCharacter));
+      return CollectDamage(ExecuteRecord<GimmickLaunchAttackByPercentage>(random, gimmick, targets, effectValue,
+                                                                          turnType, puzzleField->PlayerCharacter));
     case GimmickEffectType::AttackDown:
-      return ExecuteRecord<GimmickLaunchAttackPowerDown>(gimmick, targets, effectValue, turnType);
+      return ExecuteRecord<GimmickLaunchAttackPowerDown>(random, gimmick, targets, effectValue, turnType);
     case GimmickEffectType::DeffenceDown:
-      return ExecuteRecord<GimmickLaunchDefencePowerDown>(gimmick, targets, effectValue, turnType);
-    case GimmickEffectType::Poison: return ExecuteRecord<GimmickLaunchPoison>(gimmick, targets, effectValue, turnType);
-    case GimmickEffectType::Burn: return ExecuteRecord<GimmickLaunchBurn>(gimmick, targets, effectValue, turnType);
+      return ExecuteRecord<GimmickLaunchDefencePowerDown>(random, gimmick, targets, effectValue, turnType);
+    case GimmickEffectType::Poison:
+      return ExecuteRecord<GimmickLaunchPoison>(random, gimmick, targets, effectValue, turnType);
+    case GimmickEffectType::Burn:
+      return ExecuteRecord<GimmickLaunchBurn>(random, gimmick, targets, effectValue, turnType);
     case GimmickEffectType::Paralysis:
-      return ExecuteRecord<GimmickLaunchParalysis>(gimmick, targets, effectValue, turnType);
-    case GimmickEffectType::Sleep: return ExecuteRecord<GimmickLaunchSleep>(gimmick, targets, effectValue, turnType);
+      return ExecuteRecord<GimmickLaunchParalysis>(random, gimmick, targets, effectValue, turnType);
+    case GimmickEffectType::Sleep:
+      return ExecuteRecord<GimmickLaunchSleep>(random, gimmick, targets, effectValue, turnType);
   }
   Log::Error("ギミック効果未実装:{0}", static_cast<int>(type));
   return nullptr;

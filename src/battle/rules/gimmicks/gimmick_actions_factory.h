@@ -17,8 +17,9 @@ class GimmickActionsFactory {
   using TurnType = GimmickActionBase::TurnType;
 
   // `character` is the one standing on the floor gimmick, or the player in the gimmick phase.
-  GimmickActionsFactory(CharacterPtr character, FieldPtr field)
-      : launchedCharacter(std::move(character)), puzzleField(std::move(field)) {}
+  // Draws from `random`, the generator of the battle that `field` belongs to.
+  GimmickActionsFactory(RandomGenerator& random, CharacterPtr character, FieldPtr field)
+      : random(random), launchedCharacter(std::move(character)), puzzleField(std::move(field)) {}
 
   // Advances the turn counters at the start of the gimmick phase.
   std::shared_ptr<GimmickActions> CreateTurnStartActions(const GimmickList& gimmicks) const;
@@ -36,6 +37,7 @@ class GimmickActionsFactory {
   std::shared_ptr<GimmickActionBase> CollectDamage(std::shared_ptr<GimmickDamageEffect> record);
   std::shared_ptr<GimmickActions> Bundle(GimmickActionList actions) const;
 
+  RandomGenerator& random;
   CharacterPtr launchedCharacter;
   FieldPtr puzzleField;
   CharacterList damagedTargets;

@@ -25,8 +25,8 @@ float GimmickDamageEffect::AuthorFactor() const {
   return PassiveSkillEffectSpecification().GetGimmickDamageBuffValue(Deref(playerCharacter).EquipmentPassiveSkills);
 }
 
-void GimmickDamageEffect::Deal(const CharacterPtr& target, int baseDamage, float attributeFactor,
-                               float criticalFactor) {
+void GimmickDamageEffect::Deal(RandomGenerator& random, const CharacterPtr& target, int baseDamage,
+                               float attributeFactor, float criticalFactor) {
   Hit hit{.Damage = ScaleDamage(baseDamage, AuthorFactor()),
           .Attacker = DamageInformation::CharacterType::Gimmick,
           .Attribute = Gimmick->Attribute,
@@ -36,45 +36,47 @@ void GimmickDamageEffect::Deal(const CharacterPtr& target, int baseDamage, float
     hit.Damage = ScaleDamage(
         hit.Damage, PassiveSkillEffectSpecification().GetGimmickDamagedBuffValue(target->EquipmentPassiveSkills));
   }
-  damages.Set(target, LandHit(target, hit, StartUncontrollableEnemies));
+  damages.Set(target, LandHit(random, target, hit, StartUncontrollableEnemies));
   AppendOnce(DamagedTargets, target);
 }
 
-void GimmickLaunchAttack::Execute() {
+void GimmickLaunchAttack::Execute(RandomGenerator& random) {
   const float criticalFactor =
-      CriticalCorrectionValueSpecification().DecideValue(EffectValueAt(effectValue, EffectKey::CriticalRate));
+      CriticalCorrectionValueSpecification().DecideValue(random, EffectValueAt(effectValue, EffectKey::CriticalRate));
   const CharacteristicType job = Gimmick->CharacteristicType;
   for (const CharacterPtr& target : Targets) {
     const float attributeFactor =
         GimmickAttributeCorrectionValueSpecification().DecideValue(Gimmick->Attribute, target->Attribute);
     const float jobFactor = CharacteristicCorrectionValueSpecification().DecideValue(job, target->CharacteristicType);
     const float defenceBuff = target->GetDefenceBuffValue(Gimmick->Attribute, job);
-    const float spread = DamageRandomCorrectionValueSpecification().DecideValue();
+    const float spread = DamageRandomCorrectionValueSpecification().DecideValue(random);
     const int damage = SkillAttackDamageByPowerSpecification().Calculate(
         Gimmick->AttackPower, target->Defence.Value, EffectValueAt(effectValue, EffectKey::Amount), attributeFactor,
         jobFactor, criticalFactor, Gimmick->AttackBuffValue, defenceBuff, spread);
-    Deal(target, damage, attributeFactor, criticalFactor);
+    Deal(random, target, damage, attributeFactor, criticalFactor);
   }
 }
 
-void GimmickLaunchAttackByPercentage::Execute() {
+void GimmickLaunchAttackByPercentage::Execute(RandomGenerator& random) {
   for (const CharacterPtr& target : Targets) {
-    Deal(target, SkillAttackDamageByPercentageSpecification().Calculate(target->Hitpoint.Value,
-                                                                        EffectValueAt(effectValue, EffectKey::Amount)));
+    Deal(random, target,
+         SkillAttackDamageByPercentageSpecification().Calculate(target->Hitpoint.Value,
+                                                                EffectValueAt(effectValue, EffectKey::Amount)));
   }
 }
 
-void GimmickDebuffEffect::Lower(StatusBufferEffectType stat) {
+void GimmickDebuffEffect::Lower(RandomGenerator& random, StatusBufferEffectType stat) {
   const InGameBufferData debuff(stat, InGameBufferData::ParameterStatus::Down, Attribute::None,
                                 CharacteristicType::None, EffectValueAt(effectValue, EffectKey::Amount),
                                 WholeEffectValue(effectValue, EffectKey::Turns));
   for (const CharacterPtr& target : Targets) {
-    if (PassesFilter(*target, effectValue) && PassesDebuffGuard(*target)) PlaceBuff(target, debuff);
+    if (PassesFilter(*target, effectValue) && PassesDebuffGuard(random, *target)) PlaceBuff(target, debuff);
   }
 }
 
-void GimmickAilmentEffect::Inflict(StatusAilmentEffectType ailment) {
-  for (const CharacterPtr& target : Targets) TryInflict(target, ailment, EffectValueAt(effectValue, EffectKey::Amount));
+void GimmickAilmentEffect::Inflict(RandomGenerator& random, StatusAilmentEffectType ailment) {
+  for (const CharacterPtr& target : Targets)
+    TryInflict(random, target, ailment, EffectValueAt(effectValue, EffectKey::Amount));
 }
 
 }  // namespace Vantle

@@ -34,7 +34,8 @@ class GimmickDamageEffect : public GimmickEffect {
 
  protected:
   // Applies the player's passives, as the gimmick's author and as its target. Nobody evades a gimmick.
-  void Deal(const CharacterPtr& target, int baseDamage, float attributeFactor = 1.0f, float criticalFactor = 1.0f);
+  void Deal(RandomGenerator& random, const CharacterPtr& target, int baseDamage, float attributeFactor = 1.0f,
+            float criticalFactor = 1.0f);
 
  private:
   float AuthorFactor() const;
@@ -47,14 +48,14 @@ class GimmickLaunchAttack final : public GimmickDamageEffect {
  public:
   VANTLE_ACTION_RECORD(GimmickLaunchAttack)
   using GimmickDamageEffect::GimmickDamageEffect;
-  void Execute();
+  void Execute(RandomGenerator& random);
 };
 
 class GimmickLaunchAttackByPercentage final : public GimmickDamageEffect {
  public:
   VANTLE_ACTION_RECORD(GimmickLaunchAttackByPercentage)
   using GimmickDamageEffect::GimmickDamageEffect;
-  void Execute();
+  void Execute(RandomGenerator& random);
 };
 
 class GimmickDebuffEffect : public GimmickEffect, public BuffResults {
@@ -62,7 +63,7 @@ class GimmickDebuffEffect : public GimmickEffect, public BuffResults {
   using GimmickEffect::GimmickEffect;
 
  protected:
-  void Lower(StatusBufferEffectType stat);
+  void Lower(RandomGenerator& random, StatusBufferEffectType stat);
 };
 
 class GimmickAilmentEffect : public GimmickEffect, public AilmentResults {
@@ -70,21 +71,21 @@ class GimmickAilmentEffect : public GimmickEffect, public AilmentResults {
   using GimmickEffect::GimmickEffect;
 
  protected:
-  void Inflict(StatusAilmentEffectType ailment);
+  void Inflict(RandomGenerator& random, StatusAilmentEffectType ailment);
 };
 
 template <RecordLiteral Name, StatusBufferEffectType Stat>
 class GimmickDebuffRecord final : public NamedRecord<Name, GimmickDebuffEffect> {
  public:
   using NamedRecord<Name, GimmickDebuffEffect>::NamedRecord;
-  void Execute() { this->Lower(Stat); }
+  void Execute(RandomGenerator& random) { this->Lower(random, Stat); }
 };
 
 template <RecordLiteral Name, StatusAilmentEffectType Ailment>
 class GimmickAilmentRecord final : public NamedRecord<Name, GimmickAilmentEffect> {
  public:
   using NamedRecord<Name, GimmickAilmentEffect>::NamedRecord;
-  void Execute() { this->Inflict(Ailment); }
+  void Execute(RandomGenerator& random) { this->Inflict(random, Ailment); }
 };
 
 using GimmickLaunchAttackPowerDown =

@@ -20,7 +20,7 @@ CharacterList GetGimmickTargetCharacterService::Get(const GimmickPtr& gimmick, i
   const int candidateCount = static_cast<int>(candidates.size());
   CharacterList drawn;
   while (std::ssize(drawn) < std::min(targetNumber, candidateCount)) {
-    AppendOnce(drawn, candidates.at(MathUtil::Random(0, candidateCount)));
+    AppendOnce(drawn, candidates.at(MathUtil::Random(random, 0, candidateCount)));
   }
   return drawn;
 }

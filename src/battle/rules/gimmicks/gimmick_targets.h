@@ -12,7 +12,9 @@ class GetGimmickTargetCharacterService {
  public:
   static constexpr int AllTargets = -1;
 
-  explicit GetGimmickTargetCharacterService(FieldPtr puzzleField) : mPuzzleField(std::move(puzzleField)) {}
+  // Draws from `random`, the generator of the battle that `puzzleField` belongs to.
+  GetGimmickTargetCharacterService(RandomGenerator& random, FieldPtr puzzleField)
+      : random(random), mPuzzleField(std::move(puzzleField)) {}
 
   // Up to `targetNumber` of the characters in range, drawn at random.
   CharacterList Get(const GimmickPtr& gimmick, int targetNumber) const;
@@ -22,6 +24,7 @@ class GetGimmickTargetCharacterService {
  private:
   CharacterList FindCandidates(const GimmickData& gimmick) const;
 
+  RandomGenerator& random;
   FieldPtr mPuzzleField;
 };
 

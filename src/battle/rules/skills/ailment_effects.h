@@ -18,9 +18,9 @@ class SkillAilmentEffect : public TargetedSkillEffect, public AilmentResults {
                      StatusAilmentEffectType type)
       : TargetedSkillEffect(std::move(character), std::move(targets), std::move(values), combo), effectType(type) {}
 
-  void Execute() override {
+  void Execute(RandomGenerator& random) override {
     ApplyTargetLimit();
-    for (const CharacterPtr& target : Targets) TryInflict(target, effectType, Amount());
+    for (const CharacterPtr& target : Targets) TryInflict(random, target, effectType, Amount());
   }
 
  private:

@@ -13,13 +13,13 @@ void SkillBuffEffect::Raise(StatusBufferEffectType stat) {
   }
 }
 
-void SkillBuffEffect::Lower(StatusBufferEffectType stat, BuffTestOrder order) {
+void SkillBuffEffect::Lower(RandomGenerator& random, StatusBufferEffectType stat, BuffTestOrder order) {
   ApplyTargetLimit();
   const InGameBufferData entry = MakeEntry(stat, InGameBufferData::ParameterStatus::Down);
   for (const CharacterPtr& target : Targets) {
     const bool admitted = PassesFilter(*target, effectValue);
     if (!admitted && order == BuffTestOrder::FilterFirst) continue;
-    if (PassesDebuffGuard(*target) && admitted) PlaceBuff(target, entry);
+    if (PassesDebuffGuard(random, *target) && admitted) PlaceBuff(target, entry);
   }
 }
 

@@ -40,7 +40,7 @@ class SkillBuffEffect : public TargetedSkillEffect, public BuffResults {
 
  protected:
   void Raise(StatusBufferEffectType stat);
-  void Lower(StatusBufferEffectType stat, BuffTestOrder order);
+  void Lower(RandomGenerator& random, StatusBufferEffectType stat, BuffTestOrder order);
 
  private:
   InGameBufferData MakeEntry(StatusBufferEffectType stat, InGameBufferData::ParameterStatus status) const;
@@ -50,14 +50,14 @@ template <RecordLiteral Name, StatusBufferEffectType Stat>
 class SkillRaisingRecord final : public NamedRecord<Name, SkillBuffEffect> {
  public:
   using NamedRecord<Name, SkillBuffEffect>::NamedRecord;
-  void Execute() override { this->Raise(Stat); }
+  void Execute(RandomGenerator& /*random*/) override { this->Raise(Stat); }
 };
 
 template <RecordLiteral Name, StatusBufferEffectType Stat, BuffTestOrder Order = BuffTestOrder::FilterFirst>
 class SkillLoweringRecord final : public NamedRecord<Name, SkillBuffEffect> {
  public:
   using NamedRecord<Name, SkillBuffEffect>::NamedRecord;
-  void Execute() override { this->Lower(Stat, Order); }
+  void Execute(RandomGenerator& random) override { this->Lower(random, Stat, Order); }
 };
 
 // No effect type of the master data leads to the recovery records or the critical-down records.

@@ -18,7 +18,7 @@
 
 namespace Vantle {
 
-void SkillSetGimmick::Execute() {
+void SkillSetGimmick::Execute(RandomGenerator& random) {
   const int gimmickId = WholeEffectValue(effectValue, EffectKey::Amount);
   const auto row = MasterGimmickRepository::GetInstance()->Find(gimmickId);
   if (!row) {
@@ -31,7 +31,7 @@ void SkillSetGimmick::Execute() {
   const int count = WholeEffectValue(effectValue, EffectKey::GimmickCount);
   for (int placed = 0; placed < count && useIndexList.size() < cells.size(); ++placed) {
     const GimmickPtr gimmick =
-        GimmickFactory().Create(*row, Character, member, cells.at(GetRandomIndex(cellCount)), skillComboCount);
+        GimmickFactory().Create(*row, Character, member, cells.at(GetRandomIndex(random, cellCount)), skillComboCount);
     if (!gimmick) continue;
     puzzleField->AddGimmick(gimmick);
     Gimmicks.push_back(gimmick);
@@ -54,14 +54,14 @@ std::vector<PuzzleBoardPoint> SkillSetGimmick::FindRoomFor(Size size) const {
   return anchors;
 }
 
-int SkillSetGimmick::GetRandomIndex(int num) {
+int SkillSetGimmick::GetRandomIndex(RandomGenerator& random, int num) {
   while (true) {
-    const int index = MathUtil::Random(0, num);
+    const int index = MathUtil::Random(random, 0, num);
     if (useIndexList.insert(index).second) return index;
   }
 }
 
-void SkillBreakGimmick::Execute() {
+void SkillBreakGimmick::Execute(RandomGenerator& /*random*/) {
   // A whole-field range has no areas of its own.
   const PuzzleFieldInRangeSpecification inRange(
       attackRange.Type == AttackRangeType::Whole
@@ -85,7 +85,7 @@ bool SkillBreakGimmick::IsBreakTypeGimmick(BreakType type, const GimmickPtr& gim
   return false;
 }
 
-void SkillBlowOff::Execute() {
+void SkillBlowOff::Execute(RandomGenerator& /*random*/) {
   std::vector<BlowOffData> moveTargets;
   for (const CharacterPtr& target : Targets)
     moveTargets.emplace_back(target).CalculateDistance(Character->Position, Character->Size);

@@ -28,13 +28,13 @@ class SkillSetGimmick final : public SkillActionBase {
         attackRange(std::move(range)),
         puzzleField(std::move(field)),
         member(std::move(author)) {}
-  void Execute() override;
+  void Execute(RandomGenerator& random) override;
 
   GimmickList Gimmicks;
 
  private:
   std::vector<PuzzleBoardPoint> FindRoomFor(Size size) const;
-  int GetRandomIndex(int num);
+  int GetRandomIndex(RandomGenerator& random, int num);
 
   SkillEffectValues effectValue;
   int skillComboCount;
@@ -58,7 +58,7 @@ class SkillBreakGimmick final : public SkillActionBase {
         attackRange(std::move(range)),
         puzzleField(std::move(field)),
         breakType(type) {}
-  void Execute() override;
+  void Execute(RandomGenerator& random) override;
 
   static bool IsBreakTypeGimmick(BreakType type, const GimmickPtr& gimmick);
 
@@ -75,7 +75,7 @@ class SkillBlowOff final : public TargetedSkillEffect {
   SkillBlowOff(CharacterPtr character, CharacterList targets, SkillEffectValues values, FieldPtr field)
       : TargetedSkillEffect(std::move(character), std::move(targets), std::move(values), 0.0f),
         puzzleField(std::move(field)) {}
-  void Execute() override;
+  void Execute(RandomGenerator& random) override;
 
   // None for a character that was not among the targets.
   std::optional<PuzzleBoardPoint> GetOldPoint(const CharacterPtr& target) const;
@@ -102,7 +102,7 @@ class SkillPullIn final : public TargetedSkillEffect {
   VANTLE_ACTION_RECORD(SkillPullIn)
   SkillPullIn(CharacterPtr character, CharacterList targets, SkillEffectValues values)
       : TargetedSkillEffect(std::move(character), std::move(targets), std::move(values), 0.0f) {}
-  void Execute() override { ApplyTargetLimit(); }
+  void Execute(RandomGenerator& /*random*/) override { ApplyTargetLimit(); }
 };
 
 }  // namespace Vantle

@@ -23,13 +23,13 @@ SkillDamageEffect::SkillDamageEffect(const CharacterPtr& character, const Member
       user(character, member),
       skillAttribute(attribute) {}
 
-int SkillDamageEffect::AttackByPower() {
+int SkillDamageEffect::AttackByPower(RandomGenerator& random) {
   ApplyTargetLimit();
   // Fixed before the first hit, which may turn the user itself uncontrollable and change its buffs.
   const float attackBuff = Character->GetAttackBuffValue(skillAttribute, user.Job);
   const float criticalRate =
       EffectValueAt(effectValue, EffectKey::CriticalRate) * Character->GetCriticalBuffValue(skillAttribute, user.Job);
-  const float criticalFactor = CriticalCorrectionValueSpecification().DecideValue(criticalRate);
+  const float criticalFactor = CriticalCorrectionValueSpecification().DecideValue(random, criticalRate);
 
   int total = 0;
   for (const CharacterPtr& target : Targets) {
@@ -38,24 +38,25 @@ int SkillDamageEffect::AttackByPower() {
     const float jobFactor =
         CharacteristicCorrectionValueSpecification().DecideValue(user.Job, target->CharacteristicType);
     const float defenceBuff = target->GetDefenceBuffValue(skillAttribute, user.Job);
-    const float spread = DamageRandomCorrectionValueSpecification().DecideValue();
+    const float spread = DamageRandomCorrectionValueSpecification().DecideValue(random);
     const int damage = SkillAttackDamageByPowerSpecification().Calculate(
         user.AttackPower, target->Defence.Value, Amount(), attributeFactor, jobFactor, criticalFactor, attackBuff,
         defenceBuff, spread);
-    total += Deal(target, damage, attributeFactor, criticalFactor);
+    total += Deal(random, target, damage, attributeFactor, criticalFactor);
   }
   return total;
 }
 
-int SkillDamageEffect::Deal(const CharacterPtr& target, int baseDamage, float attributeFactor, float criticalFactor) {
+int SkillDamageEffect::Deal(RandomGenerator& random, const CharacterPtr& target, int baseDamage, float attributeFactor,
+                            float criticalFactor) {
   Hit hit{.Damage = baseDamage,
           .Attacker = user.Kind,
           .Attribute = skillAttribute,
           .AttributeFactor = attributeFactor,
           .CriticalFactor = criticalFactor};
-  RollEvasion(hit, *target, skillAttribute, user.Job);
+  RollEvasion(random, hit, *target, skillAttribute, user.Job);
   hit.Damage = ScaleDamage(hit.Damage, PassiveFactor(*target));
-  damages.Set(target, LandHit(target, hit, StartUncontrollableEnemies));
+  damages.Set(target, LandHit(random, target, hit, StartUncontrollableEnemies));
   AppendOnce(DamagedTargets, target);
   return hit.Damage;
 }
@@ -71,44 +72,44 @@ float SkillDamageEffect::PassiveFactor(const InGameCharacterData& target) const 
   return 1.0f;
 }
 
-void SkillAttackByPower::Execute() { AttackByPower(); }
+void SkillAttackByPower::Execute(RandomGenerator& random) { AttackByPower(random); }
 
-void SkillAttackByPercentage::Execute() {
+void SkillAttackByPercentage::Execute(RandomGenerator& random) {
   ApplyTargetLimit();
   for (const CharacterPtr& target : Targets) {
     if (target == Character) continue;
-    Deal(target, SkillAttackDamageByPercentageSpecification().Calculate(target->Hitpoint.Value, Amount()));
+    Deal(random, target, SkillAttackDamageByPercentageSpecification().Calculate(target->Hitpoint.Value, Amount()));
   }
 }
 
-void SkillAbsorption::Execute() {
-  const int total = AttackByPower();
+void SkillAbsorption::Execute(RandomGenerator& random) {
+  const int total = AttackByPower(random);
   Recovery = Heal(
       Character,
       SkillRecoveryByAbsorptionSpecification().Calculate(total, EffectValueAt(effectValue, EffectKey::AbsorbedShare)),
       user.Kind);
 }
 
-void SkillReactionDamage::Execute() {
+void SkillReactionDamage::Execute(RandomGenerator& random) {
   const Hit hit{.Damage = SkillAttackDamageByPercentageSpecification().Calculate(
                     Character->Hitpoint.Max, EffectValueAt(effectValue, EffectKey::Amount)),
                 .Attacker = DamageInformation::GetTargetType(Character),
                 .Attribute = Character->Attribute};
-  Damage = LandHit(Character, hit, StartUncontrollableEnemies);
+  Damage = LandHit(random, Character, hit, StartUncontrollableEnemies);
 }
 
-void SkillRecoveryByPower::Execute() {
+void SkillRecoveryByPower::Execute(RandomGenerator& random) {
   ApplyTargetLimit();
   const float recoveryBuff = Character->GetRecoveryBuffValue(attribute, user.Job);
   for (const CharacterPtr& target : Targets) {
-    const float spread = DamageRandomCorrectionValueSpecification().DecideValue();
+    const float spread = DamageRandomCorrectionValueSpecification().DecideValue(random);
     const int amount =
         SkillRecoveryByPowerSpecification().Calculate(user.RecoveryPower, Amount(), recoveryBuff, spread);
     recoveries.Set(target, Heal(target, amount, user.Kind, attribute));
   }
 }
 
-void SkillRecoveryByPercentage::Execute() {
+void SkillRecoveryByPercentage::Execute(RandomGenerator& /*random*/) {
   ApplyTargetLimit();
   for (const CharacterPtr& target : Targets) {
     const int amount = SkillRecoveryByPercentageSpecification().Calculate(target->Hitpoint.Max, Amount());

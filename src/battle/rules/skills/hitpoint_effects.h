@@ -34,9 +34,10 @@ class SkillDamageEffect : public TargetedSkillEffect {
 
  protected:
   // Returns the total damage dealt.
-  int AttackByPower();
+  int AttackByPower(RandomGenerator& random);
   // Rolls evasion, applies the player's passives and lands the hit. Returns the final damage.
-  int Deal(const CharacterPtr& target, int baseDamage, float attributeFactor = 1.0f, float criticalFactor = 1.0f);
+  int Deal(RandomGenerator& random, const CharacterPtr& target, int baseDamage, float attributeFactor = 1.0f,
+           float criticalFactor = 1.0f);
 
   SkillUser user;
 
@@ -51,7 +52,7 @@ class SkillAttackByPower final : public SkillDamageEffect {
  public:
   VANTLE_ACTION_RECORD(SkillAttackByPower)
   using SkillDamageEffect::SkillDamageEffect;
-  void Execute() override;
+  void Execute(RandomGenerator& random) override;
 };
 
 // Takes a share of each target's current hit points; never of the user's own.
@@ -59,7 +60,7 @@ class SkillAttackByPercentage final : public SkillDamageEffect {
  public:
   VANTLE_ACTION_RECORD(SkillAttackByPercentage)
   using SkillDamageEffect::SkillDamageEffect;
-  void Execute() override;
+  void Execute(RandomGenerator& random) override;
 };
 
 // An attack by power after which the user regains a share of the total.
@@ -69,7 +70,7 @@ class SkillAbsorption final : public SkillDamageEffect {
   SkillAbsorption(const CharacterPtr& character, const MemberPtr& member, CharacterList targets,
                   SkillEffectValues values, Attribute attribute)
       : SkillDamageEffect(character, member, std::move(targets), attribute, std::move(values), 0.0f) {}
-  void Execute() override;
+  void Execute(RandomGenerator& random) override;
 
   DamagePtr Recovery;
 };
@@ -80,7 +81,7 @@ class SkillReactionDamage final : public SkillActionBase {
   VANTLE_ACTION_RECORD(SkillReactionDamage)
   SkillReactionDamage(CharacterPtr character, SkillEffectValues values)
       : SkillActionBase(std::move(character)), effectValue(std::move(values)) {}
-  void Execute() override;
+  void Execute(RandomGenerator& random) override;
 
   DamagePtr Damage;
 
@@ -109,7 +110,7 @@ class SkillRecoveryByPower final : public SkillRecoveryEffect {
                        Attribute skillAttribute, SkillEffectValues values, float combo)
       : SkillRecoveryEffect(character, member, std::move(targets), std::move(values), combo),
         attribute(skillAttribute) {}
-  void Execute() override;
+  void Execute(RandomGenerator& random) override;
 
  private:
   Attribute attribute;
@@ -119,7 +120,7 @@ class SkillRecoveryByPercentage final : public SkillRecoveryEffect {
  public:
   VANTLE_ACTION_RECORD(SkillRecoveryByPercentage)
   using SkillRecoveryEffect::SkillRecoveryEffect;
-  void Execute() override;
+  void Execute(RandomGenerator& random) override;
 };
 
 }  // namespace Vantle

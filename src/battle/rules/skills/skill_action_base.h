@@ -16,7 +16,8 @@ namespace Vantle {
 class SkillActionBase : public ActionRecord {
  public:
   explicit SkillActionBase(CharacterPtr character) : Character(std::move(character)) {}
-  virtual void Execute() {}
+  // Draws from `random`, the generator of the battle that it runs on.
+  virtual void Execute(RandomGenerator& /*random*/) {}
 
   // The one from whose cell the skill is fired: the player, for a member's skill.
   CharacterPtr Character;

@@ -19,8 +19,9 @@ class EquipmentInformation;
 class SkillActionsFactory {
  public:
   // Members fire from the player's cell, so `character` is the player for their skills too.
-  SkillActionsFactory(CharacterPtr character, FieldPtr field)
-      : activateCharacter(std::move(character)), puzzleField(std::move(field)) {}
+  // Draws from `random`, the generator of the battle that `field` belongs to.
+  SkillActionsFactory(RandomGenerator& random, CharacterPtr character, FieldPtr field)
+      : random(random), activateCharacter(std::move(character)), puzzleField(std::move(field)) {}
 
   // `comboCount` is the skill's place in a chain of active skills, counted from 1.
   std::shared_ptr<SkillActions> CreatePlayerActiveSkill(
@@ -55,6 +56,7 @@ class SkillActionsFactory {
   std::shared_ptr<SkillActions> Fire(const SkillInformationBase& skill, const AttackRange& range, const Combo& combo,
                                      SkillStageEffect::SkillType type, int cutinAssetBundleId) const;
 
+  RandomGenerator& random;
   CharacterPtr activateCharacter;
   MemberPtr activateMember;
   FieldPtr puzzleField;

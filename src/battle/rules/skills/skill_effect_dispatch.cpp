@@ -14,13 +14,14 @@
 namespace Vantle {
 namespace {
 
-using BuffBuilder = std::shared_ptr<SkillActionBase> (*)(const CharacterPtr&, const CharacterList&,
+using BuffBuilder = std::shared_ptr<SkillActionBase> (*)(RandomGenerator&, const CharacterPtr&, const CharacterList&,
                                                          const SkillEffectValues&, float, BuffScope);
 
 template <class Record>
-std::shared_ptr<SkillActionBase> BuildBuff(const CharacterPtr& actor, const CharacterList& targets,
-                                           const SkillEffectValues& values, float combo, BuffScope scope) {
-  return ExecuteRecord<Record>(actor, targets, values, combo, scope);
+std::shared_ptr<SkillActionBase> BuildBuff(RandomGenerator& random, const CharacterPtr& actor,
+                                           const CharacterList& targets, const SkillEffectValues& values, float combo,
+                                           BuffScope scope) {
+  return ExecuteRecord<Record>(random, actor, targets, values, combo, scope);
 }
 
 // One stat raised or lowered: an unscoped type, then four consecutive types each for the suits and the jobs.
@@ -55,14 +56,15 @@ std::optional<Scope> ScopeInRun(EffectType type, EffectType first) {
   return number >= 1 && number <= 4 ? std::optional(static_cast<Scope>(number)) : std::nullopt;
 }
 
-std::shared_ptr<SkillActionBase> ActivateBuff(EffectType type, const CharacterPtr& actor, const CharacterList& targets,
-                                              const SkillEffectValues& values, float combo) {
+std::shared_ptr<SkillActionBase> ActivateBuff(RandomGenerator& random, EffectType type, const CharacterPtr& actor,
+                                              const CharacterList& targets, const SkillEffectValues& values,
+                                              float combo) {
   for (const BuffFamily& family : BuffFamilies) {
-    if (type == family.Plain) return family.BuildPlain(actor, targets, values, combo, {});
+    if (type == family.Plain) return family.BuildPlain(random, actor, targets, values, combo, {});
     if (const auto suit = ScopeInRun<Attribute>(type, family.Spade))
-      return family.BuildForAttribute(actor, targets, values, combo, *suit);
+      return family.BuildForAttribute(random, actor, targets, values, combo, *suit);
     if (const auto job = ScopeInRun<CharacteristicType>(type, family.Soldier))
-      return family.BuildForJob(actor, targets, values, combo, *job);
+      return family.BuildForJob(random, actor, targets, values, combo, *job);
   }
   return nullptr;
 }
@@ -84,35 +86,36 @@ std::shared_ptr<SkillActionBase> SkillActionsFactory::ActivateSkillEffect(
   switch (effectType) {
     case EffectType::None: return nullptr;
     case EffectType::AttackByPower:
-      return ExecuteRecord<SkillAttackByPower>(actor, member, targets, attribute, values, combo);
+      return ExecuteRecord<SkillAttackByPower>(random, actor, member, targets, attribute, values, combo);
     case EffectType::AttackByPercentage:
-      return ExecuteRecord<SkillAttackByPercentage>(actor, member, targets, attribute, values, combo);
-    case EffectType::Absorption: return ExecuteRecord<SkillAbsorption>(actor, member, targets, values, attribute);
-    case EffectType::ReactionDamage: return ExecuteRecord<SkillReactionDamage>(actor, values);
+      return ExecuteRecord<SkillAttackByPercentage>(random, actor, member, targets, attribute, values, combo);
+    case EffectType::Absorption:
+      return ExecuteRecord<SkillAbsorption>(random, actor, member, targets, values, attribute);
+    case EffectType::ReactionDamage: return ExecuteRecord<SkillReactionDamage>(random, actor, values);
     case EffectType::RecoveryByPower:
-      return ExecuteRecord<SkillRecoveryByPower>(actor, member, targets, attribute, values, combo);
+      return ExecuteRecord<SkillRecoveryByPower>(random, actor, member, targets, attribute, values, combo);
     case EffectType::RecoveryByPercentage:
-      return ExecuteRecord<SkillRecoveryByPercentage>(actor, member, targets, values, combo);
+      return ExecuteRecord<SkillRecoveryByPercentage>(random, actor, member, targets, values, combo);
     case EffectType::RegenerateSmall:
-      return ExecuteRecord<SkillRegenerate>(actor, targets, values, combo, Ailment::RegenerateSmall);
+      return ExecuteRecord<SkillRegenerate>(random, actor, targets, values, combo, Ailment::RegenerateSmall);
     case EffectType::RegenerateMiddle:
-      return ExecuteRecord<SkillRegenerate>(actor, targets, values, combo, Ailment::RegenerateMiddle);
+      return ExecuteRecord<SkillRegenerate>(random, actor, targets, values, combo, Ailment::RegenerateMiddle);
     case EffectType::RegenerateBig:
-      return ExecuteRecord<SkillRegenerate>(actor, targets, values, combo, Ailment::RegenerateBig);
-    case EffectType::Poison: return ExecuteRecord<SkillPoison>(actor, targets, values, combo);
-    case EffectType::Burn: return ExecuteRecord<SkillBurn>(actor, targets, values, combo);
-    case EffectType::Paralysis: return ExecuteRecord<SkillParalysis>(actor, targets, values, combo);
-    case EffectType::Sleep: return ExecuteRecord<SkillSleep>(actor, targets, values, combo);
-    case EffectType::BlowOff: return ExecuteRecord<SkillBlowOff>(actor, targets, values, puzzleField);
+      return ExecuteRecord<SkillRegenerate>(random, actor, targets, values, combo, Ailment::RegenerateBig);
+    case EffectType::Poison: return ExecuteRecord<SkillPoison>(random, actor, targets, values, combo);
+    case EffectType::Burn: return ExecuteRecord<SkillBurn>(random, actor, targets, values, combo);
+    case EffectType::Paralysis: return ExecuteRecord<SkillParalysis>(random, actor, targets, values, combo);
+    case EffectType::Sleep: return ExecuteRecord<SkillSleep>(random, actor, targets, values, combo);
+    case EffectType::BlowOff: return ExecuteRecord<SkillBlowOff>(random, actor, targets, values, puzzleField);
     case EffectType::SetGimmick:
-      return ExecuteRecord<SkillSetGimmick>(actor, member, attackRange, puzzleField, values, skillComboCount);
+      return ExecuteRecord<SkillSetGimmick>(random, actor, member, attackRange, puzzleField, values, skillComboCount);
     case EffectType::BreakGimmickEnemy:
-      return ExecuteRecord<SkillBreakGimmick>(actor, attackRange, puzzleField, BreakType::ForEnemy);
+      return ExecuteRecord<SkillBreakGimmick>(random, actor, attackRange, puzzleField, BreakType::ForEnemy);
     case EffectType::BreakGimmickPlayer:
-      return ExecuteRecord<SkillBreakGimmick>(actor, attackRange, puzzleField, BreakType::ForPlayer);
+      return ExecuteRecord<SkillBreakGimmick>(random, actor, attackRange, puzzleField, BreakType::ForPlayer);
     default: break;
   }
-  auto buff = ActivateBuff(effectType, actor, targets, values, combo);
+  auto buff = ActivateBuff(random, effectType, actor, targets, values, combo);
   if (!buff) Log::Error("未実装:{0}", static_cast<int>(effectType));
   return buff;
 }

@@ -28,8 +28,8 @@ bool BuffResults::PassesFilter(const InGameCharacterData& target, const SkillEff
   return target.IsEffectTarget(static_cast<EffectTargetType>(WholeEffectValue(values, EffectKey::TargetFilter)));
 }
 
-bool BuffResults::PassesDebuffGuard(const InGameCharacterData& target) {
-  return DrawGuardedLots(100.0f, target, PassiveSkillEffectType::DebuffGuard);
+bool BuffResults::PassesDebuffGuard(RandomGenerator& random, const InGameCharacterData& target) {
+  return DrawGuardedLots(random, 100.0f, target, PassiveSkillEffectType::DebuffGuard);
 }
 
 void BuffResults::PlaceBuff(const CharacterPtr& target, const InGameBufferData& buff) {
@@ -37,9 +37,10 @@ void BuffResults::PlaceBuff(const CharacterPtr& target, const InGameBufferData& 
   EffectTargets.push_back(target);
 }
 
-void AilmentResults::TryInflict(const CharacterPtr& target, StatusAilmentEffectType type, float chance) {
+void AilmentResults::TryInflict(RandomGenerator& random, const CharacterPtr& target, StatusAilmentEffectType type,
+                                float chance) {
   const auto guard = GuardAgainst(type);
-  const bool takesHold = guard ? DrawGuardedLots(chance, *target, *guard) : MathUtil::DrawLots(chance);
+  const bool takesHold = guard ? DrawGuardedLots(random, chance, *target, *guard) : MathUtil::DrawLots(random, chance);
   if (!takesHold) return;
 
   const auto ailment = std::make_shared<InGameStatusAilmentData>(type);

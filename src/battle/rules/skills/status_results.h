@@ -22,7 +22,7 @@ class BuffResults {
 
  protected:
   static bool PassesFilter(const InGameCharacterData& target, const SkillEffectValues& values);
-  static bool PassesDebuffGuard(const InGameCharacterData& target);
+  static bool PassesDebuffGuard(RandomGenerator& random, const InGameCharacterData& target);
   void PlaceBuff(const CharacterPtr& target, const InGameBufferData& buff);
 
  private:
@@ -40,7 +40,7 @@ class AilmentResults {
 
  protected:
   // `chance` is in percent.
-  void TryInflict(const CharacterPtr& target, StatusAilmentEffectType type, float chance);
+  void TryInflict(RandomGenerator& random, const CharacterPtr& target, StatusAilmentEffectType type, float chance);
 
  private:
   ResultsByTarget<InGameCharacterData, InGameStatusAilmentData> changeParameters;

@@ -14,8 +14,8 @@ class ActorTurn : public Arena {
   std::shared_ptr<ActorActions> Play(const CharacterPtr& actor, Pattern pattern, int walkCount = 0) {
     actor->ActionPattern = pattern;
     actor->WalkCount = walkCount;
-    if (actor->IsEnemy()) return EnemyCharacterActionsFactory(player, field).Create(actor);
-    return NonPlayerCharacterActionsFactory(player, field).Create(actor);
+    if (actor->IsEnemy()) return EnemyCharacterActionsFactory(TestBattle().Random, player, field).Create(actor);
+    return NonPlayerCharacterActionsFactory(TestBattle().Random, player, field).Create(actor);
   }
 
   static std::shared_ptr<EnemyCharacterSkillInformation> Bite(int whom = Whom::Player, int priority = 1,
@@ -83,7 +83,7 @@ TEST_F(ActorTurn, EachPatternWalksInItsOwnManner) {
 }
 
 TEST_F(ActorTurn, AStepAndAPatternPlanCanEachBeMadeAlone) {
-  EnemyCharacterActionsFactory planner(player, field);
+  EnemyCharacterActionsFactory planner(TestBattle().Random, player, field);
   const auto enemy = AddEnemy({2, 4});
   const auto step = planner.ComeMove(enemy);
   ASSERT_TRUE(step);
@@ -184,7 +184,7 @@ TEST_F(ActorTurn, PoisonDrivesABossToItsEmergencySkills) {
   boss->CurrentSkillPriority = 1;
   boss->EmergencyEnemySkillInformations = {Bite(Whom::Player, 1), Bite(Whom::Player, 2)};
   Afflict(boss, StatusAilmentEffectType::Poison);
-  MathUtil::Script({Draws::LowSpread});
+  TestBattle().Random.Script({Draws::LowSpread});
 
   const auto plan = Play(boss, Pattern::Follow);
 
@@ -230,7 +230,7 @@ TEST_F(ActorTurn, AnNpcSeeksTheNearestLivingEnemyUnlessItFollowsThePlayer) {
 
   ExpectLoggedError("Not Found AttackTargetTypeId:2");
   npc->AttackTargetTypeId = Whom::Npcs;
-  EXPECT_EQ(NonPlayerCharacterActionsFactory(player, field).GetTargetCharacter(npc), player);
+  EXPECT_EQ(NonPlayerCharacterActionsFactory(TestBattle().Random, player, field).GetTargetCharacter(npc), player);
 }
 
 TEST_F(ActorTurn, ANormalAttackStrikesTheAlliesInRange) {
@@ -240,7 +240,7 @@ TEST_F(ActorTurn, ANormalAttackStrikesTheAlliesInRange) {
   AddNpc({3, 7})->Hitpoint.Value = 80;
   ScriptPlainHits(2);
 
-  const auto attack = CharacterActionsFactory(player, field).Attack(enemy);
+  const auto attack = CharacterActionsFactory(TestBattle().Random, player, field).Attack(enemy);
 
   EXPECT_EQ(attack->GetDamage(player)->Value, 80);
   EXPECT_EQ(attack->GetDamage(player)->AttckerType, DamageInformation::CharacterType::Enemy);
@@ -251,15 +251,15 @@ TEST_F(ActorTurn, SkillsRotateByLevelAndAreDrawnByWeightWithinOne) {
   const auto enemy = AddEnemy({1, 1});
   auto& skills = enemy->EnemySkillInformations;
   skills = {Bite(Whom::Player, 1, 30), Bite(Whom::Player, 1, 70), Bite(Whom::Player, 2, 0), Bite(Whom::Player, 5)};
-  MathUtil::Script({29, 30});
+  TestBattle().Random.Script({29, 30});
   for (const int expected : {0, 2, 3, 1, 2, 3}) {
-    EnemySelectUseSkillService().Select(enemy);
+    EnemySelectUseSkillService(TestBattle().Random).Select(enemy);
     EXPECT_EQ(enemy->CurrentEnemySkillInformation, skills[expected]);
   }
 
   ExpectLoggedError("Can't Lot Enemy Skill1/0");
   skills[0]->SkillRate = skills[1]->SkillRate = 0;
-  EnemySelectUseSkillService().Select(enemy);
+  EnemySelectUseSkillService(TestBattle().Random).Select(enemy);
   EXPECT_EQ(enemy->CurrentEnemySkillInformation, skills[3]);
 }
 

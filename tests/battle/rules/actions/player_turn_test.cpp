@@ -18,7 +18,8 @@ class PlayerPlan : public Arena {
     BlockList route{std::make_shared<PuzzleBlock>(1, Attribute::None, player->Position.X, player->Position.Y)};
     for (const PuzzleBoardPoint& cell : steps)
       route.push_back(std::make_shared<PuzzleBlock>(1, Attribute::Heart, cell.X, cell.Y));
-    PlayerCharacterActions plan(player, route, field, team, useCBall, InGameStatusRepository(TestBattle()).Status());
+    PlayerCharacterActions plan(TestBattle().Random, player, route, field, team, useCBall,
+                                InGameStatusRepository(TestBattle()).Status());
     for (const BlockPtr& block : route) {
       plan.Move();
       plan.LaunchFloorGimmick();
@@ -110,8 +111,8 @@ TEST_F(PlayerPlan, ThePlayerAndTheMembersOfTheBlocksAttributeStrikeInOrder) {
   const auto member = AddMember(Attribute::Heart, 300);
   member->SubAttribute = Attribute::Spade;
   AddMember(Attribute::Clubs);
-  MathUtil::Script({Draws::Yes, Draws::HighSpread, Draws::No, Draws::EvenSpread, Draws::Yes,  // The player.
-                    Draws::LowSpread, Draws::No, Draws::EvenSpread, Draws::No});
+  TestBattle().Random.Script({Draws::Yes, Draws::HighSpread, Draws::No, Draws::EvenSpread, Draws::Yes,  // The player.
+                              Draws::LowSpread, Draws::No, Draws::EvenSpread, Draws::No});
 
   const auto plan = Walk({{4, 7}});
 
@@ -129,7 +130,7 @@ TEST_F(PlayerPlan, ThePlayerAndTheMembersOfTheBlocksAttributeStrikeInOrder) {
   EXPECT_EQ(weak->Hitpoint.Value, 454);
   EXPECT_EQ(plan.PlayerAttackCount, 1);
   EXPECT_EQ(plan.AttackedMembers, MemberList{member});
-  EXPECT_EQ(MathUtil::DrawCount(), 9);
+  EXPECT_EQ(TestBattle().Random.DrawCount(), 9);
 }
 
 TEST_F(PlayerPlan, AFallenBossIsHitAgainButTurnsUncontrollableOnce) {
@@ -221,7 +222,7 @@ TEST_F(PlayerPlan, TheCooperationAttackNeedsFifteenStepsAndAFullTeam) {
   EXPECT_FALSE(cooperates(15));
   team->SupportMember = std::make_shared<InGameTeamMemberData>();
   EXPECT_FALSE(cooperates(14));
-  MathUtil::Script(
+  TestBattle().Random.Script(
       {Draws::EvenSpread, Draws::EvenSpread, Draws::EvenSpread, Draws::EvenSpread, Draws::EvenSpread, Draws::No});
   EXPECT_TRUE(cooperates(15));
   EXPECT_EQ(enemy->Hitpoint.Value,
@@ -237,9 +238,10 @@ TEST_F(PlayerPlan, StatusesCountDownThenTickThenEnd) {
   player->AddStatusBufferData(std::make_shared<InGameBufferData>(StatusBufferEffectType::Attack,
                                                                  InGameBufferData::ParameterStatus::Up, Attribute::None,
                                                                  CharacteristicType::None, 20.0f, 1));
-  MathUtil::Script({Draws::LowSpread, Draws::HighSpread});
+  TestBattle().Random.Script({Draws::LowSpread, Draws::HighSpread});
 
-  PlayerCharacterActions plan(player, {}, field, team, false, InGameStatusRepository(TestBattle()).Status());
+  PlayerCharacterActions plan(TestBattle().Random, player, {}, field, team, false,
+                              InGameStatusRepository(TestBattle()).Status());
   plan.StatusCountDown();
   plan.Sleep();
   plan.Regenerate();

@@ -20,11 +20,11 @@ std::shared_ptr<SelectBlockPayload> Draw(const Cells& cells, const ForcedRoute& 
 TEST(PuzzleBoard, IsFilledColumnByColumnWithOneDrawForEveryUnreservedCell) {
   PuzzleBlockAttributeSpecification attributes(AllAttribute::Get());
   attributes.SetReserveList({3.9f, 2.0f});
-  const int drawsBefore = MathUtil::DrawCount();
-  const BoardPtr board =
-      PuzzleBoardFactory().Create(attributes, {std::make_shared<BarricadeData>(BarricadeData{1, 1, {2, 2}, {3, 4}})});
+  const int drawsBefore = TestBattle().Random.DrawCount();
+  const BoardPtr board = PuzzleBoardFactory().Create(
+      TestBattle().Random, attributes, {std::make_shared<BarricadeData>(BarricadeData{1, 1, {2, 2}, {3, 4}})});
 
-  EXPECT_EQ(MathUtil::DrawCount() - drawsBefore, 61);
+  EXPECT_EQ(TestBattle().Random.DrawCount() - drawsBefore, 61);
   EXPECT_EQ(board->GetBlock(1, 1)->Attribute, Attribute::Clubs);
   EXPECT_EQ(board->GetBlock(1, 2)->Attribute, Attribute::Heart);
   EXPECT_EQ(board->GetBlock(2, 1)->Id, 10);
@@ -43,7 +43,7 @@ TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) 
   Draw({{1, 7}, {2, 8}, {3, 8}, {3, 7}, {2, 7}});
   const BlockList route = battle.Board->SelectedBlocks;
   battle.Player->Position = {2, 7};
-  MathUtil::Script({0, 1, 2, 0});  // Diamond, heart, clubs, diamond.
+  TestBattle().Random.Script({0, 1, 2, 0});  // Diamond, heart, clubs, diamond.
 
   const auto payload = RemoveBlockService(TestBattle()).RemoveSelectedBlock();
 
@@ -55,6 +55,29 @@ TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) 
   EXPECT_EQ(payload->MoveBlocks.size(), 7 + 8 + 6);
   EXPECT_EQ(battle.Statistics->HighestRemoveBlockCount, 4);
   EXPECT_EQ(RemoveBlockService(TestBattle()).RemoveSelectedBlock(), nullptr);
+}
+
+// The tutorial's reserved blocks come from the battle, which read them when it was set up; only those of the turn
+// count.
+TEST(PuzzleBoard, IsRefilledWithTheBlocksThatTheBattleHoldsReservedForTheTurn) {
+  const CurrentBattle battle =
+      SetUpBattle({"hc#ssss", "chdssss", "ddhssss", "hccssss", "#dcssss", "chdssss", "Pssssss", "dssssss", "hhhssss"});
+  const int wave = battle.Status->WaveNumber();
+  const int turn = battle.Status->TotalWaveTurnCount;
+  TestBattle().ReservedBlocks = {{.Wave = wave, .Turn = turn + 1, .Attributes = {2, 2, 2, 2}},
+                                 {.Wave = wave, .Turn = turn, .Attributes = {1, 1, 1}}};
+  Draw({{1, 7}, {2, 8}, {3, 8}, {3, 7}, {2, 7}});
+  battle.Player->Position = {2, 7};
+  TestBattle().Random.Script({2});
+  const int drawsBefore = TestBattle().Random.DrawCount();
+
+  const auto payload = RemoveBlockService(TestBattle()).RemoveSelectedBlock();
+
+  std::vector<Attribute> created;
+  for (const BlockPtr& block : payload->CreatedBlocks) created.push_back(block->Attribute);
+  const auto reserved = static_cast<Attribute>(1);
+  EXPECT_EQ(created, (std::vector{reserved, reserved, reserved, Attribute::Clubs}));
+  EXPECT_EQ(TestBattle().Random.DrawCount() - drawsBefore, 1);  // Only the block that nothing reserves.
 }
 
 TEST(BlockSelection, TheFirstStepTakesAnyFreeNeighbourAndLaterStepsOnlyTheSameSuit) {

@@ -4,6 +4,7 @@
 
 #include "battle/rules/characters/damage_factors.h"
 #include "battle/rules/characters/in_game_character_data.h"
+#include "battle/rules/support/test_battle.h"
 #include "core/random/math_util.h"
 
 namespace Vantle {
@@ -37,10 +38,10 @@ TEST(DamageFormulas, SkillsRoundUpExceptTheChargeFormula) {
 TEST(DamageFormulas, AilmentsTakeASpreadShareAndThePenaltyNeverKills) {
   auto character = std::make_shared<InGameCharacterData>();
   character->Hitpoint = {1000, 1};
-  MathUtil::Script({3, 0, 1});
-  EXPECT_EQ(StatusAilmentDamageSpecification().Calculate(character, 3), 30);
-  EXPECT_EQ(StatusAilmentDamageSpecification().Calculate(character, 10), 98);
-  EXPECT_EQ(StatusAilmentRecoverySpecification().Calculate(character, 12), 118);
+  TestBattle().Random.Script({3, 0, 1});
+  EXPECT_EQ(StatusAilmentDamageSpecification().Calculate(TestBattle().Random, character, 3), 30);
+  EXPECT_EQ(StatusAilmentDamageSpecification().Calculate(TestBattle().Random, character, 10), 98);
+  EXPECT_EQ(StatusAilmentRecoverySpecification().Calculate(TestBattle().Random, character, 12), 118);
 
   const TurnPenaltyDamageSpecification penalty;
   EXPECT_EQ(penalty.Calculate(50, 109), 10);
@@ -65,16 +66,16 @@ TEST(DamageFactors, FollowTheWheelOfSuits) {
 
 TEST(DamageFactors, RollsIncludeTheirBoundary) {
   const CriticalCorrectionValueSpecification critical;
-  MathUtil::Script({500, 501, 0, 1, 5000, 5001});
-  EXPECT_EQ(critical.DecideValue(0.0f), 1.0f);  // Takes no draw.
-  EXPECT_EQ(critical.DecideValue(5.0f), 1.5f);
-  EXPECT_EQ(critical.DecideValue(CriticalRaito(2.5f), 2.0f), 1.0f);
+  TestBattle().Random.Script({500, 501, 0, 1, 5000, 5001});
+  EXPECT_EQ(critical.DecideValue(TestBattle().Random, 0.0f), 1.0f);  // Takes no draw.
+  EXPECT_EQ(critical.DecideValue(TestBattle().Random, 5.0f), 1.5f);
+  EXPECT_EQ(critical.DecideValue(TestBattle().Random, CriticalRaito(2.5f), 2.0f), 1.0f);
 
   const EvasionSpecification evasion;
-  EXPECT_TRUE(evasion.Calculate(0, 1));
-  EXPECT_FALSE(evasion.Calculate(0, 1));
-  EXPECT_TRUE(evasion.Calculate(25, 2));
-  EXPECT_FALSE(evasion.Calculate(25, 2));
+  EXPECT_TRUE(evasion.Calculate(TestBattle().Random, 0, 1));
+  EXPECT_FALSE(evasion.Calculate(TestBattle().Random, 0, 1));
+  EXPECT_TRUE(evasion.Calculate(TestBattle().Random, 25, 2));
+  EXPECT_FALSE(evasion.Calculate(TestBattle().Random, 25, 2));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/characters/passive_skill_effect_specification.h"
+#include "battle/rules/support/test_battle.h"
 
 namespace Vantle {
 namespace {
@@ -56,7 +57,7 @@ TEST(InGameCharacterData, ABossTurnsUncontrollableOnceAsItFallsToThirtyPercent) 
   auto fury = std::make_shared<EnemyCharacterSkillInformation>();
   fury->PriorityNumber = 1;
   boss->EmergencyEnemySkillInformations = {fury};
-  boss->StartUncontrollable();
+  boss->StartUncontrollable(TestBattle().Random);
   EXPECT_FALSE(starts(31, 1));
   EXPECT_EQ(boss->CurrentEnemySkillInformation, fury);
   EXPECT_FLOAT_EQ(boss->GetEvasionBuffValue(Attribute::None, CharacteristicType::None), 1.2f);

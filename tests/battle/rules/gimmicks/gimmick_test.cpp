@@ -12,7 +12,8 @@ class Gimmicks : public Arena {
   using Effect = GimmickEffectType;
 
   std::shared_ptr<GimmickActions> Launch(const GimmickPtr& gimmick) {
-    return GimmickActionsFactory(player, field).CreateLaunchActions(gimmick, GimmickActionBase::TurnType::Player);
+    return GimmickActionsFactory(TestBattle().Random, player, field)
+        .CreateLaunchActions(gimmick, GimmickActionBase::TurnType::Player);
   }
 
   GimmickPtr AddTurret(AttackRangeType range, PuzzleBoardPoint cell) {
@@ -22,7 +23,7 @@ class Gimmicks : public Arena {
   }
 
   CharacterList TargetsOf(const GimmickPtr& gimmick, int limit = -1) {
-    return GetGimmickTargetCharacterService(field).Get(gimmick, limit);
+    return GetGimmickTargetCharacterService(TestBattle().Random, field).Get(gimmick, limit);
   }
 };
 
@@ -55,7 +56,7 @@ TEST_F(Gimmicks, EveryEffectWorksOnThePlayerUnlessItsGuardHolds) {
     const auto trap = AddGimmick(Trap(c.Type, c.Amount), player->Position);
     const bool draws = c.Type == Effect::Attack || c.Inflicted != Ailment::None;
     *player = fresh;
-    if (draws) MathUtil::Script({2999});  // The highest spread, and the last draw that wins at 30 percent.
+    if (draws) TestBattle().Random.Script({2999});  // The highest spread, and the last draw that wins at 30 percent.
 
     EXPECT_EQ(NamesOf(Launch(trap)->Actions),
               (Names{"GimmickLaunchStart", "GimmickLaunchStageEffect", c.Record, "GimmickLaunchEnd"}));
@@ -67,7 +68,7 @@ TEST_F(Gimmicks, EveryEffectWorksOnThePlayerUnlessItsGuardHolds) {
     if (c.WardedBy == Guard::None) continue;
     *player = fresh;
     GivePassive(c.WardedBy, 100.0f);
-    if (draws) MathUtil::Script({Draws::Yes});
+    if (draws) TestBattle().Random.Script({Draws::Yes});
     Launch(trap);
     EXPECT_TRUE(player->StatusAilments.empty() && player->StatusBuffers.empty());
   }
@@ -88,7 +89,7 @@ TEST_F(Gimmicks, AMembersGimmickKeepsItsStatsAndUsesThePlayersPassives) {
   row.effect3Value = 50.0f;
   const auto gimmick = GimmickFactory().Create(row, player, AddMember(Attribute::Spade, 100), {7, 1}, 0);
   player->ResetStatusBufferData();
-  MathUtil::Script({Draws::Yes, Draws::EvenSpread, Draws::EvenSpread});
+  TestBattle().Random.Script({Draws::Yes, Draws::EvenSpread, Draws::EvenSpread});
 
   const auto launch = Launch(gimmick);
 
@@ -148,7 +149,7 @@ TEST_F(Gimmicks, LimitedTargetsAreDrawnWithoutRepeats) {
   const CharacterList enemies{AddEnemy({3, 5}), AddEnemy({4, 5}), AddEnemy({5, 5})};
   const auto turret = AddTurret(AttackRangeType::Square3_1x1, {4, 6});
   turret->AttackTargetTypeId = Whom::Enemies;
-  MathUtil::Script({2, 2, 0});
+  TestBattle().Random.Script({2, 2, 0});
 
   EXPECT_EQ(TargetsOf(turret, 2), (CharacterList{enemies[2], enemies[0]}));
   EXPECT_EQ(TargetsOf(turret, 9).size(), 3u);
@@ -169,7 +170,7 @@ TEST_F(Gimmicks, ATimedGimmickLaunchesEverySpanAndThenDisappears) {
 
   const std::pair<int, std::string> turns[] = {{1, ""}, {0, "GimmickLaunchEnd"}, {1, ""}, {0, "GimmickDisappearance"}};
   for (const auto& turn : turns) {
-    GimmickActionsFactory factory(player, field);
+    GimmickActionsFactory factory(TestBattle().Random, player, field);
     const auto start = factory.CreateTurnStartActions({untimed, timed});
     EXPECT_EQ(As<AllGimmickAdvanceTurn>(start->Actions.at(0)).LaunchTurn.At(timed), turn.first);
     const Names names = NamesOf(factory.Create(timed)->Actions);
@@ -180,7 +181,8 @@ TEST_F(Gimmicks, ATimedGimmickLaunchesEverySpanAndThenDisappears) {
 
   timed->OneTimeFlag = true;
   field->AddGimmick(timed);
-  EXPECT_EQ(GimmickActionsFactory(player, field).Create(timed)->Actions.back()->ClassName(), "GimmickLaunchEnd");
+  EXPECT_EQ(GimmickActionsFactory(TestBattle().Random, player, field).Create(timed)->Actions.back()->ClassName(),
+            "GimmickLaunchEnd");
   EXPECT_EQ(field->FloorGimmicks, GimmickList{untimed});
 }
 
@@ -195,7 +197,7 @@ TEST_F(Gimmicks, UnknownKindsAreLoggedAndSkipped) {
   gimmick->BootSpan = 1;
   for (const int bootType : {3, 4}) {
     gimmick->BootTypeId = bootType;
-    EXPECT_TRUE(GimmickActionsFactory(player, field).Create(gimmick)->Actions.empty());
+    EXPECT_TRUE(GimmickActionsFactory(TestBattle().Random, player, field).Create(gimmick)->Actions.empty());
   }
 
   ExpectLoggedError("Not Found GimmickType:4");

@@ -24,7 +24,7 @@ TEST_F(SkillBuilding, AMembersSkillPlaysItsStageEffectThenBothEffects) {
   skill->subSkillEffectValue = Values(1, 0.5f);
   ScriptPlainHits(3);
 
-  const auto fired = SkillActionsFactory(player, field).CreateMemberActiveSkill(skill, member, 2);
+  const auto fired = SkillActionsFactory(TestBattle().Random, player, field).CreateMemberActiveSkill(skill, member, 2);
 
   ASSERT_EQ(NamesOf(fired->Actions), (Names{"SkillStageEffect", "SkillAttackByPower", "SkillAttackByPercentage"}));
   const auto& stage = As<SkillStageEffect>(fired->Actions[0]);

@@ -16,7 +16,7 @@ class SkillEffects : public Arena {
   std::shared_ptr<SkillActionBase> Cast(const CharacterPtr& user, Effect type, const SkillEffectValues& values,
                                         const CharacterList& targets, float combo = 0.0f,
                                         AttackRangeType range = AttackRangeType::Whole) {
-    return SkillActionsFactory(user, field)
+    return SkillActionsFactory(TestBattle().Random, user, field)
         .ActivateSkillEffect(type, values, attribute, Range(range), targets, 0, combo);
   }
 
@@ -66,14 +66,14 @@ TEST_F(SkillEffects, DamageAndRecoveryComeOutToTheDigit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Record);
     player->Hitpoint.Value = enemy->Hitpoint.Value = 500;
-    MathUtil::Script(c.Script);
-    const int drawsBefore = MathUtil::DrawCount();
+    TestBattle().Random.Script(c.Script);
+    const int drawsBefore = TestBattle().Random.DrawCount();
 
     EXPECT_EQ(Cast(player, c.Type, c.Given, {enemy}, 1.5f)->ClassName(), c.Record);
 
     EXPECT_EQ(player->Hitpoint.Value, c.UserHitpoints);
     EXPECT_EQ(enemy->Hitpoint.Value, c.TargetHitpoints);
-    EXPECT_EQ(MathUtil::DrawCount() - drawsBefore, std::ssize(c.Script));
+    EXPECT_EQ(TestBattle().Random.DrawCount() - drawsBefore, std::ssize(c.Script));
   }
 }
 
@@ -158,13 +158,13 @@ TEST_F(SkillEffects, OnlyTwoDebuffsDrawTheGuardOfAPlayerWhomTheFilterRejects) {
   const std::pair<Effect, int> cases[] = {
       {Effect::AttackDown, 1}, {Effect::AttackDownClubs, 1}, {Effect::AttackDownSniper, 0}, {Effect::DefenceDown, 0}};
   for (const auto& c : cases) {
-    const int drawsBefore = MathUtil::DrawCount();
+    const int drawsBefore = TestBattle().Random.DrawCount();
     Cast(enemy, c.first, heartsOnly, {player});
-    EXPECT_EQ(MathUtil::DrawCount() - drawsBefore, c.second);
+    EXPECT_EQ(TestBattle().Random.DrawCount() - drawsBefore, c.second);
   }
 
   player->Attribute = Attribute::Heart;
-  MathUtil::Script({3999, 4000});
+  TestBattle().Random.Script({3999, 4000});
   Cast(enemy, Effect::DefenceDown, heartsOnly, {player});
   EXPECT_TRUE(player->StatusBuffers.empty());
   Cast(enemy, Effect::DefenceDown, heartsOnly, {player});
@@ -189,7 +189,7 @@ TEST_F(SkillEffects, EveryAilmentTakesHoldByItsEnhancedChance) {
   const auto lucky = AddEnemy({1, 1});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Record);
-    MathUtil::Script({3000, 2999});
+    TestBattle().Random.Script({3000, 2999});
     const auto record = Cast(player, c.Type, Values(0, 20), {lucky, player}, 1.5f);
     EXPECT_EQ(record->ClassName(), c.Record);
     EXPECT_EQ(As<SkillAilmentEffect>(record).EffectTargets, CharacterList{player});
@@ -211,7 +211,7 @@ TEST_F(SkillEffects, UnknownTypesAndGimmicksAreLogged) {
 
 TEST_F(SkillEffects, GimmicksAreSetOnDistinctFreeCellsInRange) {
   AddEnemy({3, 8});
-  MathUtil::Script({2, 2, 0, 1});
+  TestBattle().Random.Script({2, 2, 0, 1});
 
   Cells cells;
   for (const GimmickPtr& gimmick : SetGimmicks(1, 5, AttackRangeType::Cross1_1x1)) cells.push_back(gimmick->Position);

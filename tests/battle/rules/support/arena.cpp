@@ -20,6 +20,7 @@ Arena::Arena()
       field(std::make_shared<PuzzleField>(player, CharacterList(), CharacterList())),
       team(std::make_shared<InGameEntryTeam>()) {
   MathUtil::Seed(1);
+  TestBattle().Random = MathUtil::ProcessGenerator();
   InGamePlayerCharacterRepository(TestBattle()).Set(player);
   PuzzleFieldRepository(TestBattle()).Set(field);
   InGameEntryTeamRepository(TestBattle()).Set(team);
@@ -116,7 +117,7 @@ MasterGimmickDto Arena::Building(int hitPoints) {
 void Arena::ScriptPlainHits(int count) {
   std::vector<int> draws;
   for (int hit = 0; hit < count; ++hit) draws.insert(draws.end(), {Draws::EvenSpread, Draws::No});
-  MathUtil::Script(draws);
+  TestBattle().Random.Script(draws);
 }
 
 }  // namespace Vantle

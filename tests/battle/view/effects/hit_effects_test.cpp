@@ -2,6 +2,7 @@
 #include "battle/view/effects/damage_effect.h"
 #include "battle/view/effects/effect_stage.h"
 #include "battle/view/effects/member_attack_effect.h"
+#include "core/random/random_generator.h"
 #include "engine/audio/audio.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/painter.h"
@@ -26,7 +27,8 @@ class HitEffects : public EffectStage {
   // The first members each strike the small enemy once.
   std::shared_ptr<PlayerCharacterAttack> AttackByMembers(std::size_t count) const {
     auto attack = std::make_shared<PlayerCharacterAttack>(start->PlayerCharacter, CharacterList(), GimmickList(), 1, 1);
-    for (std::size_t i = 0; i < count; ++i) attack->ExecuteMemberAttack(start->Members.at(i), {Enemy()}, {});
+    RandomGenerator draws(1);
+    for (std::size_t i = 0; i < count; ++i) attack->ExecuteMemberAttack(draws, start->Members.at(i), {Enemy()}, {});
     return attack;
   }
 

@@ -247,9 +247,9 @@ TEST_F(PhaseRenderers, ARecoveryShowsItsOwnAmountThoughDamageFollowsInTheSamePha
   ShowBattle();
 
   for (const CharacterPtr& character : characters) {
-    const auto recovery =
-        ExecuteRecord<SkillRecoveryByPercentage>(character, nullptr, CharacterList{character}, Amount(0.2f), 0.0f);
-    const auto recoil = ExecuteRecord<SkillReactionDamage>(character, Amount(0.4f));
+    const auto recovery = ExecuteRecord<SkillRecoveryByPercentage>(TestSession().Battle.Random, character, nullptr,
+                                                                   CharacterList{character}, Amount(0.2f), 0.0f);
+    const auto recoil = ExecuteRecord<SkillReactionDamage>(TestSession().Battle.Random, character, Amount(0.4f));
     EXPECT_EQ(PlaySkillRecord(recovery), 1);
     EXPECT_NEAR(ShownHitpoints(character), 0.7f, 0.002f);
     EXPECT_EQ(PlaySkillRecord(recoil), 1);
@@ -262,9 +262,10 @@ TEST_F(PhaseRenderers, APercentageAttackPassesOverItsUser) {
   ShowBattle();
   const CurrentBattle battle(TestSession().Battle);
   const CharacterPtr enemy = battle.Field->Enemies[0];
-  MathUtil::Script({9999});  // The player's evasion roll fails, whatever the frames before have drawn.
-  EXPECT_EQ(PlaySkillRecord(ExecuteRecord<SkillAttackByPercentage>(enemy, nullptr, CharacterList{enemy, battle.Player},
-                                                                   Attribute::None, Amount(0.5f), 0.0f)),
+  TestSession().Battle.Random.Script({9999});  // The player's evasion roll fails.
+  EXPECT_EQ(PlaySkillRecord(ExecuteRecord<SkillAttackByPercentage>(TestSession().Battle.Random, enemy, nullptr,
+                                                                   CharacterList{enemy, battle.Player}, Attribute::None,
+                                                                   Amount(0.5f), 0.0f)),
             1);
   EXPECT_EQ(ShownHitpoints(enemy), 1.0f);
   EXPECT_NEAR(ShownHitpoints(battle.Player), 0.5f, 0.002f);
@@ -282,7 +283,8 @@ TEST_F(PhaseRenderers, AnAilmentThatEndsInsideTheWalkLetsTheNextRecordOfItsClass
   const CharacterList& enemies = battle.Field->Enemies;
   for (const int hidden : {0, 1}) Views().characterBoard->GetCharacter(enemies[hidden])->Hide();
   const auto poison = [&](CharacterList targets) {
-    return ExecuteRecord<SkillPoison>(battle.Player, std::move(targets), Amount(100), 0.0f);
+    return ExecuteRecord<SkillPoison>(TestSession().Battle.Random, battle.Player, std::move(targets), Amount(100),
+                                      0.0f);
   };
 
   int completions = 0;
