@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "battle/rules/battle_types.h"
@@ -43,10 +44,12 @@ struct Battle {
   // What the battle's phases draw from. A battle that is set up starts from the process's generator as it stands.
   RandomGenerator Random{0};
 
-  // Not part of the battle's state, and not copied: the outermost phase running on it, and the inputs that it has been
-  // given (kept by a development build only).
+  // Not part of the battle's state, and not copied: the outermost phase running on it, the inputs that it has been
+  // given (kept by a development build only), and the C-Ball's time as the timer on the screen last counted it, which
+  // the next input brings in.
   BattlePhase* RunningPhase = nullptr;
   std::shared_ptr<BattleInputLog> Inputs;
+  std::optional<float> CBallTimeToGive;
 };
 
 }  // namespace Vantle

@@ -1,5 +1,6 @@
 #include "battle/rules/battle_inputs.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -13,27 +14,16 @@
 namespace Vantle {
 namespace {
 
-constexpr std::array<std::pair<BattleEntry, std::string_view>, 19> EntryNames{{
-    {BattleEntry::TurnStart, "turn-start"},
-    {BattleEntry::PlayerTurnStart, "player-turn-start"},
-    {BattleEntry::Sleeping, "sleeping"},
-    {BattleEntry::Select, "select"},
-    {BattleEntry::Deselect, "deselect"},
-    {BattleEntry::ClearSelection, "clear-selection"},
-    {BattleEntry::Route, "route"},
-    {BattleEntry::RemoveBlocks, "remove-blocks"},
-    {BattleEntry::NpcTurn, "npcs"},
-    {BattleEntry::GimmickTurn, "gimmicks"},
-    {BattleEntry::EnemyTurn, "enemies"},
-    {BattleEntry::TurnEnd, "turn-end"},
-    {BattleEntry::PlayerSkill, "player-skill"},
-    {BattleEntry::EquipmentSkill, "equipment-skill"},
-    {BattleEntry::MemberSkill, "member-skill"},
-    {BattleEntry::WaveAdvance, "wave-advance"},
-    {BattleEntry::EmergencyAnswer, "emergency-answer"},
-    {BattleEntry::Continue, "continue"},
-    {BattleEntry::End, "end"},
-}};
+struct EntryName {
+  BattleEntry Entry;
+  std::string_view Name;
+};
+
+constexpr EntryName EntryNames[] = {
+#define VANTLE_ENTRY_NAME(entry, name, play) {BattleEntry::entry, name},
+    VANTLE_BATTLE_ENTRIES(VANTLE_ENTRY_NAME)
+#undef VANTLE_ENTRY_NAME
+};
 
 [[noreturn]] void Refuse(std::string_view line, std::string_view why) {
   throw DecodeError(Format("battle input \"{0}\": {1}", line, why));
@@ -66,11 +56,47 @@ PuzzleBoardPoint CellIn(std::string_view line, std::string_view text) {
   return {NumberIn(line, parts[0]), NumberIn(line, parts[1])};
 }
 
+// The words of an outside change's value in a record. A nonce is letters and digits, so it needs no quoting.
+std::string WordOf(int value) { return ToText(value); }
+std::string WordOf(const std::string& value) { return value; }
+void Read(std::string_view line, std::string_view word, int& value) { value = NumberIn(line, word); }
+void Read(std::string_view, std::string_view word, std::string& value) { value = std::string(word); }
+
+// Reads one of the outside changes into the input; false for another key.
+bool ReadOutside(std::string_view line, std::string_view key, std::string_view value, BattleInput& input) {
+#define VANTLE_OUTSIDE_READ(member, name, type, place) \
+  if (key == name) {                                   \
+    Read(line, value, input.member.emplace());         \
+    return true;                                       \
+  }
+  VANTLE_BATTLE_OUTSIDE_CHANGES(VANTLE_OUTSIDE_READ)
+#undef VANTLE_OUTSIDE_READ
+  return false;
+}
+
 }  // namespace
 
+std::string_view NameOf(BattleEntry entry) {
+  const auto named = std::ranges::find(EntryNames, entry, &EntryName::Entry);
+  return named == std::end(EntryNames) ? std::string_view("?") : named->Name;
+}
+
+const std::vector<BattleEntry>& AllBattleEntries() {
+  static const std::vector<BattleEntry> all = [] {
+    std::vector<BattleEntry> entries;
+    for (const auto& named : EntryNames) entries.push_back(named.Entry);
+    return entries;
+  }();
+  return all;
+}
+
+float CBallTimeNow(const Battle& battle) {
+  if (battle.CBallTimeToGive) return *battle.CBallTimeToGive;
+  return battle.Status ? battle.Status->CBallRemainingTime : 0.0f;
+}
+
 std::string BattleInput::ToText() const {
-  const auto named = std::ranges::find(EntryNames, Entry, &std::pair<BattleEntry, std::string_view>::first);
-  std::vector<std::string> words{std::string(named->second)};
+  std::vector<std::string> words{std::string(NameOf(Entry))};
   if (!Cells.empty()) words.push_back(CellsText(Cells, " "));
   if (Forced) words.push_back("forced=" + CellsText(*Forced, ";"));
   if (IsUseCBall) words.emplace_back("cball");
@@ -78,18 +104,20 @@ std::string BattleInput::ToText() const {
   if (CharacterId != 0) words.push_back(Format("member={0}", CharacterId));
   if (Count != 0) words.push_back(Format("count={0}", Count));
   if (CBallRemainingTime) words.push_back("c-ball-time=" + FloatText(*CBallRemainingTime));
-  if (PendingContinueNonce) words.push_back("nonce=" + *PendingContinueNonce);
-  if (PlayerHitpoint) words.push_back(Format("hit-points={0}", *PlayerHitpoint));
+#define VANTLE_OUTSIDE_TEXT(member, name, type, place) \
+  if (member) words.push_back(std::string(name) + "=" + WordOf(*member));
+  VANTLE_BATTLE_OUTSIDE_CHANGES(VANTLE_OUTSIDE_TEXT)
+#undef VANTLE_OUTSIDE_TEXT
   return Join(words, " ");
 }
 
 BattleInput BattleInput::FromText(std::string_view line) {
   const std::vector<std::string> words = SplitWords(line);
   if (words.empty()) Refuse(line, "no entry");
-  const auto named = std::ranges::find(EntryNames, words[0], &std::pair<BattleEntry, std::string_view>::second);
-  if (named == EntryNames.end()) Refuse(line, "no such entry");
+  const auto named = std::ranges::find(EntryNames, words[0], &EntryName::Name);
+  if (named == std::end(EntryNames)) Refuse(line, "no such entry");
 
-  BattleInput input{.Entry = named->first};
+  BattleInput input{.Entry = named->Entry};
   for (size_t index = 1; index < words.size(); ++index) {
     const std::string_view word = words[index];
     const size_t equals = word.find('=');
@@ -113,10 +141,7 @@ BattleInput BattleInput::FromText(std::string_view line) {
       const auto read = std::from_chars(value.data(), value.data() + value.size(), seconds);
       if (read.ec != std::errc() || read.ptr != value.data() + value.size()) Refuse(line, "not a time");
       input.CBallRemainingTime = seconds;
-    } else if (key == "hit-points") {
-      input.PlayerHitpoint = NumberIn(line, value);
-    } else if (key == "nonce") {
-      input.PendingContinueNonce = std::string(value);
+    } else if (ReadOutside(line, key, value, input)) {
     } else if (equals == std::string_view::npos) {
       input.Cells.push_back(CellIn(line, word));
     } else {
@@ -126,8 +151,9 @@ BattleInput BattleInput::FromText(std::string_view line) {
   return input;
 }
 
-BattleInputLog::BattleInputLog(const Battle& battle, std::string opening)
-    : opening(std::move(opening)), atLastPhaseEnd(OutsideOf(battle)) {}
+BattleInputLog::BattleInputLog(const Battle& battle, std::string opening,
+                               std::function<std::string(const Battle&)> checkOf)
+    : opening(std::move(opening)), checkOf(std::move(checkOf)), atLastPhaseEnd(OutsideOf(battle)) {}
 
 void BattleInputLog::Note(Battle& battle, BattleInput input) {
   if (!battle.Inputs || battle.RunningPhase != nullptr) return;
@@ -147,22 +173,37 @@ std::vector<BattleInput> BattleInputLog::InputsToEnd(const Battle& battle) const
 
 bool BattleInputLog::NoteOutside(const Battle& battle, BattleInput& input) const {
   const Outside now = OutsideOf(battle);
-  if (now.CBallRemainingTime != atLastPhaseEnd.CBallRemainingTime) input.CBallRemainingTime = now.CBallRemainingTime;
-  if (now.PendingContinueNonce != atLastPhaseEnd.PendingContinueNonce)
-    input.PendingContinueNonce = now.PendingContinueNonce;
-  if (now.PlayerHitpoint != atLastPhaseEnd.PlayerHitpoint) input.PlayerHitpoint = now.PlayerHitpoint;
-  return input.CBallRemainingTime || input.PendingContinueNonce || input.PlayerHitpoint;
+  bool changed = false;
+#define VANTLE_OUTSIDE_NOTE(member, name, type, place) \
+  if (now.member != atLastPhaseEnd.member) {           \
+    input.member = now.member;                         \
+    changed = true;                                    \
+  }
+  VANTLE_BATTLE_OUTSIDE_CHANGES(VANTLE_OUTSIDE_NOTE)
+#undef VANTLE_OUTSIDE_NOTE
+  return changed;
 }
 
 void BattleInputLog::PhaseEnded(const Battle& battle) {
   atLastPhaseEnd = OutsideOf(battle);
-  if (!std::exchange(isNoted, false)) ++unnotedPhases;
+  if (!std::exchange(isNoted, false)) {
+    ++unnotedPhases;
+  } else if (checkOf && checks.size() < inputs.size()) {
+    checks.push_back(checkOf(battle));
+  }
+}
+
+void BattleInputLog::PhaseUndone() {
+  if (isNoted && checks.size() < inputs.size()) inputs.pop_back();
 }
 
 BattleInputLog::Outside BattleInputLog::OutsideOf(const Battle& battle) {
   if (!battle.Status || !battle.PlayerCharacter) return {};
-  return {battle.Status->CBallRemainingTime, battle.Status->PendingContinueNonce,
-          battle.PlayerCharacter->Hitpoint.Value};
+  Outside outside;
+#define VANTLE_OUTSIDE_OF(member, name, type, place) outside.member = place;
+  VANTLE_BATTLE_OUTSIDE_CHANGES(VANTLE_OUTSIDE_OF)
+#undef VANTLE_OUTSIDE_OF
+  return outside;
 }
 
 }  // namespace Vantle

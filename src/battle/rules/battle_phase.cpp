@@ -25,8 +25,11 @@ void BattlePhase::End() {
 void BattlePhase::Undo() {
   const auto status = battle.Status;
   auto inputs = std::move(battle.Inputs);
+  const auto cBallTime = battle.CBallTimeToGive;
   battle = std::move(kept);
   battle.Inputs = std::move(inputs);
+  battle.CBallTimeToGive = cBallTime;
+  if (battle.Inputs) battle.Inputs->PhaseUndone();
   if (status && battle.Status) {
     *status = std::move(*battle.Status);
     battle.Status = status;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/rules/battle.h"
+#include "battle/rules/battle_inputs.h"
 
 namespace Vantle {
 
@@ -27,6 +28,19 @@ class BattlePhase {
       phase.End();
       return result;
     }
+  }
+
+  // The one way in for an input from the player or the screen: outside a phase, gives the battle the C-Ball's time
+  // that the input brings, notes the input on the battle's record and runs its phase under the guard. Inside a phase
+  // the entry point is part of that phase, and only runs.
+  template <class Body>
+  static auto RunInput(Battle& battle, BattleInput input, Body&& body) {
+    if (battle.RunningPhase == nullptr) {
+      input.CBallRemainingTime = std::exchange(battle.CBallTimeToGive, std::nullopt);
+      if (input.CBallRemainingTime && battle.Status) battle.Status->SetCBallRemainingTime(*input.CBallRemainingTime);
+      BattleInputLog::Note(battle, std::move(input));
+    }
+    return Run(battle, std::forward<Body>(body));
   }
 
   // At the end of the running phase, unless it throws; outside a phase, at once. Keeps what must see the whole phase

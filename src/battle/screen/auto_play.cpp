@@ -1,6 +1,7 @@
 #include "battle/screen/auto_play.h"
 
 #include "battle/flow/battle_session.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/board/auto_play_routing_service.h"
 #include "battle/rules/board/board_services.h"
 #include "battle/rules/current_battle.h"
@@ -40,7 +41,7 @@ void AutoPlay::DrawRoute() {
 }
 
 void AutoPlay::Select(PuzzleBoardPoint cell) {
-  const bool isUseCBall = InGameStatusSpecification().IsActiveCBall(CurrentBattle(SessionOf(*this).Battle).Status);
+  const bool isUseCBall = CBallTimeNow(SessionOf(*this).Battle) > 0.0f;
   mBlockInputBoard->AutoSelectPanel(cell.X, cell.Y);
   mPayloadRendererContainer->Get<SelectBlockPayloadRenderer>()->Render(
       SelectBlockService(SessionOf(*this).Battle).Select(cell.X, cell.Y, std::nullopt, isUseCBall));

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/board/board_services.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/current_battle.h"
@@ -25,7 +26,8 @@
 namespace Vantle {
 namespace {
 
-bool IsCBallRunning(Battle& battle) { return InGameStatusSpecification().IsActiveCBall(CurrentBattle(battle).Status); }
+// The timer's count, which the next input brings into the battle.
+bool IsCBallRunning(const Battle& battle) { return CBallTimeNow(battle) > 0.0f; }
 
 }  // namespace
 

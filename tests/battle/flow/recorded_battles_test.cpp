@@ -1,5 +1,5 @@
-// Battles of the sample game, recorded as the game played them, play again to the end that they had: a change that
-// alters what a battle does makes one of these fail.
+// Battles of the sample game, recorded as the game played them, play again to the end that they had, phase by phase:
+// a change that alters what a battle does makes one of these fail, at the first phase that it alters.
 //
 // Each record in replays/ was made by playing the script of its name there with the pilot of a development build:
 //
@@ -9,16 +9,27 @@
 // made again so, and its new end said in the commit.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <set>
+#include <stdexcept>
 
 #include "base/codec/value.h"
 #include "base/crypto.h"
 #include "base/files.h"
+#include "base/format.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/replay/battle_record.h"
+#include "battle/flow/start/battle_setup.h"
+#include "battle/flow/support/random_battle.h"
 #include "battle/flow/support/sample_game.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/flow/turn/turn_services.h"
 #include "battle/rules/battle.h"
+#include "battle/rules/battle_phase.h"
+#include "battle/rules/field/puzzle_field.h"
+#include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/storage/message_pack_util.h"
 #include "support/log_expectations.h"
 
@@ -27,28 +38,182 @@ namespace {
 
 constexpr const char* Folder = VANTLE_RECORDED_BATTLES;
 
-TEST(RecordedBattles, PlayAgainToTheEndThatTheyHad) {
-  AllowLoggedError("Miss!!");
-  std::set<BattleEntry> entries;
-  int played = 0;
+std::vector<std::pair<std::string, BattleRecord>> Records() {
+  std::vector<std::pair<std::string, BattleRecord>> records;
   for (const std::string& name : Files::List(Folder)) {
     if (!name.ends_with(".battle")) continue;
+    records.emplace_back(name, BattleRecord::FromText(Files::Read(std::string(Folder) + "/" + name).value()));
+  }
+  return records;
+}
+
+bool AnyCarries(const Battle& battle, const std::function<bool(const InGameCharacterData&)>& holds) {
+  if (battle.PlayerCharacter && holds(*battle.PlayerCharacter)) return true;
+  for (const auto* characters : {&battle.Enemies, &battle.NonPlayerCharacters}) {
+    for (const auto& character : *characters) {
+      if (holds(*character)) return true;
+    }
+  }
+  return false;
+}
+
+bool Carries(const InGameCharacterData& character, std::initializer_list<StatusAilmentEffectType> types) {
+  for (const auto type : types) {
+    if (character.HasStatusAilment(type)) return true;
+  }
+  return false;
+}
+
+// The rules that the battle meets as it stands after `input`.
+void NoteWhatItCrosses(const Battle& battle, const BattleInput& input, std::set<std::string>& crossed) {
+  const InGameStatus& status = *battle.Status;
+  const auto mark = [&](const char* rule, bool met) {
+    if (met) crossed.insert(rule);
+  };
+  mark("poison", AnyCarries(battle, [](const auto& one) { return Carries(one, {StatusAilmentEffectType::Poison}); }));
+  mark("regeneration", AnyCarries(battle, [](const auto& one) {
+         return Carries(one, {StatusAilmentEffectType::RegenerateSmall, StatusAilmentEffectType::RegenerateMiddle,
+                              StatusAilmentEffectType::RegenerateBig});
+       }));
+  mark("a buff", AnyCarries(battle, [](const auto& one) { return !one.StatusBuffers.empty(); }));
+  mark("a gimmick's turn", input.Entry == BattleEntry::GimmickTurn && !battle.Field->GetAllGimmick().empty());
+  mark("an NPC's act", input.Entry == BattleEntry::NpcTurn && !battle.Field->NonPlayerCharacters.empty());
+  mark("the C-Ball", status.CBallRemainingTime > 0);
+  mark("the emergency wave", status.JoinEmergencyWave);
+  mark("a continue", status.ContinueCount > 0);
+  mark("a defeat", status.Failed);
+}
+
+TEST(RecordedBattles, PlayAgainPhaseByPhaseToTheEndThatTheyHad) {
+  AllowLoggedError("Miss!!");
+  std::set<BattleEntry> entries;
+  std::set<std::string> crossed;
+  int played = 0;
+  for (const auto& [name, record] : Records()) {
     SCOPED_TRACE(name);
-    const BattleRecord record = BattleRecord::FromText(Files::Read(std::string(Folder) + "/" + name).value());
+    EXPECT_EQ(record.Checks.size(), record.Inputs.size() - (record.Inputs.back().Entry == BattleEntry::End ? 1 : 0));
     LogInToSampleGame(SampleGame().readyAccount, 1);
-    const std::string end = ReplayBattle(TestSession(), record);
+    std::string end;
+    try {
+      end = ReplayBattle(TestSession(), record);
+    } catch (const ReplayParted& parted) {
+      ADD_FAILURE() << parted.what();
+      continue;
+    }
     EXPECT_EQ(TestSession().Battle.Inputs->UnnotedPhases(), 0);
     EXPECT_EQ(OutcomeOf(TestSession().Battle), record.Outcome);
     EXPECT_EQ(Crypto::ToHex(Crypto::Sha256(end)), record.EndState);
-    for (const auto& input : record.Inputs) entries.insert(input.Entry);
+
+    // Again, looking at the battle after each input.
+    LogInToSampleGame(SampleGame().readyAccount, 1);
+    BattleSetup(TestSession()).Resume(*MessagePackUtil::Unpack<InGameSuspendData>(record.Opening));
+    for (const auto& input : record.Inputs) {
+      PlayBattleInput(TestSession(), input);
+      NoteWhatItCrosses(TestSession().Battle, input, crossed);
+      entries.insert(input.Entry);
+    }
     ++played;
   }
   EXPECT_GE(played, 3);
-  // Between them the records call every entry point that a player's choice reaches.
-  for (const BattleEntry entry : {BattleEntry::Route, BattleEntry::PlayerSkill, BattleEntry::MemberSkill,
-                                  BattleEntry::EmergencyAnswer, BattleEntry::Continue}) {
-    EXPECT_TRUE(entries.contains(entry)) << static_cast<int>(entry);
+  // Between them the records call every entry point, and meet every rule that a player meets. The game asks for a
+  // wave's advance only within another phase, which the record holds instead.
+  for (const BattleEntry entry : AllBattleEntries()) {
+    if (entry == BattleEntry::End || entry == BattleEntry::WaveAdvance) continue;
+    EXPECT_TRUE(entries.contains(entry)) << NameOf(entry);
   }
+  for (const char* rule : {"poison", "regeneration", "a buff", "a gimmick's turn", "an NPC's act", "the C-Ball",
+                           "the emergency wave", "a continue", "a defeat"}) {
+    EXPECT_TRUE(crossed.contains(rule)) << rule;
+  }
+}
+
+// The whole state after each input of the record, replayed from `opening`.
+std::vector<std::string> StatesAfterEachInput(const std::string& opening, const BattleRecord& record) {
+  LogInToSampleGame(SampleGame().readyAccount, 1);
+  BattleSetup(TestSession()).Resume(*MessagePackUtil::Unpack<InGameSuspendData>(opening));
+  std::vector<std::string> states;
+  for (const auto& input : record.Inputs) {
+    PlayBattleInput(TestSession(), input);
+    states.push_back(EndStateOf(TestSession().Battle));
+  }
+  return states;
+}
+
+// With every enemy one point stronger, a record fails where an enemy's blow first lands otherwise, and says so: the
+// input and where the battle stood, and what differs in words.
+TEST(RecordedBattles, NameTheFirstPhaseThatDiffers) {
+  AllowLoggedError("Miss!!");
+  int parted = 0;
+  for (const auto& [name, record] : Records()) {
+    SCOPED_TRACE(name);
+    auto opening = MessagePackUtil::Unpack<InGameSuspendData>(record.Opening);
+    for (const auto& enemy : opening->InGameEnemyCharacterList) ++enemy->AttackPower.Value;
+    for (const auto& enemy : opening->PuzzleField->Enemies) ++enemy->AttackPower.Value;
+    BattleRecord stronger = record;
+    stronger.Opening = MessagePackUtil::Pack(*opening);
+
+    const auto before = StatesAfterEachInput(record.Opening, record);
+    const auto after = StatesAfterEachInput(stronger.Opening, record);
+    size_t first = 0;
+    while (first < before.size() && before[first] == after[first]) ++first;
+    ASSERT_LT(first, before.size()) << "no enemy's blow landed";
+
+    LogInToSampleGame(SampleGame().readyAccount, 1);
+    try {
+      ReplayBattle(TestSession(), stronger);
+      ADD_FAILURE() << "the stronger enemies' replay went to its end";
+    } catch (const ReplayParted& error) {
+      const std::string what = error.what();
+      EXPECT_EQ(error.Input(), static_cast<int>(first)) << what;
+      EXPECT_NE(what.find(Format("input {0} of", first + 1)), std::string::npos) << what;
+      EXPECT_NE(what.find(std::string(NameOf(record.Inputs[first].Entry))), std::string::npos) << what;
+      EXPECT_NE(what.find("wave "), std::string::npos) << what;
+      EXPECT_NE(what.find(" recorded, "), std::string::npos) << what;
+      EXPECT_NE(what.find("all#"), std::string::npos) << what;
+      ++parted;
+    }
+  }
+  EXPECT_GT(parted, 0);
+}
+
+TEST(RecordedBattles, TellTheDifferenceOfTwoChecksInWords) {
+  EXPECT_EQ(DifferenceOf("hp=40 enemies=0,12 all#=ab", "hp=40 enemies=0,13 all#=cd"),
+            "enemies: 0,12 recorded, 0,13 replayed; all#: ab recorded, cd replayed");
+  EXPECT_EQ(DifferenceOf("hp=40 all#=ab", "hp=40 all#=ab"), "");
+  EXPECT_EQ(DifferenceOf("hp=40", "hp=40 npcs=3"), "npcs: nothing recorded, 3 replayed");
+}
+
+// Each input is noted once, with the battle's check after its phase; a phase that runs with no input before it counts
+// against the record, and an input whose phase throws is taken back with the phase.
+TEST(RecordedBattles, NoteEveryPhaseThatAnInputRuns) {
+  StartRandomBattle(5);
+  Battle& battle = TestSession().Battle;
+  ASSERT_TRUE(battle.Inputs);
+  const size_t inputs = battle.Inputs->Inputs().size();
+
+  battle.CBallTimeToGive = 3.5f;
+  TurnStartActService(battle).Act();
+  ASSERT_EQ(battle.Inputs->Inputs().size(), inputs + 1);
+  EXPECT_EQ(battle.Inputs->Inputs().back().CBallRemainingTime, 3.5f);
+  EXPECT_EQ(battle.Status->CBallRemainingTime, 3.5f);
+  EXPECT_EQ(battle.Inputs->Checks().size(), battle.Inputs->Inputs().size());
+  EXPECT_EQ(battle.Inputs->Checks().back(), CheckOf(battle));
+
+  // The timer's count is the input's: a phase that throws takes back what it did, not the time that it was given.
+  battle.CBallTimeToGive = 2.0f;
+  EXPECT_THROW(BattlePhase::RunInput(battle, {.Entry = BattleEntry::NpcTurn},
+                                     [&] {
+                                       battle.PlayerCharacter->Hitpoint.Value = 1;
+                                       throw std::runtime_error("planted");
+                                     }),
+               std::runtime_error);
+  EXPECT_EQ(battle.Status->CBallRemainingTime, 2.0f);
+  EXPECT_EQ(battle.Inputs->Inputs().size(), inputs + 1);
+  EXPECT_EQ(battle.Inputs->Checks().size(), inputs + 1);
+  EXPECT_EQ(battle.Inputs->UnnotedPhases(), 0);
+
+  BattlePhase::Run(battle, [&] { battle.PlayerCharacter->Hitpoint.Value -= 1; });
+  EXPECT_EQ(battle.Inputs->UnnotedPhases(), 1);
 }
 
 // A record whose opening is a checkpoint but no whole battle (damaged, or written by a build whose checkpoint has

@@ -157,14 +157,14 @@ TEST_F(WholeBattle, ReplaysFromSeedAndInputs) {
   }
 }
 
-// What changes the battle outside its phases (a continue's nonce and the pilot's hit points before a phase, the C-Ball
-// timer after the last one) is part of the record: without it the replay ends otherwise.
+// What changes the battle outside its phases (a continue's nonce and the pilot's hit points) and the C-Ball timer's
+// count, which the next input takes, are part of the record: without them the replay ends otherwise.
 TEST_F(WholeBattle, ReplaysWhatChangedBetweenItsPhases) {
   StartRandomBattle(3);
   TestSession().Battle.Status->PendingContinueNonce = "7f3a";
   TestSession().Battle.PlayerCharacter->Hitpoint.Value -= 100;
+  TestSession().Battle.CBallTimeToGive = 2.5f;
   AutoPlayWave();
-  TestSession().Battle.Status->SetCBallRemainingTime(2.5f);
   const std::string recorded = EndStateOf(TestSession().Battle);
   const BattleRecord record = *BattleRecordOf(TestSession().Battle);
   EXPECT_TRUE(Replayed(record, 1) == recorded);

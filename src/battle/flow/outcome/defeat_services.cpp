@@ -1,9 +1,9 @@
 #include "battle/flow/outcome/defeat_services.h"
 
+#include "base/planted_fault.h"
 #include "battle/flow/battle_request_errors.h"
 #include "battle/flow/battle_session.h"
 #include "battle/flow/header_updates.h"
-#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "data/wire/result_code.h"
 #include "domain/mission/game_over_flag.h"
@@ -21,6 +21,7 @@ float ContinueGaugeRefill(int continueCount) {
 void RevivePlayer(Battle& whole, int continueCount) {
   const CurrentBattle battle(whole);
   battle.Player->Hitpoint.Retry();
+  PlantedFaults::FireIfPlanted(FaultKind::Battle);  // A test may have the revive break off half-way.
   battle.Player->ResetStatusAilmentData();
   battle.Player->ResetStatusBufferData();
 
@@ -44,23 +45,30 @@ void InGameContinueService::requestAreaContinue() {
   }
   auto request = std::make_shared<SaveAreaContinueRequest>();
   request->Api.UseNonce(status->PendingContinueNonce);
-  request->OnSuccess({shared_from_this(), &InGameContinueService::OnContinued}, nullptr);
+  request->OnSuccess({shared_from_this(), &InGameContinueService::TakeInContinue},
+                     {shared_from_this(), &InGameContinueService::ShowContinue});
   request->OnErrorHandler.Add(shared_from_this(), &InGameContinueService::OnRequestError);
   mSaveAreaContinueRequest = request;
   request->Send();
 }
 
-void InGameContinueService::OnContinued() {
+// Run once for the reply: the revive is an input of the battle like any other, under its phase guard, so that one
+// that throws leaves the battle as it was, still failed and with the continue pending.
+void InGameContinueService::TakeInContinue() {
   const auto reply = Deref(mSaveAreaContinueRequest.lock()).ResponseDto;
   ApplyChargePoint(reply->chargeMoney);
   Revive(mSession->Battle, reply->continueCount);
   SuspendDataSaveService(*mSession).Save();
-  OnCompleteHandler(std::make_shared<InGameContinuePayload>(reply->continueCount));
+  continueCount = reply->continueCount;
+}
+
+void InGameContinueService::ShowContinue() {
+  OnCompleteHandler(std::make_shared<InGameContinuePayload>(continueCount));
 }
 
 void InGameContinueService::Revive(Battle& battle, int continueCount) {
-  BattleInputLog::Note(battle, {.Entry = BattleEntry::Continue, .Count = continueCount});
-  BattlePhase::Run(battle, [&] { RevivePlayer(battle, continueCount); });
+  BattlePhase::RunInput(battle, {.Entry = BattleEntry::Continue, .Count = continueCount},
+                        [&] { RevivePlayer(battle, continueCount); });
 }
 
 bool InGameContinueService::OnRequestError() {
@@ -78,19 +86,21 @@ bool InGameContinueService::OnRequestError() {
 
 void InGameClearFailedService::RequestGameOver() {
   auto request = std::make_shared<AreaClearFailedRequest>();
-  request->OnSuccess({shared_from_this(), &InGameClearFailedService::OnReported}, nullptr);
+  request->OnSuccess({shared_from_this(), &InGameClearFailedService::TakeInReport},
+                     {shared_from_this(), &InGameClearFailedService::ShowReport});
   request->OnErrorHandler.Add(shared_from_this(), &InGameClearFailedService::OnRequestError);
   areaClearFailedRequest = request;
   request->Send();
 }
 
-void InGameClearFailedService::OnReported() {
+void InGameClearFailedService::TakeInReport() {
   const auto reply = Deref(areaClearFailedRequest.lock()).ResponseDto;
   ApplyActionPoints(reply->stamina, reply->staminaTime);
   InGameSuspendData::Delete();
   GameOverFlag::Set(true);
-  OnCompleteHandler(std::make_shared<InGameClearFailedPayload>());
 }
+
+void InGameClearFailedService::ShowReport() { OnCompleteHandler(std::make_shared<InGameClearFailedPayload>()); }
 
 bool InGameClearFailedService::OnRequestError() {
   const auto request = NotNull(areaClearFailedRequest.lock());

@@ -38,11 +38,13 @@ class InGameContinueService : public std::enable_shared_from_this<InGameContinue
   Handler<void(int)> OnErrorHandler;
 
  private:
-  void OnContinued();
+  void TakeInContinue();
+  void ShowContinue();
   bool OnRequestError();
 
   std::shared_ptr<BattleSession> mSession;
   std::weak_ptr<SaveAreaContinueRequest> mSaveAreaContinueRequest;
+  int continueCount = 0;  // Taken in from the reply, for the show.
 };
 
 // Reports the defeat and deletes the checkpoint. The battle's stores stay filled.
@@ -54,7 +56,8 @@ class InGameClearFailedService : public std::enable_shared_from_this<InGameClear
   Handler<void(std::shared_ptr<InGameClearFailedPayload>)> OnCompleteHandler;
 
  private:
-  void OnReported();
+  void TakeInReport();
+  void ShowReport();
   bool OnRequestError();
 
   std::weak_ptr<AreaClearFailedRequest> areaClearFailedRequest;

@@ -1,6 +1,8 @@
 #include "battle/flow/replay/battle_record.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "base/codec/value.h"
 #include "base/compression.h"
@@ -40,12 +42,61 @@ constexpr size_t MostOpeningBytes = size_t{16} << 20;
 
 [[noreturn]] void Refuse(std::string_view why) { throw DecodeError(Format("battle record: {0}", why)); }
 
+constexpr std::string_view CheckSeparator = " | ";
+
+// The first 8 hex digits of the bytes' SHA-256: enough to tell two states of one part apart.
+std::string ShortHash(std::string_view bytes) { return Crypto::ToHex(Crypto::Sha256(bytes)).substr(0, 8); }
+
+template <class Value>
+std::string ShortHashOf(const Value& value) {
+  return ShortHash(MessagePackUtil::Pack(value));
+}
+
+std::string HitpointsOf(const CharacterList& characters) {
+  if (characters.empty()) return "-";
+  std::vector<std::string> points;
+  for (const auto& character : characters) points.push_back(ToText(Deref(character).Hitpoint.Value));
+  return Join(points, ",");
+}
+
+// The state that a check describes: the end state's, without what is not the battle's.
+InGameSuspendData StateOf(const Battle& battle) {
+  InGameSuspendData checkpoint;
+  checkpoint.SetData(battle);
+  checkpoint.InGameConfiguration = nullptr;
+  checkpoint.SelectedMission = nullptr;
+  if (battle.Status && battle.Status->MissionArea) {
+    checkpoint.InGameStatus = std::make_shared<InGameStatus>(*battle.Status);
+    checkpoint.InGameStatus->MissionArea =
+        std::make_shared<MissionAreaInformation>(MissionAreaInformation{.AreaId = battle.Status->MissionArea->AreaId});
+  }
+  return checkpoint;
+}
+
+// "key=value" words, in their order.
+std::vector<std::pair<std::string, std::string>> WordsOf(std::string_view check) {
+  std::vector<std::pair<std::string, std::string>> words;
+  for (const auto& word : SplitWords(check)) {
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos) {
+      words.emplace_back(word, "");
+    } else {
+      words.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+    }
+  }
+  return words;
+}
+
 }  // namespace
 
 std::string BattleRecord::ToText() const {
   std::string text =
       "opening " + Crypto::ToBase64(Deflate(Opening)) + "\nend " + EndState + "\noutcome " + Outcome + "\n";
-  for (const auto& input : Inputs) text += input.ToText() + "\n";
+  for (size_t index = 0; index < Inputs.size(); ++index) {
+    text += Inputs[index].ToText();
+    if (index < Checks.size()) text += std::string(CheckSeparator) + Checks[index];
+    text += "\n";
+  }
   return text;
 }
 
@@ -69,7 +120,11 @@ BattleRecord BattleRecord::FromText(std::string_view text) {
     } else if (key == "outcome") {
       record.Outcome = std::string(rest);
     } else {
-      record.Inputs.push_back(BattleInput::FromText(trimmed));
+      const size_t separator = trimmed.find(CheckSeparator);
+      record.Inputs.push_back(BattleInput::FromText(trimmed.substr(0, separator)));
+      if (separator == std::string_view::npos) continue;
+      if (record.Checks.size() + 1 != record.Inputs.size()) Refuse("a check follows an input without one");
+      record.Checks.emplace_back(Trim(trimmed.substr(separator + CheckSeparator.size())));
     }
   }
   if (!hasOpening) Refuse("no opening");
@@ -78,13 +133,14 @@ BattleRecord BattleRecord::FromText(std::string_view text) {
 
 void StartBattleRecord(Battle& battle) {
   if constexpr (!BuildSettings::IsDevelopment) return;
-  battle.Inputs = std::make_shared<BattleInputLog>(battle, CheckpointOf(battle));
+  battle.Inputs = std::make_shared<BattleInputLog>(battle, CheckpointOf(battle), &CheckOf);
 }
 
 std::optional<BattleRecord> BattleRecordOf(const Battle& battle) {
   if (!battle.Inputs) return std::nullopt;
   return BattleRecord{.Opening = battle.Inputs->Opening(),
                       .Inputs = battle.Inputs->InputsToEnd(battle),
+                      .Checks = battle.Inputs->Checks(),
                       .EndState = Crypto::ToHex(Crypto::Sha256(EndStateOf(battle))),
                       .Outcome = OutcomeOf(battle)};
 }
@@ -104,17 +160,52 @@ void KeepBattleRecord(const Battle& battle) {
 }
 
 // The area is named by its id alone: the rest of its record is the player's progress, which the result changes.
-std::string EndStateOf(const Battle& battle) {
-  InGameSuspendData checkpoint;
-  checkpoint.SetData(battle);
-  checkpoint.InGameConfiguration = nullptr;
-  checkpoint.SelectedMission = nullptr;
-  if (battle.Status && battle.Status->MissionArea) {
-    checkpoint.InGameStatus = std::make_shared<InGameStatus>(*battle.Status);
-    checkpoint.InGameStatus->MissionArea =
-        std::make_shared<MissionAreaInformation>(MissionAreaInformation{.AreaId = battle.Status->MissionArea->AreaId});
+std::string EndStateOf(const Battle& battle) { return MessagePackUtil::Pack(StateOf(battle)); }
+
+std::string CheckOf(const Battle& battle) {
+  if (!battle.Status || !battle.PlayerCharacter) return "no-battle";
+  const InGameStatus& status = *battle.Status;
+  const InGameCharacterData& player = *battle.PlayerCharacter;
+  std::vector<std::string> gauges;
+  if (battle.Team) {
+    for (const auto& member : battle.Team->GetAll()) gauges.push_back(ToText(member->ActiveSkillPower.Value));
   }
-  return MessagePackUtil::Pack(checkpoint);
+  const InGameSuspendData state = StateOf(battle);
+  std::vector<std::string> words{
+      Format("wave={0} turn={1} turns-left={2} hp={3} player-gauges={4},{5} c-ball={6:f2}", status.WaveNumber(),
+             status.TurnCount, status.RemainingWaveTurnCount(), player.Hitpoint.Value, player.ActiveSkillPower.Value,
+             player.EquipmentSkillPower.Value, status.CBallRemainingTime),
+      "enemies=" + HitpointsOf(battle.Enemies),
+      "npcs=" + HitpointsOf(battle.NonPlayerCharacters),
+      "member-gauges=" + (gauges.empty() ? std::string("-") : Join(gauges, ",")),
+      "status#=" + ShortHashOf(state.InGameStatus),
+      "statistics#=" + ShortHashOf(state.InGameStatistics),
+      "team#=" + ShortHashOf(state.InGameEntryTeam),
+      "player#=" + ShortHashOf(battle.PlayerCharacter),
+      "npcs#=" + ShortHashOf(state.InGameNonPlayerCharacterList),
+      "enemies#=" + ShortHashOf(state.InGameEnemyCharacterList),
+      "board#=" + ShortHashOf(state.PuzzleBoard),
+      "field#=" + ShortHashOf(state.PuzzleField),
+      "random#=" + ShortHashOf(state.RandomState),
+      "all#=" + ShortHash(MessagePackUtil::Pack(state)),
+  };
+  return Join(words, " ");
+}
+
+std::string DifferenceOf(std::string_view recorded, std::string_view replayed) {
+  const auto before = WordsOf(recorded);
+  const auto now = WordsOf(replayed);
+  std::vector<std::string> differences;
+  for (const auto& [key, value] : before) {
+    const auto same = std::ranges::find(now, key, &std::pair<std::string, std::string>::first);
+    const std::string other = same == now.end() ? "nothing" : same->second;
+    if (other != value) differences.push_back(Format("{0}: {1} recorded, {2} replayed", key, value, other));
+  }
+  for (const auto& [key, value] : now) {
+    if (std::ranges::find(before, key, &std::pair<std::string, std::string>::first) == before.end())
+      differences.push_back(Format("{0}: nothing recorded, {1} replayed", key, value));
+  }
+  return Join(differences, "; ");
 }
 
 std::string OutcomeOf(const Battle& battle) {
@@ -129,42 +220,41 @@ std::string ReplayBattle(BattleSession& session, const BattleRecord& record) {
   const auto opening = MessagePackUtil::Unpack<InGameSuspendData>(record.Opening);
   if (!opening || !opening->IsWhole()) Refuse("the opening is no checkpoint of a whole battle");
   BattleSetup(session).Resume(*opening);
-  for (const auto& input : record.Inputs) PlayBattleInput(session, input);
-  return EndStateOf(session.Battle);
+  const Battle& battle = session.Battle;
+  for (size_t index = 0; index < record.Inputs.size(); ++index) {
+    const BattleInput& input = record.Inputs[index];
+    const std::string before = OutcomeOf(battle);
+    PlayBattleInput(session, input);
+    if (index >= record.Checks.size() || !battle.Inputs) continue;
+    const auto& checks = battle.Inputs->Checks();
+    const std::string replayed = checks.size() == index + 1 ? checks.back() : "no-phase";
+    const std::string difference = DifferenceOf(record.Checks[index], replayed);
+    if (difference.empty()) continue;
+    throw ReplayParted(static_cast<int>(index),
+                       Format("the replay parts from its record at input {0} of {1}, \"{2}\", from {3}: {4}", index + 1,
+                              record.Inputs.size(), input.ToText(), before, difference));
+  }
+  return EndStateOf(battle);
 }
 
 void PlayBattleInput(BattleSession& session, const BattleInput& input) {
   Battle& battle = session.Battle;
   Require(battle.Status != nullptr, "no battle is running.");
-  if (input.CBallRemainingTime) battle.Status->SetCBallRemainingTime(*input.CBallRemainingTime);
-  if (input.PendingContinueNonce) battle.Status->PendingContinueNonce = *input.PendingContinueNonce;
-  if (input.PlayerHitpoint) Deref(battle.PlayerCharacter).Hitpoint.Value = *input.PlayerHitpoint;
-  const auto cell = [&] {
+#define VANTLE_OUTSIDE_PUT(member, name, type, place) \
+  if (input.member) place = *input.member;
+  VANTLE_BATTLE_OUTSIDE_CHANGES(VANTLE_OUTSIDE_PUT)
+#undef VANTLE_OUTSIDE_PUT
+  // The timer's count, which the entry point gives the battle as it would the screen's.
+  if (input.CBallRemainingTime) battle.CBallTimeToGive = input.CBallRemainingTime;
+  [[maybe_unused]] const auto OneCell = [&] {
     if (input.Cells.size() != 1) Refuse("a selection is of one cell");
     return input.Cells.front();
   };
   switch (input.Entry) {
-    case BattleEntry::TurnStart: return TurnStartActService(battle).Act();
-    case BattleEntry::PlayerTurnStart: PlayerActStartService(session).Start(); return;
-    case BattleEntry::Sleeping: PlayerActService(session).Sleeping(); return;
-    case BattleEntry::Select:
-      SelectBlockService(battle).Select(cell().X, cell().Y, input.Forced, input.IsUseCBall);
-      return;
-    case BattleEntry::Deselect: DeselectBlockService(battle).Deselect(input.Forced, input.IsUseCBall); return;
-    case BattleEntry::ClearSelection: ClearSelectBlockService(battle).Clear(); return;
-    case BattleEntry::Route: PlayerActService(session).Move(input.Cells, input.IsUseCBall); return;
-    case BattleEntry::RemoveBlocks: RemoveBlockService(battle).RemoveSelectedBlock(); return;
-    case BattleEntry::NpcTurn: NonPlayerCharacterActService(session).Act(); return;
-    case BattleEntry::GimmickTurn: GimmickActService(session).Act(false); return;
-    case BattleEntry::EnemyTurn: EnemyActService(session).Act(); return;
-    case BattleEntry::TurnEnd: TurnEndActService(session).Act(); return;
-    case BattleEntry::PlayerSkill: UsePlayerActiveSkillService(session).Use(input.Count); return;
-    case BattleEntry::EquipmentSkill: UseEquipmentActiveSkillService(session).Use(input.Count); return;
-    case BattleEntry::MemberSkill: UseMemberActiveSkillService(session).Use(input.CharacterId, input.Count); return;
-    case BattleEntry::WaveAdvance: WaveAdvanceService(session).Advance(false); return;
-    case BattleEntry::EmergencyAnswer: EmergencyWaveAnswerService(session).Answer(input.Answer); return;
-    case BattleEntry::Continue: return InGameContinueService::Revive(battle, input.Count);
-    case BattleEntry::End: return;
+#define VANTLE_ENTRY_PLAY(entry, name, play) \
+  case BattleEntry::entry: play; return;
+    VANTLE_BATTLE_ENTRIES(VANTLE_ENTRY_PLAY)
+#undef VANTLE_ENTRY_PLAY
   }
 }
 

@@ -5,7 +5,6 @@
 #include "battle/flow/battle_session.h"
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/field_rules.h"
-#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/active_skill_power.h"
 #include "battle/rules/characters/character_repositories.h"
@@ -37,45 +36,48 @@ WaveAdvanceStatus FinishActiveSkill(BattleSession& session, ActiveSkillPower& ga
 
 std::shared_ptr<PlayerActiveSkillResultPayload> UsePlayerActiveSkillService::Use(int comboCount) const {
   Battle& battle = session->Battle;
-  BattleInputLog::Note(battle, {.Entry = BattleEntry::PlayerSkill, .Count = comboCount});
-  return BattlePhase::Run(battle, [&]() -> std::shared_ptr<PlayerActiveSkillResultPayload> {
-    const CharacterPtr player = NotNull(InGamePlayerCharacterRepository(battle).PlayerCharacter());
-    if (!IsGaugeCharged(player->ActiveSkillPower)) return nullptr;
+  return BattlePhase::RunInput(
+      battle, {.Entry = BattleEntry::PlayerSkill, .Count = comboCount},
+      [&]() -> std::shared_ptr<PlayerActiveSkillResultPayload> {
+        const CharacterPtr player = NotNull(InGamePlayerCharacterRepository(battle).PlayerCharacter());
+        if (!IsGaugeCharged(player->ActiveSkillPower)) return nullptr;
 
-    const auto skill = PlayerSideSkillFactory(battle).CreatePlayerActiveSkill(player->ActiveSkill, comboCount);
-    return std::make_shared<PlayerActiveSkillResultPayload>(
-        FinishActiveSkill(*session, player->ActiveSkillPower, *skill), player, *skill);
-  });
+        const auto skill = PlayerSideSkillFactory(battle).CreatePlayerActiveSkill(player->ActiveSkill, comboCount);
+        return std::make_shared<PlayerActiveSkillResultPayload>(
+            FinishActiveSkill(*session, player->ActiveSkillPower, *skill), player, *skill);
+      });
 }
 
 std::shared_ptr<EquipmentActiveSkillResultPayload> UseEquipmentActiveSkillService::Use(int comboCount) const {
   Battle& battle = session->Battle;
-  BattleInputLog::Note(battle, {.Entry = BattleEntry::EquipmentSkill, .Count = comboCount});
-  return BattlePhase::Run(battle, [&]() -> std::shared_ptr<EquipmentActiveSkillResultPayload> {
-    const CharacterPtr player = NotNull(InGamePlayerCharacterRepository(battle).PlayerCharacter());
-    if (!IsGaugeCharged(player->EquipmentSkillPower)) return nullptr;
+  return BattlePhase::RunInput(
+      battle, {.Entry = BattleEntry::EquipmentSkill, .Count = comboCount},
+      [&]() -> std::shared_ptr<EquipmentActiveSkillResultPayload> {
+        const CharacterPtr player = NotNull(InGamePlayerCharacterRepository(battle).PlayerCharacter());
+        if (!IsGaugeCharged(player->EquipmentSkillPower)) return nullptr;
 
-    const auto skill = PlayerSideSkillFactory(battle).CreatePlayerEquipmentSkill(player->Equipment, comboCount);
-    return std::make_shared<EquipmentActiveSkillResultPayload>(
-        FinishActiveSkill(*session, player->EquipmentSkillPower, *skill), player, *skill);
-  });
+        const auto skill = PlayerSideSkillFactory(battle).CreatePlayerEquipmentSkill(player->Equipment, comboCount);
+        return std::make_shared<EquipmentActiveSkillResultPayload>(
+            FinishActiveSkill(*session, player->EquipmentSkillPower, *skill), player, *skill);
+      });
 }
 
 std::shared_ptr<MemberActiveSkillResultPayload> UseMemberActiveSkillService::Use(int userCharacterId,
                                                                                  int comboCount) const {
   Battle& battle = session->Battle;
-  BattleInputLog::Note(battle,
-                       {.Entry = BattleEntry::MemberSkill, .CharacterId = userCharacterId, .Count = comboCount});
-  return BattlePhase::Run(battle, [&]() -> std::shared_ptr<MemberActiveSkillResultPayload> {
-    const MemberPtr member = NotNull(InGameEntryTeamRepository(battle).Team())->GetMember(userCharacterId);
-    if (!member) Fail(Format("inGameTeamMember not found. userCharacterId={0}", userCharacterId));
-    if (!IsGaugeCharged(member->ActiveSkillPower)) return nullptr;
-    if (!member->ActiveSkill) Fail(Format("memberCharacter not found. userCharacterId={0}", userCharacterId));
+  return BattlePhase::RunInput(
+      battle, {.Entry = BattleEntry::MemberSkill, .CharacterId = userCharacterId, .Count = comboCount},
+      [&]() -> std::shared_ptr<MemberActiveSkillResultPayload> {
+        const MemberPtr member = NotNull(InGameEntryTeamRepository(battle).Team())->GetMember(userCharacterId);
+        if (!member) Fail(Format("inGameTeamMember not found. userCharacterId={0}", userCharacterId));
+        if (!IsGaugeCharged(member->ActiveSkillPower)) return nullptr;
+        if (!member->ActiveSkill) Fail(Format("memberCharacter not found. userCharacterId={0}", userCharacterId));
 
-    const auto skill = PlayerSideSkillFactory(battle).CreateMemberActiveSkill(member->ActiveSkill, member, comboCount);
-    return std::make_shared<MemberActiveSkillResultPayload>(
-        FinishActiveSkill(*session, member->ActiveSkillPower, *skill), member, *skill);
-  });
+        const auto skill =
+            PlayerSideSkillFactory(battle).CreateMemberActiveSkill(member->ActiveSkill, member, comboCount);
+        return std::make_shared<MemberActiveSkillResultPayload>(
+            FinishActiveSkill(*session, member->ActiveSkillPower, *skill), member, *skill);
+      });
 }
 
 }  // namespace Vantle

@@ -2,15 +2,13 @@
 
 #include "battle/flow/battle_session.h"
 #include "battle/flow/turn/wave_advance_service.h"
-#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/current_battle.h"
 
 namespace Vantle {
 
 WaveAdvanceStatus EmergencyWaveAnswerService::Answer(bool join) const {
-  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::EmergencyAnswer, .Answer = join});
-  return BattlePhase::Run(session->Battle, [&] {
+  return BattlePhase::RunInput(session->Battle, {.Entry = BattleEntry::EmergencyAnswer, .Answer = join}, [&] {
     const CurrentBattle battle(session->Battle);
     if (!join) {
       battle.Status->Complete();

@@ -6,7 +6,6 @@
 #include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/actions/actor_planner.h"
 #include "battle/rules/actions/enemy_select_use_skill_service.h"
-#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/current_battle.h"
 
@@ -34,8 +33,7 @@ std::shared_ptr<Payload> PlayActorPhase(BattleSession& session, const CharacterL
 }  // namespace
 
 void TurnStartActService::Act() const {
-  BattleInputLog::Note(*battle, {.Entry = BattleEntry::TurnStart});
-  return BattlePhase::Run(*battle, [&]() -> void {
+  return BattlePhase::RunInput(*battle, {.Entry = BattleEntry::TurnStart}, [&]() -> void {
     const CurrentBattle current(*battle);
     const EnemySelectUseSkillService skillChoice(battle->Random);
     for (const auto& enemy : current.Field->Enemies) skillChoice.Select(enemy);
@@ -44,58 +42,59 @@ void TurnStartActService::Act() const {
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerActStartService::Start() const {
-  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::PlayerTurnStart});
-  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<PlayerTurnPayload> {
-    return PlayerTurnStartService(*session).Execute();
-  });
+  return BattlePhase::RunInput(
+      session->Battle, {.Entry = BattleEntry::PlayerTurnStart},
+      [&]() -> std::shared_ptr<PlayerTurnPayload> { return PlayerTurnStartService(*session).Execute(); });
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerActService::Move(const std::vector<PuzzleBoardPoint>& route,
                                                           bool isUseCBall) const {
-  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::Route, .Cells = route, .IsUseCBall = isUseCBall});
-  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<PlayerTurnPayload> {
-    if (route.empty()) return nullptr;
-    return PlayerTurnService(*session, route, isUseCBall).Execute();
-  });
+  return BattlePhase::RunInput(session->Battle, {.Entry = BattleEntry::Route, .Cells = route, .IsUseCBall = isUseCBall},
+                               [&]() -> std::shared_ptr<PlayerTurnPayload> {
+                                 if (route.empty()) return nullptr;
+                                 return PlayerTurnService(*session, route, isUseCBall).Execute();
+                               });
 }
 
 std::shared_ptr<PlayerTurnPayload> PlayerActService::Sleeping() const {
-  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::Sleeping});
-  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<PlayerTurnPayload> {
-    return PlayerTurnService(*session, {}, false).Execute();
-  });
+  return BattlePhase::RunInput(
+      session->Battle, {.Entry = BattleEntry::Sleeping},
+      [&]() -> std::shared_ptr<PlayerTurnPayload> { return PlayerTurnService(*session, {}, false).Execute(); });
 }
 
 std::shared_ptr<NpcActPayload> NonPlayerCharacterActService::Act() const {
-  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::NpcTurn});
-  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<NpcActPayload> {
-    return PlayActorPhase<NonPlayerCharacterActionsFactory, NpcActPayload>(
-        *session, CurrentBattle(session->Battle).Field->NonPlayerCharacters, false);
-  });
+  return BattlePhase::RunInput(session->Battle, {.Entry = BattleEntry::NpcTurn},
+                               [&]() -> std::shared_ptr<NpcActPayload> {
+                                 return PlayActorPhase<NonPlayerCharacterActionsFactory, NpcActPayload>(
+                                     *session, CurrentBattle(session->Battle).Field->NonPlayerCharacters, false);
+                               });
 }
 
 std::shared_ptr<EnemyActPayload> EnemyActService::Act() const {
-  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::EnemyTurn});
-  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<EnemyActPayload> {
-    return PlayActorPhase<EnemyCharacterActionsFactory, EnemyActPayload>(
-        *session, CurrentBattle(session->Battle).Field->Enemies, true);
-  });
+  return BattlePhase::RunInput(session->Battle, {.Entry = BattleEntry::EnemyTurn},
+                               [&]() -> std::shared_ptr<EnemyActPayload> {
+                                 return PlayActorPhase<EnemyCharacterActionsFactory, EnemyActPayload>(
+                                     *session, CurrentBattle(session->Battle).Field->Enemies, true);
+                               });
 }
 
 std::shared_ptr<TurnActPayload> TurnEndActService::Act() const {
-  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::TurnEnd});
-  return BattlePhase::Run(session->Battle, [&]() -> std::shared_ptr<TurnActPayload> {
-    const CurrentBattle battle(session->Battle);
-    auto payload = std::make_shared<TurnActPayload>();
-    payload->Actions.push_back(ExecuteRecord<TurnCountAction>(battle.Status));
-    const int turnsLeft = battle.Status->RemainingWaveTurnCount();
-    if (turnsLeft == PenaltyWarningTurns && !battle.Team->Members.empty()) {
-      payload->Actions.push_back(ExecuteRecord<WarningTurnPenaltyAction>(session->Battle.Random, battle.Team->Members));
-    }
-    if (turnsLeft <= 0) payload->Actions.push_back(ExecuteRecord<TurnPenaltyAction>(battle.Player));
-    payload->Status = WaveAdvanceService(*session).Advance(true);
-    return payload;
-  });
+  return BattlePhase::RunInput(
+      session->Battle, {.Entry = BattleEntry::TurnEnd}, [&]() -> std::shared_ptr<TurnActPayload> {
+        const CurrentBattle battle(session->Battle);
+        auto payload = std::make_shared<TurnActPayload>();
+        payload->Actions.push_back(ExecuteRecord<TurnCountAction>(battle.Status));
+        const int turnsLeft = battle.Status->RemainingWaveTurnCount();
+        // The warning is spoken by a member drawn at random; a team of the player alone has nobody to speak it, and
+        // draws nothing.
+        if (turnsLeft == PenaltyWarningTurns && !battle.Team->Members.empty()) {
+          payload->Actions.push_back(
+              ExecuteRecord<WarningTurnPenaltyAction>(session->Battle.Random, battle.Team->Members));
+        }
+        if (turnsLeft <= 0) payload->Actions.push_back(ExecuteRecord<TurnPenaltyAction>(battle.Player));
+        payload->Status = WaveAdvanceService(*session).Advance(true);
+        return payload;
+      });
 }
 
 }  // namespace Vantle

@@ -4,7 +4,6 @@
 
 #include "battle/flow/battle_session.h"
 #include "battle/flow/turn/turn_bonus_service.h"
-#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/current_battle.h"
@@ -87,8 +86,7 @@ WaveAdvanceStatus JudgePhase(Battle& whole, const CurrentBattle& battle) {
 bool WaveCompleteSpecification::IsCompleted(const PuzzleField& field) const { return field.Enemies.empty(); }
 
 WaveAdvanceStatus WaveAdvanceService::Advance(bool /*isTurnEnd*/) const {
-  BattleInputLog::Note(session->Battle, {.Entry = BattleEntry::WaveAdvance});
-  return BattlePhase::Run(session->Battle, [&]() -> WaveAdvanceStatus {
+  return BattlePhase::RunInput(session->Battle, {.Entry = BattleEntry::WaveAdvance}, [&]() -> WaveAdvanceStatus {
     const CurrentBattle battle(session->Battle);
     // A route that clears the wave is never removed, so it has to be counted here.
     battle.Statistics->SetHighestRemoveBlockCount(static_cast<int>(battle.Board->SelectedBlocks.size()) - 1);

@@ -1,7 +1,6 @@
 #include "battle/rules/board/board_services.h"
 
 #include <algorithm>
-#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 
 #include "base/log.h"
@@ -67,68 +66,69 @@ void DescribeRoute(RouteSelectionPayload& payload, Battle& whole, const CurrentB
 
 std::shared_ptr<SelectBlockPayload> SelectBlockService::Select(int x, int y, const ForcedRoute& forceRoot,
                                                                bool isUseCBall) const {
-  BattleInputLog::Note(
+  return BattlePhase::RunInput(
       *this->battle,
-      {.Entry = BattleEntry::Select, .Cells = {PuzzleBoardPoint(x, y)}, .Forced = forceRoot, .IsUseCBall = isUseCBall});
-  return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<SelectBlockPayload> {
-    Log::Info("Select x={0} y={1}", x, y);
-    const CurrentBattle battle(*this->battle);
-    const BlockPtr block = battle.Board->Select(x, y);
+      {.Entry = BattleEntry::Select, .Cells = {PuzzleBoardPoint(x, y)}, .Forced = forceRoot, .IsUseCBall = isUseCBall},
+      [&]() -> std::shared_ptr<SelectBlockPayload> {
+        Log::Info("Select x={0} y={1}", x, y);
+        const CurrentBattle battle(*this->battle);
+        const BlockPtr block = battle.Board->Select(x, y);
 
-    auto payload = std::make_shared<SelectBlockPayload>();
-    if (!HasReachedParalysisLimit(battle)) payload->SelectableBlocks = NextBlocks(battle);
-    payload->Targets = EnemiesInReachOfParty(battle, block->Position);
-    TargetEnemyRepository(*this->battle).Set(block, payload->Targets);
-    DescribeRoute(*payload, *this->battle, battle, forceRoot, isUseCBall);
-    return payload;
-  });
+        auto payload = std::make_shared<SelectBlockPayload>();
+        if (!HasReachedParalysisLimit(battle)) payload->SelectableBlocks = NextBlocks(battle);
+        payload->Targets = EnemiesInReachOfParty(battle, block->Position);
+        TargetEnemyRepository(*this->battle).Set(block, payload->Targets);
+        DescribeRoute(*payload, *this->battle, battle, forceRoot, isUseCBall);
+        return payload;
+      });
 }
 
 std::shared_ptr<DeselectBlockPayload> DeselectBlockService::Deselect(const ForcedRoute& forceRoot,
                                                                      bool isUseCBall) const {
-  BattleInputLog::Note(*this->battle, {.Entry = BattleEntry::Deselect, .Forced = forceRoot, .IsUseCBall = isUseCBall});
-  return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<DeselectBlockPayload> {
-    const CurrentBattle battle(*this->battle);
-    if (RouteLength(battle) < 2) return nullptr;
+  return BattlePhase::RunInput(*this->battle,
+                               {.Entry = BattleEntry::Deselect, .Forced = forceRoot, .IsUseCBall = isUseCBall},
+                               [&]() -> std::shared_ptr<DeselectBlockPayload> {
+                                 const CurrentBattle battle(*this->battle);
+                                 if (RouteLength(battle) < 2) return nullptr;
 
-    auto payload = std::make_shared<DeselectBlockPayload>();
-    payload->DeselectBlock = battle.Board->SelectedBlocks.back();
-    battle.Board->Deselect();
-    payload->SelectableBlocks = NextBlocks(battle);
-    payload->Untargets = TargetEnemyRepository(*this->battle).Find(payload->DeselectBlock);
-    TargetEnemyRepository(*this->battle).Remove(payload->DeselectBlock);
-    DescribeRoute(*payload, *this->battle, battle, forceRoot, isUseCBall);
-    return payload;
-  });
+                                 auto payload = std::make_shared<DeselectBlockPayload>();
+                                 payload->DeselectBlock = battle.Board->SelectedBlocks.back();
+                                 battle.Board->Deselect();
+                                 payload->SelectableBlocks = NextBlocks(battle);
+                                 payload->Untargets = TargetEnemyRepository(*this->battle).Find(payload->DeselectBlock);
+                                 TargetEnemyRepository(*this->battle).Remove(payload->DeselectBlock);
+                                 DescribeRoute(*payload, *this->battle, battle, forceRoot, isUseCBall);
+                                 return payload;
+                               });
 }
 
 std::shared_ptr<ClearSelectBlockPayload> ClearSelectBlockService::Clear() const {
-  BattleInputLog::Note(*this->battle, {.Entry = BattleEntry::ClearSelection});
-  return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<ClearSelectBlockPayload> {
-    CurrentBattle(*battle).Board->SelectedBlocks.clear();
-    return std::make_shared<ClearSelectBlockPayload>();
-  });
+  return BattlePhase::RunInput(*this->battle, {.Entry = BattleEntry::ClearSelection},
+                               [&]() -> std::shared_ptr<ClearSelectBlockPayload> {
+                                 CurrentBattle(*battle).Board->SelectedBlocks.clear();
+                                 return std::make_shared<ClearSelectBlockPayload>();
+                               });
 }
 
 std::shared_ptr<RemoveBlockPayload> RemoveBlockService::RemoveSelectedBlock() const {
-  BattleInputLog::Note(*this->battle, {.Entry = BattleEntry::RemoveBlocks});
-  return BattlePhase::Run(*this->battle, [&]() -> std::shared_ptr<RemoveBlockPayload> {
-    const CurrentBattle battle(*this->battle);
-    if (RouteLength(battle) == 0) return nullptr;
-    battle.Statistics->SetHighestRemoveBlockCount(RouteLength(battle) - 1);
+  return BattlePhase::RunInput(
+      *this->battle, {.Entry = BattleEntry::RemoveBlocks}, [&]() -> std::shared_ptr<RemoveBlockPayload> {
+        const CurrentBattle battle(*this->battle);
+        if (RouteLength(battle) == 0) return nullptr;
+        battle.Statistics->SetHighestRemoveBlockCount(RouteLength(battle) - 1);
 
-    const PuzzleBoardPoint cell = battle.Player->Position;
-    auto payload = std::make_shared<RemoveBlockPayload>();
-    payload->StartPoint = cell;
-    battle.Board->RemoveSelectedBlocks(cell.X, cell.Y);
-    payload->MoveBlocks = battle.Board->PackBloacks(cell.X, cell.Y);
-    payload->CreatedBlocks = battle.Board->SetNewBlocks(
-        this->battle->Random,
-        PuzzleBlockAttributeSpecification::ReservedFor(this->battle->ReservedBlocks, battle.Status->WaveNumber(),
-                                                       battle.Status->TotalWaveTurnCount));
-    TargetEnemyRepository(*this->battle).Clear();
-    return payload;
-  });
+        const PuzzleBoardPoint cell = battle.Player->Position;
+        auto payload = std::make_shared<RemoveBlockPayload>();
+        payload->StartPoint = cell;
+        battle.Board->RemoveSelectedBlocks(cell.X, cell.Y);
+        payload->MoveBlocks = battle.Board->PackBloacks(cell.X, cell.Y);
+        payload->CreatedBlocks = battle.Board->SetNewBlocks(
+            this->battle->Random,
+            PuzzleBlockAttributeSpecification::ReservedFor(this->battle->ReservedBlocks, battle.Status->WaveNumber(),
+                                                           battle.Status->TotalWaveTurnCount));
+        TargetEnemyRepository(*this->battle).Clear();
+        return payload;
+      });
 }
 
 std::shared_ptr<InitialPlacementBlockPayload> InitialPlacementBlockService::Start() const {

@@ -93,6 +93,8 @@ int StatusAilmentRecoverySpecification::Calculate(RandomGenerator& random, const
 
 int TurnPenaltyDamageSpecification::Calculate(int hitpoint, int maxHitpoint) const {
   const int penalty = TruncateToInt(static_cast<float>(maxHitpoint) * 0.1f);
+  // The penalty leaves the last hit point. A character already down to it (or below, fallen in the same phase) takes
+  // nothing: a damage below 0 would heal it.
   return std::max(0, std::min(penalty, hitpoint - 1));
 }
 

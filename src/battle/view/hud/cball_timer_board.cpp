@@ -43,7 +43,6 @@ void CBallTimerBoard::StartCountDown(float time) {
   if (const auto sound = SoundManager::GetInstance()) sound->PlayInGameBgm(InGameSound::BGM_CBALL, true);
   HideEndEffect();
   SetActive(true);
-  inGameStatus = InGameStatusRepository(SessionOf(*this).Battle).Status();
   SetTime(time);
   cBallActiveBoard->Play();
   isPlaying = true;
@@ -75,7 +74,7 @@ void CBallTimerBoard::StartComplete() {
 void CBallTimerBoard::Stop() {
   if (!IsActive()) return;
   isPlaying = false;
-  if (inGameStatus) inGameStatus->SetCBallRemainingTime(0);
+  GiveTime(0);
   if (!fieldPlayerCharacter->IsPlayingEndCBallEffect()) fieldPlayerCharacter->PlayEndCBall(false);
   if (const auto sound = SoundManager::GetInstance()) sound->StopBgm(InGameSound::BGM_CBALL);
   HideEndEffect();
@@ -86,7 +85,7 @@ void CBallTimerBoard::Stop() {
 
 void CBallTimerBoard::SetTime(float seconds) {
   currentTime = seconds;
-  Deref(inGameStatus).SetCBallRemainingTime(seconds);
+  GiveTime(seconds);
 
   const auto allHundredths = static_cast<int>(std::floor(seconds * 100));
   const int whole = allHundredths / 100;
@@ -97,6 +96,10 @@ void CBallTimerBoard::SetTime(float seconds) {
   largeText->Text = ToText(whole);
   largeText->GetNode()->Scale = Vec3::All(1 + static_cast<float>(hundredths) / 100);
 }
+
+// The time goes to the battle with the next input, as its argument: the rules see it change only as an input comes, and
+// a phase that is taken back leaves nothing here to write over what it put back.
+void CBallTimerBoard::GiveTime(float seconds) { SessionOf(*this).Battle.CBallTimeToGive = seconds; }
 
 void CBallTimerBoard::HideTexts() {
   text->SetActive(false);

@@ -18,7 +18,7 @@ class CballEffectAnimationController : public EffectAnimationController {
   void OnTimeCountHide() { OnCountHideHandler(); }
 };
 
-// The time runs through every phase of the battle. The rules read it from the battle's status.
+// The time runs through every phase of the battle. Each input to the battle takes the time that the board counts.
 class CBallTimerBoard : public Component {
  public:
   void Bind(Binder& bind) override;
@@ -35,6 +35,7 @@ class CBallTimerBoard : public Component {
   void OnUpdate() override;
   void OnApplicationPause(bool paused) override;
   void SetTime(float seconds);
+  void GiveTime(float seconds);
   void HideTexts();
   void HideEndEffect();
 
@@ -44,7 +45,6 @@ class CBallTimerBoard : public Component {
   Ref<FieldPlayerCharacter> fieldPlayerCharacter;
   Ref<Label> text;
   Ref<Label> largeText;
-  std::shared_ptr<InGameStatus> inGameStatus;
   float currentTime = 0;
   bool isPlaying = false;
   bool isPaused = false;

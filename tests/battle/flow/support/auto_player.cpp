@@ -10,6 +10,7 @@
 #include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
 #include "battle/flow/turn/wave_advance_service.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/board/auto_play_routing_service.h"
 #include "battle/rules/board/board_services.h"
 #include "battle/rules/current_battle.h"
@@ -65,7 +66,9 @@ WaveAdvanceStatus Walk() {
     return PlayerActService(TestSession()).Sleeping()->Status;
   const bool isUseCBall = InGameStatusSpecification().IsActiveCBall(battle.Status);
   const std::vector<PuzzleBoardPoint> route = DrawPlannedRoute(isUseCBall);
-  CBallRemainingTimeUpdateService(TestSession().Battle).Update();
+  // A second of C-Ball time a route, as the timer on the screen would count it and hand it to the next input.
+  Battle& whole = TestSession().Battle;
+  if (CBallTimeNow(whole) > 0) whole.CBallTimeToGive = std::max(0.0f, CBallTimeNow(whole) - 1.0f);
   const WaveAdvanceStatus status = PlayerActService(TestSession()).Move(route, isUseCBall)->Status;
   RemoveBlockService(TestSession().Battle).RemoveSelectedBlock();
   return status;

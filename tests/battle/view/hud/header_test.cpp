@@ -1,5 +1,7 @@
 #include "battle/flow/information/navigation_messages.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/rules/battle_inputs.h"
+#include "battle/rules/battle_phase.h"
 #include "battle/rules/field/puzzle_field.h"
 #include "battle/rules/status/in_game_status.h"
 #include "battle/rules/status/turn_bonus_result_data.h"
@@ -118,8 +120,11 @@ TEST_F(HudHeader, TheAreaNameIsNeverWrittenOver) {
   }
 }
 
-TEST_F(HudHeader, TheCBallTimerFeedsTheRulesAndHandsTheMusicBack) {
+// The rules see the timer's count only as the next input brings it, so that nothing of the view writes over what the
+// battle holds between inputs.
+TEST_F(HudHeader, TheCBallTimerHandsItsCountToTheNextInputAndTheMusicBack) {
   const auto status = ShowSmallBattle().Status;
+  Battle& battle = TestSession().Battle;
   const auto timer = Find<CBallTimerBoard>();
   timer->Stop();
   timer->StartCountDown(5.25f);
@@ -127,11 +132,15 @@ TEST_F(HudHeader, TheCBallTimerFeedsTheRulesAndHandsTheMusicBack) {
   RunSeconds(1);
   timer->Pause();
   RunSeconds(1);
+  EXPECT_EQ(status->CBallRemainingTime, 0);
+  EXPECT_NEAR(CBallTimeNow(battle), 4.25f, 0.04f);
+  BattlePhase::RunInput(battle, {.Entry = BattleEntry::TurnStart}, [] {});
   EXPECT_NEAR(status->CBallRemainingTime, 4.25f, 0.04f);
+  EXPECT_FALSE(battle.CBallTimeToGive);
 
   timer->Restart();
   RunSeconds(4.5f);
-  EXPECT_EQ(status->CBallRemainingTime, 0);
+  EXPECT_EQ(CBallTimeNow(battle), 0);
   EXPECT_THAT(screen->Calls, testing::IsEmpty());
   RunSeconds(1);
   EXPECT_FALSE(timer->IsActive());
