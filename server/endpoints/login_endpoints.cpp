@@ -32,12 +32,15 @@ void GameConfig(Call& call, const GameConfigRequestDto& request, GameConfigRespo
 
 // A repeat of the request that made an account comes with that account: its key, which only its hash stands for here,
 // is replaced, since the client never had it.
+//
+// A repeat costs its address one of its new accounts too. Otherwise an address that has none left could send nonces
+// for nothing until one matched the request of another device behind it, and take that device's fresh account.
 void CreateUniqueKey(Call& call, const CreateUniqueKeyRequestDto&, CreateUniqueKeyResponseDto& reply) {
+  if (!std::exchange(call.newAccountCounted, true))
+    RefuseUnless(call.allowances.newAccounts.Use(call.address, call.now.UnixMilliseconds()), ResultCode::FAILED);
   if (call.account.id != 0) {
     call.store.RemoveKeys(KeyKind::Device, call.account.id);
   } else {
-    if (!std::exchange(call.newAccountCounted, true))
-      RefuseUnless(call.allowances.newAccounts.Use(call.address, call.now.UnixMilliseconds()), ResultCode::FAILED);
     CreateAccount(call);
   }
   reply.uuId = NewKey();

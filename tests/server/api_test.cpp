@@ -249,6 +249,21 @@ TEST_F(ApiTest, AKeyAskedForAgainGivesTheAccountThatItMadeOnce) {
   repeat(late, "127.0.0.1");
 }
 
+// An address out of new accounts cannot try nonces until one matches another device's request behind it.
+TEST_F(ApiTest, AnAddressOutOfNewAccountsCannotRepeatAnotherDevicesRequest) {
+  Settings settings = TestSettings(AccountKind::Ready);
+  settings.tries.newAccounts = 2;
+  api = std::make_unique<Api>(settings);
+  TestClient victim(*api), guesser(*api);
+  victim.address = guesser.address = "10.0.0.7";
+  const std::string key = victim.Ok(CreateUniqueKeyRequestDto{}).uuId;
+  TestClient hit = victim;                        // Holds the victim's nonce, as a guesser that came upon it would.
+  guesser.Ok(LoginRequestDto{{}, guesser.uuId});  // So that its next nonce is not the victim's.
+  EXPECT_EQ(guesser.Send(CreateUniqueKeyRequestDto{}).resultCode, 0);  // The address's last new account.
+  EXPECT_EQ(hit.Send(CreateUniqueKeyRequestDto{}, true).resultCode, ResultCode::FAILED);
+  EXPECT_EQ(victim.Send(LoginRequestDto{{}, key}).resultCode, 0);
+}
+
 // A prepared account's cleared areas count for the mandates that ask for them.
 TEST_F(ApiTest, AVeteransClearedAreasCompleteTheirMandates) {
   TestClient client = Join(AccountKind::Veteran);
