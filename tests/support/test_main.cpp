@@ -1,4 +1,5 @@
-// Starts every test program: each test gets fresh static stores, the real clock, its own folder and a watched log.
+// Starts every test program: each test gets fresh static stores, the real clock, no planted fault, its own folder and a
+// watched log, as in a process of its own, since ctest runs a suite's cases in one process.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/planted_fault.h"
 #include "base/static_store.h"
 #include "base/text.h"
 #include "support/log_expectations.h"
@@ -36,6 +38,7 @@ class TestIsolation final : public testing::EmptyTestEventListener, public Log::
   void OnTestEnd(const testing::TestInfo&) override {
     ResetStaticStores();
     Clock::Restore();
+    PlantedFaults::Clear();
     Log::SetListener(nullptr);
     Files::Remove(runningTest.directory);
 
