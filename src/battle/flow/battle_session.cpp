@@ -5,16 +5,30 @@
 
 namespace Vantle {
 
-std::shared_ptr<BattleSession> SharedSessionOf(const Component& part) {
+namespace {
+
+const BattleSessionOwner* OwnerOf(const Component& part) {
   for (Ref<Node> node = part.GetNode(); node; node = node->Parent()) {
     for (const auto& component : node->Components()) {
-      if (const auto* owner = dynamic_cast<const BattleSessionOwner*>(component.get()))
-        return NotNull(owner->SharedSession(), "the battle's session");
+      if (const auto* owner = dynamic_cast<const BattleSessionOwner*>(component.get())) return owner;
     }
   }
-  Fail("no battle's page holds this part.");
+  return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<BattleSession> SharedSessionOf(const Component& part) {
+  const BattleSessionOwner* owner = OwnerOf(part);
+  if (!owner) Fail("no battle's page holds this part.");
+  return NotNull(owner->SharedSession(), "the battle's session");
 }
 
 BattleSession& SessionOf(const Component& part) { return *SharedSessionOf(part); }
+
+std::shared_ptr<BattleSession> SharedSessionIfAny(const Component& part) {
+  const BattleSessionOwner* owner = OwnerOf(part);
+  return owner ? owner->SharedSession() : nullptr;
+}
 
 }  // namespace Vantle

@@ -47,6 +47,8 @@ class BattleSessionOwner {
 
 // The session of the page on whose nodes `part` sits. Throws outside such a page, or while it holds none.
 std::shared_ptr<BattleSession> SharedSessionOf(const Component& part);
+// The same, or null where the page holds no session: it lets it go as the result takes it over.
+std::shared_ptr<BattleSession> SharedSessionIfAny(const Component& part);
 BattleSession& SessionOf(const Component& part);
 
 }  // namespace Vantle

@@ -99,7 +99,10 @@ void CBallTimerBoard::SetTime(float seconds) {
 
 // The time goes to the battle with the next input, as its argument: the rules see it change only as an input comes, and
 // a phase that is taken back leaves nothing here to write over what it put back.
-void CBallTimerBoard::GiveTime(float seconds) { SessionOf(*this).Battle.CBallTimeToGive = seconds; }
+// The timer may still count down while its page goes, after the result has taken the session over.
+void CBallTimerBoard::GiveTime(float seconds) {
+  if (const auto session = SharedSessionIfAny(*this)) session->Battle.CBallTimeToGive = seconds;
+}
 
 void CBallTimerBoard::HideTexts() {
   text->SetActive(false);
