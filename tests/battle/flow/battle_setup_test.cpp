@@ -203,6 +203,25 @@ TEST(Checkpoint, KeepsTheBattlesGeneratorAndResumesOneWrittenWithoutItFromThePro
   EXPECT_TRUE(TestSession().Battle.Random == process);
 }
 
+// A failed mission stops the C-Ball's timer and writes a checkpoint at once, before any input has brought the battle
+// the stopped time.
+TEST(Checkpoint, HoldsTheCBallTimeThatTheNextInputWouldBring) {
+  Sortie sortie;
+  sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1}).Start();
+  Battle& battle = TestSession().Battle;
+  battle.Status->SetCBallRemainingTime(4.5f);
+  battle.CBallTimeToGive = 0.0f;
+  SuspendDataSaveService(TestSession()).Save();
+  const auto written = InGameSuspendData::Load();
+  ASSERT_NE(written, nullptr);
+  EXPECT_EQ(written->InGameStatus->CBallRemainingTime, 0.0f);
+  EXPECT_EQ(battle.Status->CBallRemainingTime, 4.5f);  // Only an input gives the battle the time.
+
+  battle.CBallTimeToGive.reset();
+  SuspendDataSaveService(TestSession()).Save();
+  EXPECT_EQ(InGameSuspendData::Load()->InGameStatus->CBallRemainingTime, 4.5f);
+}
+
 // A battle starts where the process's sequence stands and the process goes on past it, so that neither the next
 // battle nor the pages after it draw again what the battle drew.
 TEST(BattleSetup, LeavesTheProcesssDrawsToThoseNoBattleTakes) {

@@ -78,6 +78,13 @@ void InGameSuspendData::EndRunningBattle(BattleSession& session) {
 void InGameSuspendData::SetData(const Battle& battle) {
   DataVersion = CheckpointVersion;
   InGameStatus = battle.Status;
+  // Between inputs the battle has not yet been given the C-Ball's time that the timer holds. A checkpoint written then
+  // (a failed mission's, once the timer has stopped) holds that time, as the next input would bring it: a battle
+  // resumed with the time that the rules last saw would go on in C-Ball time with no timer to end it.
+  if (battle.CBallTimeToGive && battle.Status) {
+    InGameStatus = std::make_shared<Vantle::InGameStatus>(*battle.Status);
+    InGameStatus->SetCBallRemainingTime(*battle.CBallTimeToGive);
+  }
   InGameStatistics = battle.Statistics;
   InGameEntryTeam = battle.Team;
   InGameNonPlayerCharacterList = battle.NonPlayerCharacters;
