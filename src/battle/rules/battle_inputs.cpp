@@ -193,8 +193,11 @@ void BattleInputLog::PhaseEnded(const Battle& battle) {
   }
 }
 
-void BattleInputLog::PhaseUndone() {
-  if (isNoted && checks.size() < inputs.size()) inputs.pop_back();
+std::optional<float> BattleInputLog::PhaseUndone() {
+  if (!isNoted || checks.size() >= inputs.size()) return std::nullopt;
+  const std::optional<float> time = inputs.back().CBallRemainingTime;
+  inputs.pop_back();
+  return time;
 }
 
 BattleInputLog::Outside BattleInputLog::OutsideOf(const Battle& battle) {

@@ -105,7 +105,8 @@ class BattleInputLog {
   // From the end of each outermost phase, whether it ended or threw.
   void PhaseEnded(const Battle& battle);
   // The phase of the last input threw, and the battle is as it was before it: the input is taken back.
-  void PhaseUndone();
+  // Answers the C-Ball time that the input taken back brought, which must go with the next one instead.
+  std::optional<float> PhaseUndone();
   // The inputs so far, and an end with what changed outside the phases after the last one, where anything did.
   std::vector<BattleInput> InputsToEnd(const Battle& battle) const;
   // The phases that ran on the battle with no input noted before them: changes that a replay cannot make. An entry

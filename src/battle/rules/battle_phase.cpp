@@ -29,7 +29,12 @@ void BattlePhase::Undo() {
   battle = std::move(kept);
   battle.Inputs = std::move(inputs);
   battle.CBallTimeToGive = cBallTime;
-  if (battle.Inputs) battle.Inputs->PhaseUndone();
+  // The status keeps the time that the input taken back gave it; the next input brings it again, so that a replay,
+  // which never sees the input taken back, gives the battle the same time.
+  if (battle.Inputs) {
+    const std::optional<float> undoneTime = battle.Inputs->PhaseUndone();
+    if (!battle.CBallTimeToGive) battle.CBallTimeToGive = undoneTime;
+  }
   if (status && battle.Status) {
     *status = std::move(*battle.Status);
     battle.Status = status;

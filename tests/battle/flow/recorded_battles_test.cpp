@@ -208,6 +208,7 @@ TEST(RecordedBattles, NoteEveryPhaseThatAnInputRuns) {
                                      }),
                std::runtime_error);
   EXPECT_EQ(battle.Status->CBallRemainingTime, 2.0f);
+  EXPECT_EQ(battle.CBallTimeToGive, 2.0f) << "the next input brings it, for a replay that never saw this one";
   EXPECT_EQ(battle.Inputs->Inputs().size(), inputs + 1);
   EXPECT_EQ(battle.Inputs->Checks().size(), inputs + 1);
   EXPECT_EQ(battle.Inputs->UnnotedPhases(), 0);
