@@ -219,8 +219,13 @@ Routine InGameScreen::PollAutoPlay() {
       bool hasEnded = false;
       // A refused start ends the wait as a played route does: waiting for a success that cannot come would leave
       // auto-play switched on with no route ever drawn. The loop then tries again at the next input wait.
+      // The route runs with the C-Ball flag that its selection was made with, as a finger's does.
       AutoPlay::Start(GetNode(), eBlockInputBoard, payloadRendererContainer,
-                      {eBlockInputBoard.Get(), &BlockInputBoard::AutoDecideRoute},
+                      {this,
+                       [this](bool isSelectedInCBall) {
+                         isUseCBall = isSelectedInCBall;
+                         eBlockInputBoard->AutoDecideRoute();
+                       }},
                       {this, [&hasEnded](bool /*hasPlayed*/) { hasEnded = true; }});
       co_await WaitUntil([&] { return hasEnded; });
     }
