@@ -45,11 +45,14 @@ struct Battle {
   RandomGenerator Random{0};
 
   // Not part of the battle's state, and not copied: the outermost phase running on it, the inputs that it has been
-  // given (kept by a development build only), and the C-Ball's time as the timer on the screen last counted it, which
-  // the next input brings in.
+  // given (kept by a development build only), the C-Ball's time as the timer on the screen last counted it, which
+  // the next input brings in, and how many phases have been taken back, which no undo takes back.
   BattlePhase* RunningPhase = nullptr;
   std::shared_ptr<BattleInputLog> Inputs;
   std::optional<float> CBallTimeToGive;
+  // What shows the battle holds its objects, which an undo replaces with copies: where this has moved since it last
+  // looked, it is built again from the battle.
+  int Undos = 0;
 };
 
 }  // namespace Vantle
