@@ -204,8 +204,9 @@ class InGameScreen : public BattleConductor {
   // A failure inside the battle.
   void ClaimFailures();
   // Whoever answered a failure, a phase that was taken back left the views on objects that the battle no longer holds:
-  // once nothing holds the screen, they are built again from the battle.
+  // they are built again from the battle once nothing holds the screen, and at the latest before the next input.
   void OnUpdate() override;
+  void CatchUpWithUndos();
   void ShowBattleAsItStands();
   // The session of the scene that this screen belongs to.
   BattleSession& Session() const;

@@ -53,13 +53,20 @@ void InGameScreen::ClaimFailures() {
   mIsGoingBack = false;
   mTurnStart = nullptr;
   mShownUndos = Session().Battle.Undos;
+  Session().Battle.BeforeInput = {this, &InGameScreen::CatchUpWithUndos};
   SetFailureClaim(this, [this](const std::exception& error) { return OnFailure(error); });
 }
 
 // Every undo counts, whatever answered the failure: a claim that declined, a reply's take-in or its show, a retry.
 void InGameScreen::OnUpdate() {
   const auto session = SharedSessionIfAny(*this);
-  if (!session || session->Battle.Undos == mShownUndos || mIsGoingBack || IsScreenHeld()) return;
+  if (session && session->Battle.Undos != mShownUndos && !IsScreenHeld()) CatchUpWithUndos();
+}
+
+// A battle that goes back to its checkpoint is shown by the scene loaded again.
+void InGameScreen::CatchUpWithUndos() {
+  const auto session = SharedSessionIfAny(*this);
+  if (!session || session->Battle.Undos == mShownUndos || mIsGoingBack) return;
   mShownUndos = session->Battle.Undos;
   if (InGameStatusRepository(session->Battle).Status()) ShowBattleAsItStands();
 }

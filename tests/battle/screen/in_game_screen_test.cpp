@@ -12,6 +12,7 @@
 #include "base/format.h"
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/flow/turn/turn_services.h"
 #include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/board/block_selection_rules.h"
@@ -115,36 +116,36 @@ class BattleScreen : public testing::Test {
     }
   }
 
-  // What the field draws that is not what the rules hold: the blocks, the characters and their gauges.
-  static std::vector<std::string> Disagreements() {
-    std::vector<std::string> found;
-    const CurrentBattle battle(TestSession().Battle);
-    const Ref<Field> field = Field::Instance();
-    for (const BlockPtr& block : battle.Board->Blocks) {
-      const Ref<FieldBlock> view = field->blockBoard->GetBlock(block->Position.X, block->Position.Y);
-      const Vec3 place = view ? view->GetNode()->LocalPosition() : Vec3();
-      if (!view || view->Id() != block->Id || view->Attribute != block->Attribute ||
-          std::abs(place.x - PuzzleUtility::PointToVector3(block->Position).x) > 1 ||
-          std::abs(place.y - PuzzleUtility::PointToVector3(block->Position).y) > 1)
-        found.push_back(Format("block {0},{1}", block->Position.X, block->Position.Y));
-    }
-    for (const CharacterPtr& character : battle.Field->Characters) {
-      const auto view = field->characterBoard->GetCharacter(character);
-      if (!view || view->GetPuzzleBoardPosition() != character->Position)
-        found.push_back(Format("character {0}", character->Id));
-      if (character->IsPlayer()) continue;
-      const auto gauge = Stage::FindFirst<HitpointGauges>()->PoolOf(character)->GetGauge(character);
-      if (!gauge || std::abs(gauge->Value() - character->Hitpoint.Percentage()) > 0.002f)
-        found.push_back(Format("gauge of {0}", character->Id));
-    }
-    if (field->characterBoard->GetAllyCharacter(battle.Player) != field->characterBoard->GetPlayerCharacter())
-      found.emplace_back("the player");
-    return found;
-  }
-
   Sortie sortie;
   Ref<InGameScreen> screen;
 };
+
+// What the field draws that is not what the rules hold: the blocks, the characters and their gauges.
+std::vector<std::string> Disagreements() {
+  std::vector<std::string> found;
+  const CurrentBattle battle(TestSession().Battle);
+  const Ref<Field> field = Field::Instance();
+  for (const BlockPtr& block : battle.Board->Blocks) {
+    const Ref<FieldBlock> view = field->blockBoard->GetBlock(block->Position.X, block->Position.Y);
+    const Vec3 place = view ? view->GetNode()->LocalPosition() : Vec3();
+    if (!view || view->Id() != block->Id || view->Attribute != block->Attribute ||
+        std::abs(place.x - PuzzleUtility::PointToVector3(block->Position).x) > 1 ||
+        std::abs(place.y - PuzzleUtility::PointToVector3(block->Position).y) > 1)
+      found.push_back(Format("block {0},{1}", block->Position.X, block->Position.Y));
+  }
+  for (const CharacterPtr& character : battle.Field->Characters) {
+    const auto view = field->characterBoard->GetCharacter(character);
+    if (!view || view->GetPuzzleBoardPosition() != character->Position)
+      found.push_back(Format("character {0}", character->Id));
+    if (character->IsPlayer()) continue;
+    const auto gauge = Stage::FindFirst<HitpointGauges>()->PoolOf(character)->GetGauge(character);
+    if (!gauge || std::abs(gauge->Value() - character->Hitpoint.Percentage()) > 0.002f)
+      found.push_back(Format("gauge of {0}", character->Id));
+  }
+  if (field->characterBoard->GetAllyCharacter(battle.Player) != field->characterBoard->GetPlayerCharacter())
+    found.emplace_back("the player");
+  return found;
+}
 
 // A reply whose steps are the test's.
 class TestReply final : public ServerRequestBase {
@@ -219,6 +220,18 @@ const WayOfUndoing WaysOfUndoing[] = {
        const auto reply = std::make_shared<TestReply>();
        reply->OnSuccess(NothingToTakeIn, [tries = 0]() mutable {
          if (tries++ == 0) BreakOffAPhase();
+       });
+       reply->Arrive();
+       Answer(true);
+     }},
+    // No frame comes between the retry and the input that it goes on with.
+    {"ReplysShowWhoseRetryTakesAnInputAtOnce",
+     [] {
+       const auto reply = std::make_shared<TestReply>();
+       reply->OnSuccess(NothingToTakeIn, [tries = 0]() mutable {
+         if (tries++ == 0) return BreakOffAPhase();
+         TurnStartActService(TestSession().Battle).Act();
+         EXPECT_EQ(Disagreements(), std::vector<std::string>()) << "as the input is taken";
        });
        reply->Arrive();
        Answer(true);
