@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/planted_fault.h"
 #include "base/text.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/battle_inputs.h"
 #include "battle/rules/board/auto_play_routing_service.h"
 #include "battle/rules/board/block_selection_rules.h"

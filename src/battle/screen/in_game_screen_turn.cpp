@@ -1,6 +1,7 @@
 // The phases of a turn, and the player's input between them.
 #include "assets/sound/sound_play_manager.h"
 #include "base/log.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
 #include "battle/rules/battle_inputs.h"

@@ -1,6 +1,7 @@
 // From one wave to the next, and from the last to the result or the continue window.
 #include "base/log.h"
 #include "base/planted_fault.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/start/in_game_start_payload.h"
