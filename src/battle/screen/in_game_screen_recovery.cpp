@@ -63,10 +63,10 @@ void InGameScreen::OnUpdate() {
   if (session && session->Battle.Undos != mShownUndos && !IsScreenHeld()) CatchUpWithUndos();
 }
 
-// A battle that goes back to its checkpoint is shown by the scene loaded again.
+// A battle that goes back to its checkpoint is shown by the scene loaded again, and one not yet set up by its opening.
 void InGameScreen::CatchUpWithUndos() {
   const auto session = SharedSessionIfAny(*this);
-  if (!session || session->Battle.Undos == mShownUndos || mIsGoingBack) return;
+  if (!session || session->Battle.Undos == mShownUndos || mIsGoingBack || mStatus == Status::None) return;
   mShownUndos = session->Battle.Undos;
   if (InGameStatusRepository(session->Battle).Status()) ShowBattleAsItStands();
 }
