@@ -1,8 +1,13 @@
 // The commands that play a battle with the finger, and check what it shows.
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
+#include "base/format.h"
 #include "base/planted_fault.h"
 #include "base/text.h"
+#include "battle/rules/battle.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/board/auto_play_routing_service.h"
 #include "battle/rules/board/block_selection_rules.h"
 #include "battle/rules/current_battle.h"
@@ -138,6 +143,24 @@ std::string DescribeBattle() {
 }
 
 [[maybe_unused]] const bool addedBattleSign = Pilot::AddSignOfLife(DescribeBattle);
+
+void RequireNoted(const BattleInputLog& inputs) {
+  Require(inputs.UnnotedPhases() == 0,
+          Format("{0} phases ran on the battle with no input noted before them, which a replay cannot make",
+                 inputs.UnnotedPhases()));
+}
+
+// Every phase of a battle is one that an input noted, in every script: that of the battle on the screen as it goes, and
+// that of a battle that has left it, with what it ran as it left. A battle keeps its inputs in a development build.
+void WatchForUnnotedPhases() {
+  static std::shared_ptr<const BattleInputLog> watched;
+  const Battle* shown = BattleOnStage();
+  std::shared_ptr<const BattleInputLog> inputs = shown ? shown->Inputs : nullptr;
+  if (const auto left = std::exchange(watched, inputs); left && left != watched) RequireNoted(*left);
+  if (watched) RequireNoted(*watched);
+}
+
+[[maybe_unused]] const bool addedUnnotedWatch = Pilot::AddWatch(WatchForUnnotedPhases);
 
 bool HasWord(const Command& command, const char* word) {
   if (command.Words.empty()) return false;

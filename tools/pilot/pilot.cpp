@@ -85,6 +85,7 @@ constexpr const char* RoutineErrors[] = {"Miss!!", "・敵ID:", "NPC found a tar
 struct Registry {
   std::map<std::string, std::pair<Pilot::Action, bool>> commands;
   std::vector<std::string (*)()> signsOfLife;
+  std::vector<void (*)()> watches;
 };
 
 Registry& TheRegistry() {
@@ -112,6 +113,11 @@ bool Pilot::AddCommand(const std::string& name, Action action, bool isSetUp) {
 
 bool Pilot::AddSignOfLife(std::string (*describe)()) {
   TheRegistry().signsOfLife.push_back(describe);
+  return true;
+}
+
+bool Pilot::AddWatch(void (*watch)()) {
+  TheRegistry().watches.push_back(watch);
   return true;
 }
 
@@ -304,6 +310,7 @@ void Pilot::Step() {
       std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds / 2));
   }
   for (const auto& check : FrameChecks) check();
+  for (const auto watch : TheRegistry().watches) watch();
   WatchForStall(hadOutsideWork);
   WatchForDeadRoutines();
 }

@@ -47,6 +47,8 @@ class Pilot final : Log::Listener {
   static bool AddCommand(const std::string& name, Action action, bool isSetUp);
   // The game is alive while any such text changes. Register as commands are registered.
   static bool AddSignOfLife(std::string (*describe)());
+  // Runs after every frame of every script, and throws to fail it. Register as commands are registered.
+  static bool AddWatch(void (*watch)());
 
   explicit Pilot(Options options);
   ~Pilot();

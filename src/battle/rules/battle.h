@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "base/handler.h"
 #include "battle/rules/battle_types.h"
 #include "battle/rules/board/puzzle_board.h"
 #include "battle/rules/characters/in_game_character_data.h"
@@ -45,11 +46,16 @@ struct Battle {
   RandomGenerator Random{0};
 
   // Not part of the battle's state, and not copied: the outermost phase running on it, the inputs that it has been
-  // given (kept by a development build only), and the C-Ball's time as the timer on the screen last counted it, which
-  // the next input brings in.
+  // given (kept by a development build only), the C-Ball's time as the timer on the screen last counted it, which
+  // the next input brings in, and what follows the phases that were taken back, which no undo takes back.
   BattlePhase* RunningPhase = nullptr;
   std::shared_ptr<BattleInputLog> Inputs;
   std::optional<float> CBallTimeToGive;
+  // What shows the battle holds its objects, which an undo replaces with copies: where the count has moved since it
+  // last looked, it is built again from the battle. It looks each frame, and is told before each input outside a phase,
+  // so that no input is shown on the objects of a battle taken back.
+  int Undos = 0;
+  Handler<> BeforeInput;
 };
 
 }  // namespace Vantle

@@ -26,9 +26,13 @@ void BattlePhase::Undo() {
   const auto status = battle.Status;
   auto inputs = std::move(battle.Inputs);
   const auto cBallTime = battle.CBallTimeToGive;
+  const int undos = battle.Undos;
+  Handler<> beforeInput = std::move(battle.BeforeInput);
   battle = std::move(kept);
   battle.Inputs = std::move(inputs);
   battle.CBallTimeToGive = cBallTime;
+  battle.Undos = undos + 1;
+  battle.BeforeInput = std::move(beforeInput);
   // The status keeps the time that the input taken back gave it; the next input brings it again, so that a replay,
   // which never sees the input taken back, gives the battle the same time.
   if (battle.Inputs) {

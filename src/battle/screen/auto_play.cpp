@@ -11,8 +11,8 @@
 namespace Vantle {
 
 void AutoPlay::Start(const Ref<Node>& gameObj, const Ref<BlockInputBoard>& blockInputBoard,
-                     const Ref<PayloadRendererContainer>& payloadRendererContainer, Handler<> onRouteSelectListener,
-                     Handler<void(bool)> endCallback) {
+                     const Ref<PayloadRendererContainer>& payloadRendererContainer,
+                     Handler<void(bool)> onRouteSelectListener, Handler<void(bool)> endCallback) {
   Ref<AutoPlay> driver = gameObj->GetComponent<AutoPlay>();
   if (!driver) driver = gameObj->AddComponent<AutoPlay>();
   if (driver->wait.IsActive()) return endCallback(false);
@@ -41,14 +41,14 @@ void AutoPlay::DrawRoute() {
 }
 
 void AutoPlay::Select(PuzzleBoardPoint cell) {
-  const bool isUseCBall = CBallTimeNow(SessionOf(*this).Battle) > 0.0f;
+  isUseCBall = CBallTimeNow(SessionOf(*this).Battle) > 0.0f;
   mBlockInputBoard->AutoSelectPanel(cell.X, cell.Y);
   mPayloadRendererContainer->Get<SelectBlockPayloadRenderer>()->Render(
       SelectBlockService(SessionOf(*this).Battle).Select(cell.X, cell.Y, std::nullopt, isUseCBall));
 }
 
 void AutoPlay::Decide() {
-  mOnRouteSelectListener.CallOnce();
+  mOnRouteSelectListener.CallOnce(isUseCBall);
   mBlockInputBoard->AutoClearSelectPanel();
   mEndCallback.CallOnce(true);
 }

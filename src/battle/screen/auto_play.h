@@ -13,11 +13,12 @@ class AutoPlay : public Component {
  public:
   static constexpr float SELECTED_WAIT_DURATION = 1.0f;
 
-  // `endCallback` is told true once the route is decided, or false at once while another is being played on that
-  // node. Nothing cancels a route that has been started.
+  // `onRouteSelectListener` decides the route, and is told whether its selection was made in C-Ball time, which the
+  // route must be run with. `endCallback` is told true once the route is decided, or false at once while another is
+  // being played on that node. Nothing cancels a route that has been started.
   static void Start(const Ref<Node>& gameObj, const Ref<BlockInputBoard>& blockInputBoard,
-                    const Ref<PayloadRendererContainer>& payloadRendererContainer, Handler<> onRouteSelectListener,
-                    Handler<void(bool)> endCallback);
+                    const Ref<PayloadRendererContainer>& payloadRendererContainer,
+                    Handler<void(bool)> onRouteSelectListener, Handler<void(bool)> endCallback);
 
  private:
   void DrawRoute();
@@ -26,8 +27,9 @@ class AutoPlay : public Component {
 
   Ref<BlockInputBoard> mBlockInputBoard;
   Ref<PayloadRendererContainer> mPayloadRendererContainer;
-  Handler<> mOnRouteSelectListener;
+  Handler<void(bool)> mOnRouteSelectListener;
   Handler<void(bool)> mEndCallback;
+  bool isUseCBall = false;  // Of the last selection.
   Tween wait;
 };
 

@@ -203,6 +203,11 @@ class InGameScreen : public BattleConductor {
 
   // A failure inside the battle.
   void ClaimFailures();
+  // Whoever answered a failure, a phase that was taken back left the views on objects that the battle no longer holds:
+  // they are built again from the battle once nothing holds the screen, and at the latest before the next input.
+  void OnUpdate() override;
+  void CatchUpWithUndos();
+  void ShowBattleAsItStands();
   // The session of the scene that this screen belongs to.
   BattleSession& Session() const;
   // Where a failure takes the battle back to: the start of a turn, or of a wave.
@@ -262,6 +267,7 @@ class InGameScreen : public BattleConductor {
   bool mIsAutoPlaying = false;
   RoutineHandle autoPlayPolling;
   bool mIsGoingBack = false;  // A failure has been told, and the battle waits to go back to its checkpoint.
+  int mShownUndos = 0;        // The battle's count of phases taken back, as the views were last built for it.
   std::shared_ptr<InGameSuspendData> mCheckpoint;
   std::shared_ptr<const Battle> mTurnStart;
 };

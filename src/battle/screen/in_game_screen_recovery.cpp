@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "battle/flow/battle_session.h"
 #include "battle/flow/replay/battle_record.h"
+#include "battle/flow/start/in_game_start_payload.h"
 #include "battle/flow/start/in_game_start_service.h"
 #include "battle/rules/battle.h"
 #include "battle/rules/current_battle.h"
@@ -13,6 +14,7 @@
 #include "battle/view/hud/cball_timer_board.h"
 #include "battle/view/hud/windows/in_game_menu_window.h"
 #include "battle/view/input/in_game_input_manager.h"
+#include "battle/view/renderers/board/in_game_start_payload_renderer.h"
 #include "core/texts/battle.h"
 #include "data/wire/result_code.h"
 #include "engine/scene/stage.h"
@@ -34,12 +36,46 @@ bool IsWaitingForServer() {
   return loading && loading->Loading && !loading->Loading->IsFinish();
 }
 
+template <class Popup>
+bool IsOpen() {
+  const auto popup = Popup::GetInstance();
+  return popup && popup->IsOpen();
+}
+
+// Where the player is asked how to go on, or the server has still to answer, the battle may yet go back or be left.
+bool IsScreenHeld() {
+  return IsWaitingForServer() || IsOpen<ErrorPopup>() || IsOpen<ConfirmPopup>() || IsOpen<AlertPopup>();
+}
+
 }  // namespace
 
 void InGameScreen::ClaimFailures() {
   mIsGoingBack = false;
   mTurnStart = nullptr;
+  mShownUndos = Session().Battle.Undos;
+  Session().Battle.BeforeInput = {this, &InGameScreen::CatchUpWithUndos};
   SetFailureClaim(this, [this](const std::exception& error) { return OnFailure(error); });
+}
+
+// Every undo counts, whatever answered the failure: a claim that declined, a reply's take-in or its show, a retry.
+void InGameScreen::OnUpdate() {
+  const auto session = SharedSessionIfAny(*this);
+  if (session && session->Battle.Undos != mShownUndos && !IsScreenHeld()) CatchUpWithUndos();
+}
+
+// A battle that goes back to its checkpoint is shown by the scene loaded again, and one not yet set up by its opening.
+void InGameScreen::CatchUpWithUndos() {
+  const auto session = SharedSessionIfAny(*this);
+  if (!session || session->Battle.Undos == mShownUndos || mIsGoingBack || mStatus == Status::None) return;
+  mShownUndos = session->Battle.Undos;
+  if (InGameStatusRepository(session->Battle).Status()) ShowBattleAsItStands();
+}
+
+void InGameScreen::ShowBattleAsItStands() {
+  const CurrentBattle battle(Session().Battle);
+  InGameStartPayload standing(battle);
+  standing.Members = battle.Team->GetAll();
+  RendererFor<InGameStartPayloadRenderer>()->ShowAsItStands(standing);
 }
 
 // The device's refusals are told by their own popups, and a battle that is over has its own ways on.

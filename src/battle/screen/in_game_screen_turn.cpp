@@ -1,6 +1,7 @@
 // The phases of a turn, and the player's input between them.
 #include "assets/sound/sound_play_manager.h"
 #include "base/log.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
 #include "battle/rules/battle_inputs.h"
@@ -219,8 +220,13 @@ Routine InGameScreen::PollAutoPlay() {
       bool hasEnded = false;
       // A refused start ends the wait as a played route does: waiting for a success that cannot come would leave
       // auto-play switched on with no route ever drawn. The loop then tries again at the next input wait.
+      // The route runs with the C-Ball flag that its selection was made with, as a finger's does.
       AutoPlay::Start(GetNode(), eBlockInputBoard, payloadRendererContainer,
-                      {eBlockInputBoard.Get(), &BlockInputBoard::AutoDecideRoute},
+                      {this,
+                       [this](bool isSelectedInCBall) {
+                         isUseCBall = isSelectedInCBall;
+                         eBlockInputBoard->AutoDecideRoute();
+                       }},
                       {this, [&hasEnded](bool /*hasPlayed*/) { hasEnded = true; }});
       co_await WaitUntil([&] { return hasEnded; });
     }

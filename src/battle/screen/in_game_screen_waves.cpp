@@ -1,11 +1,11 @@
 // From one wave to the next, and from the last to the result or the continue window.
 #include "base/log.h"
 #include "base/planted_fault.h"
+#include "battle/flow/battle_session.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/start/in_game_start_payload.h"
 #include "battle/flow/turn/emergency_wave_answer.h"
-#include "battle/rules/battle_phase.h"
 #include "battle/rules/current_battle.h"
 #include "battle/screen/in_game_screen.h"
 #include "battle/view/effects/telop_effects.h"
@@ -48,9 +48,10 @@ void InGameScreen::PlayWaveChangeEffect() {
   renderer->Render(WaveChangeService(Session().Battle).GetPayload());
 }
 
-// A test may have the wave's start break off once its field is shown, before its blocks have come.
+// A test may have the wave's start break off once its field is shown, before its blocks have come. Nothing of the
+// battle has changed here, so that no phase runs: a phase would change what a replay cannot see.
 void InGameScreen::onWaveChangeEffectComplete() {
-  BattlePhase::Run(Session().Battle, [] { PlantedFaults::FireIfPlanted(FaultKind::Battle); });
+  PlantedFaults::FireIfPlanted(FaultKind::Battle);
   startInitialPlacementBlock({this, &InGameScreen::onWaveChangeComplete});
 }
 

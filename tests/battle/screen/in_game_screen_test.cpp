@@ -3,26 +3,41 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
 #include "assets/sound/sound_manager.h"
+#include "base/files.h"
+#include "base/format.h"
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/flow/turn/turn_services.h"
+#include "battle/rules/battle_inputs.h"
+#include "battle/rules/battle_phase.h"
 #include "battle/rules/board/block_selection_rules.h"
 #include "battle/view/effects/equipment_passive_skill_information_effect.h"
 #include "battle/view/effects/member_attack_ball.h"
+#include "battle/view/field/character_board_view.h"
 #include "battle/view/field/field.h"
+#include "battle/view/field/field_block_board.h"
 #include "battle/view/field/range_frames.h"
 #include "battle/view/hud/hitpoint_gauges.h"
 #include "battle/view/hud/in_game_footer.h"
 #include "battle/view/hud/in_game_header.h"
 #include "battle/view/input/block_input_board.h"
 #include "battle/view/renderers/board/in_game_start_payload_renderer.h"
+#include "core/board/puzzle_utility.h"
 #include "core/random/math_util.h"
 #include "domain/tutorial/tutorial_state.h"
 #include "engine/input/input.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene/stage.h"
 #include "engine/support/frames.h"
+#include "net/requests/server_request.h"
 #include "support/log_expectations.h"
+#include "ui/framework/loading_animation_manager.h"
+#include "ui/popups/error_popup.h"
 #include "ui/support/main_scene_fixture.h"
 
 namespace Vantle {
@@ -105,6 +120,62 @@ class BattleScreen : public testing::Test {
   Ref<InGameScreen> screen;
 };
 
+// What the field draws that is not what the rules hold: the blocks, the characters and their gauges.
+std::vector<std::string> Disagreements() {
+  std::vector<std::string> found;
+  const CurrentBattle battle(TestSession().Battle);
+  const Ref<Field> field = Field::Instance();
+  for (const BlockPtr& block : battle.Board->Blocks) {
+    const Ref<FieldBlock> view = field->blockBoard->GetBlock(block->Position.X, block->Position.Y);
+    const Vec3 place = view ? view->GetNode()->LocalPosition() : Vec3();
+    if (!view || view->Id() != block->Id || view->Attribute != block->Attribute ||
+        std::abs(place.x - PuzzleUtility::PointToVector3(block->Position).x) > 1 ||
+        std::abs(place.y - PuzzleUtility::PointToVector3(block->Position).y) > 1)
+      found.push_back(Format("block {0},{1}", block->Position.X, block->Position.Y));
+  }
+  for (const CharacterPtr& character : battle.Field->Characters) {
+    const auto view = field->characterBoard->GetCharacter(character);
+    if (!view || view->GetPuzzleBoardPosition() != character->Position)
+      found.push_back(Format("character {0}", character->Id));
+    if (character->IsPlayer()) continue;
+    const auto gauge = Stage::FindFirst<HitpointGauges>()->PoolOf(character)->GetGauge(character);
+    if (!gauge || std::abs(gauge->Value() - character->Hitpoint.Percentage()) > 0.002f)
+      found.push_back(Format("gauge of {0}", character->Id));
+  }
+  if (field->characterBoard->GetAllyCharacter(battle.Player) != field->characterBoard->GetPlayerCharacter())
+    found.emplace_back("the player");
+  return found;
+}
+
+// A reply whose steps are the test's.
+class TestReply final : public ServerRequestBase {
+ public:
+  void Retry() override { ShowAgain(); }
+  const CommonResponseDto* LastResponse() const override { return &reply; }
+  void Arrive() { Receive(reply); }
+
+ private:
+  CommonResponseDto reply;
+};
+
+// A phase that breaks off: the battle is put back, every object of it a copy of the one that the views were given.
+template <class Error = std::runtime_error>
+void BreakOffAPhase(const Error& error = Error("broke off")) {
+  BattlePhase::RunInput(TestSession().Battle, {.Entry = BattleEntry::TurnStart}, [&] {
+    CurrentBattle(TestSession().Battle).Player->Hitpoint.Value = 1;
+    throw error;
+  });
+}
+
+void FromACallback(const std::function<void()>& phase) { RunGuarded(phase); }
+
+void Answer(bool retry) {
+  const auto popup = Stage::FindFirst<ErrorPopup>();
+  if (!popup || !popup->IsOpen()) return;
+  if (retry) return popup->OnRightButtonClick();
+  popup->Hide();
+}
+
 TEST_F(BattleScreen, TakesANewRouteAfterOneThatWasCutAtItsFirstStep) {
   Open(sortie.Start());
   ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
@@ -115,6 +186,97 @@ TEST_F(BattleScreen, TakesANewRouteAfterOneThatWasCutAtItsFirstStep) {
   ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
   const PuzzleBoardPoint cell = CurrentBattle(TestSession().Battle).Player->Position;
   EXPECT_TRUE(Stage::FindFirst<BlockInputBoard>()->GetPanel(cell.X, cell.Y)->IsArmed());
+}
+
+struct WayOfUndoing {
+  const char* name;
+  std::function<void()> undo;
+
+  friend void PrintTo(const WayOfUndoing& way, std::ostream* out) { *out << way.name; }
+};
+
+const WayOfUndoing WaysOfUndoing[] = {
+    {"ClaimDeclinedForAnExchangeInFlight",
+     [] {
+       LoadingAnimationManager::Instance()->PlayLoadingAnimation();
+       FromACallback([] { BreakOffAPhase(); });
+       LoadingAnimationManager::Instance()->ForceStopLoadingAnimation();
+       Answer(false);
+     }},
+    {"ClaimDeclinedForAFileError",
+     [] {
+       FromACallback([] { BreakOffAPhase(FileError("the disk is full")); });
+       Answer(false);
+     }},
+    {"ReplysTakeIn",
+     [] {
+       const auto reply = std::make_shared<TestReply>();
+       reply->OnSuccess([] { BreakOffAPhase(); }, [] {});
+       reply->Arrive();
+       Answer(false);
+     }},
+    {"ReplysShowAndItsRetry",
+     [] {
+       const auto reply = std::make_shared<TestReply>();
+       reply->OnSuccess(NothingToTakeIn, [tries = 0]() mutable {
+         if (tries++ == 0) BreakOffAPhase();
+       });
+       reply->Arrive();
+       Answer(true);
+     }},
+    // No frame comes between the retry and the input that it goes on with.
+    {"ReplysShowWhoseRetryTakesAnInputAtOnce",
+     [] {
+       const auto reply = std::make_shared<TestReply>();
+       reply->OnSuccess(NothingToTakeIn, [tries = 0]() mutable {
+         if (tries++ == 0) return BreakOffAPhase();
+         TurnStartActService(TestSession().Battle).Act();
+         EXPECT_EQ(Disagreements(), std::vector<std::string>()) << "as the input is taken";
+       });
+       reply->Arrive();
+       Answer(true);
+     }},
+};
+
+class PhaseTakenBack : public BattleScreen, public testing::WithParamInterface<WayOfUndoing> {};
+
+// Whoever answers the failure, once nothing holds the screen the views stand on the battle's objects again, and what
+// the next turn does to them is drawn where the rules have it.
+TEST_P(PhaseTakenBack, LeavesTheBattleDrawnAsTheRulesHoldIt) {
+  AllowLoggedError("broke off");
+  AllowLoggedError("the disk is full");
+  Open(sortie.Start());
+  ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
+  const int undos = TestSession().Battle.Undos;
+  GetParam().undo();
+  ASSERT_EQ(TestSession().Battle.Undos, undos + 1);
+  for (int frame = 0; frame < 10; ++frame) Stage::Step(0.1f);  // The busy indicator fades out.
+  EXPECT_EQ(Disagreements(), std::vector<std::string>());
+
+  Drag({Start, {4, 7}, {4, 6}});
+  ASSERT_EQ(screen->GetStatus(), Phase::PlayerInAction);
+  ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
+  EXPECT_EQ(Disagreements(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, PhaseTakenBack, testing::ValuesIn(WaysOfUndoing),
+                         [](const auto& way) { return std::string(way.param.name); });
+
+// As a finger's route, an auto-played one runs with the C-Ball flag of its selection, which took any attribute.
+TEST_F(BattleScreen, RunsAnAutoPlayedRouteInCBallTimeAsItsSelectionWasMade) {
+  Open(sortie.Start());
+  ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
+  TestSession().Battle.CBallTimeToGive = 10.0f;  // As the timer counts it down.
+  screen->OnAutoButtonClick();
+  ASSERT_TRUE(Reaches(Phase::PlayerInAction));
+
+  const auto& inputs = TestSession().Battle.Inputs->Inputs();
+  const auto select = std::ranges::find(inputs, BattleEntry::Select, &BattleInput::Entry);
+  const auto route = std::ranges::find(inputs, BattleEntry::Route, &BattleInput::Entry);
+  ASSERT_NE(select, inputs.end());
+  ASSERT_NE(route, inputs.end());
+  EXPECT_TRUE(select->IsUseCBall);
+  EXPECT_TRUE(route->IsUseCBall);
 }
 
 TEST_F(BattleScreen, QueuesEachSkillOnceAndWaitsForInputOnlyAfterTheLast) {

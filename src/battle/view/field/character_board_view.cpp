@@ -78,7 +78,9 @@ void CharacterBoardView::Initialize() {
   hideAndInitialize(fieldNonPlayerCharacters);
 }
 
+// The allies begin again with the player: a new wave, or a battle taken back, holds other objects.
 void CharacterBoardView::SetPlayerCharacter(const CharacterPtr& playerCharacter) {
+  allyCharacters.clear();
   allyCharacters[playerCharacter] = fieldPlayerCharacter;
   fieldPlayerCharacter->LoadModel(playerCharacter);
   fieldPlayerCharacter->PlayIdleAnimation();

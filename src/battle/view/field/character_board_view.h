@@ -33,6 +33,7 @@ class CharacterBoardView : public Component {
   void Bind(Binder& bind) override;
 
   void Initialize();
+  // Before the NPCs: the allies start again from the player.
   void SetPlayerCharacter(const CharacterPtr& playerCharacter);
   void SetNonPlayerCharacter(const CharacterList& nonPlayerCharacters);
   void SetEnemyCharacters(const CharacterList& enemies);

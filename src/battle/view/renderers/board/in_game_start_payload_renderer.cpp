@@ -58,6 +58,13 @@ void InGameStartPayloadRenderer::Render(const std::shared_ptr<InGameStartPayload
   eSkillComboCountEffect->Initialize();
 }
 
+void InGameStartPayloadRenderer::ShowAsItStands(const InGameStartPayload& standing) {
+  LayOutAsItStands(standing);
+  footer->SetParamater(standing);
+  footer->SetTurnCount(standing.TurnCount);
+  footer->RefreshSkillGauges(true);
+}
+
 void InGameStartPayloadRenderer::AddStageEffect(const InGameSkillStageEffectData& effect) {
   if (effect.PrefabAssetBundleId < 1) return;
   const std::string name = std::to_string(effect.PrefabAssetBundleId);

@@ -23,6 +23,9 @@ class InGameStartPayloadRenderer : public WaveRendererBase {
  public:
   void Bind(Binder& bind) override;
   void Render(const std::shared_ptr<InGameStartPayload>& payload);
+  // Binds every view that holds the battle's objects to those of `standing`, the battle as it is now, and shows each
+  // in its place at once: the blocks on the board, the characters where they stand, gauges at their values.
+  void ShowAsItStands(const InGameStartPayload& standing);
 
  private:
   void AddStageEffect(const InGameSkillStageEffectData& effect);

@@ -1,6 +1,7 @@
 #include "battle/view/renderers/board/wave_renderer_base.h"
 
 #include "battle/flow/turn/wave_payload.h"
+#include "battle/rules/board/puzzle_block.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/view/field/character_board_view.h"
 #include "battle/view/field/field.h"
@@ -35,6 +36,19 @@ void WaveRendererBase::LayOutWave(const WavePayload& wave) {
   LayOutObjects(wave);
   LayOutCharacters(wave);
   blockInputBoard->SetStartPoint(wave.PlayerCharacter->Position.X, wave.PlayerCharacter->Position.Y);
+}
+
+void WaveRendererBase::LayOutAsItStands(const WavePayload& wave) {
+  field->blockBoard->SetBlock(wave.Blocks, wave.UnusedBlocks);
+  for (const BlockPtr& block : wave.Blocks) field->blockBoard->GetBlock(block->Position.X, block->Position.Y)->Show();
+  LayOutObjects(wave);
+  LayOutCharacters(wave);
+  const PuzzleBoardPoint start = wave.PlayerCharacter->Position;
+  field->blockBoard->SetStartPoint(start.X, start.Y);
+  field->blockBoard->SetCharacterShadows();
+  blockInputBoard->SetStartPoint(start.X, start.Y);
+  hitpointGauges->PlayerHitpoint()->SetChangeStatusData(wave.PlayerCharacter);
+  hitpointGauges->PlayerHitpoint()->ShowChangeStatus();
 }
 
 void WaveRendererBase::LayOutObjects(const WavePayload& wave) {

@@ -20,6 +20,8 @@ class WaveRendererBase : public PayloadRendererBase {
  protected:
   // The blocks are left above the board, for the initial placement to drop.
   void LayOutWave(const WavePayload& wave);
+  // The same with every block in its cell, the player's as the start point.
+  void LayOutAsItStands(const WavePayload& wave);
 
   Ref<HitpointGauges> hitpointGauges;
   Ref<InGameHeader> inGameHeader;
