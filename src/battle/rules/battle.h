@@ -22,8 +22,24 @@ namespace Vantle {
 class BattleInputLog;
 class BattlePhase;
 
+// Not part of the battle's state: what runs on it and what shows it. A copy of a battle starts without it, and an undo,
+// which puts back the battle's state, leaves all of it as it stands.
+struct BattleAside {
+  // The outermost phase running on it, the inputs that it has been given (kept by a development build only), the
+  // C-Ball's time as the timer on the screen last counted it, which the next input brings in, and what follows the
+  // phases that were taken back, which no undo takes back.
+  BattlePhase* RunningPhase = nullptr;
+  std::shared_ptr<BattleInputLog> Inputs;
+  std::optional<float> CBallTimeToGive;
+  // What shows the battle holds its objects, which an undo replaces with copies: where the count has moved since it
+  // last looked, it is built again from the battle. It looks each frame, and is told before each input outside a phase,
+  // so that no input is shown on the objects of a battle taken back.
+  int Undos = 0;
+  Handler<> BeforeInput;
+};
+
 // An empty Battle is no battle. A wave change puts a new field and board in it, so do not keep one across it.
-struct Battle {
+struct Battle : BattleAside {
   // A copy that shares nothing that the battle changes: each character, member, block, gimmick, item, barricade and
   // status effect is copied once, and wherever the battle pointed to it the copy points to its copy. The records that
   // stay as they were set up (the waves, the area, skills, equipment, stage effects) are shared.
@@ -44,18 +60,6 @@ struct Battle {
   ReservedBlockList ReservedBlocks;
   // What the battle's phases draw from. A battle that is set up starts from the process's generator as it stands.
   RandomGenerator Random{0};
-
-  // Not part of the battle's state, and not copied: the outermost phase running on it, the inputs that it has been
-  // given (kept by a development build only), the C-Ball's time as the timer on the screen last counted it, which
-  // the next input brings in, and what follows the phases that were taken back, which no undo takes back.
-  BattlePhase* RunningPhase = nullptr;
-  std::shared_ptr<BattleInputLog> Inputs;
-  std::optional<float> CBallTimeToGive;
-  // What shows the battle holds its objects, which an undo replaces with copies: where the count has moved since it
-  // last looked, it is built again from the battle. It looks each frame, and is told before each input outside a phase,
-  // so that no input is shown on the objects of a battle taken back.
-  int Undos = 0;
-  Handler<> BeforeInput;
 };
 
 }  // namespace Vantle

@@ -21,18 +21,14 @@ void BattlePhase::End() {
   for (const auto& effect : std::exchange(atEnd, {})) effect();
 }
 
-// The status stays the same object: what holds it (the C-Ball timer) goes on reading the battle.
+// The status stays the same object: what holds it (the C-Ball timer) goes on reading the battle. What stands aside
+// from the battle's state is kept whole, whatever it holds.
 void BattlePhase::Undo() {
   const auto status = battle.Status;
-  auto inputs = std::move(battle.Inputs);
-  const auto cBallTime = battle.CBallTimeToGive;
-  const int undos = battle.Undos;
-  Handler<> beforeInput = std::move(battle.BeforeInput);
+  BattleAside aside = std::move(static_cast<BattleAside&>(battle));
   battle = std::move(kept);
-  battle.Inputs = std::move(inputs);
-  battle.CBallTimeToGive = cBallTime;
-  battle.Undos = undos + 1;
-  battle.BeforeInput = std::move(beforeInput);
+  static_cast<BattleAside&>(battle) = std::move(aside);
+  ++battle.Undos;
   // The status keeps the time that the input taken back gave it; the next input brings it again, so that a replay,
   // which never sees the input taken back, gives the battle the same time.
   if (battle.Inputs) {
