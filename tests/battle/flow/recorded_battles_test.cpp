@@ -1,11 +1,14 @@
 // Battles of the sample game, recorded as the game played them, play again to the end that they had, phase by phase:
 // a change that alters what a battle does makes one of these fail, at the first phase that it alters.
 //
-// Each record in replays/ was made by playing the script of its name there with the pilot of a development build:
+// Each record in replays/ was made by playing the script of its name there with the pilot of a development build, from
+// the top of the tree:
 //
 //   VANTLE_BATTLE_RECORDS=records build/dev/bin/vantle-pilot tests/battle/flow/replays/win.play
 //
-// and keeping the record that the battle wrote as it left the screen. A record whose battle is meant to change is
+// and keeping, under the script's name, the record that the battle wrote as it left the screen (here
+// records/area-1-1.battle, for the first area). A record made again so is the same file but for the nonce of each
+// continue, which comes from the clock and which the replay only carries. A record whose battle is meant to change is
 // made again so, and its new end said in the commit.
 #include <gtest/gtest.h>
 
@@ -64,12 +67,23 @@ bool Carries(const InGameCharacterData& character, std::initializer_list<StatusA
   return false;
 }
 
-// The rules that the battle meets as it stands after `input`.
-void NoteWhatItCrosses(const Battle& battle, const BattleInput& input, std::set<std::string>& crossed) {
+bool IsSkill(BattleEntry entry) {
+  return entry == BattleEntry::PlayerSkill || entry == BattleEntry::EquipmentSkill || entry == BattleEntry::MemberSkill;
+}
+
+// The rules that the battle meets as it stands after `input`, which found the player at `hitpointsBefore`.
+void NoteWhatItCrosses(const Battle& battle, const BattleInput& input, int hitpointsBefore,
+                       std::set<std::string>& crossed) {
   const InGameStatus& status = *battle.Status;
+  const auto& hitpoints = battle.PlayerCharacter->Hitpoint;
   const auto mark = [&](const char* rule, bool met) {
     if (met) crossed.insert(rule);
   };
+  // Where the penalty leaves more than the last hit point, or a heal less than the maximum, its number shows.
+  mark("the turn penalty",
+       input.Entry == BattleEntry::TurnEnd && status.RemainingWaveTurnCount() <= 0 && hitpoints.Value > 1);
+  mark("a skill's heal below the maximum",
+       IsSkill(input.Entry) && hitpoints.Value > hitpointsBefore && hitpoints.Value < hitpoints.Max);
   mark("poison", AnyCarries(battle, [](const auto& one) { return Carries(one, {StatusAilmentEffectType::Poison}); }));
   mark("regeneration", AnyCarries(battle, [](const auto& one) {
          return Carries(one, {StatusAilmentEffectType::RegenerateSmall, StatusAilmentEffectType::RegenerateMiddle,
@@ -108,8 +122,10 @@ TEST(RecordedBattles, PlayAgainPhaseByPhaseToTheEndThatTheyHad) {
     LogInToSampleGame(SampleGame().readyAccount, 1);
     BattleSetup(TestSession()).Resume(*MessagePackUtil::Unpack<InGameSuspendData>(record.Opening));
     for (const auto& input : record.Inputs) {
+      const auto& player = TestSession().Battle.PlayerCharacter;
+      const int hitpointsBefore = input.PlayerHitpoint.value_or(player ? player->Hitpoint.Value : 0);
       PlayBattleInput(TestSession(), input);
-      NoteWhatItCrosses(TestSession().Battle, input, crossed);
+      NoteWhatItCrosses(TestSession().Battle, input, hitpointsBefore, crossed);
       entries.insert(input.Entry);
     }
     ++played;
@@ -121,8 +137,9 @@ TEST(RecordedBattles, PlayAgainPhaseByPhaseToTheEndThatTheyHad) {
     if (entry == BattleEntry::End || entry == BattleEntry::WaveAdvance) continue;
     EXPECT_TRUE(entries.contains(entry)) << NameOf(entry);
   }
-  for (const char* rule : {"poison", "regeneration", "a buff", "a gimmick's turn", "an NPC's act", "the C-Ball",
-                           "the emergency wave", "a continue", "a defeat"}) {
+  for (const char* rule :
+       {"poison", "regeneration", "a buff", "a gimmick's turn", "an NPC's act", "the C-Ball", "the emergency wave",
+        "a continue", "a defeat", "the turn penalty", "a skill's heal below the maximum"}) {
     EXPECT_TRUE(crossed.contains(rule)) << rule;
   }
 }
