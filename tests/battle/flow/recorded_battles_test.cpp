@@ -12,6 +12,7 @@
 // made again so, and its new end said in the commit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -144,20 +145,21 @@ TEST(RecordedBattles, PlayAgainPhaseByPhaseToTheEndThatTheyHad) {
   }
 }
 
-// The whole state after each input of the record, replayed from `opening`.
-std::vector<std::string> StatesAfterEachInput(const std::string& opening, const BattleRecord& record) {
+// The whole state after each of the first `count` inputs of the record, replayed from `opening`.
+std::vector<std::string> StatesAfterInputs(const std::string& opening, const BattleRecord& record, size_t count) {
   LogInToSampleGame(SampleGame().readyAccount, 1);
   BattleSetup(TestSession()).Resume(*MessagePackUtil::Unpack<InGameSuspendData>(opening));
   std::vector<std::string> states;
-  for (const auto& input : record.Inputs) {
-    PlayBattleInput(TestSession(), input);
+  for (size_t index = 0; index < std::min(count, record.Inputs.size()); ++index) {
+    PlayBattleInput(TestSession(), record.Inputs[index]);
     states.push_back(EndStateOf(TestSession().Battle));
   }
   return states;
 }
 
 // With every enemy one point stronger, a record fails where an enemy's blow first lands otherwise, and says so: the
-// input and where the battle stood, and what differs in words.
+// input and where the battle stood, and what differs in words. The two battles are played again as far as that input,
+// to see that each state before it is the same and the one after it is not.
 TEST(RecordedBattles, NameTheFirstPhaseThatDiffers) {
   AllowLoggedError("Miss!!");
   int parted = 0;
@@ -169,26 +171,29 @@ TEST(RecordedBattles, NameTheFirstPhaseThatDiffers) {
     BattleRecord stronger = record;
     stronger.Opening = MessagePackUtil::Pack(*opening);
 
-    const auto before = StatesAfterEachInput(record.Opening, record);
-    const auto after = StatesAfterEachInput(stronger.Opening, record);
-    size_t first = 0;
-    while (first < before.size() && before[first] == after[first]) ++first;
-    ASSERT_LT(first, before.size()) << "no enemy's blow landed";
-
     LogInToSampleGame(SampleGame().readyAccount, 1);
+    int named = 0;
     try {
       ReplayBattle(TestSession(), stronger);
       ADD_FAILURE() << "the stronger enemies' replay went to its end";
+      continue;
     } catch (const ReplayParted& error) {
+      named = error.Input();
       const std::string what = error.what();
-      EXPECT_EQ(error.Input(), static_cast<int>(first)) << what;
-      EXPECT_NE(what.find(Format("input {0} of", first + 1)), std::string::npos) << what;
-      EXPECT_NE(what.find(std::string(NameOf(record.Inputs[first].Entry))), std::string::npos) << what;
+      EXPECT_NE(what.find(Format("input {0} of", named + 1)), std::string::npos) << what;
+      EXPECT_NE(what.find(std::string(NameOf(record.Inputs.at(named).Entry))), std::string::npos) << what;
       EXPECT_NE(what.find("wave "), std::string::npos) << what;
       EXPECT_NE(what.find(" recorded, "), std::string::npos) << what;
       EXPECT_NE(what.find("all#"), std::string::npos) << what;
       ++parted;
     }
+
+    const size_t first = static_cast<size_t>(named);
+    const auto before = StatesAfterInputs(record.Opening, record, first + 1);
+    const auto after = StatesAfterInputs(stronger.Opening, record, first + 1);
+    ASSERT_EQ(after.size(), first + 1);
+    for (size_t index = 0; index < first; ++index) EXPECT_EQ(before[index], after[index]) << "after input " << index;
+    EXPECT_NE(before[first], after[first]) << "the named input left both battles alike";
   }
   EXPECT_GT(parted, 0);
 }
