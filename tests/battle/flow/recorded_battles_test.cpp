@@ -90,6 +90,12 @@ void NoteWhatItCrosses(const Battle& battle, const BattleInput& input, int hitpo
          return Carries(one, {StatusAilmentEffectType::RegenerateSmall, StatusAilmentEffectType::RegenerateMiddle,
                               StatusAilmentEffectType::RegenerateBig});
        }));
+  mark("a middling regeneration",
+       AnyCarries(battle, [](const auto& one) { return Carries(one, {StatusAilmentEffectType::RegenerateMiddle}); }));
+  mark("a big regeneration",
+       AnyCarries(battle, [](const auto& one) { return Carries(one, {StatusAilmentEffectType::RegenerateBig}); }));
+  // A route's cells hold the player's own before its steps.
+  mark("a chain past fifteen", input.Entry == BattleEntry::Route && input.Cells.size() > 16);
   mark("a buff", AnyCarries(battle, [](const auto& one) { return !one.StatusBuffers.empty(); }));
   mark("a gimmick's turn", input.Entry == BattleEntry::GimmickTurn && !battle.Field->GetAllGimmick().empty());
   mark("an NPC's act", input.Entry == BattleEntry::NpcTurn && !battle.Field->NonPlayerCharacters.empty());
@@ -140,7 +146,8 @@ TEST(RecordedBattles, PlayAgainPhaseByPhaseToTheEndThatTheyHad) {
   }
   for (const char* rule :
        {"poison", "regeneration", "a buff", "a gimmick's turn", "an NPC's act", "the C-Ball", "the emergency wave",
-        "a continue", "a defeat", "the turn penalty", "a skill's heal below the maximum"}) {
+        "a continue", "a defeat", "the turn penalty", "a skill's heal below the maximum", "a middling regeneration",
+        "a big regeneration", "a chain past fifteen"}) {
     EXPECT_TRUE(crossed.contains(rule)) << rule;
   }
 }
