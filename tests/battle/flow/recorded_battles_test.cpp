@@ -1,14 +1,18 @@
 // Battles of the sample game, recorded as the game played them, play again to the end that they had, phase by phase:
 // a change that alters what a battle does makes one of these fail, at the first phase that it alters.
 //
-// Each record in replays/ was made by playing the script of its name there with the pilot of a development build:
+// Each record in replays/ was made by playing the script of its name there with the pilot of a development build, from
+// the top of the tree:
 //
 //   VANTLE_BATTLE_RECORDS=records build/dev/bin/vantle-pilot tests/battle/flow/replays/win.play
 //
-// and keeping the record that the battle wrote as it left the screen. A record whose battle is meant to change is
+// and keeping, under the script's name, the record that the battle wrote as it left the screen (here
+// records/area-1-1.battle, for the first area). A record made again so is the same file but for the nonce of each
+// continue, which comes from the clock and which the replay only carries. A record whose battle is meant to change is
 // made again so, and its new end said in the commit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -64,17 +68,34 @@ bool Carries(const InGameCharacterData& character, std::initializer_list<StatusA
   return false;
 }
 
-// The rules that the battle meets as it stands after `input`.
-void NoteWhatItCrosses(const Battle& battle, const BattleInput& input, std::set<std::string>& crossed) {
+bool IsSkill(BattleEntry entry) {
+  return entry == BattleEntry::PlayerSkill || entry == BattleEntry::EquipmentSkill || entry == BattleEntry::MemberSkill;
+}
+
+// The rules that the battle meets as it stands after `input`, which found the player at `hitpointsBefore`.
+void NoteWhatItCrosses(const Battle& battle, const BattleInput& input, int hitpointsBefore,
+                       std::set<std::string>& crossed) {
   const InGameStatus& status = *battle.Status;
+  const auto& hitpoints = battle.PlayerCharacter->Hitpoint;
   const auto mark = [&](const char* rule, bool met) {
     if (met) crossed.insert(rule);
   };
+  // Where the penalty leaves more than the last hit point, or a heal less than the maximum, its number shows.
+  mark("the turn penalty",
+       input.Entry == BattleEntry::TurnEnd && status.RemainingWaveTurnCount() <= 0 && hitpoints.Value > 1);
+  mark("a skill's heal below the maximum",
+       IsSkill(input.Entry) && hitpoints.Value > hitpointsBefore && hitpoints.Value < hitpoints.Max);
   mark("poison", AnyCarries(battle, [](const auto& one) { return Carries(one, {StatusAilmentEffectType::Poison}); }));
   mark("regeneration", AnyCarries(battle, [](const auto& one) {
          return Carries(one, {StatusAilmentEffectType::RegenerateSmall, StatusAilmentEffectType::RegenerateMiddle,
                               StatusAilmentEffectType::RegenerateBig});
        }));
+  mark("a middling regeneration",
+       AnyCarries(battle, [](const auto& one) { return Carries(one, {StatusAilmentEffectType::RegenerateMiddle}); }));
+  mark("a big regeneration",
+       AnyCarries(battle, [](const auto& one) { return Carries(one, {StatusAilmentEffectType::RegenerateBig}); }));
+  // A route's cells hold the player's own before its steps.
+  mark("a chain past fifteen", input.Entry == BattleEntry::Route && input.Cells.size() > 16);
   mark("a buff", AnyCarries(battle, [](const auto& one) { return !one.StatusBuffers.empty(); }));
   mark("a gimmick's turn", input.Entry == BattleEntry::GimmickTurn && !battle.Field->GetAllGimmick().empty());
   mark("an NPC's act", input.Entry == BattleEntry::NpcTurn && !battle.Field->NonPlayerCharacters.empty());
@@ -108,8 +129,10 @@ TEST(RecordedBattles, PlayAgainPhaseByPhaseToTheEndThatTheyHad) {
     LogInToSampleGame(SampleGame().readyAccount, 1);
     BattleSetup(TestSession()).Resume(*MessagePackUtil::Unpack<InGameSuspendData>(record.Opening));
     for (const auto& input : record.Inputs) {
+      const auto& player = TestSession().Battle.PlayerCharacter;
+      const int hitpointsBefore = input.PlayerHitpoint.value_or(player ? player->Hitpoint.Value : 0);
       PlayBattleInput(TestSession(), input);
-      NoteWhatItCrosses(TestSession().Battle, input, crossed);
+      NoteWhatItCrosses(TestSession().Battle, input, hitpointsBefore, crossed);
       entries.insert(input.Entry);
     }
     ++played;
@@ -121,26 +144,29 @@ TEST(RecordedBattles, PlayAgainPhaseByPhaseToTheEndThatTheyHad) {
     if (entry == BattleEntry::End || entry == BattleEntry::WaveAdvance) continue;
     EXPECT_TRUE(entries.contains(entry)) << NameOf(entry);
   }
-  for (const char* rule : {"poison", "regeneration", "a buff", "a gimmick's turn", "an NPC's act", "the C-Ball",
-                           "the emergency wave", "a continue", "a defeat"}) {
+  for (const char* rule :
+       {"poison", "regeneration", "a buff", "a gimmick's turn", "an NPC's act", "the C-Ball", "the emergency wave",
+        "a continue", "a defeat", "the turn penalty", "a skill's heal below the maximum", "a middling regeneration",
+        "a big regeneration", "a chain past fifteen"}) {
     EXPECT_TRUE(crossed.contains(rule)) << rule;
   }
 }
 
-// The whole state after each input of the record, replayed from `opening`.
-std::vector<std::string> StatesAfterEachInput(const std::string& opening, const BattleRecord& record) {
+// The whole state after each of the first `count` inputs of the record, replayed from `opening`.
+std::vector<std::string> StatesAfterInputs(const std::string& opening, const BattleRecord& record, size_t count) {
   LogInToSampleGame(SampleGame().readyAccount, 1);
   BattleSetup(TestSession()).Resume(*MessagePackUtil::Unpack<InGameSuspendData>(opening));
   std::vector<std::string> states;
-  for (const auto& input : record.Inputs) {
-    PlayBattleInput(TestSession(), input);
+  for (size_t index = 0; index < std::min(count, record.Inputs.size()); ++index) {
+    PlayBattleInput(TestSession(), record.Inputs[index]);
     states.push_back(EndStateOf(TestSession().Battle));
   }
   return states;
 }
 
 // With every enemy one point stronger, a record fails where an enemy's blow first lands otherwise, and says so: the
-// input and where the battle stood, and what differs in words.
+// input and where the battle stood, and what differs in words. The two battles are played again as far as that input,
+// to see that each state before it is the same and the one after it is not.
 TEST(RecordedBattles, NameTheFirstPhaseThatDiffers) {
   AllowLoggedError("Miss!!");
   int parted = 0;
@@ -152,26 +178,29 @@ TEST(RecordedBattles, NameTheFirstPhaseThatDiffers) {
     BattleRecord stronger = record;
     stronger.Opening = MessagePackUtil::Pack(*opening);
 
-    const auto before = StatesAfterEachInput(record.Opening, record);
-    const auto after = StatesAfterEachInput(stronger.Opening, record);
-    size_t first = 0;
-    while (first < before.size() && before[first] == after[first]) ++first;
-    ASSERT_LT(first, before.size()) << "no enemy's blow landed";
-
     LogInToSampleGame(SampleGame().readyAccount, 1);
+    int named = 0;
     try {
       ReplayBattle(TestSession(), stronger);
       ADD_FAILURE() << "the stronger enemies' replay went to its end";
+      continue;
     } catch (const ReplayParted& error) {
+      named = error.Input();
       const std::string what = error.what();
-      EXPECT_EQ(error.Input(), static_cast<int>(first)) << what;
-      EXPECT_NE(what.find(Format("input {0} of", first + 1)), std::string::npos) << what;
-      EXPECT_NE(what.find(std::string(NameOf(record.Inputs[first].Entry))), std::string::npos) << what;
+      EXPECT_NE(what.find(Format("input {0} of", named + 1)), std::string::npos) << what;
+      EXPECT_NE(what.find(std::string(NameOf(record.Inputs.at(named).Entry))), std::string::npos) << what;
       EXPECT_NE(what.find("wave "), std::string::npos) << what;
       EXPECT_NE(what.find(" recorded, "), std::string::npos) << what;
       EXPECT_NE(what.find("all#"), std::string::npos) << what;
       ++parted;
     }
+
+    const size_t first = static_cast<size_t>(named);
+    const auto before = StatesAfterInputs(record.Opening, record, first + 1);
+    const auto after = StatesAfterInputs(stronger.Opening, record, first + 1);
+    ASSERT_EQ(after.size(), first + 1);
+    for (size_t index = 0; index < first; ++index) EXPECT_EQ(before[index], after[index]) << "after input " << index;
+    EXPECT_NE(before[first], after[first]) << "the named input left both battles alike";
   }
   EXPECT_GT(parted, 0);
 }
