@@ -158,6 +158,7 @@ BattleInputLog::BattleInputLog(const Battle& battle, std::string opening,
 void BattleInputLog::Note(Battle& battle, BattleInput input) {
   if (!battle.Inputs || battle.RunningPhase != nullptr) return;
   BattleInputLog& log = *battle.Inputs;
+  log.beforeLastInput = log.atLastPhaseEnd;
   log.NoteOutside(battle, input);
   log.inputs.push_back(std::move(input));
   log.atLastPhaseEnd = OutsideOf(battle);  // Also for an entry that runs no phase.
@@ -185,7 +186,7 @@ bool BattleInputLog::NoteOutside(const Battle& battle, BattleInput& input) const
 }
 
 void BattleInputLog::PhaseEnded(const Battle& battle) {
-  atLastPhaseEnd = OutsideOf(battle);
+  if (!std::exchange(isUndone, false)) atLastPhaseEnd = OutsideOf(battle);
   if (!std::exchange(isNoted, false)) {
     ++unnotedPhases;
   } else if (checkOf && checks.size() < inputs.size()) {
@@ -197,6 +198,10 @@ std::optional<float> BattleInputLog::PhaseUndone() {
   if (!isNoted || checks.size() >= inputs.size()) return std::nullopt;
   const std::optional<float> time = inputs.back().CBallRemainingTime;
   inputs.pop_back();
+  // What changed outside the phases before it is still in the battle, which the undo put back as the input found it:
+  // the next input carries it instead.
+  atLastPhaseEnd = beforeLastInput;
+  isUndone = true;
   return time;
 }
 

@@ -128,8 +128,10 @@ class BattleInputLog {
   std::vector<BattleInput> inputs;
   std::vector<std::string> checks;
   Outside atLastPhaseEnd;
-  bool isNoted = true;  // The set-up, in whose phase the log is made, is what the record starts from.
+  Outside beforeLastInput;  // What atLastPhaseEnd was as the last input came, for an undo of its phase.
+  bool isNoted = true;      // The set-up, in whose phase the log is made, is what the record starts from.
   int unnotedPhases = 0;
+  bool isUndone = false;  // The phase that is ending was taken back with its input.
 };
 
 }  // namespace Vantle

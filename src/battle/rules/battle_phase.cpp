@@ -21,8 +21,8 @@ void BattlePhase::End() {
   for (const auto& effect : std::exchange(atEnd, {})) effect();
 }
 
-// The status stays the same object: what holds it (the C-Ball timer) goes on reading the battle. What stands aside
-// from the battle's state is kept whole, whatever it holds.
+// The status stays the same object: what holds it (the records of a phase, a checkpoint) goes on reading the battle.
+// What stands aside from the battle's state is kept whole, whatever it holds.
 void BattlePhase::Undo() {
   const auto status = battle.Status;
   BattleAside aside = std::move(static_cast<BattleAside&>(battle));

@@ -154,6 +154,24 @@ TEST_F(BattlePhases, AThrowLeavesTheBattleAsItWas) {
   }
 }
 
+// What changed outside the phases before an input whose phase is taken back stays in the battle, which the undo puts
+// back as the input found it: the next input carries it, or a replay would go on without it.
+TEST_F(BattlePhases, LeaveWhatChangedBeforeAnInputTakenBackToTheNextInput) {
+  StartRandomBattle(5);
+  Battle& battle = TestSession().Battle;
+  ASSERT_TRUE(battle.Inputs);
+  battle.PlayerCharacter->Hitpoint.Value = 7;  // As the pilot brings on a defeat.
+  EXPECT_THROW(
+      BattlePhase::RunInput(battle, {.Entry = BattleEntry::NpcTurn}, [] { throw std::runtime_error("planted"); }),
+      std::runtime_error);
+  ASSERT_EQ(battle.PlayerCharacter->Hitpoint.Value, 7);
+
+  TurnStartActService(battle).Act();
+  EXPECT_EQ(battle.Inputs->Inputs().back().Entry, BattleEntry::TurnStart);
+  EXPECT_EQ(battle.Inputs->Inputs().back().PlayerHitpoint, 7);
+  EXPECT_EQ(battle.Inputs->Checks().size(), battle.Inputs->Inputs().size());
+}
+
 // The checkpoint of a wave's advance sees the whole phase, and a phase that throws writes none.
 TEST_F(BattlePhases, WriteTheCheckpointOfAWavesAdvanceWhenTheyEnd) {
   StartRandomBattle(5);

@@ -16,6 +16,7 @@
 #include "battle/flow/information/navigation_messages.h"
 #include "battle/flow/support/sortie.h"
 #include "battle/rules/battle.h"
+#include "battle/rules/battle_inputs.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/rules/skills/stage_effect_catalogue.h"
@@ -220,6 +221,22 @@ TEST(Checkpoint, HoldsTheCBallTimeThatTheNextInputWouldBring) {
   battle.CBallTimeToGive.reset();
   SuspendDataSaveService(TestSession()).Save();
   EXPECT_EQ(InGameSuspendData::Load()->InGameStatus->CBallRemainingTime, 4.5f);
+}
+
+// The checkpoint written inside the phase in which the player fell holds the C-Ball time that the phase ran with. No
+// timer counts it after a resume, so a resumed battle must not stay in C-Ball time, with every turn the player's.
+TEST(Checkpoint, ResumesOutsideCBallTimeWhateverTimeItHolds) {
+  Sortie sortie;
+  sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1}).Start();
+  TestSession().Battle.Status->SetCBallRemainingTime(3.25f);
+  SuspendDataSaveService(TestSession()).Save();
+  const auto written = InGameSuspendData::Load();
+  ASSERT_NE(written, nullptr);
+  ASSERT_EQ(written->InGameStatus->CBallRemainingTime, 3.25f);
+
+  BattleSetup(TestSession()).Resume(*written);
+  EXPECT_EQ(TestSession().Battle.Status->CBallRemainingTime, 0.0f);
+  EXPECT_EQ(CBallTimeNow(TestSession().Battle), 0.0f);
 }
 
 // A battle starts where the process's sequence stands and the process goes on past it, so that neither the next

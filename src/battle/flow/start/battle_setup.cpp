@@ -199,6 +199,10 @@ std::shared_ptr<InGameStartPayload> BattleSetup::Resume(const InGameSuspendData&
   return BattlePhase::Run(battle, [&] {
     const auto& status = checkpoint.InGameStatus;
     status->ReloadMissionAreaInformation();
+    // Only a C-Ball picked up starts the timer, and nothing starts it on a resume: a time that the checkpoint holds
+    // (one written inside the phase in which the player fell) would never run out, and the player would act again and
+    // again with no enemy ever acting.
+    status->SetCBallRemainingTime(0.0f);
     InGameStatusRepository(battle).Set(status);
     for (const auto& wave : checkpoint.WaveInformationList) WaveInformationRepository(battle).Set(wave);
     for (const auto& enemy : checkpoint.InGameEnemyCharacterList) InGameEnemyCharacterRepository(battle).Set(enemy);
