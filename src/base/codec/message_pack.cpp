@@ -1,5 +1,7 @@
 #include "base/codec/message_pack.h"
 
+#include <algorithm>
+#include <cstring>
 #include <msgpack/object.hpp>
 #include <msgpack/pack.hpp>
 #include <msgpack/unpack.hpp>
@@ -67,12 +69,22 @@ class MessagePackWriter final : public ValueWriter {
   void End() override {}
   bool HasPositionalRecords() const override { return layout == RecordLayout::Positional; }
 
-  // The packer's output.
-  void write(const char* data, size_t size) { bytes.append(data, size); }
+  // The packer's output, a few bytes at a time: written into room made ahead, as the development build calls each of
+  // std::string's own steps of an append.
+  void write(const char* data, size_t size) {
+    if (room.size() - used < size) room.resize(std::max(2 * room.size(), used + size + 256));
+    std::memcpy(room.data() + used, data, size);
+    used += size;
+  }
 
-  std::string bytes;
+  std::string Bytes() && {
+    room.resize(used);
+    return std::move(room);
+  }
 
  private:
+  std::string room;
+  size_t used = 0;
   RecordLayout layout;
   msgpack::packer<MessagePackWriter> packer{*this};
 };
@@ -177,7 +189,7 @@ std::vector<std::pair<std::string_view, std::string_view>> KeyedFields(std::stri
 std::string WriteMessagePack(const Slot& source, RecordLayout layout) {
   MessagePackWriter writer(layout);
   source.Write(writer);
-  return std::move(writer.bytes);
+  return std::move(writer).Bytes();
 }
 
 void ReadMessagePack(std::string_view bytes, const Slot& target) {
