@@ -118,6 +118,7 @@ size_t ValueEnd(std::string_view bytes, size_t at, size_t depth = MostMessagePac
   size_t end = at + 1;
   size_t items = 0;  // The values that follow the head.
   if (head <= 0x7f || head >= 0xe0 || head == 0xc0 || head == 0xc2 || head == 0xc3) {
+    // A small number, nil or a truth value: the head alone.
   } else if (head <= 0x8f) {
     items = 2 * (head & 0x0f);
   } else if (head <= 0x9f) {
