@@ -182,6 +182,58 @@ TEST(Codec, ReadingStraightFromTheBytesTakesWhatTheTreeTakes) {
   EXPECT_EQ(read(packed, true), "[" + ToJson(reply) + "," + ToJson(reply) + "]");
 }
 
+// Values of every length of head: wide numbers, long texts, lists and maps of 16 items or more.
+struct Heads {
+  int64_t large = -5'000'000'000;
+  int64_t larger = 5'000'000'000;
+  int negative = -200;
+  int positive = 40'000;
+  double real = 0.1;
+  std::string text = std::string(40, 'a');
+  std::string longer = std::string(300, 'b');
+  std::vector<int> list = std::vector<int>(20, -1);
+  OrderedMap<int, bool> map;
+  VANTLE_FIELDS(large, larger, negative, positive, real, text, longer, list, map)
+};
+
+// Each field of a keyed record lies within its bytes as it packs alone, also in a map of 16 entries or more; what is no
+// whole map keyed by texts is refused.
+TEST(Codec, AKeyedRecordHoldsEachFieldAsItPacksAlone) {
+  const auto reply = FromJson<Reply>(FullReply);
+  const std::string packed = PackKeyed(reply);
+  using Fields = std::vector<std::pair<std::string_view, std::string_view>>;
+  Heads wide;
+  for (int key = 0; key < 20; ++key) wide.map[key * 1000] = key % 2 == 0;
+  const std::string wideAlone[] = {PackKeyed(wide.large),    PackKeyed(wide.larger), PackKeyed(wide.negative),
+                                   PackKeyed(wide.positive), PackKeyed(wide.real),   PackKeyed(wide.text),
+                                   PackKeyed(wide.longer),   PackKeyed(wide.list),   PackKeyed(wide.map)};
+  EXPECT_EQ(KeyedFields(PackKeyed(wide)), (Fields{{"large", wideAlone[0]},
+                                                  {"larger", wideAlone[1]},
+                                                  {"negative", wideAlone[2]},
+                                                  {"positive", wideAlone[3]},
+                                                  {"real", wideAlone[4]},
+                                                  {"text", wideAlone[5]},
+                                                  {"longer", wideAlone[6]},
+                                                  {"list", wideAlone[7]},
+                                                  {"map", wideAlone[8]}}));
+  const std::string alone[] = {PackKeyed(reply.id),     PackKeyed(reply.rate), PackKeyed(reply.name),
+                               PackKeyed(reply.nested), PackKeyed(reply.rows), PackKeyed(reply.suits),
+                               PackKeyed(reply.flags),  PackKeyed(reply.shown)};
+  EXPECT_EQ(KeyedFields(packed), (Fields{{"id", alone[0]},
+                                         {"rate", alone[1]},
+                                         {"name", alone[2]},
+                                         {"nested", alone[3]},
+                                         {"rows", alone[4]},
+                                         {"suits", alone[5]},
+                                         {"flags", alone[6]},
+                                         {"shown", alone[7]}}));
+  EXPECT_EQ(KeyedFields("\xde\x00\x02\xa1x\x05\xa2yz\x91\xc0"s), (Fields{{"x", "\x05"}, {"yz", "\x91\xc0"}}));
+  for (const std::string& refused :
+       {""s, "\x92\x01\x02"s, "\x81\x01\x02"s, packed.substr(0, packed.size() - 1), "\xde\x00"s}) {
+    EXPECT_THROW(KeyedFields(refused), DecodeError) << testing::PrintToString(refused);
+  }
+}
+
 struct Wide {
   std::array<char, 4096> bytes{};
   int id = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/codec/message_pack.h"
 #include "base/codec/value.h"
 #include "base/compression.h"
 #include "base/crypto.h"
@@ -170,7 +171,14 @@ std::string CheckOf(const Battle& battle) {
   if (battle.Team) {
     for (const auto& member : battle.Team->GetAll()) gauges.push_back(ToText(member->ActiveSkillPower.Value));
   }
-  const InGameSuspendData state = StateOf(battle);
+  // The state is packed once, at the end of every phase: each part's hash is that of its own bytes within the whole.
+  const std::string all = MessagePackUtil::Pack(StateOf(battle));
+  const auto fields = KeyedFields(all);
+  const auto hashOf = [&fields](std::string_view name) {
+    const auto field = std::ranges::find(fields, name, &std::pair<std::string_view, std::string_view>::first);
+    Require(field != fields.end(), "the packed battle holds every part of it");
+    return ShortHash(field->second);
+  };
   std::vector<std::string> words{
       Format("wave={0} turn={1} turns-left={2} hp={3} player-gauges={4},{5} c-ball={6:f2}", status.WaveNumber(),
              status.TurnCount, status.RemainingWaveTurnCount(), player.Hitpoint.Value, player.ActiveSkillPower.Value,
@@ -178,16 +186,16 @@ std::string CheckOf(const Battle& battle) {
       "enemies=" + HitpointsOf(battle.Enemies),
       "npcs=" + HitpointsOf(battle.NonPlayerCharacters),
       "member-gauges=" + (gauges.empty() ? std::string("-") : Join(gauges, ",")),
-      "status#=" + ShortHashOf(state.InGameStatus),
-      "statistics#=" + ShortHashOf(state.InGameStatistics),
-      "team#=" + ShortHashOf(state.InGameEntryTeam),
+      "status#=" + hashOf("InGameStatus"),
+      "statistics#=" + hashOf("InGameStatistics"),
+      "team#=" + hashOf("InGameEntryTeam"),
       "player#=" + ShortHashOf(battle.PlayerCharacter),
-      "npcs#=" + ShortHashOf(state.InGameNonPlayerCharacterList),
-      "enemies#=" + ShortHashOf(state.InGameEnemyCharacterList),
-      "board#=" + ShortHashOf(state.PuzzleBoard),
-      "field#=" + ShortHashOf(state.PuzzleField),
-      "random#=" + ShortHashOf(state.RandomState),
-      "all#=" + ShortHash(MessagePackUtil::Pack(state)),
+      "npcs#=" + hashOf("InGameNonPlayerCharacterList"),
+      "enemies#=" + hashOf("InGameEnemyCharacterList"),
+      "board#=" + hashOf("PuzzleBoard"),
+      "field#=" + hashOf("PuzzleField"),
+      "random#=" + hashOf("RandomState"),
+      "all#=" + ShortHash(all),
   };
   return Join(words, " ");
 }

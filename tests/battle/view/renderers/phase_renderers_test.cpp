@@ -85,7 +85,10 @@ class PhaseRenderers : public testing::Test {
     }
   }
 
+  // With the sound manager that the game always has, which the views find at once, where without it each sound looks
+  // for it through the whole stage.
   void ShowBattle() {
+    if (!SoundManager::GetInstance()) Node::Create("Sound")->AddComponent<SoundManager>();
     screen = Layouts::Build(RendererScene)->GetComponent<RecordingScreen>();
     screen->CurrentStatus = RecordingScreen::Status::None;
     InitializeEach<InGameResourceContainer, ChargeSkillAttackRangeFrames, MemberAttackBallContainer, SkillRangeFrames,
