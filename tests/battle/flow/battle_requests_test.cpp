@@ -449,5 +449,32 @@ TEST_F(BattleRequests, AClearCreditsItsRewardsAndMarksTheStoredRecordsNotTheBatt
   EXPECT_EQ(second->EvaluationRewardStatus, ResultEvaluationRewardStatus::AlreadyReceived);
 }
 
+// The clear moves the mission on before it credits anything, and marks the area cleared last: a reward member that
+// cannot be built stops it between the two, and the player goes to the title.
+TEST_F(BattleRequests, AClearMovesTheMissionOnBeforeItsRewardsAndTheAreaAfter) {
+  sortie.Start();
+  ClearWave();
+  AreaClearResponseDto reply;
+  reply.userMissionDto->status = 2;
+  reply.newUserMissionDto.reset();
+  UserCharacterDto& recruit = reply.givingUserCharacterDtoList.emplace_back();
+  recruit.id = 60;
+  recruit.characterId = 903;
+  recruit.characterLevelNumber = 1;
+  server.Answer(AreaClearRequestDto::Path, ScriptedReply::Of(reply));
+  ExpectLoggedError("Not Found master_characters id:903");
+  ExpectLoggedError("Exception: the master character is missing");
+
+  auto service = std::make_shared<InGameResultService>(TestSession().Battle);
+  service->OnCompleteHandler = [](auto) { ADD_FAILURE() << "a clear that failed was shown"; };
+  service->Get();
+  FinishExchanges();
+
+  EXPECT_EQ(ui->Shown, Popup::Title);
+  EXPECT_EQ(MissionInformationRepository().Find(3)->Status, MissionStatus::Clear);
+  EXPECT_EQ(MemberInformationRepository().Find(60), nullptr);
+  EXPECT_NE(sortie.Area->Status, AreaStatus::Clear);
+}
+
 }  // namespace
 }  // namespace Vantle
