@@ -184,7 +184,7 @@ TEST_F(ReplyMembers, EachSuccessHoldsWhatItsEndpointCannotDoWithout) {
   Check<SaveTutorialStartRequestDto>(
       {.Held = "userTutorialDto, inGameAreaWaveDtoList, inGameAreaWaveEnemyDtoList, givingGameMoney, "
                "givingPlayerExperience"});
-  Check<SaveTutorialClearRequestDto>({.Held = "userTutorialDto"});
+  Check<SaveTutorialClearRequestDto>({.Named = "userTutorialDto"});  // Null once the last step is cleared.
   Check<SaveFunctionUnlockRequestDto>({});
   Check<UserDefaultRequestDto>({});
 

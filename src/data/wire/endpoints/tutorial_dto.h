@@ -60,8 +60,9 @@ struct SaveTutorialClearResponseDto : CommonResponseDto {
   std::optional<UserTutorialDto> userTutorialDto{std::in_place};
   bool registrationEndFlag = false;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userTutorialDto, registrationEndFlag)
-  // The flag is not read.
-  VANTLE_SUCCESS_HOLDS(userTutorialDto)
+  // The tutorial goes on from its record, which is null once the last step is cleared. The flag is not read.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
+  VANTLE_SUCCESS_NAMES(userTutorialDto)
 };
 
 // Finishes the current tutorial step.
