@@ -50,7 +50,7 @@ std::shared_ptr<SupportPlayerListStartPayload> GetTutorialSupportPlayerListServi
   const StoreChanges::Writer writer(StoreChanges::Writer::TutorialStandIns);
   const auto reply = SaveTutorialStartResponseRepository().Get();
   return Share(SupportPlayerListStartPayload{
-      MissionAreaInformationFactory().TutorialMissionAreaCreate(reply->masterTutorialAreaDto.value()),
+      MissionAreaInformationFactory().TutorialMissionAreaCreate(reply->masterTutorialAreaDto.value_or(MasterAreaDto())),
       StoreSupportPlayers(reply->helpUserInformationDtoList)});
 }
 
