@@ -13,6 +13,7 @@
 #include "engine/scene/stage.h"
 #include "net/errors/error_ui.h"
 #include "net/requests/server_request.h"
+#include "net/support/test_reply.h"
 #include "support/log_expectations.h"
 #include "tutorial/tutorial_dummy_data_create_service.h"
 
@@ -23,17 +24,6 @@ struct Marker {
   int id = 0;
 };
 using Markers = TableRepository<Marker, &Marker::id>;
-
-// A reply whose two steps are the test's.
-class TestReply final : public ServerRequestBase {
- public:
-  void Retry() override { ShowAgain(); }
-  const CommonResponseDto* LastResponse() const override { return &reply; }
-  void Arrive() { Receive(reply); }
-
- private:
-  CommonResponseDto reply;
-};
 
 void Mark() { Markers().Set(std::make_shared<Marker>(Marker{.id = Markers().Count() + 1})); }
 
