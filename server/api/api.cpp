@@ -177,7 +177,7 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
 std::string Api::ApplyOnce(const Route& route, const std::string& path, const ApiHeaderDto& header,
                            const std::string& body, Call& call) {
   const RequestIdentity identity = IdentityOf(path, header.AuthNonce, body);
-  const bool isRemembered = route.access == Access::Session || route.access == Access::SessionRetriedAnew;
+  const bool isRemembered = route.access == Access::Session;
 
   UnitOfWork& work = call.store;
   if (isRemembered || route.access == Access::SessionSecret) {
@@ -194,10 +194,7 @@ std::string Api::ApplyOnce(const Route& route, const std::string& path, const Ap
     if (madeBefore) call.account = Deref(work.Load(*madeBefore), "the account that the request made");
   }
   if (isRemembered) {
-    std::optional<std::string> earlier = work.ReplyToExactRepeat(call.account.id, identity);
-    if (!earlier && route.access == Access::SessionRetriedAnew)
-      earlier = work.ReplyToLastIfSame(call.account.id, identity);
-    if (earlier) return *earlier;
+    if (std::optional<std::string> earlier = work.ReplyToExactRepeat(call.account.id, identity)) return *earlier;
     // Applied in this session, but too long ago for its reply to be kept: a copy, and never applied twice.
     RefuseUnless(!work.WasApplied(call.account.id, identity));
   }

@@ -12,8 +12,6 @@ namespace Vantle::Server {
 
 enum class Access {
   Session,
-  // As Session, but the client retries with a new nonce: the same body as the last applied request is a repeat.
-  SessionRetriedAnew,
   // As Session, but request or reply hold a secret, so neither is remembered. Running it twice does no harm.
   SessionSecret,
   Open,

@@ -294,9 +294,9 @@ void ClearTutorial(Call& call, const SaveTutorialClearRequestDto& request, SaveT
 }  // namespace
 
 void AddMissionEndpoints(Routes& routes) {
-  routes.Add<AreaStartRequestDto>(StartArea<NormalArea>, Access::SessionRetriedAnew);
-  routes.Add<EliteAreaStartRequestDto>(StartArea<EliteArea>, Access::SessionRetriedAnew);
-  routes.Add<EventAreaStartRequestDto>(StartArea<EventArea>, Access::SessionRetriedAnew);
+  routes.Add<AreaStartRequestDto>(StartArea<NormalArea>);
+  routes.Add<EliteAreaStartRequestDto>(StartArea<EliteArea>);
+  routes.Add<EventAreaStartRequestDto>(StartArea<EventArea>);
   routes.Add<AreaClearRequestDto>(ClearArea<NormalArea, AreaClearResult>);
   routes.Add<EliteAreaClearRequestDto>(ClearArea<EliteArea, AreaClearResult>);
   routes.Add<EventAreaClearRequestDto>(ClearArea<EventArea, EventAreaClearResponseDto>);
@@ -304,8 +304,8 @@ void AddMissionEndpoints(Routes& routes) {
   routes.Add(Continue);
   routes.Add(GetEventAreas);
   routes.Add(ListSupport);
-  routes.Add(StartTutorial, Access::SessionRetriedAnew);
-  routes.Add(ClearTutorial, Access::SessionRetriedAnew);
+  routes.Add(StartTutorial);
+  routes.Add(ClearTutorial);
 }
 
 }  // namespace Vantle::Server

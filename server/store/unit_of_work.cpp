@@ -245,13 +245,6 @@ bool UnitOfWork::WasApplied(int accountId, const RequestIdentity& request) {
   return !Query("SELECT 1 FROM applied WHERE account = ? AND exact = ?", {ToText(accountId), request.Exact}).empty();
 }
 
-std::optional<std::string> UnitOfWork::ReplyToLastIfSame(int accountId, const RequestIdentity& request) {
-  Saw(accountId);
-  return First(
-      Query("SELECT reply FROM replies WHERE content = ?2 AND id = (SELECT max(id) FROM replies WHERE account = ?1)",
-            {ToText(accountId), request.Content}));
-}
-
 int UnitOfWork::AccountCount() {
   SawAll();
   return std::stoi(Query("SELECT count(*) FROM accounts").at(0));

@@ -57,8 +57,6 @@ class UnitOfWork {
   void RememberReply(int accountId, const RequestIdentity& request, const std::string& reply);
   bool WasApplied(int accountId, const RequestIdentity& request);
   std::optional<std::string> ReplyToExactRepeat(int accountId, const RequestIdentity& request);
-  // The last remembered reply, if its request had the same path and body.
-  std::optional<std::string> ReplyToLastIfSame(int accountId, const RequestIdentity& request);
 
   // The account that a request of this identity made from this address at `since` or later, unless it has logged in
   // since. Only the link is kept, never the key that the reply held.

@@ -1,6 +1,7 @@
 #include "data/save_tutorial_start_response_repository.h"
 
 #include "base/static_store.h"
+#include "base/store_changes.h"
 
 namespace Vantle {
 namespace {
@@ -10,11 +11,13 @@ StaticStore<std::shared_ptr<SaveTutorialStartResponseDto>> saveTutorialStartResp
 }  // namespace
 
 std::shared_ptr<SaveTutorialStartResponseDto> SaveTutorialStartResponseRepository::Get() const {
-  if (!*saveTutorialStartResponseDto) Set(std::make_shared<SaveTutorialStartResponseDto>());
+  // The empty stand-in is no change: a reader may make it where the stores are closed.
+  if (!*saveTutorialStartResponseDto) *saveTutorialStartResponseDto = std::make_shared<SaveTutorialStartResponseDto>();
   return *saveTutorialStartResponseDto;
 }
 
 void SaveTutorialStartResponseRepository::Set(std::shared_ptr<SaveTutorialStartResponseDto> value) const {
+  StoreChanges::Note();
   *saveTutorialStartResponseDto = std::move(value);
 }
 

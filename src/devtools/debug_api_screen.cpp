@@ -1,13 +1,13 @@
 #include "devtools/debug_api_screen.h"
 
+#include "base/format.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
-#include "data/save_master_data.h"
 #include "data/wire/endpoints/login_dto.h"
 #include "devtools/api_test_lists.h"
 #include "devtools/set_debug_server_service.h"
 #include "engine/layout/binder.h"
-#include "net/endpoints/get_master_api.h"
+#include "net/requests/get_master_request.h"
 #include "net/transport/net_util.h"
 
 namespace Vantle {
@@ -38,11 +38,13 @@ void DebugApi::OnSetDebugServerComplete() {
     Log::Info(MaskedLoginJson(reply));
     if (reply.userDto) Log::Info(reply.userDto->name);
     NetUtil::SetSessionKey(reply.sessionKey);
-    // The debug panel builds missions, areas and presents from the master tables, which this scene alone lacks.
-    if (reply.resultCode == ResultCode::SUCCESS)
-      Send<GetMasterRequestDto, GetMasterApi>("GetMasterResult", {}, [](const GetMasterResponseDto& master) {
-        if (master.resultCode == ResultCode::SUCCESS) SaveMasterData(master);
-      });
+    // The debug panel builds missions, areas and presents from the master tables, which this scene alone lacks. The
+    // request's take-in fills them, as the login's does.
+    if (reply.resultCode == ResultCode::SUCCESS) {
+      const auto master = std::make_shared<GetMasterRequest>();
+      master->OnSuccess(NothingToTakeIn, [] { Report(Format("GetMasterResult: {0} → 0", GetMasterRequestDto::Path)); });
+      master->Send();
+    }
   });
 }
 

@@ -11,7 +11,6 @@
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
 #include "services/login/login_service.h"
-#include "tutorial/tutorial_dummy_data_create_service.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/loading_animation_manager.h"
@@ -42,7 +41,7 @@ void TutorialCharacterSelectScene::Initialize() {
   const auto tutorial = TutorialManager::GetInstance();
   if (!tutorial->IsCurrentTutorial(MemberChoiceTutorialId)) return screen->Show();
   tutorial->OntRequestCompleteHandler = {this, &TutorialCharacterSelectScene::OnStartRequestComplete};
-  tutorial->StartRequest();
+  tutorial->StartRequest(TutorialManager::HoldStartReply(MemberChoiceTutorialId));
 }
 
 void TutorialCharacterSelectScene::OnFront() {
@@ -55,8 +54,6 @@ void TutorialCharacterSelectScene::OnFront() {
 void TutorialCharacterSelectScene::OnStartRequestComplete(const std::shared_ptr<CommonResponseDto>& response) {
   const auto reply = TutorialManager::GetInstance()->AcceptStartReply(response);
   if (!reply) return;
-  SaveTutorialStartResponseRepository().Set(reply);
-  TutorialDummyDataCreateService().Create(MemberChoiceTutorialId);
   // The candidates are now the player's members: their pictures come with the members' icons.
   const auto resources = std::make_shared<MemberSceneLoadResourceService>();
   resources->OnCompleteHander = {this, [this] { screen->Show(); }};

@@ -1,5 +1,6 @@
 #include "tutorial/tutorial_dummy_data_create_service.h"
 
+#include "base/store_changes.h"
 #include "core/constants/game_constant.h"
 #include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/endpoints/tutorial_dto.h"
@@ -12,7 +13,7 @@ void TutorialDummyDataCreateService::Create(int tutorialid) const {
   using Stores = SetupLoginResponseService;
   const std::shared_ptr<const SaveTutorialStartResponseDto> reply = SaveTutorialStartResponseRepository().Get();
   if (!reply) return;
-
+  const StoreChanges::Writer writer(StoreChanges::Writer::TutorialStandIns);
   if (tutorialid == GameConstant::MASTER_TUTORIAL_ID_CREATE_EQUIPMENT) {
     Stores::SaveItemInformation(reply->userItemDtoList);
     Stores::SaveEquipmentInformation({});

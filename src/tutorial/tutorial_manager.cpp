@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/require.h"
 #include "core/scene/mono_singleton_base.h"
+#include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/endpoints/tutorial_dto.h"
 #include "data/wire/result_code.h"
 #include "domain/tutorial/tutorial_script_data.h"
@@ -11,6 +12,7 @@
 #include "net/requests/tutorial_requests.h"
 #include "services/login/login_service.h"
 #include "tutorial/tutorial_arrow.h"
+#include "tutorial/tutorial_dummy_data_create_service.h"
 #include "tutorial/tutorial_message_window.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/loading_animation_manager.h"
@@ -66,15 +68,20 @@ void TutorialManager::Run(const TutorialScriptParam& param) const {
 
 template <class Request>
 std::shared_ptr<Request> TutorialManager::NewRequest(std::shared_ptr<Request> TutorialManager::*kept,
-                                                     void (TutorialManager::*resend)()) {
+                                                     Handler<void(const typename Request::Response&)> takeIn,
+                                                     CompleteHandler show, std::function<void()> resend) {
   const auto request = this->*kept = std::make_shared<Request>();
   // A request that is calling its handler is alive, even if a later one has taken its place here.
   const Request* sent = request.get();
-  request->OnSuccess({this, [this, sent] { SetUserTutorial(sent->ResponseDto->userTutorialDto); }},
-                     {this, [this, sent] { OntRequestCompleteHandler(sent->ResponseDto); }});
+  request->OnSuccess({this,
+                      [this, sent, takeIn] {
+                        SetUserTutorial(sent->ResponseDto->userTutorialDto);
+                        takeIn(*sent->ResponseDto);
+                      }},
+                     {this, [sent, show] { show(sent->ResponseDto); }});
   request->OnErrorHandler.Add(this, [this, sent, resend] {
     const int resultCode = sent->ResponseDto->resultCode;
-    if (Recover(resultCode, resend)) return true;
+    if (Recover(resultCode, const_cast<Request*>(sent)->shared_from_this(), resend)) return true;
     if constexpr (std::is_same_v<Request, SaveTutorialStartRequest>) {
       Log::Error("未対応 ResultCode:{0}", resultCode);
     } else {
@@ -85,30 +92,52 @@ std::shared_ptr<Request> TutorialManager::NewRequest(std::shared_ptr<Request> Tu
   return request;
 }
 
-void TutorialManager::StartRequest() {
+void TutorialManager::StartRequest(StartTakeIn takeIn) {
   const auto current = UserTutorial();
   Require(current.has_value(), "There is no tutorial to start.");
-  StartRequest(current->tutorialId);
+  SendStart(current->tutorialId, takeIn, OntRequestCompleteHandler);
 }
 
-void TutorialManager::StartRequest(int tutorialId) {
-  NewRequest(&TutorialManager::mSaveTutorialStartRequest, &TutorialManager::StartRequest)->Send(tutorialId);
+void TutorialManager::StartRequest(int tutorialId, StartTakeIn takeIn) {
+  SendStart(tutorialId, takeIn, OntRequestCompleteHandler);
 }
 
-void TutorialManager::ClearRequest() {
-  NewRequest(&TutorialManager::mSaveTutorialClearRequest, &TutorialManager::ClearRequest)->Send();
+void TutorialManager::ClearRequest() { SendClear(OntRequestCompleteHandler); }
+
+// After a new login the id is read again from the record, which that login has brought.
+void TutorialManager::SendStart(int tutorialId, const StartTakeIn& takeIn, const CompleteHandler& show) {
+  const auto resend = [this, takeIn, show] {
+    const auto current = UserTutorial();
+    Require(current.has_value(), "There is no tutorial to start.");
+    SendStart(current->tutorialId, takeIn, show);
+  };
+  NewRequest(&TutorialManager::mSaveTutorialStartRequest, takeIn, show, resend)->Send(tutorialId);
 }
 
-bool TutorialManager::Recover(int resultCode, void (TutorialManager::*resend)()) {
+void TutorialManager::SendClear(const CompleteHandler& show) {
+  NewRequest(&TutorialManager::mSaveTutorialClearRequest, {}, show, [this, show] { SendClear(show); })->Send();
+}
+
+TutorialManager::StartTakeIn TutorialManager::HoldStartReply(int dummyDataTutorialId) {
+  return [dummyDataTutorialId](const SaveTutorialStartResponseDto& reply) {
+    SaveTutorialStartResponseRepository().Set(std::make_shared<SaveTutorialStartResponseDto>(reply));
+    if (dummyDataTutorialId != 0) TutorialDummyDataCreateService().Create(dummyDataTutorialId);
+  };
+}
+
+// A retry sends the same request again under the same nonce: the server may have applied it, and then answers with
+// the reply that it kept.
+bool TutorialManager::Recover(int resultCode, const std::shared_ptr<ServerRequestBase>& request,
+                              std::function<void()> resend) {
   LoadingAnimationManager::Instance()->ForceStopLoadingAnimation();
   if (resultCode == ResultCode::SESSION_EXPIRATION) {
     const auto login = std::make_shared<LoginService>();
-    login->OnSuccessHandler.Add(this, resend);
+    login->OnSuccessHandler.Add(this, std::move(resend));
     login->ReLogin();
     return true;
   }
   if (!IsTimeOut(resultCode)) return false;
-  mRetryRequest = {this, resend};
+  mRetryRequest = {request, &ServerRequestBase::Retry};
   AskTitleOrRetry(resultCode, mRetryRequest);
   return true;
 }

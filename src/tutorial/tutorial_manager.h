@@ -1,6 +1,7 @@
 // Runs the out-game commands of the tutorial's scripts, sends its two requests, and owns its layer of the main scene.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "base/handler.h"
@@ -14,6 +15,7 @@ namespace Vantle {
 class CanvasGroup;
 class SaveTutorialClearRequest;
 class SaveTutorialStartRequest;
+class ServerRequestBase;
 struct CommonResponseDto;
 struct SaveTutorialClearResponseDto;
 struct SaveTutorialStartResponseDto;
@@ -21,9 +23,13 @@ struct SaveTutorialStartResponseDto;
 class TutorialManager : public MonoSingletonBase<TutorialManager>, public TutorialState {
  public:
   using Reply = std::shared_ptr<CommonResponseDto>;
+  using CompleteHandler = Handler<void(const Reply&)>;
+  // What a start's success changes in the stores beyond the tutorial record, which the manager takes in itself.
+  using StartTakeIn = Handler<void(const SaveTutorialStartResponseDto&)>;
 
-  // Set it before either request. It gets the successful reply, and stays set.
-  Handler<void(const Reply&)> OntRequestCompleteHandler;
+  // Set it before either request, which takes it as its own show: it gets the successful reply, and stays set for the
+  // next request, but a later change does not reach a request already sent.
+  CompleteHandler OntRequestCompleteHandler;
   bool DebugTutorialflag = false;
 
   void Bind(Binder& bind) override;
@@ -36,9 +42,12 @@ class TutorialManager : public MonoSingletonBase<TutorialManager>, public Tutori
     OutGameTutorial(GetScriptParamList(scene, PlayTiming::SceneStart, true));
   }
 
-  void StartRequest();
-  void StartRequest(int tutorialId);
+  void StartRequest(StartTakeIn takeIn = {});
+  void StartRequest(int tutorialId, StartTakeIn takeIn = {});
   void ClearRequest();
+  // A take-in for a page that builds on the start's reply: holds it for the tutorial's pages and battle and, with a
+  // tutorial id, fills the stores with its stand-in data.
+  static StartTakeIn HoldStartReply(int dummyDataTutorialId = 0);
 
   // For the completion handler: the reply in its own class. Null, with an error in the log, when it answers the other
   // request or is a refusal.
@@ -62,10 +71,15 @@ class TutorialManager : public MonoSingletonBase<TutorialManager>, public Tutori
 
  private:
   void Run(const TutorialScriptParam& param) const;
+  void SendStart(int tutorialId, const StartTakeIn& takeIn, const CompleteHandler& show);
+  void SendClear(const CompleteHandler& show);
+  // The request's own steps: the record taken in (with `takeIn`), then `show`. A time-out retries this very request;
+  // an expired login sends `resend` once the login is back, since the server refused the request unapplied.
   template <class Request>
   std::shared_ptr<Request> NewRequest(std::shared_ptr<Request> TutorialManager::*kept,
-                                      void (TutorialManager::*resend)());
-  bool Recover(int resultCode, void (TutorialManager::*resend)());
+                                      Handler<void(const typename Request::Response&)> takeIn, CompleteHandler show,
+                                      std::function<void()> resend);
+  bool Recover(int resultCode, const std::shared_ptr<ServerRequestBase>& request, std::function<void()> resend);
 
   Ref<CanvasGroup> uiCentor;
   Ref<Node> uiTutorial;

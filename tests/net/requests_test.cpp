@@ -1,11 +1,14 @@
 #include <functional>
 #include <utility>
 
+#include <gmock/gmock.h>
+
 #include "core/texts/errors.h"
 #include "domain/organization/organization_information.h"
 #include "domain/player/player.h"
 #include "domain/reward/mandate_information.h"
 #include "domain/tutorial/tutorial_state.h"
+#include "engine/support/frames.h"
 #include "net/requests/character_requests.h"
 #include "net/requests/equipment_requests.h"
 #include "net/requests/gacha_requests.h"
@@ -19,6 +22,8 @@
 
 namespace Vantle {
 namespace {
+
+using testing::Each;
 
 class Requests : public NetworkTest {
  protected:
@@ -155,6 +160,52 @@ TEST_F(Requests, SavingATeamSendsItsFilledSlotsAndLendsItsLeader) {
   EXPECT_EQ(ui->Shown, Popup::None);
   Sent<SavePartyRequest>(team, false);
   EXPECT_EQ(ui->Shown, Popup::Title);
+}
+
+// Nobody waits for a team saved on leaving its page, but a save that may not have reached the server is not dropped:
+// it goes again by itself under its own nonce until it arrives. A later save of the same team, which carries the whole
+// team, takes the place of one that failed, and a refusal by the server stays a refusal.
+TEST_F(Requests, ATeamSaveThatMayNotHaveArrivedGoesAgainUnderItsNonce) {
+  const auto player = std::make_shared<Player>();
+  PlayerRepository().Set(player);
+  MemberOrganizationInformationRepository().Set(MemberOrganizationInformationFactory().Create(2, 1, 11));
+  const OrganizationInformation team{.SetNumber = 2};
+  const auto saves = [&] {
+    std::vector<std::string> signed_;
+    for (const ReceivedRequest& request : server.Received())
+      if (request.Path == SavePartyRequestDto::Path) signed_.push_back(request.Authorization);
+    return signed_;
+  };
+  const auto waitForRetry = [](int failures) {
+    RunSeconds(SavePartyRequest::RetryDelay(failures) + 0.1f);
+    FinishExchanges();
+  };
+
+  server.Answer(SavePartyRequestDto::Path, {.Status = 502});
+  Make<SavePartyRequest>()->Send(team, true);
+  FinishExchanges();
+  server.Answer(SavePartyRequestDto::Path, {.Then = ScriptedReply::Fault::BrokenOff});
+  waitForRetry(1);
+  server.Answer(SavePartyRequestDto::Path, ScriptedReply::Of(SavePartyResponseDto{}));
+  waitForRetry(2);
+  ASSERT_EQ(saves().size(), 3U);
+  EXPECT_THAT(saves(), Each(saves().front()));
+  EXPECT_EQ(player->SupportUserCharacterId, 11);  // Once the server has the team.
+  RunSeconds(40);
+  FinishExchanges();
+  EXPECT_EQ(saves().size(), 3U);
+  EXPECT_EQ(ui->Shown, Popup::None);
+
+  server.Answer(SavePartyRequestDto::Path, {.Status = 502});
+  Make<SavePartyRequest>()->Send(team, true);
+  FinishExchanges();
+  server.Answer(SavePartyRequestDto::Path, ScriptedReply::WithCode(ResultCode::ILLEGAL_REQUEST_PARAMETER));
+  Make<SavePartyRequest>()->Send(team, true);
+  FinishExchanges();
+  RunSeconds(40);
+  FinishExchanges();
+  EXPECT_EQ(saves().size(), 5U);
+  EXPECT_EQ(ui->Shown, Popup::None);
 }
 
 }  // namespace

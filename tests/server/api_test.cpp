@@ -185,8 +185,8 @@ TEST_F(ApiTest, ARefusalChangesNothing) {
 TEST_F(ApiTest, ARepeatedStartOrClearCountsOnce) {
   TestClient client = Join(AccountKind::Ready);
   const UserDto before = *client.login.userDto;
-  client.Ok(FirstArea());
-  client.Ok(FirstArea());
+  const auto started = client.Ok(FirstArea());
+  EXPECT_EQ(ToJson(client.Send(FirstArea(), true)), ToJson(started));
   EXPECT_EQ(client.LogIn().userDto->stamina, before.stamina - FindById(game.areas, 1)->stamina);
   EXPECT_FALSE(client.login.userDto->deleteIngameSessionFlag);
 
@@ -203,8 +203,10 @@ TEST_F(ApiTest, AStartAskedForAgainAfterANewLoginIsTheBattleThatItOpened) {
   TestClient client = Join(AccountKind::Ready);
   const int stamina = client.login.userDto->stamina;
   const std::string first = client.Post(AreaStartRequestDto::Path, ToJson(FirstArea()));
+  TestClient sent = client;  // Its last nonce is the start's.
   client.LogIn();
-  EXPECT_EQ(client.Post(AreaStartRequestDto::Path, ToJson(FirstArea()), true), first);
+  sent.login = client.login;
+  EXPECT_EQ(sent.Post(AreaStartRequestDto::Path, ToJson(FirstArea()), true), first);
   EXPECT_EQ(client.LogIn().userDto->stamina, stamina - FindById(game.areas, 1)->stamina);
 }
 
@@ -328,8 +330,10 @@ TEST_F(ApiTest, FiveTutorialsEndWithTheChosenMember) {
     const auto start = client.Ok(SaveTutorialStartRequestDto{{}, id});
     if (id == 4) createdPiece = start.userEquipmentDtoList.back().id;
     if (id == 5) chosen = start.userCharacterDtoList.at(1);
-    client.Ok(SaveTutorialClearRequestDto{{}, chosen.id});
-    client.Ok(SaveTutorialClearRequestDto{{}, chosen.id});  // A retry, with a new nonce.
+    const auto cleared = client.Ok(SaveTutorialClearRequestDto{{}, chosen.id});
+    // A retry, under the same nonce, is answered with the same reply and clears nothing more.
+    const auto retried = client.Send(SaveTutorialClearRequestDto{{}, chosen.id}, true);
+    EXPECT_EQ(ToJson(retried), ToJson(cleared));
   }
   const LoginResponseDto login = client.LogIn();
   EXPECT_TRUE(login.userDto->registrationEndFlag && !login.userTutorialDto);

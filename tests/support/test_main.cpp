@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "base/planted_fault.h"
 #include "base/static_store.h"
+#include "base/store_changes.h"
 #include "base/text.h"
 #include "support/log_expectations.h"
 
@@ -19,6 +20,7 @@ namespace {
 struct RunningTest {
   std::string directory;
   std::vector<std::string> messages, errors, expected, allowed;
+  uint64_t refusedBefore = 0;
 } runningTest;
 
 class TestIsolation final : public testing::EmptyTestEventListener, public Log::Listener {
@@ -28,7 +30,7 @@ class TestIsolation final : public testing::EmptyTestEventListener, public Log::
   }
 
   void OnTestStart(const testing::TestInfo&) override {
-    runningTest = {.directory = Files::MakeTemporaryDirectory()};
+    runningTest = {.directory = Files::MakeTemporaryDirectory(), .refusedBefore = StoreChanges::Refused()};
     setenv("XDG_DATA_HOME", (runningTest.directory + "/data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (runningTest.directory + "/config").c_str(), 1);
     setenv("XDG_CACHE_HOME", (runningTest.directory + "/cache").c_str(), 1);
@@ -46,6 +48,13 @@ class TestIsolation final : public testing::EmptyTestEventListener, public Log::
       if (std::ranges::none_of(runningTest.allowed, [&](const auto& text) { return Contains(error, text); })) {
         ADD_FAILURE() << "unexpected error in the log: " << error;
       }
+    }
+    // Caught, or swallowed on the way, a store written outside a writer's scope is a fault all the same.
+    const bool refusalsExpected = std::ranges::any_of(runningTest.allowed, [](const auto& text) {
+      return !text.empty() && Contains(StoreWrittenOutsideScope().what(), text);
+    });
+    if (StoreChanges::Refused() != runningTest.refusedBefore && !refusalsExpected) {
+      ADD_FAILURE() << StoreChanges::Refused() - runningTest.refusedBefore << " store changes outside a writer's scope";
     }
     for (const std::string& text : runningTest.expected) {
       if (std::ranges::none_of(runningTest.errors, [&](const auto& error) { return Contains(error, text); })) {

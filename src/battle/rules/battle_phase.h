@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/store_changes.h"
 #include "battle/rules/battle.h"
 #include "battle/rules/battle_inputs.h"
 
@@ -19,6 +20,7 @@ class BattlePhase {
   template <class Body>
   static auto Run(Battle& battle, Body&& body) {
     if (battle.RunningPhase != nullptr) return body();
+    const StoreChanges::Writer writer(StoreChanges::Writer::BattlePhase);
     BattlePhase phase(battle);
     if constexpr (std::is_void_v<decltype(body())>) {
       phase.Guard(body);

@@ -90,8 +90,8 @@ class GachaPagePickupInformationRepository : public ListRepository<GachaPagePick
   std::shared_ptr<GachaPagePickupInformation> Find(int id) const;
   std::shared_ptr<GachaPagePickupInformation> FindCharacterId(int characterId) const;
   SharedList<GachaPagePickupInformation> FindGachaPageId(int gachaPageId) const;
-  // The stored list itself.
-  SharedList<GachaPagePickupInformation>& GetAll() const { return Records(); }
+  // The stored list itself, to read: no copy is made.
+  const SharedList<GachaPagePickupInformation>& GetAll() const { return Stored(); }
 };
 
 using GachaHistoryRepository = TableRepository<GachaHistory, &GachaHistory::GahcaId>;

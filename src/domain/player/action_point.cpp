@@ -8,8 +8,9 @@
 
 namespace Vantle {
 
+// A new value is no change to a store: only SetValue is noted.
 ActionPoint::ActionPoint(int max, int value, std::int64_t lastRecoveryTime) : Max(max) {
-  SetValue(value, lastRecoveryTime);
+  Assign(value, lastRecoveryTime);
 }
 
 void ActionPoint::UpdateElapsedTimeRecovery() {
@@ -34,6 +35,10 @@ void ActionPoint::UpdateElapsedTimeRecovery() {
 
 void ActionPoint::SetValue(int value, std::int64_t lastRecoveryTime) {
   StoreChanges::Note();
+  Assign(value, lastRecoveryTime);
+}
+
+void ActionPoint::Assign(int value, std::int64_t lastRecoveryTime) {
   Value = value;
   recoveredLastTime = lastRecoveryTime;
   UpdateElapsedTimeRecovery();

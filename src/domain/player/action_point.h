@@ -30,6 +30,8 @@ class ActionPoint {
   ActionPoint Clone() const { return {Max, Value, recoveredLastTime}; }
 
  private:
+  void Assign(int value, std::int64_t lastRecoveryTime);
+
   std::int64_t recoveredLastTime = 0;
   int recoveryNextRemainingTime = 0;
 };

@@ -79,8 +79,9 @@ class DailyLoginBonusInformationFactory {
   std::shared_ptr<DailyLoginBonusInformation> Create(const MasterLoginDailyBonusInformationDto& month) const;
 };
 
+// The bonuses that the login granted, until their page has shown them and lets them go: the page's own queue.
 template <class Bonus>
-class LoginBonusRepository : public ListRepository<Bonus> {
+class LoginBonusRepository : public ListRepository<Bonus, Keeper::Pages> {
  public:
   std::shared_ptr<Bonus> Find(int id) const { return this->template FirstWith<int>(&Bonus::Id, id); }
 };

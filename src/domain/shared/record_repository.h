@@ -16,13 +16,17 @@
 
 namespace Vantle {
 
+// Whose a store's records are. The player's state changes only in a writer's scope (base/store_changes.h); what the
+// pages keep for themselves, such as a queue of notices still to be shown, is theirs to change.
+enum class Keeper { Player, Pages };
+
 // Records in the order in which they were stored.
 //
 // FirstWith and AllWith answer from an index of the list by the field, made by the first such search after the list
 // changed; they find what a walk in the list's order finds. A record met under a value that it no longer holds, as a
 // caller changed the field, has the index made again; a search for its new value finds it after that, or after the
 // list next changes.
-template <class Record>
+template <class Record, Keeper KeptBy = Keeper::Player>
 class ListRepository {
  public:
   void Set(std::shared_ptr<Record> record) const {
@@ -37,7 +41,7 @@ class ListRepository {
  protected:
   // The list, to change: the indexes are made again by the next search.
   static SharedList<Record>& Records() {
-    StoreChanges::Note();
+    if constexpr (KeptBy == Keeper::Player) StoreChanges::Note();
     ++store->changes;
     return store->records;
   }

@@ -3,6 +3,7 @@
 #include "base/codec/json.h"
 #include "base/format.h"
 #include "base/static_store.h"
+#include "base/store_changes.h"
 #include "data/master/player_repositories.h"
 #include "domain/tutorial/tutorial_storage.h"
 
@@ -26,7 +27,9 @@ std::string SeenKey(int scriptId) { return Format("tutorial{0}", scriptId); }
 
 std::optional<UserTutorialDto> TutorialState::UserTutorial() const { return tutorial->userTutorial; }
 
+// The server's record, so it is the player's state; the script and its step are the pages' own progress.
 void TutorialState::SetUserTutorial(const std::optional<UserTutorialDto>& dto) const {
+  StoreChanges::Note();
   tutorial->userTutorial = dto;
   if (!dto) return;
   if (const auto row = MasterTutorialRepository().Find(dto->tutorialId)) LoadScriptData(row->scriptId);

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/static_store.h"
+#include "base/store_changes.h"
 #include "engine/animation/animator.h"
 #include "engine/http/http.h"
 #include "engine/routine/routine_run.h"
@@ -49,7 +50,10 @@ void TellFailure(const std::exception& error) {
 
 }  // namespace
 
+// Everything that a frame runs is a page, a popup, a show or a routine of one, which read the stores: only what opens a
+// writer's scope inside it (a take-in, a battle phase, a set-up) changes them.
 void Stage::Step(float realSeconds) {
+  const StoreChanges::Closed closed;
   Time::Advance(realSeconds);
   Http::Poll();
   Lifecycle::RunStarts();

@@ -1,6 +1,8 @@
 // The requests about members and teams.
 #pragma once
 
+#include <optional>
+
 #include "data/wire/endpoints/character_dto.h"
 #include "net/endpoints/base_client.h"
 #include "net/requests/server_request.h"
@@ -23,14 +25,23 @@ using SaveSaleApi = EndpointApi<SaveSaleRequestDto>;
 // Consults OnErrorHandler.
 class SavePartyRequest : public ServerRequest<SavePartyApi> {
  public:
-  // With `flag` the caller expects no answer, and errors are dropped. Unless the support member is fixed, the team's
-  // leader becomes it.
+  // With `flag` the caller expects no answer, and errors show nothing; but a save that may not have reached the server
+  // is sent again by itself, under the same nonce, until it does or a later save of the same team takes its place.
+  // Unless the support member is fixed, the team's leader becomes it once the server has the team.
   void Send(const OrganizationInformation& organizationInformation, bool flag);
 
+  // Seconds before the silent retry that follows the given count of failed sends.
+  static float RetryDelay(int failures);
+
  private:
-  bool OnErrorResponse(const CommonResponseDto&) override { return isNotRequiredCallback || OnErrorHandler(); }
+  bool OnErrorResponse(const CommonResponseDto& responseDto) override;
+  void TakeIn(SavePartyResponseDto& responseDto) override;
+  void RetryUnlessReplaced();
 
   bool isNotRequiredCallback = false;
+  int setNumber = 0;
+  int failures = 0;
+  std::optional<int> supportMember;  // The leader to offer to others, when the server has the team.
 };
 
 class MixRequest : public ServerRequest<MixApi> {

@@ -12,9 +12,9 @@ namespace Vantle {
 
 class GetMasterRequest : public PlainRequest<GetMasterApi> {
  private:
-  // A failed reply has only empty lists, and so changes no table. Nothing reads the rows from the reply once they are
-  // stored, so they are moved, not copied: some 100,000 rows in a large master.
-  void StoreMovingOut(GetMasterResponseDto& responseDto) override {
+  // Only a success fills the tables: a failed reply would empty them. Nothing reads the rows from the reply once they
+  // are stored, so they are moved, not copied: some 100,000 rows in a large master.
+  void TakeIn(GetMasterResponseDto& responseDto) override {
     SaveMasterData(std::move(responseDto));
     Moments::Note("the master's tables are stored");
   }

@@ -19,6 +19,9 @@ void GameConfigRequest::Send() {
 
 void GameConfigRequest::Store(const GameConfigResponseDto& responseDto) {
   NetUtil::SetServerSecretKey(responseDto.serverSecretKey);
+}
+
+void GameConfigRequest::TakeIn(GameConfigResponseDto& responseDto) {
   ApplicationSetting::SetGameConfigResponse(responseDto);
 }
 

@@ -1,4 +1,5 @@
-// The requests of the login sequence. They keep what they learn in NetUtil, even from a failed reply.
+// The requests of the login sequence. They keep what they learn in NetUtil, even from a failed reply; the game's
+// settings are taken in only from a success.
 #pragma once
 
 #include "data/wire/endpoints/login_dto.h"
@@ -25,6 +26,7 @@ class GameConfigRequest : public ServerRequest<GameConfigApi> {
 
  private:
   void Store(const GameConfigResponseDto& responseDto) override;
+  void TakeIn(GameConfigResponseDto& responseDto) override;
 };
 
 class CreateUniqueKeyRequest : public ServerRequest<CreateUniqueKeyApi> {

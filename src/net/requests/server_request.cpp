@@ -66,12 +66,15 @@ bool ServerRequestBase::RunTakeIn() {
   takenIn = true;
   const Handler<> takeIn = std::exchange(takeInStep, {});
   try {
+    const StoreChanges::Writer writer(StoreChanges::Writer::TakeIn);
     if (takesInWhole) PlantedFaults::FireIfPlanted(FaultKind::TakeIn);
     if (PlantedFaults::IsPlanted(FaultKind::TakeIn)) {
       const StoreChanges::Watch watch(&ThrowOnceChangedBefore);
+      TakeInOwn();
       takeIn();
       PlantedFaults::FireIfPlanted(FaultKind::TakeIn);
     } else {
+      TakeInOwn();
       takeIn();
     }
   } catch (const std::exception& error) {
@@ -94,6 +97,7 @@ bool ServerRequestBase::RunTakeIn() {
 void ServerRequestBase::RunShow() {
   showFailed = false;
   try {
+    const StoreChanges::Closed readOnly;  // Even when the reply is delivered inside a writer's scope.
     PlantedFaults::FireIfPlanted(FaultKind::Show);
     showStep();
   } catch (const std::exception& error) {

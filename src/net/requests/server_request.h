@@ -67,6 +67,9 @@ class ServerRequestBase : public std::enable_shared_from_this<ServerRequestBase>
   virtual bool OnErrorResponse(const CommonResponseDto& /*responseDto*/) { return false; }
   // A reply that could not be read into the request's own state: nothing was taken in, and a retry asks again.
   void FailToStore(const std::exception& error);
+  // The endpoint's own part of every success's take-in, run before the caller's in the same scope: what any success of
+  // it changes in the stores, whoever sent it.
+  virtual void TakeInOwn() {}
   // Whether the last show threw; Retry then shows again, and sends nothing.
   bool ShowFailed() const { return showFailed; }
   void ShowAgain();
@@ -112,16 +115,19 @@ class ServerRequest : public ServerRequestBase {
   }
 
   // Sees every reply, failed ones included, before any step does: the request's own state (a session key, an
-  // address), never the player's stores.
+  // address), never the player's stores, which change only in a take-in.
   virtual void Store(const Response& /*responseDto*/) {}
-  // Stores the reply, as Store does; a request whose steps read nothing of what it stores may move it out.
-  virtual void StoreMovingOut(Response& responseDto) { Store(responseDto); }
+  // The endpoint's own part of a success's take-in (TakeInOwn), handed the reply; a request whose steps read nothing
+  // of what it takes in may move it out.
+  virtual void TakeIn(Response& /*responseDto*/) {}
 
  private:
+  void TakeInOwn() final { TakeIn(*ResponseDto); }
+
   void OnResponse(std::shared_ptr<Response> responseDto) {
     ResponseDto = responseDto;
     try {
-      StoreMovingOut(*responseDto);
+      Store(*responseDto);
     } catch (const std::exception& error) {
       return FailToStore(error);
     }

@@ -8,7 +8,6 @@
 #include "core/constants/game_constant.h"
 #include "core/texts/equipment.h"
 #include "core/texts/units.h"
-#include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/endpoints/tutorial_dto.h"
 #include "engine/animation/animator.h"
 #include "engine/layout/binder.h"
@@ -20,7 +19,6 @@
 #include "outgame/equipment/equipment_services.h"
 #include "services/login/setup_login_response_service.h"
 #include "tutorial/tutorial_arrow.h"
-#include "tutorial/tutorial_dummy_data_create_service.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_popup.h"
 #include "ui/framework/screen_arguments.h"
@@ -246,19 +244,19 @@ void EquipmentCreatePopup::TutorialStart() {
   const auto tutorial = TutorialManager::GetInstance();
   tutorial->LoadScriptData(FollowingTutorialId);
   tutorial->OntRequestCompleteHandler = {this, &EquipmentCreatePopup::onTutorialStartRequestComplete};
-  tutorial->StartRequest();
+  tutorial->StartRequest([](const SaveTutorialStartResponseDto& reply) {
+    TutorialManager::HoldStartReply(FollowingTutorialId)(reply);
+    // The lesson's piece was made of the materials that the next lesson's stacks no longer hold: the recipes behind
+    // the popup are marked again from those, or they would still say that the piece can be made.
+    SetupLoginResponseService::SaveItemInformation(reply.userItemDtoList);
+  });
 }
 
 void EquipmentCreatePopup::onTutorialStartRequestComplete(const std::shared_ptr<CommonResponseDto>& response) {
   const auto tutorial = TutorialManager::GetInstance();
   const auto reply = tutorial->AcceptStartReply(response);
   if (!reply) return;
-  SaveTutorialStartResponseRepository().Set(reply);
   tutorial->RunSceneStart(SceneNameOf<HomeScene>);
-  TutorialDummyDataCreateService().Create(FollowingTutorialId);
-  // The lesson's piece was made of the materials that the next lesson's stacks no longer hold: the recipes behind the
-  // popup are marked again from those, or they would still say that the piece can be made.
-  SetupLoginResponseService::SaveItemInformation(reply->userItemDtoList);
   OnCreateCompleteHandler();
   TutorialArrow::GetInstance()->ShowArrowDown(ReturnArrowPosition);
   if (TutorialReturnButton) TutorialReturnButton->SetActive(true);

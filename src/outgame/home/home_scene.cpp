@@ -5,7 +5,6 @@
 #include "assets/sound/sound_management_parameter.h"
 #include "assets/sound/sound_manager.h"
 #include "core/constants/game_constant.h"
-#include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/common_dto.h"
 #include "domain/player/home_start_payload.h"
 #include "engine/layout/binder.h"
@@ -85,7 +84,7 @@ void HomeScene::StartTutorial(int tutorialId) {
   uiCanvasGroup->BlocksRaycasts = false;
   tutorial->LoadScriptData(tutorialId);
   tutorial->OntRequestCompleteHandler = {this, &HomeScene::onTutorialStartRequestComplete};
-  tutorial->StartRequest();
+  tutorial->StartRequest(TutorialManager::HoldStartReply(tutorialId));
 }
 
 void HomeScene::ChangeToCharacterSelect() {
@@ -102,7 +101,6 @@ void HomeScene::ChangeToCharacterSelect() {
 void HomeScene::onTutorialStartRequestComplete(const std::shared_ptr<CommonResponseDto>& response) {
   const auto reply = TutorialManager::GetInstance()->AcceptStartReply(response);
   if (!reply) return;
-  SaveTutorialStartResponseRepository().Set(reply);
   Render();
 }
 

@@ -14,7 +14,6 @@
 #include "outgame/home/home_start.h"
 #include "outgame/home/user_profile_popup.h"
 #include "services/reward/mandate_services.h"
-#include "tutorial/tutorial_dummy_data_create_service.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/footer/home_footer.h"
 #include "ui/framework/screen_base.h"
@@ -102,7 +101,6 @@ void HomeScreen::GuideTutorial() {
   for (const int id : {GameConstant::MASTER_TUTORIAL_ID_PLAY_INGAME, GameConstant::MASTER_TUTORIAL_ID_CREATE_EQUIPMENT,
                        GameConstant::MASTER_TUTORIAL_ID_EDIT_PARTY}) {
     if (!tutorial->IsCurrentTutorial(id)) continue;
-    TutorialDummyDataCreateService().Create(id);
     if (id == GameConstant::MASTER_TUTORIAL_ID_PLAY_INGAME) {
       tutorial->TutorialMissionLargeButtonSetActive(true);
     } else {

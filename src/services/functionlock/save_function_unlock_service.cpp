@@ -9,7 +9,7 @@ namespace Vantle {
 
 void SaveFunctionUnlockService::Save(int id) {
   RequestFor<SaveFunctionUnlockRequest>(
-      this, [id](const auto& reply) { OnComplete(id, reply); }, [this](const auto&) { OnSuccessHandler(); })
+      this, [id](const auto& reply) { OnComplete(id, reply); }, [this](const auto&) { OnSuccessHandler.CallOnce(); })
       ->Send(id);
 }
 

@@ -14,7 +14,7 @@ class SaveFunctionUnlockService : public std::enable_shared_from_this<SaveFuncti
   // The Id of the FunctionLockInformation, not its FunctionId.
   void Save(int id);
 
-  // Called once.
+  // Called once, on the first success, and cleared: a second Save needs a new one.
   Handler<void()> OnSuccessHandler;
 
  private:

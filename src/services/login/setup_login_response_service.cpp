@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/store_changes.h"
 #include "core/storage/back_up_data.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_local_data.h"
@@ -221,6 +222,12 @@ void SaveFunctionLock(const std::vector<UserFunctionUnlockDto>& rows) {
 
 void SetupLoginResponseService::Setup(const LoginResponseDto& loginResponseDto) const {
   const LoginResponseDto& reply = loginResponseDto;
+  Fill(reply);
+  OnComplete();
+}
+
+void SetupLoginResponseService::Fill(const LoginResponseDto& reply) {
+  const StoreChanges::Writer writer(StoreChanges::Writer::LoginSetUp);
   SavePlayer(reply);
   SaveUserBackup(reply.userBackupDto);
   SaveMemberInformation(reply.userCharacterDtoList);
@@ -241,7 +248,6 @@ void SetupLoginResponseService::Setup(const LoginResponseDto& loginResponseDto) 
   SaveTutorial(reply.userTutorialDto);
   SaveFunctionLock(reply.userFunctionUnlockDtoList);
   ReplaceRows<UserPaymentDtoRepository>(reply.userPaymentDtoList);
-  OnComplete();
 }
 
 void SetupLoginResponseService::SaveMemberInformation(const std::vector<UserCharacterDto>& rows) {

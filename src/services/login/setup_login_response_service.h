@@ -26,6 +26,10 @@ class SetupLoginResponseService {
                                           const std::vector<UserPlayerSetDto>& playerSets);
   static void SaveItemInformation(const std::vector<UserItemDto>& rows);
   static void SaveRecipe(const std::vector<UserRecipeDto>& rows);
+
+ private:
+  // Every step, in a writer's scope of its own.
+  static void Fill(const LoginResponseDto& reply);
 };
 
 }  // namespace Vantle

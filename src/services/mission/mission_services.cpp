@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/store_changes.h"
 #include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/endpoints/tutorial_dto.h"
 
@@ -25,6 +26,7 @@ std::shared_ptr<MissionListPayload> GetEliteMissionListService::Get() const {
 }
 
 std::shared_ptr<MissionListPayload> GetTutorialMissionListService::Get() const {
+  const StoreChanges::Writer writer(StoreChanges::Writer::TutorialStandIns);
   const auto reply = SaveTutorialStartResponseRepository().Get();
   const auto mission =
       MissionInformationFactory().TutorialMissionCreate(reply->masterTutorialMissionDto.value_or(MasterMissionDto()));

@@ -1,5 +1,6 @@
 #include "services/mission/support_player_services.h"
 
+#include "base/store_changes.h"
 #include "data/save_tutorial_start_response_repository.h"
 #include "data/wire/endpoints/tutorial_dto.h"
 #include "net/requests/mission_requests.h"
@@ -46,6 +47,7 @@ void SupportPlayerListStartService::Get() {
 }
 
 std::shared_ptr<SupportPlayerListStartPayload> GetTutorialSupportPlayerListService::Get() const {
+  const StoreChanges::Writer writer(StoreChanges::Writer::TutorialStandIns);
   const auto reply = SaveTutorialStartResponseRepository().Get();
   return Share(SupportPlayerListStartPayload{
       MissionAreaInformationFactory().TutorialMissionAreaCreate(reply->masterTutorialAreaDto.value_or(MasterAreaDto())),

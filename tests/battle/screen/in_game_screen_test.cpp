@@ -35,6 +35,7 @@
 #include "engine/scene/stage.h"
 #include "engine/support/frames.h"
 #include "net/requests/server_request.h"
+#include "net/support/test_reply.h"
 #include "support/log_expectations.h"
 #include "ui/framework/loading_animation_manager.h"
 #include "ui/popups/error_popup.h"
@@ -146,17 +147,6 @@ std::vector<std::string> Disagreements() {
     found.emplace_back("the player");
   return found;
 }
-
-// A reply whose steps are the test's.
-class TestReply final : public ServerRequestBase {
- public:
-  void Retry() override { ShowAgain(); }
-  const CommonResponseDto* LastResponse() const override { return &reply; }
-  void Arrive() { Receive(reply); }
-
- private:
-  CommonResponseDto reply;
-};
 
 // A phase that breaks off: the battle is put back, every object of it a copy of the one that the views were given.
 template <class Error = std::runtime_error>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/store_changes.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/outcome/mission_evaluation_achievement.h"
 #include "core/constants/game_constant.h"
@@ -85,9 +86,13 @@ void InGameResultService::OnAreaClearSuccess(const Reply& reply) {
 
 // Its rewards were decided when the tutorial began, and nothing is reported.
 void InGameResultService::FinishTutorialBattle() {
-  payload->Stamina = StaminaAfterTutorialBattle;
-  CreditRewards(*SaveTutorialStartResponseRepository().Get());
-  ClaimCompletion();
+  {
+    // No reply comes: the rewards are taken in from the tutorial's held start, as its stand-in data is made.
+    const StoreChanges::Writer writer(StoreChanges::Writer::TutorialStandIns);
+    payload->Stamina = StaminaAfterTutorialBattle;
+    CreditRewards(*SaveTutorialStartResponseRepository().Get());
+    ClaimCompletion();
+  }
   OnCompleteHandler(payload);
 }
 

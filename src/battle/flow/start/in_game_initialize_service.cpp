@@ -6,6 +6,7 @@
 #include "assets/loading_ui.h"
 #include "base/log.h"
 #include "base/require.h"
+#include "base/store_changes.h"
 #include "battle/flow/battle_request_errors.h"
 #include "battle/flow/battle_session.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
@@ -106,10 +107,11 @@ void InGameInitializeService::SaveParty() {
   request->Send(*mOrganizationInformation, false);
 }
 
+// The retry is this very save under its own nonce: the server may have the team already, and answers the repeat.
 bool InGameInitializeService::OnSavePartyError() {
-  const auto& request = Deref(currentRequest.lock());
-  BattleRequestErrors::TakeResultCode(request);
-  return BattleRequestErrors::OfferRetry(request, {shared_from_this(), &InGameInitializeService::SaveParty});
+  const auto request = NotNull(currentRequest.lock());
+  BattleRequestErrors::TakeResultCode(*request);
+  return BattleRequestErrors::OfferRetry(*request, {request, &ServerRequestBase::Retry});
 }
 
 void InGameInitializeService::ChooseRoad() {
@@ -196,6 +198,7 @@ void InGameInitializeService::BuildTutorialBattle() {
 void InGameInitializeService::Build(const AreaStartResult& reply) { ShowStart(SetUp(reply)); }
 
 std::shared_ptr<InGameStartPayload> InGameInitializeService::SetUp(const AreaStartResult& reply) {
+  const StoreChanges::Writer writer(StoreChanges::Writer::BattleSetUp);
   LoadingUi::Get().PlayLoadingAnimation();
   LoadTutorialOfArea(*mMissionAreaInformation);  // Before the board is made: the script may fix its blocks.
   ApplyActionPoints(reply.stamina, reply.staminaTime);
@@ -211,6 +214,7 @@ void InGameInitializeService::ShowStart(const std::shared_ptr<InGameStartPayload
 }
 
 void InGameInitializeService::Resume() {
+  const StoreChanges::Writer writer(StoreChanges::Writer::BattleSetUp);
   LoadingUi::Get().PlayLoadingAnimation();
   const auto checkpoint = mResumeFrom ? std::exchange(mResumeFrom, nullptr) : InGameSuspendData::Load();
   if (checkpoint) checkpoint->KeepForRunningBattle(*mSession);  // Before the battle changes it.
