@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/rules/board/board_services.h"
+#include "battle/rules/board/board_moves.h"
 #include "battle/rules/board/puzzle_board_near_point.h"
 #include "battle/rules/support/board_picture.h"
 #include "core/catalogues/all_attribute.h"
@@ -13,7 +13,7 @@ namespace {
 
 std::shared_ptr<SelectBlockPayload> Draw(const Cells& cells, const ForcedRoute& forced = std::nullopt) {
   std::shared_ptr<SelectBlockPayload> payload;
-  for (const auto cell : cells) payload = SelectBlockService(TestBattle()).Select(cell.X, cell.Y, forced, false);
+  for (const auto cell : cells) payload = BoardMoves::Select(TestBattle(), cell, forced, false);
   return payload;
 }
 
@@ -45,7 +45,7 @@ TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) 
   battle.Player->Position = {2, 7};
   TestBattle().Random.Script({0, 1, 2, 0});  // Diamond, heart, clubs, diamond.
 
-  const auto payload = RemoveBlockService(TestBattle()).RemoveSelectedBlock();
+  const auto payload = BoardMoves::RemoveSelectedBlocks(TestBattle());
 
   EXPECT_EQ(Print(*battle.Board),
             (Rows{"dh#ssss", "hccssss", "chdssss", "dddssss", "#chssss", "hdcssss", "cscssss", "dhdssss", "hhhssss"}));
@@ -54,7 +54,7 @@ TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) 
   EXPECT_EQ(battle.Board->GetBlock(2, 7), route.back());
   EXPECT_EQ(payload->MoveBlocks.size(), 7 + 8 + 6);
   EXPECT_EQ(battle.Statistics->HighestRemoveBlockCount, 4);
-  EXPECT_EQ(RemoveBlockService(TestBattle()).RemoveSelectedBlock(), nullptr);
+  EXPECT_EQ(BoardMoves::RemoveSelectedBlocks(TestBattle()), nullptr);
 }
 
 // The tutorial's reserved blocks come from the battle, which read them when it was set up; only those of the turn
@@ -71,7 +71,7 @@ TEST(PuzzleBoard, IsRefilledWithTheBlocksThatTheBattleHoldsReservedForTheTurn) {
   TestBattle().Random.Script({2});
   const int drawsBefore = TestBattle().Random.DrawCount();
 
-  const auto payload = RemoveBlockService(TestBattle()).RemoveSelectedBlock();
+  const auto payload = BoardMoves::RemoveSelectedBlocks(TestBattle());
 
   std::vector<Attribute> created;
   for (const BlockPtr& block : payload->CreatedBlocks) created.push_back(block->Attribute);
@@ -125,14 +125,14 @@ TEST(BlockSelection, TakingABlockBackReturnsItsTargetsAndWithdrawsItsChargeSkill
   EXPECT_EQ(selected->Targets, battle.Field->Enemies);
   EXPECT_EQ(selected->UseChargeSkillMembers, std::vector{spade->UserCharacterId});
 
-  const auto takenBack = DeselectBlockService(TestBattle()).Deselect(std::nullopt, false);
+  const auto takenBack = BoardMoves::Deselect(TestBattle(), std::nullopt, false);
   EXPECT_EQ(takenBack->DeselectBlock, selected->CurrentBlock);
   EXPECT_EQ(takenBack->CurrentBlock, selected->BeforeBlock);
   EXPECT_EQ(takenBack->Untargets, selected->Targets);
   EXPECT_TRUE(takenBack->MemberChargeSkills.empty());
 
-  EXPECT_NE(DeselectBlockService(TestBattle()).Deselect(std::nullopt, false), nullptr);
-  EXPECT_EQ(DeselectBlockService(TestBattle()).Deselect(std::nullopt, false), nullptr);
+  EXPECT_NE(BoardMoves::Deselect(TestBattle(), std::nullopt, false), nullptr);
+  EXPECT_EQ(BoardMoves::Deselect(TestBattle(), std::nullopt, false), nullptr);
 }
 
 TEST(PuzzleBoardNearPoint, ALargeMoverFacesItsTargetWithThreeCells) {
