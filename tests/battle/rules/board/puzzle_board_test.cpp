@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "battle/rules/board/board_moves.h"
 #include "battle/rules/board/puzzle_board_near_point.h"
 #include "battle/rules/support/board_picture.h"
@@ -101,6 +104,31 @@ TEST(BlockSelection, TheFirstStepTakesAnyFreeNeighbourAndLaterStepsOnlyTheSameSu
   EXPECT_EQ(underCBall->SelectableBlocks.size(), 7);
   EXPECT_EQ(Print(underCBall->MobileBlocks),
             (Rows{"+xxxxxx", "xxxxxxx", "xxxxxxx", "xxxxxxx", "xxxxxxx", "xxxx+xx", "xxxxxxx", "xxxxxxx", "xxxxxxx"}));
+}
+
+// What a selection's query answers on the battle as it stands is what the selection then does, and the query leaves the
+// route as it was: a look-ahead learns without drawing.
+TEST(BlockSelection, TheQueryOfASelectionTellsWhatItWouldDoAndDrawsNothing) {
+  const CurrentBattle battle =
+      SetUpBattle({"sssssss", "sssssss", "Bssssss", "ssNfsss", "sbPhsss", "s#cdhss", "ssssshs", "ssssssh", "hEsssss"});
+  const auto forced = ForcedRoute(Cells{{3, 5}, {4, 5}, {5, 6}, {1, 1}});
+  for (const auto& [cell, route, cBall] : std::vector<std::tuple<PuzzleBoardPoint, ForcedRoute, bool>>{
+           {{3, 5}, std::nullopt, false}, {{4, 5}, forced, false}, {{5, 6}, std::nullopt, true}}) {
+    SCOPED_TRACE(testing::Message() << cell.X << "," << cell.Y);
+    battle.Status->SetCBallRemainingTime(cBall ? 5.0f : 0.0f);
+    const BlockList drawn = battle.Board->SelectedBlocks;
+    const SelectionPreview preview = BoardMoves::PreviewSelect(std::as_const(TestBattle()), cell, route);
+    EXPECT_EQ(battle.Board->SelectedBlocks, drawn);
+    ASSERT_TRUE(preview.MayRun);
+
+    const auto selected = Draw({cell}, route);
+    EXPECT_EQ(preview.Route, selected->SelectedBlocks);
+    EXPECT_EQ(preview.Reach, selected->SelectableBlocks);
+    EXPECT_EQ(preview.Targets, selected->Targets);
+    EXPECT_EQ(Print(preview.Mobility), Print(selected->MobileBlocks));
+    EXPECT_FALSE(BoardMoves::PreviewSelect(TestBattle(), cell, route).MayRun) << "selected already";
+  }
+  EXPECT_FALSE(BoardMoves::PreviewSelect(TestBattle(), {2, 6}, std::nullopt).MayRun) << "no block under a barricade";
 }
 
 TEST(BlockSelection, ParalysisLimitsTheRoute) {
