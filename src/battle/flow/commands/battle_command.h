@@ -2,6 +2,7 @@
 // battle's record, which holds each as a BattleCommand and plays it again the same way (flow/replay).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>

@@ -19,7 +19,7 @@ constexpr size_t OutsideChangesKept = 4;
 }  // namespace
 
 void BattleInputLog::Note(const Battle& battle, const BattleCommand& command) {
-  if (lastSeen && outsideChanges.size() < OutsideChangesKept) {
+  if (isWatchingOutside && lastSeen && outsideChanges.size() < OutsideChangesKept) {
     const std::string now = checkOf(battle);
     if (now != *lastSeen) {
       outsideChanges.push_back(

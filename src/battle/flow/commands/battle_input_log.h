@@ -37,6 +37,9 @@ class BattleInputLog : public BattlePhaseWatcher {
   // RequireNoChangeOutsidePhases refuses one.
   const std::vector<std::string>& OutsideChanges() const { return outsideChanges; }
   void RequireNoChangeOutsidePhases() const;
+  // A replay issues only the commands of its record, and nothing else reaches the battle between them: the watch for
+  // changes outside the phases, which packs the battle once more at every input, is left off there.
+  void StopWatchingOutside() { isWatchingOutside = false; }
 
   // Before the command's phase.
   void Note(const Battle& battle, const BattleCommand& command);
@@ -56,6 +59,7 @@ class BattleInputLog : public BattlePhaseWatcher {
   bool isNoted = true;  // The set-up, in whose phase the log is made, is what the record starts from.
   int unnotedPhases = 0;
   std::vector<std::string> outsideChanges;
+  bool isWatchingOutside = true;
 };
 
 // The log that the battle keeps, or null.

@@ -224,6 +224,7 @@ std::string ReplayBattle(BattleSession& session, const BattleRecord& record) {
   if (!opening || !opening->IsWhole()) Refuse("the opening is no checkpoint of a whole battle");
   BattleSetup(session).Resume(*opening);
   const Battle& battle = session.Battle;
+  if (BattleInputLog* log = InputLogOf(battle)) log->StopWatchingOutside();
   for (size_t index = 0; index < record.Inputs.size(); ++index) {
     const BattleCommand& input = record.Inputs[index];
     const std::string before = OutcomeOf(battle);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/rules/battle.h"
 #include "battle/rules/board/block_selection_rules.h"
 #include "battle/rules/board/board_moves.h"
 #include "battle/rules/current_battle.h"
