@@ -1,6 +1,7 @@
 #include "battle/rules/current_battle.h"
 
 #include "base/require.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/characters/character_repositories.h"
 
 namespace Vantle {
@@ -12,6 +13,16 @@ CurrentBattle::CurrentBattle(Battle& battle)
       Player(InGamePlayerCharacterRepository(battle).PlayerCharacter()),
       Field(PuzzleFieldRepository(battle).Current()),
       Board(PuzzleBoardRepository(battle).Find()) {
+  Require(Status && Statistics && Team && Player && Field && Board, "no battle is running.");
+}
+
+BattleAsItStands::BattleAsItStands(const Battle& battle)
+    : Status(battle.Status),
+      Statistics(battle.Statistics),
+      Team(battle.Team),
+      Player(battle.PlayerCharacter),
+      Field(battle.Field),
+      Board(battle.Board) {
   Require(Status && Statistics && Team && Player && Field && Board, "no battle is running.");
 }
 
