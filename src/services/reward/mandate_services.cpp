@@ -42,7 +42,7 @@ void StoreReceived(const MandateInformationFactory& factory, const std::vector<O
   for (const OrderInformationDto& row : rows) MandateInformationRepository().Set(factory.Create(row, category));
 }
 
-// Also gives the reading times of this listing, which are saved once the listing has been handed on.
+// Also gives the reading times of this listing, for the caller to save.
 std::pair<std::shared_ptr<MandateListPayload>, std::shared_ptr<UserLocalData>> StoreMandates(
     const GetMyOrdersResponseDto& reply) {
   const MandateInformationRepository store;
@@ -122,12 +122,15 @@ const char* GetMandateService::BalloonMessage() {
 
 void GetMandateService::Get() {
   RequestFor<GetMyOrdersRequest>(
-      this, [](const GetMyOrdersResponseDto& reply) { return StoreMandates(reply); },
-      // Only a listing that the player has been shown marks its mandates read.
-      [this](const auto& stored) {
-        OnCompleteHandler(stored.first);
-        if (MarksRead) LocalStorage::SaveToFile(stored.second);
-      })
+      this,
+      // The reading times are part of what the listing changes, so they are written with it, once: a page that
+      // fails and is shown again writes nothing, and a user file the device refuses is told as the device's failure.
+      [this](const GetMyOrdersResponseDto& reply) {
+        auto [payload, readingTimes] = StoreMandates(reply);
+        if (MarksRead) LocalStorage::SaveToFile(readingTimes);
+        return payload;
+      },
+      [this](const auto& payload) { OnCompleteHandler(payload); })
       ->Send();
 }
 

@@ -175,17 +175,23 @@ TEST_F(Mandates, ARewardWhoseUserFileTheDeviceRefusesIsCreditedFirstAndLeadsToTh
   EXPECT_EQ(ui->Transitions.back(), ErrorTransition::ToTitle);
 }
 
-// A listing that the page failed to show has not been seen: its new mandates are still new at the next listing.
-TEST_F(Mandates, AListingThatCouldNotBeShownMarksNothingRead) {
+// The reading times are written with the listing's take-in: a user file that the device refuses is the device's
+// failure, which sends the player to the title before the page is shown, and never a page shown again and again.
+TEST_F(Mandates, AListingWhoseUserFileTheDeviceRefusesLeadsToTheTitleUnshown) {
+  Fetch(Reply({}));  // The user file is there, so that only the listing's own write meets the fault.
   server.AnswerOnce(GetMyOrdersRequestDto::Path, ScriptedReply::Of(Reply({Order(1, Open)})));
+  int completions = 0;
   const auto service = std::make_shared<GetMandateService>();
-  service->OnCompleteHandler = [](auto) { throw std::runtime_error("a page that cannot be drawn"); };
-  ExpectLoggedError("Exception: a page that cannot be drawn");
+  service->OnCompleteHandler = [&completions](auto) { ++completions; };
+
+  ExpectLoggedError("No space left on device");
+  Files::SetWriteFault(ENOSPC);
   service->Get();
   FinishExchanges();
-  ui->Close();
-
-  EXPECT_EQ(StatusOfEach(Fetch(Reply({Order(1, Open)}))->RegularMandate), std::vector{New});
+  Files::SetWriteFault(0);
+  ASSERT_EQ(ui->Shown, Popup::Title);
+  EXPECT_TRUE(Contains(ui->Message, "空き容量")) << ui->Message;
+  EXPECT_EQ(completions, 0);
 }
 
 // A member that cannot be built stops the reward before anything is credited, the user file included, and the player
