@@ -74,7 +74,7 @@ std::shared_ptr<Request> TutorialManager::NewRequest(std::shared_ptr<Request> Tu
                      {this, [this, sent] { OntRequestCompleteHandler(sent->ResponseDto); }});
   request->OnErrorHandler.Add(this, [this, sent, resend] {
     const int resultCode = sent->ResponseDto->resultCode;
-    if (Recover(resultCode, resend)) return true;
+    if (Recover(*sent->ResponseDto, resend)) return true;
     if constexpr (std::is_same_v<Request, SaveTutorialStartRequest>) {
       Log::Error("未対応 ResultCode:{0}", resultCode);
     } else {
@@ -99,17 +99,17 @@ void TutorialManager::ClearRequest() {
   NewRequest(&TutorialManager::mSaveTutorialClearRequest, &TutorialManager::ClearRequest)->Send();
 }
 
-bool TutorialManager::Recover(int resultCode, void (TutorialManager::*resend)()) {
+bool TutorialManager::Recover(const CommonResponseDto& reply, void (TutorialManager::*resend)()) {
   LoadingAnimationManager::Instance()->ForceStopLoadingAnimation();
-  if (resultCode == ResultCode::SESSION_EXPIRATION) {
+  if (reply.resultCode == ResultCode::SESSION_EXPIRATION) {
     const auto login = std::make_shared<LoginService>();
     login->OnSuccessHandler.Add(this, resend);
     login->ReLogin();
     return true;
   }
-  if (!IsTimeOut(resultCode)) return false;
+  if (!AsksAgain(reply)) return false;
   mRetryRequest = {this, resend};
-  AskTitleOrRetry(resultCode, mRetryRequest);
+  AskTitleOrRetry(reply, mRetryRequest);
   return true;
 }
 

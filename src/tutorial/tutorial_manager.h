@@ -11,6 +11,8 @@
 
 namespace Vantle {
 
+struct CommonResponseDto;
+
 class CanvasGroup;
 class SaveTutorialClearRequest;
 class SaveTutorialStartRequest;
@@ -65,7 +67,7 @@ class TutorialManager : public MonoSingletonBase<TutorialManager>, public Tutori
   template <class Request>
   std::shared_ptr<Request> NewRequest(std::shared_ptr<Request> TutorialManager::*kept,
                                       void (TutorialManager::*resend)());
-  bool Recover(int resultCode, void (TutorialManager::*resend)());
+  bool Recover(const CommonResponseDto& reply, void (TutorialManager::*resend)());
 
   Ref<CanvasGroup> uiCentor;
   Ref<Node> uiTutorial;

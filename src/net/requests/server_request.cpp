@@ -66,6 +66,7 @@ bool ServerRequestBase::RunTakeIn() {
   takenIn = true;
   const Handler<> takeIn = std::exchange(takeInStep, {});
   try {
+    const AllocationFaults::WayIn wayIn(AllocationFaults::Step::TakeIn, Path());
     if (takesInWhole) PlantedFaults::FireIfPlanted(FaultKind::TakeIn);
     if (PlantedFaults::IsPlanted(FaultKind::TakeIn)) {
       const StoreChanges::Watch watch(&ThrowOnceChangedBefore);
@@ -113,7 +114,7 @@ void ServerRequestBase::FailToStore(const std::exception& error) {
 }
 
 void ServerRequestBase::OnCommonErrorResponse(const CommonResponseDto& responseDto) {
-  ResultCodeErrorActionExecuteService().Execute(&responseDto, shared_from_this());
+  ResultCodeErrorActionExecuteService().Execute(responseDto, shared_from_this());
 }
 
 }  // namespace Vantle

@@ -21,7 +21,9 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <string_view>
 
+#include "base/allocation_faults.h"
 #include "base/handler.h"
 #include "data/wire/common_dto.h"
 #include "data/wire/result_code.h"
@@ -42,6 +44,8 @@ class ServerRequestBase : public std::enable_shared_from_this<ServerRequestBase>
   virtual void Retry() = 0;
   // Null before the first reply.
   virtual const CommonResponseDto* LastResponse() const = 0;
+  // The endpoint's; empty for a lookup that is no endpoint of the server.
+  virtual std::string_view Path() const { return {}; }
 
   // Sets both steps of a success, in place of any set before.
   void OnSuccess(Handler<> takeIn, Handler<> show);
@@ -99,6 +103,10 @@ class ServerRequest : public ServerRequestBase {
     Api.Request(RequestDto, {this, &ServerRequest::OnResponse});
   }
   const CommonResponseDto* LastResponse() const final { return ResponseDto.get(); }
+  std::string_view Path() const final {
+    if constexpr (requires { RequestRecord::Path; }) return RequestRecord::Path;
+    return {};
+  }
 
   ApiType Api;
   RequestRecord RequestDto;
@@ -121,6 +129,7 @@ class ServerRequest : public ServerRequestBase {
   void OnResponse(std::shared_ptr<Response> responseDto) {
     ResponseDto = responseDto;
     try {
+      const AllocationFaults::WayIn wayIn(AllocationFaults::Step::TakeIn, Path());
       StoreMovingOut(*responseDto);
     } catch (const std::exception& error) {
       return FailToStore(error);
