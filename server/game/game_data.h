@@ -117,7 +117,8 @@ struct Mandate {
   bool daily = false;
   int previousId = 0;
   int targetId = 0;
-  VANTLE_FIELDS(order, daily, previousId, targetId)
+  int functionLockId = 0;  // Of the function that the mandate asks the player to use; offered once it opens.
+  VANTLE_FIELDS(order, daily, previousId, targetId, functionLockId)
 };
 
 struct PassivePool {

@@ -41,11 +41,11 @@ const std::string& BaseClient::_GetSeacretKey() {
 }
 
 std::optional<std::vector<std::string>> BaseClient::TryReadJson(std::string_view apiUrl, std::string_view text,
-                                                                const Slot& target, std::string_view members,
+                                                                const Slot& target, const MemberDemands& demands,
                                                                 FailureCause& cause) {
   try {
     const AllocationFaults::WayIn wayIn(AllocationFaults::Step::Decoding, apiUrl);
-    return ReadJsonNotingAbsent(text, target, members);
+    return ReadJsonNotingAbsent(text, target, demands);
   } catch (const DecodeError& error) {
     Log::Warning("The reply cannot be read: {0}", error.what());
     cause = FailureCause::Damaged;

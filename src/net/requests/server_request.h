@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "base/allocation_faults.h"
+#include "base/codec/member_demands.h"
 #include "base/handler.h"
 #include "data/wire/common_dto.h"
 #include "data/wire/result_code.h"
@@ -94,9 +95,8 @@ class ServerRequest : public ServerRequestBase {
  public:
   using RequestRecord = typename ApiType::RequestRecord;
   using Response = typename ApiType::Response;
-  static_assert(
-      requires { Response::SuccessHolds; },
-      "a reply record says what a success holds: VANTLE_SUCCESS_HOLDS, or VANTLE_SUCCESS_HOLDS_NOTHING");
+  static_assert(DeclaresSuccess<Response>,
+                "a reply record says what a success holds: VANTLE_SUCCESS_HOLDS, or VANTLE_SUCCESS_HOLDS_NOTHING");
 
   void Retry() final {
     if (ShowFailed()) return ShowAgain();
