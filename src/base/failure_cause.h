@@ -3,7 +3,9 @@
 
 namespace Vantle {
 
+// Every cause has its row of words (core/texts/failure_words.cpp); a new one goes last, before Count.
 enum class FailureCause {
+  // No failure of the exchange: a step of the client's own that threw on a reply that came whole.
   None,
   // Nothing answered at the address: the request never left.
   NoConnection,
@@ -25,9 +27,13 @@ enum class FailureCause {
   DeviceFull,
   DeviceUnreadable,
   DeviceUnwritable,
+  Count,
 };
 
-// Whether the request may have been applied, so that it is asked again rather than dropped.
+// The one answer to whether a failed exchange is asked again, by its cause alone. After the request has left, the
+// server may have done it, and it is asked again under the same nonce, which the server answers with the reply that it
+// kept, rather than dropped. A request that never left, and the server's own refusal, which a retry would only repeat,
+// are not.
 constexpr bool MayHaveBeenApplied(FailureCause cause) {
   switch (cause) {
     case FailureCause::Cut:
@@ -37,8 +43,20 @@ constexpr bool MayHaveBeenApplied(FailureCause cause) {
     case FailureCause::OutOfMemory:
     case FailureCause::ServerFailed:
     case FailureCause::ServerUnsure: return true;
-    default: return false;
+    case FailureCause::None:
+    case FailureCause::NoConnection:
+    case FailureCause::ServerCode:
+    case FailureCause::DeviceFull:
+    case FailureCause::DeviceUnreadable:
+    case FailureCause::DeviceUnwritable:
+    case FailureCause::Count: return false;
   }
+  return false;
+}
+
+// Whether the exchange itself failed on its way, so that the player's signal is to blame, and no one else.
+constexpr bool BlamesTheSignal(FailureCause cause) {
+  return cause == FailureCause::NoConnection || cause == FailureCause::Cut || cause == FailureCause::TimedOut;
 }
 
 }  // namespace Vantle

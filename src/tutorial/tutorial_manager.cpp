@@ -81,7 +81,7 @@ std::shared_ptr<Request> TutorialManager::NewRequest(std::shared_ptr<Request> Tu
                      {this, [sent, show] { show(sent->ResponseDto); }});
   request->OnErrorHandler.Add(this, [this, sent, resend] {
     const int resultCode = sent->ResponseDto->resultCode;
-    if (Recover(resultCode, const_cast<Request*>(sent)->shared_from_this(), resend)) return true;
+    if (Recover(*sent->ResponseDto, const_cast<Request*>(sent)->shared_from_this(), resend)) return true;
     if constexpr (std::is_same_v<Request, SaveTutorialStartRequest>) {
       Log::Error("未対応 ResultCode:{0}", resultCode);
     } else {
@@ -127,18 +127,18 @@ TutorialManager::StartTakeIn TutorialManager::HoldStartReply(int dummyDataTutori
 
 // A retry sends the same request again under the same nonce: the server may have applied it, and then answers with
 // the reply that it kept.
-bool TutorialManager::Recover(int resultCode, const std::shared_ptr<ServerRequestBase>& request,
+bool TutorialManager::Recover(const CommonResponseDto& reply, const std::shared_ptr<ServerRequestBase>& request,
                               std::function<void()> resend) {
   LoadingAnimationManager::Instance()->ForceStopLoadingAnimation();
-  if (resultCode == ResultCode::SESSION_EXPIRATION) {
+  if (reply.resultCode == ResultCode::SESSION_EXPIRATION) {
     const auto login = std::make_shared<LoginService>();
     login->OnSuccessHandler.Add(this, std::move(resend));
     login->ReLogin();
     return true;
   }
-  if (!IsTimeOut(resultCode)) return false;
+  if (!AsksAgain(reply)) return false;
   mRetryRequest = {request, &ServerRequestBase::Retry};
-  AskTitleOrRetry(resultCode, mRetryRequest);
+  AskTitleOrRetry(reply, mRetryRequest);
   return true;
 }
 

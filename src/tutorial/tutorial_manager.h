@@ -12,6 +12,8 @@
 
 namespace Vantle {
 
+struct CommonResponseDto;
+
 class CanvasGroup;
 class SaveTutorialClearRequest;
 class SaveTutorialStartRequest;
@@ -79,7 +81,8 @@ class TutorialManager : public MonoSingletonBase<TutorialManager>, public Tutori
   std::shared_ptr<Request> NewRequest(std::shared_ptr<Request> TutorialManager::*kept,
                                       Handler<void(const typename Request::Response&)> takeIn, CompleteHandler show,
                                       std::function<void()> resend);
-  bool Recover(int resultCode, const std::shared_ptr<ServerRequestBase>& request, std::function<void()> resend);
+  bool Recover(const CommonResponseDto& reply, const std::shared_ptr<ServerRequestBase>& request,
+               std::function<void()> resend);
 
   Ref<CanvasGroup> uiCentor;
   Ref<Node> uiTutorial;

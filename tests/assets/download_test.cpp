@@ -383,7 +383,8 @@ TEST_F(DownloadTest, ThirtySecondsWithoutProgressEndTheBatchOnce) {
   AddBundleRows(3);
   std::vector<Downloads::Result> results;
   for (const char* name : {"1.zip", "2.zip", "3.zip"}) server.Set(name, FileServer::Answer::Stalled);
-  Downloads::GetInstance()->StartDownload({1, 2, 3}, [&](Downloads::Result result) { results.push_back(result); });
+  Downloads::GetInstance()->StartDownload({1, 2, 3},
+                                          [&](Downloads::Result result, FailureCause) { results.push_back(result); });
   RunSeconds(29);
   EXPECT_THAT(results, IsEmpty());
   RunSeconds(3);
@@ -396,7 +397,7 @@ TEST_F(DownloadTest, RefusesFileNamesThatLeaveTheCacheAndAddressesThatAreNone) {
   auto& row = AddBundleRow(1);
   const auto fails = [] {
     std::optional<Downloads::Result> result;
-    Downloads::GetInstance()->StartDownload({1}, [&](Downloads::Result reported) { result = reported; });
+    Downloads::GetInstance()->StartDownload({1}, [&](Downloads::Result reported, FailureCause) { result = reported; });
     return RunUntil([&] { return result.has_value(); }) && result == Downloads::Result::Failed;
   };
   for (const std::string& name : std::vector<std::string>{"../escaped", "", "..", "a\\b", std::string("a\0b", 3)}) {
@@ -414,14 +415,14 @@ TEST_F(DownloadTest, ASecondBatchWaitsItsTurnButOneStartedByAHandlerDoesNot) {
   AddBundleRows(3);
   const auto downloads = Downloads::GetInstance();
   std::string order;
-  downloads->StartDownload({}, [&](auto) { order += "empty "; });
-  downloads->StartDownload({1}, [&](auto) {
+  downloads->StartDownload({}, [&](auto, auto) { order += "empty "; });
+  downloads->StartDownload({1}, [&](auto, auto) {
     order += "first ";
-    downloads->StartDownload({1}, [&](auto) { order += "inner "; });
+    downloads->StartDownload({1}, [&](auto, auto) { order += "inner "; });
     order += "returned ";
   });
-  downloads->StartDownload({2}, [&](auto) { order += "second "; });
-  downloads->StartDownload({3}, [&](auto) { order += "third"; });
+  downloads->StartDownload({2}, [&](auto, auto) { order += "second "; });
+  downloads->StartDownload({3}, [&](auto, auto) { order += "third"; });
   ASSERT_TRUE(RunUntil([&] { return order.ends_with("third"); }));
   EXPECT_EQ(order, "empty first inner returned second third");
   EXPECT_EQ(CachedFiles().size(), 3u);
@@ -433,13 +434,13 @@ TEST_F(DownloadTest, AnAbandonedBatchReachesNobodyAndHoldsNoLaterOneBack) {
   server.Set("1.zip", FileServer::Answer::Stalled);
   const auto downloads = Downloads::GetInstance();
   std::string order;
-  downloads->StartDownload({1}, [&](auto) { order += "stalled "; });
-  downloads->StartDownload({2}, [&](auto) { order += "waiting "; });
+  downloads->StartDownload({1}, [&](auto, auto) { order += "stalled "; });
+  downloads->StartDownload({2}, [&](auto, auto) { order += "waiting "; });
   ASSERT_TRUE(RunUntil([&] { return ui->isBarShown && !server.Requests().empty(); }));
 
   downloads->Abandon();
   EXPECT_FALSE(ui->isBarShown);
-  downloads->StartDownload({3}, [&](auto result) { order += std::string(NameOf(result)) + " "; });
+  downloads->StartDownload({3}, [&](auto result, auto) { order += std::string(NameOf(result)) + " "; });
   ASSERT_TRUE(RunUntil([&] { return !order.empty(); }));
   RunSeconds(31);
   EXPECT_EQ(order, "Sucess ");
@@ -464,7 +465,7 @@ TEST_F(DownloadTest, AHeldLoadDownloadsUnseenAndAnswersOnlyOnceReleased) {
   ASSERT_TRUE(RunUntil([] { return Downloads::GetAssetBundleVersion(13) == 1; }));
   EXPECT_EQ(Files::Read(Downloads::GetFilePath("file13")), Served("13.zip"));
   std::string later;
-  Downloads::GetInstance()->StartDownload({1}, [&](auto result) { later = NameOf(result); });
+  Downloads::GetInstance()->StartDownload({1}, [&](auto result, auto) { later = NameOf(result); });
   RunFrames(5);
   EXPECT_THAT(server.Requests(), UnorderedElementsAre("13.zip", "14.zip"));
   EXPECT_EQ(ui->barsPlayed, 0);
@@ -513,7 +514,7 @@ TEST_F(DownloadTest, AHeldLoadReadsItsBundlesAheadUntilReleased) {
 
   MasterAssetbundleRepository().Find(1)->version = 2;
   std::string result;
-  Downloads::GetInstance()->StartDownload({1}, [&](auto outcome) { result = NameOf(outcome); });
+  Downloads::GetInstance()->StartDownload({1}, [&](auto outcome, auto) { result = NameOf(outcome); });
   ASSERT_TRUE(RunUntil([&] { return !result.empty(); }));
   EXPECT_EQ(result, "Sucess");
   EXPECT_FALSE(AssetBundleShelf::Find("file1"));

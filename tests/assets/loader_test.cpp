@@ -329,7 +329,8 @@ TEST_F(IconCacheTest, AFailedIconIsToldOfOnceAndTriedAgainAfterADownload) {
   RunFrames();
   EXPECT_FALSE(icons->IsCached(Type::Item, 300)) << "no download has completed since it failed";
   bool downloaded = false;
-  AssetBundleDownloadManager::GetInstance()->StartDownload({2}, [&](AssetBundleDownloadResult) { downloaded = true; });
+  AssetBundleDownloadManager::GetInstance()->StartDownload(
+      {2}, [&](AssetBundleDownloadResult, FailureCause) { downloaded = true; });
   ASSERT_TRUE(downloaded);
   EXPECT_FALSE(icons->GetItemIcon(300));
   RunFrames();

@@ -180,26 +180,46 @@ TEST_F(ErrorActions, AReplyThatCannotBeTakenInOrShownIsToldWithItsWayOn) {
   }
 }
 
-TEST_F(ErrorActions, ProtectingAMemberOffersARetryOnlyWhereOneCanHelp) {
-  const auto expectRetry = [this](const ScriptedReply& reply) {
+// The retry alert asks again what the common policy asks again, in the words of the cause: its own, which blame the
+// signal, only where the signal failed. A 500, a 502 or a page in place of the reply once said the signal had failed,
+// and a 404 was asked again for ever.
+TEST_F(ErrorActions, ProtectingAMemberOffersARetryOnlyWhereOneCanHelpInTheWordsOfItsCause) {
+  const struct {
+    const char* what;
+    ScriptedReply reply;
+    const char* words;
+  } retried[] = {
+      {"timed out", ScriptedReply::WithCode(200), "リトライしますか？※電波状況"},
+      {"cut", {.Body = "{}", .Then = ScriptedReply::Fault::BrokenOff}, "リトライしますか？※電波状況"},
+      {"not kept by the server", ScriptedReply::WithCode(201), "サーバーで処理を完了できませんでした"},
+      {"a page in place of the reply", {.Body = "<html>"}, "受け取ったデータを読み込めませんでした"},
+      {"status 500", {.Body = "{}", .Status = 500}, "サーバーでエラーが発生しました"},
+      {"status 502", {.Body = "<html>Bad Gateway</html>", .Status = 502}, "サーバーでエラーが発生しました"},
+  };
+  for (const auto& failure : retried) {
+    SCOPED_TRACE(failure.what);
     successes = 0;
-    server.AnswerOnce(SaveFavoriteRequestDto::Path, reply);
+    server.AnswerOnce(SaveFavoriteRequestDto::Path, failure.reply);
     Make<SaveFavoriteRequest>()->Send(7, true);
     FinishExchanges();
-    EXPECT_TRUE(Contains(ui->Message, "リトライしますか")) << ui->Message;
+    EXPECT_EQ(ui->Shown, Popup::Alert);
+    EXPECT_TRUE(Contains(ui->Message, failure.words)) << ui->Message;
     ui->PressLeft();
     FinishExchanges();
     EXPECT_EQ(successes, 1);
-  };
-  for (const int code : {200, 201}) expectRetry(ScriptedReply::WithCode(code));
-  expectRetry({.Body = "{}", .Then = ScriptedReply::Fault::BrokenOff});
-  expectRetry({.Body = "<html>"});
-  // The same codes from the server are its refusal, which a retry would repeat.
+  }
+  // A refusal, by the server's code or by a status that no server sends for what it did, a retry would repeat.
   for (const int code : {1, 21, 22}) {
     Refuse(Make<SaveFavoriteRequest>(), code, 7, true);
     EXPECT_EQ(ui->Shown, Popup::Title) << code;
     ui->Close();
   }
+  server.AnswerOnce(SaveFavoriteRequestDto::Path, {.Body = "{}", .Status = 404});
+  Make<SaveFavoriteRequest>()->Send(7, true);
+  FinishExchanges();
+  EXPECT_EQ(ui->Shown, Popup::Title);
+  EXPECT_TRUE(Contains(ui->Message, "受け付けられませんでした")) << ui->Message;
+  ui->Close();
 
   ApplicationStatus::SetLoginComplete();
   Refuse(Make<SaveFavoriteRequest>(), ResultCode::SESSION_EXPIRATION, 7, true);

@@ -212,11 +212,8 @@ AssetBundleDownloadManager::Result AssetBundleDownloadManager::Kept(const std::v
 // Whatever the device answered, EIO included, it is the device's failure, which another download would not mend.
 AssetBundleDownloadManager::Result AssetBundleDownloadManager::StorageFailure(const FileError& error) {
   Log::Error("SaveFile Failed:{0} FilePath:{1}", error.what(), GetDirectoryPath());
-  switch (CauseOf(error)) {
-    case FailureCause::DeviceFull: return Result::StorageFull;
-    case FailureCause::DeviceUnreadable: return Result::StorageUnreadable;
-    default: return Result::StorageUnwritable;
-  }
+  storageFailure = CauseOf(error);
+  return Result::StorageFailed;
 }
 
 void AssetBundleDownloadManager::Fail(int index, Result result) {
@@ -264,7 +261,8 @@ void AssetBundleDownloadManager::Complete(Result result) {
   if (result == Result::Sucess) ++*completedDownloads;
   LoadingUi::Get().ForceStopLoadingAnimation();
   isBatchRunning = false;
-  RunGuarded([&] { OnDownloadCompleteHandler.CallOnce(result); });
+  const FailureCause cause = result == Result::StorageFailed ? storageFailure : FailureCause::None;
+  RunGuarded([&] { OnDownloadCompleteHandler.CallOnce(result, cause); });
 
   if (isBatchRunning || waitingBatches.empty()) return;
   Batch next = std::move(waitingBatches.front());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/download/asset_bundle_downloader.h"
+#include "base/failure_cause.h"
 #include "base/files.h"
 #include "core/scene/mono_singleton_base.h"
 
@@ -21,7 +22,8 @@ struct MasterAssetbundleDto;
 class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadManager> {
  public:
   using Result = AssetBundleDownloadResult;
-  using Callback = Handler<void(Result)>;
+  // With StorageFailed, the device's cause; otherwise None.
+  using Callback = Handler<void(Result, FailureCause)>;
 
   static constexpr int SIMULTANEOUS_DOWNLOAD_MAX = 10;
   static constexpr const char* ASSETBUNDLE_VERSION_KEY = "AssetBundle{0}";
@@ -106,8 +108,8 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   Result KeepReceived();
   // Records the versions of bundles once written, or tells the write's failure; answers the device's failure, or
   // Sucess.
-  static Result Kept(const std::vector<Received>& bundles, const std::optional<FileError>& failure);
-  static Result StorageFailure(const FileError& error);
+  Result Kept(const std::vector<Received>& bundles, const std::optional<FileError>& failure);
+  Result StorageFailure(const FileError& error);
   void Fail(int index, Result result);
   void Stop();
   void AllDownloadComplete(Result result);
@@ -129,6 +131,7 @@ class AssetBundleDownloadManager : public MonoSingletonBase<AssetBundleDownloadM
   int batchNumber = 0;  // Counts the batches started, so that a write that ends after its batch moves no later one on.
   int loadIndex = 0;
   int loadCount = 0;
+  FailureCause storageFailure = FailureCause::None;  // Of the last write that the device failed.
 };
 
 }  // namespace Vantle

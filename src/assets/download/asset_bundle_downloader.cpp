@@ -13,9 +13,7 @@ std::string NameOf(AssetBundleDownloadResult result) {
     case AssetBundleDownloadResult::Failed: return "Failed";
     case AssetBundleDownloadResult::TimeOut: return "TimeOut";
     case AssetBundleDownloadResult::Stop: return "Stop";
-    case AssetBundleDownloadResult::StorageFull: return "StorageFull";
-    case AssetBundleDownloadResult::StorageUnwritable: return "StorageUnwritable";
-    case AssetBundleDownloadResult::StorageUnreadable: return "StorageUnreadable";
+    case AssetBundleDownloadResult::StorageFailed: return "StorageFailed";
   }
   return ToText(result);
 }

@@ -10,16 +10,13 @@ namespace Vantle {
 
 class WebDownload;
 
-// The last three: the bundle came but the device's storage would not keep it, for want of room, because it refused or
-// failed the write, or because a read that the keeping needs failed.
+// The last: the bundle came but the device's storage would not keep it; the cause that comes with it says how.
 enum class AssetBundleDownloadResult : int {
   Sucess = 0,
   Failed = 1,
   TimeOut = 2,
   Stop = 3,
-  StorageFull = 4,
-  StorageUnwritable = 5,
-  StorageUnreadable = 6,
+  StorageFailed = 4,
 };
 
 std::string NameOf(AssetBundleDownloadResult result);

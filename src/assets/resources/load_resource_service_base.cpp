@@ -8,7 +8,6 @@
 #include "assets/loading_ui.h"
 #include "base/log.h"
 #include "base/planted_fault.h"
-#include "core/storage/storage_failure.h"
 #include "core/texts/errors.h"
 #include "core/texts/failure_words.h"
 #include "core/texts/messages.h"
@@ -71,25 +70,18 @@ void LoadResourceServiceBase::Release() {
   AssetBundleDownloadManager::GetInstance()->AllowDownloads();
 }
 
-void LoadResourceServiceBase::OnDownloadComplete(AssetBundleDownloadResult result) {
+void LoadResourceServiceBase::OnDownloadComplete(AssetBundleDownloadResult result, FailureCause cause) {
   if (result == AssetBundleDownloadResult::Sucess && isHeld && isReadingAhead) AssetBundleShelf::ReadAhead(fileNames);
-  PassOn([this, result] { OnDownloaded(result); });
+  PassOn([this, result, cause] { OnDownloaded(result, cause); });
 }
 
-void LoadResourceServiceBase::OnDownloaded(AssetBundleDownloadResult result) {
+// The download's own words where the network failed it; the device's, from the one table, where its storage did.
+void LoadResourceServiceBase::OnDownloaded(AssetBundleDownloadResult result, FailureCause cause) {
   switch (result) {
     case AssetBundleDownloadResult::Sucess: DrawOrOfferRetry(); break;
     case AssetBundleDownloadResult::TimeOut: OfferRetry(GameString::AssetBundleDownloadTimeOutMessage); break;
     case AssetBundleDownloadResult::Failed: OfferRetry(GameString::AssetBundleDownloadFailedMessage); break;
-    case AssetBundleDownloadResult::StorageFull:
-      OfferRetry(FailureWords(FailureCause::DeviceFull, WayOn::Retry));
-      break;
-    case AssetBundleDownloadResult::StorageUnwritable:
-      OfferRetry(FailureWords(FailureCause::DeviceUnwritable, WayOn::Retry));
-      break;
-    case AssetBundleDownloadResult::StorageUnreadable:
-      OfferRetry(FailureWords(FailureCause::DeviceUnreadable, WayOn::Retry));
-      break;
+    case AssetBundleDownloadResult::StorageFailed: OfferRetry(FailureWords(cause, WayOn::Retry)); break;
     default: Log::Error("Not Found:{0}", NameOf(result));
   }
   LoadingUi::Get().HideAllMasks();
@@ -103,9 +95,9 @@ void LoadResourceServiceBase::DrawOrOfferRetry() {
     OnComplete();
   } catch (const std::exception& error) {
     Log::Error("Exception: {0}", error.what());
-    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    const FailureCause cause = CauseOf(error);
     LoadingUi::Get().OpenRetryOrTitlePopup(
-        fileError ? StorageFailureMessage(*fileError) : GameString::ScreenFailureRetryMessage,
+        cause != FailureCause::None ? FailureWords(cause, WayOn::Retry) : GameString::ScreenFailureRetryMessage,
         {shared_from_this(), &LoadResourceServiceBase::LoadLoaders});
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/failure_cause.h"
 #include "base/handler.h"
 
 namespace Vantle {
@@ -85,8 +86,8 @@ class LoadResourceServiceBase : public std::enable_shared_from_this<LoadResource
   }
 
  private:
-  void OnDownloadComplete(AssetBundleDownloadResult result);
-  void OnDownloaded(AssetBundleDownloadResult result);
+  void OnDownloadComplete(AssetBundleDownloadResult result, FailureCause cause);
+  void OnDownloaded(AssetBundleDownloadResult result, FailureCause cause);
   // Runs what came of the load now, or keeps it for Release.
   void PassOn(std::function<void()> outcome);
   void OnComplete() const { OnCompleteHander(); }

@@ -1,7 +1,10 @@
 #include "core/texts/failure_words.h"
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <exception>
+#include <new>
+#include <stdexcept>
 
 #include "base/files.h"
 #include "core/texts/errors.h"
@@ -14,15 +17,18 @@ struct Words {
   FailureCause Cause;
   const char* Retry;
   const char* Title;
-  const char* WriteAgain;  // Null where nothing is written.
+  const char* WriteAgain;  // Only where the device failed a write of the player's own.
 };
 
 using namespace GameString;
 using enum FailureCause;
 
-// One row a cause. The signal is blamed only where the exchange itself failed.
-const std::array<Words, 13> Table{{
-    {None, ReplyFailureRetryMessage, ClientFailureBackToTitleMessage, nullptr},
+constexpr size_t CauseCount = static_cast<size_t>(Count);
+
+// One row a cause, in the order of the causes; a row left out or out of place throws where it is asked for. The signal
+// is blamed only where the exchange itself failed.
+const std::array<Words, CauseCount> Table{{
+    {None, ReplyFailureRetryMessage, ReplyTakeInFailureBackToTitleMessage, nullptr},
     {NoConnection, ServerRequestErrorRetryMessage, ServerRequestErrorBackToTitleMessage, nullptr},
     {Cut, ServerRequestErrorRetryMessage, ServerRequestErrorBackToTitleMessage, nullptr},
     {TimedOut, ServerRequestErrorRetryMessage, ServerRequestErrorBackToTitleMessage, nullptr},
@@ -42,19 +48,42 @@ const std::array<Words, 13> Table{{
 }  // namespace
 
 const char* FailureWords(FailureCause cause, WayOn way) {
-  const auto row = std::ranges::find(Table, cause, &Words::Cause);
-  const Words& words = row != Table.end() ? *row : Table.front();
+  const auto index = static_cast<size_t>(cause);
+  if (index >= CauseCount) throw std::out_of_range("a failure without a cause");
+  const Words& words = Table[index];
+  if (words.Cause != cause) throw std::logic_error("the words of a failure are out of place");
+  const char* said = nullptr;
   switch (way) {
-    case WayOn::Retry: return words.Retry;
-    case WayOn::Title: return words.Title;
-    case WayOn::WriteAgain: return words.WriteAgain ? words.WriteAgain : words.Retry;
+    case WayOn::Retry: said = words.Retry; break;
+    case WayOn::Title: said = words.Title; break;
+    case WayOn::WriteAgain: said = words.WriteAgain; break;
   }
-  return words.Title;
+  if (!said) throw std::logic_error("no words for this way on after this failure");
+  return said;
 }
 
 FailureCause CauseOf(const FileError& error) {
   if (error.IsFull()) return DeviceFull;
   return error.WhileReading ? DeviceUnreadable : DeviceUnwritable;
+}
+
+// A file error that a loader wrapped in its own, naming where, is still the device's.
+FailureCause CauseOf(const std::exception& error) {
+  if (const auto* fileError = dynamic_cast<const FileError*>(&error)) return CauseOf(*fileError);
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return OutOfMemory;
+  if (const auto* wrapper = dynamic_cast<const std::nested_exception*>(&error)) return CauseOf(wrapper->nested_ptr());
+  return None;
+}
+
+FailureCause CauseOf(const std::exception_ptr& error) {
+  if (!error) return None;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& thrown) {
+    return CauseOf(thrown);
+  } catch (...) {
+    return None;
+  }
 }
 
 }  // namespace Vantle

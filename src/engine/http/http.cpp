@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
+#include "base/allocation_faults.h"
 #include "base/format.h"
 #include "base/require.h"
 #include "base/side_by_side.h"
@@ -44,7 +46,10 @@ std::string HostOf(const std::string& url) {
   return std::unique_ptr<char, decltype(&curl_free)>(host, curl_free).get();
 }
 
-HttpFailure FailureOf(CURLcode code, bool tooLarge) {
+// What stopped the body's write, beside curl's code: a body longer than the client takes, or no memory for it.
+enum class BodyRefusal { None, TooLarge, OutOfMemory };
+
+HttpFailure FailureOf(CURLcode code, BodyRefusal refusal) {
   switch (code) {
     case CURLE_OK: return HttpFailure::None;
     case CURLE_OPERATION_TIMEDOUT: return HttpFailure::Timeout;
@@ -59,7 +64,13 @@ HttpFailure FailureOf(CURLcode code, bool tooLarge) {
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE: return HttpFailure::Cut;
     case CURLE_OUT_OF_MEMORY: return HttpFailure::OutOfMemory;
-    case CURLE_WRITE_ERROR: return tooLarge ? HttpFailure::TooLarge : HttpFailure::Other;
+    case CURLE_WRITE_ERROR:
+      switch (refusal) {
+        case BodyRefusal::TooLarge: return HttpFailure::TooLarge;
+        case BodyRefusal::OutOfMemory: return HttpFailure::OutOfMemory;
+        case BodyRefusal::None: return HttpFailure::Other;
+      }
+      return HttpFailure::Other;
     default: return HttpFailure::Other;
   }
 }
@@ -126,23 +137,30 @@ class Transfer {
     if (!target) return;
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    *target = {
-        .IsDone = true, .Progress = 1, .Failure = FailureOf(code, isTooLarge), .Status = static_cast<int>(status)};
+    *target = {.IsDone = true, .Progress = 1, .Failure = FailureOf(code, refusal), .Status = static_cast<int>(status)};
     if (code == CURLE_OK) target->Body = std::move(body);
     if (status >= 400) target->Error = Format("status {0}", status);
     if (code != CURLE_OK) target->Error = curl_easy_strerror(code);
   }
 
  private:
-  static size_t Receive(const char* bytes, size_t, size_t count, void* self) {
+  // Nothing may be thrown through curl, which is C: a body that finds no room ends the transfer, told as such.
+  static size_t Receive(const char* bytes, size_t, size_t count, void* self) noexcept {
     Transfer& transfer = *static_cast<Transfer*>(self);
     std::string& body = transfer.body;
     if (body.size() + count > longestBody) {
-      transfer.isTooLarge = true;
+      transfer.refusal = BodyRefusal::TooLarge;
       return 0;
     }
-    if (body.empty()) transfer.ReserveStatedLength();
-    body.append(bytes, count);
+    try {
+      const AllocationFaults::WayIn wayIn(AllocationFaults::Step::Transfer, transfer.url);
+      if (body.empty()) transfer.ReserveStatedLength();
+      body.append(bytes, count);
+    } catch (const std::bad_alloc&) {
+      transfer.refusal = BodyRefusal::OutOfMemory;
+      std::string().swap(body);  // What came so far would only keep the memory that the rest lacks.
+      return 0;
+    }
     return count;
   }
 
@@ -189,7 +207,7 @@ class Transfer {
   std::weak_ptr<HttpExchange> exchange;
   std::string body;
   bool isToThisMachine = false;
-  bool isTooLarge = false;
+  BodyRefusal refusal = BodyRefusal::None;
 };
 
 struct HttpClient {

@@ -1,6 +1,7 @@
 #include "engine/layout/element.h"
 
 #include <algorithm>
+#include <exception>
 #include <pugixml.hpp>
 
 #include "base/text.h"
@@ -57,7 +58,8 @@ void LayoutPlace::Blame(std::string_view subject, const std::function<void()>& s
   } catch (const LayoutError&) {
     throw;
   } catch (const std::exception& error) {
-    Fail(std::string(subject) + ": " + error.what());
+    // Kept within, so that a device that failed a read is still told as the device's failure, not the layout's.
+    std::throw_with_nested(LayoutError(ToString() + ": " + std::string(subject) + ": " + error.what()));
   }
 }
 

@@ -82,6 +82,7 @@ bool Scenes::FinishLoads(bool lateInFrame) {
       Log::Error("Exception: {0}", error.what());
       request.load->Failed = true;
       request.load->Error = error.what();
+      request.load->Exception = std::current_exception();
     }
     request.load->IsDone = true;
     request.load->Done.Wake();

@@ -1,6 +1,7 @@
 // Loads and unloads the scenes that the layouts declare.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,9 +17,10 @@ enum class SceneLoadMode { Additive, Replace };
 struct SceneLoad {
   bool AllowActivation = true;  // While off, the scene is held back.
   bool IsDone = false;
-  bool Failed = false;  // Done, but the layout was faulty; the error is in the log.
-  std::string Error;    // What was wrong, when it failed.
-  Wakeup Done;          // Told as IsDone turns on.
+  bool Failed = false;           // Done, but the layout was faulty; the error is in the log.
+  std::string Error;             // What was wrong, when it failed.
+  std::exception_ptr Exception;  // The same, as it was thrown.
+  Wakeup Done;                   // Told as IsDone turns on.
 };
 
 class Scenes {

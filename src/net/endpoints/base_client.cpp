@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/allocation_faults.h"
 #include "base/clock.h"
 #include "base/log.h"
 #include "data/wire/api_credentials.h"
@@ -39,9 +40,11 @@ const std::string& BaseClient::_GetSeacretKey() {
   return _seacretKey;
 }
 
-std::optional<std::vector<std::string>> BaseClient::TryReadJson(std::string_view text, const Slot& target,
-                                                                const MemberDemands& demands, FailureCause& cause) {
+std::optional<std::vector<std::string>> BaseClient::TryReadJson(std::string_view apiUrl, std::string_view text,
+                                                                const Slot& target, const MemberDemands& demands,
+                                                                FailureCause& cause) {
   try {
+    const AllocationFaults::WayIn wayIn(AllocationFaults::Step::Decoding, apiUrl);
     return ReadJsonNotingAbsent(text, target, demands);
   } catch (const DecodeError& error) {
     Log::Warning("The reply cannot be read: {0}", error.what());

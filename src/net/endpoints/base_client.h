@@ -52,7 +52,7 @@ class BaseClient {
     if (response.errorFlag()) return ResponseWithCode<Response>(response);
     std::shared_ptr<Response> record;
     FailureCause cause = FailureCause::Damaged;
-    const auto absent = TryReadJson(response.jsonData, Slot(&record), MemberDemandsOf<Response>(), cause);
+    const auto absent = TryReadJson(apiUrl, response.jsonData, Slot(&record), MemberDemandsOf<Response>(), cause);
     if (!absent || !record || !IsWhole(apiUrl, *record, *absent)) {
       record.reset();  // What a failed read left of it may hold much.
       return ResponseWithCode<Response>(
@@ -63,8 +63,9 @@ class BaseClient {
 
  private:
   // What of `members` the reply lacks; nothing, with the cause, when it cannot be read at all.
-  static std::optional<std::vector<std::string>> TryReadJson(std::string_view text, const Slot& target,
-                                                             const MemberDemands& demands, FailureCause& cause);
+  static std::optional<std::vector<std::string>> TryReadJson(std::string_view apiUrl, std::string_view text,
+                                                             const Slot& target, const MemberDemands& demands,
+                                                             FailureCause& cause);
   static bool IsWhole(std::string_view apiUrl, const CommonResponseDto& reply, const std::vector<std::string>& absent);
   const std::string& _GetSeacretKey();  // NOLINT(bugprone-reserved-identifier)
 

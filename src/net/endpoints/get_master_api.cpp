@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "base/allocation_faults.h"
 #include "base/log.h"
 #include "base/moments.h"
 #include "base/require.h"
@@ -49,6 +50,7 @@ std::shared_ptr<GetMasterResponseDto> GetMasterApi::ThreadProcess(const Original
   Moments::Note("a worker takes the master");
   if (response.errorFlag()) return ResponseWithCode<Response>(response);
   try {
+    const AllocationFaults::WayIn wayIn(AllocationFaults::Step::Decoding, GetMasterRequestDto::Path);
     return std::make_shared<Response>(DecodeMasterReply(response.jsonData));
   } catch (const std::bad_alloc&) {
     Log::Warning("No memory to decode the master of {0} bytes", response.jsonData.size());

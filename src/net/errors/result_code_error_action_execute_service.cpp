@@ -1,11 +1,9 @@
 #include "net/errors/result_code_error_action_execute_service.h"
 
 #include <initializer_list>
-#include <new>
 
 #include "base/format.h"
 #include "core/application/application_status.h"
-#include "core/storage/storage_failure.h"
 #include "core/texts/backup.h"
 #include "core/texts/errors.h"
 #include "core/texts/failure_words.h"
@@ -87,19 +85,10 @@ FailureCause CauseOfReply(const CommonResponseDto& responseDto) {
   }
 }
 
-FailureCause CauseOfException(const std::exception& error) {
-  if (const auto* fileError = dynamic_cast<const FileError*>(&error)) return CauseOf(*fileError);
-  if (dynamic_cast<const std::bad_alloc*>(&error)) return FailureCause::OutOfMemory;
-  return FailureCause::None;
-}
-
-void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* responseDto, const Request& request) const {
+void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto& responseDto, const Request& request) const {
   ErrorUi& ui = ErrorUi::Get();
-  if (!responseDto)
-    return ui.OpenAlertPopup(GameString::ServerRequestErrorBackToTitleMessage, TransitionHandler(ToTitle));
-
-  const int code = responseDto->resultCode;
-  const FailureCause cause = CauseOfReply(*responseDto);
+  const int code = responseDto.resultCode;
+  const FailureCause cause = CauseOfReply(responseDto);
   // After the request left, the server may have done it: it is asked again under the same nonce, which the server
   // answers with the reply that it kept. Only the server's own refusal ends the action.
   if (MayHaveBeenApplied(cause)) return OfferRetryOrTitle(code, FailureWords(cause, WayOn::Retry), request);
@@ -136,13 +125,11 @@ void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto* respo
 
 void ResultCodeErrorActionExecuteService::ExecuteFailedSuccess(const std::exception& error,
                                                                const Request& request) const {
-  OfferRetryOrTitle(ResultCode::SUCCESS, FailureWords(CauseOfException(error), WayOn::Retry), request);
+  OfferRetryOrTitle(ResultCode::SUCCESS, FailureWords(CauseOf(error), WayOn::Retry), request);
 }
 
 void ResultCodeErrorActionExecuteService::ExecuteFailedTakeIn(const std::exception& error) const {
-  const FailureCause cause = CauseOfException(error);
-  OpenTitlePopup(ResultCode::SUCCESS, cause == FailureCause::None ? GameString::ReplyTakeInFailureBackToTitleMessage
-                                                                  : FailureWords(cause, WayOn::Title));
+  OpenTitlePopup(ResultCode::SUCCESS, FailureWords(CauseOf(error), WayOn::Title));
 }
 
 void ResultCodeErrorActionExecuteService::ShowTitleOrRetryErrorPopup(const CommonResponseDto& responseDto,

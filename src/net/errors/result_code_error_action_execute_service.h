@@ -13,15 +13,14 @@ namespace Vantle {
 // Why the exchange that gave this reply failed. A code that came from the server is the server's word: its refusal,
 // or, for 201, a request that it did but could not keep.
 FailureCause CauseOfReply(const CommonResponseDto& responseDto);
-// The device's storage, or the client's memory, that stopped a reply's steps; None for a fault of the client's own.
-FailureCause CauseOfException(const std::exception& error);
 
 class ResultCodeErrorActionExecuteService {
  public:
   using Request = std::shared_ptr<ServerRequestBase>;
 
-  // The action for a code that the request itself has not dealt with. Always opens a popup.
-  void Execute(const CommonResponseDto* responseDto, const Request& request) const;
+  // The action for a code that the request itself has not dealt with. Always opens a popup. Every failure comes as a
+  // reply, which the client makes itself where none came.
+  void Execute(const CommonResponseDto& responseDto, const Request& request) const;
 
   // A reply that came but could not be read into the request, or whose show threw. The retry sends the request again,
   // which the server answers with the reply that it kept, or shows again; the device's storage gets its own word.

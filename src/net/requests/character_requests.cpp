@@ -6,6 +6,7 @@
 #include "base/failure_cause.h"
 #include "base/log.h"
 #include "base/static_store.h"
+#include "core/texts/failure_words.h"
 #include "core/texts/messages.h"
 #include "domain/organization/organization_information.h"
 #include "domain/player/player.h"
@@ -18,18 +19,6 @@ namespace Vantle {
 namespace {
 
 constexpr int LeaderOrderNumber = 1;
-
-// A 1, 21 or 22 that the server sent is its refusal, which a retry would only repeat.
-bool IsCommunicationError(const CommonResponseDto& responseDto) {
-  switch (responseDto.resultCode) {
-    case ResultCode::FAILED:
-    case ResultCode::CONNECTION_ERROR:
-    case ResultCode::JSON_PARSE_ERROR: return responseDto.IsMadeByClient;
-    case ResultCode::REQUEST_CLIENT_TIME_OUT:
-    case ResultCode::REQUEST_SERVER_TIME_OUT: return true;
-    default: return false;
-  }
-}
 
 // The latest save of each team: an earlier one that failed is not sent again, since the later one carries the whole
 // team as it now stands.
@@ -90,10 +79,14 @@ void SavePartyRequest::RetryUnlessReplaced() {
   if ((*latestTeamSaves)[setNumber].lock().get() == this) Retry();
 }
 
-// The alert has no way out but a retry, so it must not be shown for a refusal that a retry would only repeat.
+// The alert has no way out but a retry, so it is shown only where the common policy asks again; what the request may
+// not ask again goes to the common actions. Its own words blame the signal, so they stand only where the signal failed.
 bool SaveFavoriteRequest::OnErrorResponse(const CommonResponseDto& responseDto) {
-  if (!IsCommunicationError(responseDto)) return false;
-  ErrorUi::Get().OpenAlertPopup(GameString::RequestRetryMessage, {this, &SaveFavoriteRequest::Retry});
+  const FailureCause cause = CauseOfReply(responseDto);
+  if (!MayHaveBeenApplied(cause)) return false;
+  ErrorUi::Get().OpenAlertPopup(
+      BlamesTheSignal(cause) ? GameString::RequestRetryMessage : FailureWords(cause, WayOn::Retry),
+      {this, &SaveFavoriteRequest::Retry});
   return true;
 }
 

@@ -67,6 +67,7 @@ bool ServerRequestBase::RunTakeIn() {
   const Handler<> takeIn = std::exchange(takeInStep, {});
   try {
     const StoreChanges::Writer writer(StoreChanges::Writer::TakeIn);
+    const AllocationFaults::WayIn wayIn(AllocationFaults::Step::TakeIn, Path());
     if (takesInWhole) PlantedFaults::FireIfPlanted(FaultKind::TakeIn);
     if (PlantedFaults::IsPlanted(FaultKind::TakeIn)) {
       const StoreChanges::Watch watch(&ThrowOnceChangedBefore);
@@ -117,7 +118,7 @@ void ServerRequestBase::FailToStore(const std::exception& error) {
 }
 
 void ServerRequestBase::OnCommonErrorResponse(const CommonResponseDto& responseDto) {
-  ResultCodeErrorActionExecuteService().Execute(&responseDto, shared_from_this());
+  ResultCodeErrorActionExecuteService().Execute(responseDto, shared_from_this());
 }
 
 }  // namespace Vantle

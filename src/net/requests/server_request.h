@@ -21,7 +21,9 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <string_view>
 
+#include "base/allocation_faults.h"
 #include "base/codec/member_demands.h"
 #include "base/handler.h"
 #include "data/wire/common_dto.h"
@@ -43,6 +45,8 @@ class ServerRequestBase : public std::enable_shared_from_this<ServerRequestBase>
   virtual void Retry() = 0;
   // Null before the first reply.
   virtual const CommonResponseDto* LastResponse() const = 0;
+  // The endpoint's; empty for a lookup that is no endpoint of the server.
+  virtual std::string_view Path() const { return {}; }
 
   // Sets both steps of a success, in place of any set before.
   void OnSuccess(Handler<> takeIn, Handler<> show);
@@ -102,6 +106,10 @@ class ServerRequest : public ServerRequestBase {
     Api.Request(RequestDto, {this, &ServerRequest::OnResponse});
   }
   const CommonResponseDto* LastResponse() const final { return ResponseDto.get(); }
+  std::string_view Path() const final {
+    if constexpr (requires { RequestRecord::Path; }) return RequestRecord::Path;
+    return {};
+  }
 
   ApiType Api;
   RequestRecord RequestDto;
@@ -127,6 +135,7 @@ class ServerRequest : public ServerRequestBase {
   void OnResponse(std::shared_ptr<Response> responseDto) {
     ResponseDto = responseDto;
     try {
+      const AllocationFaults::WayIn wayIn(AllocationFaults::Step::TakeIn, Path());
       Store(*responseDto);
     } catch (const std::exception& error) {
       return FailToStore(error);

@@ -134,8 +134,8 @@ bool PlayerMakeScreen::OnSaveError() {
     const auto login = std::make_shared<LoginService>();
     login->OnSuccessHandler = {this, &PlayerMakeScreen::SaveProfile};
     login->ReLogin();
-  } else if (IsTimeOut(resultCode)) {
-    AskTitleOrRetry(resultCode, {this, [this] { saveProfileRequest->Retry(); }});
+  } else if (AsksAgain(*saveProfileRequest->ResponseDto)) {
+    AskTitleOrRetry(*saveProfileRequest->ResponseDto, {this, [this] { saveProfileRequest->Retry(); }});
   } else {
     Log::Warning("未対応 ResultCode:{0}", resultCode);
     return false;

@@ -18,6 +18,7 @@ void SceneLoader::Load(const std::string& sceneName) {
 Routine SceneLoader::WaitForLoad(std::shared_ptr<SceneLoad> load) {
   co_await Scenes::WaitFor(load);
   HasFailed = load->Failed;
+  Failure = load->Exception;
   if (!HasFailed) SceneLoaderManager::Instance()->AddLoaded(this);
   OnLoadCompleteHandler.CallOnce();
 }

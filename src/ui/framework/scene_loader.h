@@ -1,6 +1,7 @@
 // One loader for each page's scene: it loads the scene, and later unloads it.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class SceneLoader : public Component {
   Handler<void()> OnLoadCompleteHandler;
   std::string SceneName;
   bool HasFailed = false;
+  std::exception_ptr Failure;  // What the failed load threw.
 
   // Throws when there is no such scene.
   void Load(const std::string& sceneName);

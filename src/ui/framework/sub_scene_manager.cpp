@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/singletons/singleton_base.h"
+#include "core/texts/failure_words.h"
 #include "core/texts/messages.h"
 #include "core/texts/start.h"
 #include "domain/tutorial/tutorial_state.h"
@@ -45,8 +46,14 @@ void SubSceneManager::StartOver(SceneType scene) {
 
 // Whoever asked for the page has closed the footer, so the current page would be left without a way on. Without a
 // page, the first one failed, and nothing else can run.
-void SubSceneManager::AlertLoadFailure() {
-  if (!Instance()->CurrentScene) return AlertPopup::Open(GameString::FirstPageFailureMessage, [] { Stage::Quit(); });
+void SubSceneManager::AlertLoadFailure(const std::exception_ptr& error) {
+  if (!Instance()->CurrentScene) {
+    // A device that fails to read the game's files is named; installing the game again would not mend it.
+    const FailureCause cause = CauseOf(error);
+    return AlertPopup::Open(
+        cause != FailureCause::None ? FailureWords(cause, WayOn::Retry) : GameString::FirstPageFailureMessage,
+        [] { Stage::Quit(); });
+  }
   AlertPopup::Open(GameString::CommonnErrorMessage, [] {
     if (Instance()->CurrentScene) Instance()->StartOver<HomeScene>();
   });
@@ -63,7 +70,7 @@ void SubSceneManager::Open(SceneType scene, TransitionType type) {
     }
   } catch (const std::exception& error) {
     Log::Error(error.what());
-    AlertLoadFailure();
+    AlertLoadFailure(std::current_exception());
   }
 }
 
@@ -87,7 +94,7 @@ void SubSceneManager::OnLoadComplete() {
   const auto finished = std::exchange(loader, nullptr);
   if (!finished || !finished->HasFailed) return;
   finished->GetNode()->Destroy();
-  AlertLoadFailure();
+  AlertLoadFailure(finished->Failure);
 }
 
 void SubSceneManager::SetCurrentScene(const Ref<SubSceneBase>& scene) {

@@ -1,6 +1,7 @@
 // Moves between pages. A page is loaded once and then stays, hidden, until someone unloads it.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,7 +71,7 @@ class SubSceneManager {
   // clang-format on
 
  private:
-  static void AlertLoadFailure();
+  static void AlertLoadFailure(const std::exception_ptr& error);
   void Open(SceneType scene, TransitionType type);
   void GoBackTo(const std::optional<std::string>& sceneName);
 

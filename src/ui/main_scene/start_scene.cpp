@@ -1,6 +1,7 @@
 #include "ui/main_scene/start_scene.h"
 
 #include "base/log.h"
+#include "core/texts/failure_words.h"
 #include "core/texts/start.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/scenes.h"
@@ -45,7 +46,7 @@ void StartScene::LoadNextScene() {
     asyncOperation->AllowActivation = false;
   } catch (const std::exception& error) {
     Log::Error("Exception: {0}", error.what());
-    loadError = error.what();
+    loadError = std::current_exception();
   }
 }
 
@@ -61,20 +62,37 @@ void StartScene::NextScene() {
 Routine StartScene::WaitForMainScene() {
   const auto load = asyncOperation;
   co_await WaitUntil([&] { return load->IsDone; });
-  if (load->Failed) ShowFailure(load->Error);
+  if (load->Failed) ShowFailure(load->Exception);
 }
 
-void StartScene::ShowFailure(const std::string& reason) {
+namespace {
+
+std::string ReasonOf(const std::exception_ptr& error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& thrown) {
+    return thrown.what();
+  }
+  return "";
+}
+
+}  // namespace
+
+// A game whose files are whole but which the device fails to read is not mended by installing it again: the device is
+// named, and the path that it failed, which tells the player nothing, stays in the log.
+void StartScene::ShowFailure(const std::exception_ptr& error) {
   tween.Kill();
   screenButton->SetEnabled(false);
   splashCanvasGroup->Alpha = 1;
-  failureMessage->Text = GameString::StartFailureMessage;
-  failureReason->Text = reason;
+  const FailureCause cause = CauseOf(error);
+  const bool deviceFailed = cause != FailureCause::None;
+  failureMessage->Text = deviceFailed ? FailureWords(cause, WayOn::Retry) : GameString::StartFailureMessage;
+  failureReason->Text = deviceFailed ? "" : ReasonOf(error);
   failure->SetActive(true);
 }
 
 void StartScene::OnScreenClick() {
-  if (!asyncOperation && loadError.empty()) return;  // Before the start, disabling the button would only cost the skip.
+  if (!asyncOperation && !loadError) return;  // Before the start, disabling the button would only cost the skip.
   if (state != State::FadeOut) tween.Complete();
   screenButton->SetEnabled(false);
   NextScene();

@@ -2,6 +2,7 @@
 // run, so the splash says so and offers only to close the game.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -34,7 +35,7 @@ class StartScene : public Component {
   void LoadNextScene();
   void NextScene();
   Routine WaitForMainScene();
-  void ShowFailure(const std::string& reason);
+  void ShowFailure(const std::exception_ptr& error);
 
   Ref<CanvasGroup> splashCanvasGroup;
   Ref<Button> screenButton;
@@ -44,7 +45,7 @@ class StartScene : public Component {
   State state = State::FadeIn;
   Tween tween;  // The present phase.
   std::shared_ptr<SceneLoad> asyncOperation;
-  std::string loadError;         // Why the main scene could not even be asked for.
+  std::exception_ptr loadError;  // Why the main scene could not even be asked for.
   bool isLoadNextScene = false;  // The main scene may activate.
 };
 

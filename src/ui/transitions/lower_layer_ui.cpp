@@ -2,8 +2,8 @@
 
 #include "assets/loading_ui.h"
 #include "assets/sound/sound_play_manager.h"
-#include "core/storage/storage_failure.h"
 #include "core/texts/errors.h"
+#include "core/texts/failure_words.h"
 #include "data/wire/result_code.h"
 #include "engine/scene/stage.h"
 #include "net/errors/error_ui.h"
@@ -109,11 +109,12 @@ class MainSceneLoadingUi : public LoadingUi {
 
 // A failure that nothing else answered: a callback that died may have left a page waiting, locked or half drawn, so
 // the player is told and led back through the title, which sets everything up again from what the server holds. A
-// device that refuses a write is named; what failed cannot be tried again by itself, so the button says the title.
+// device that refuses a write, or memory that ran out, is named; what failed cannot be tried again by itself, so the
+// button says the title.
 void TellFailure(const std::exception& error) {
   if (const auto popup = ErrorPopup::GetInstance(); !popup || popup->IsOpen()) return;
-  if (const auto* fileError = dynamic_cast<const FileError*>(&error)) {
-    ErrorPopup::Open(ErrorPopup::ButtonType::Title, ResultCode::SUCCESS, StorageFailureBackToTitleMessage(*fileError),
+  if (const FailureCause cause = CauseOf(error); cause != FailureCause::None) {
+    ErrorPopup::Open(ErrorPopup::ButtonType::Title, ResultCode::SUCCESS, FailureWords(cause, WayOn::Title),
                      &TransitionService::TransitionToTitle);
   } else {
     ErrorPopup::Open(ErrorPopup::ButtonType::Title, ResultCode::FAILED, GameString::ClientFailureBackToTitleMessage,

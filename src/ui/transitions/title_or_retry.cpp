@@ -2,22 +2,17 @@
 
 #include "core/texts/failure_words.h"
 #include "core/texts/messages.h"
-#include "data/wire/result_code.h"
+#include "net/errors/result_code_error_action_execute_service.h"
 #include "ui/popups/confirm_popup.h"
 #include "ui/popups/error_popup.h"
 #include "ui/transitions/transition_service.h"
 
 namespace Vantle {
 
-bool IsTimeOut(int resultCode) {
-  return resultCode == ResultCode::REQUEST_CLIENT_TIME_OUT || resultCode == ResultCode::REQUEST_SERVER_TIME_OUT;
-}
+bool AsksAgain(const CommonResponseDto& reply) { return MayHaveBeenApplied(CauseOfReply(reply)); }
 
-// A 201 is the server's, which did the request but could not keep it: not the signal.
-void AskTitleOrRetry(int resultCode, const Handler<void()>& retry) {
-  const FailureCause cause =
-      resultCode == ResultCode::REQUEST_SERVER_TIME_OUT ? FailureCause::ServerUnsure : FailureCause::TimedOut;
-  AskTitleOrRetry(resultCode, FailureWords(cause, WayOn::Retry), retry);
+void AskTitleOrRetry(const CommonResponseDto& reply, const Handler<void()>& retry) {
+  AskTitleOrRetry(reply.resultCode, FailureWords(CauseOfReply(reply), WayOn::Retry), retry);
 }
 
 void AskTitleOrRetry(int resultCode, const std::string& message, const Handler<void()>& retry) {
