@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "assets/loading_ui.h"
+#include "base/clock.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/require.h"
 #include "battle/flow/battle_request_errors.h"
@@ -159,7 +161,8 @@ void InGameInitializeService::SendAreaStart() {
   pending.Mission = SelectMissionInformationRepository::SelectedMission();
   pending.SetNumber = mOrganizationInformation->SetNumber;
   pending.Support = mSupportPlayerInformation;
-  request->Api.UseNonce(pending.Nonce);
+  pending.Stamp = ToText(Clock::UnixMilliseconds());
+  request->Api.UseNonce(pending.Nonce, pending.Stamp);
   PendingAreaStart::Keep(pending);
   request->Send(mMissionAreaInformation->AreaId, mOrganizationInformation->SetNumber,
                 mSupportPlayerInformation->UserId);
