@@ -24,18 +24,27 @@
     visitor(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
   }
 
-// The fields that a reply reporting success must give, neither omitted nor null (ReadJsonNotingAbsent): without them
-// it does not say what the server did. The compiler refuses a name that is not a member. Every reply record says one
-// of the two: a request of a record that says neither does not compile.
-#define VANTLE_SUCCESS_HOLDS(...)                           \
-  static constexpr const char* SuccessHolds = #__VA_ARGS__; \
-  template <class V>                                        \
-  void VisitSuccessHolds(V& visitor) {                      \
-    visitor(#__VA_ARGS__, __VA_ARGS__);                     \
+// What a reply reporting success must give of its record's fields; the rest may be left out, and then keep their
+// defaults. The declarations name the members themselves, and the names that a reply is checked for are taken from the
+// record's field list (MemberDemandsOf), so a declaration cannot outlive a renamed field. Every reply record says one
+// of VANTLE_SUCCESS_HOLDS and VANTLE_SUCCESS_HOLDS_NOTHING: a request of a record that says neither does not compile.
+
+// Members a success must give, neither omitted nor null: without them it does not say what the server did.
+#define VANTLE_SUCCESS_HOLDS(...)      \
+  template <class V>                   \
+  void VisitSuccessHolds(V& visitor) { \
+    visitor(__VA_ARGS__);              \
   }
 
 // A success holds nothing beyond the common fields: its code alone says what the server did.
-#define VANTLE_SUCCESS_HOLDS_NOTHING()            \
-  static constexpr const char* SuccessHolds = ""; \
-  template <class V>                              \
+#define VANTLE_SUCCESS_HOLDS_NOTHING() \
+  template <class V>                   \
   void VisitSuccessHolds(V&) {}
+
+// Beside either of the two: members a success must name, though null is a value of its own (none), while an omitted
+// one would stand for a default that misstates what the server did.
+#define VANTLE_SUCCESS_NAMES(...)      \
+  template <class V>                   \
+  void VisitSuccessNames(V& visitor) { \
+    visitor(__VA_ARGS__);              \
+  }

@@ -114,12 +114,29 @@ std::string MaskedNamedValues(std::string_view text) {
   return masked.append(text.substr(copied));
 }
 
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+
+// Words of letters joined in camel case, as the names of scenes, classes and fields are: sceneName,
+// CharacterDetailScene. Keys and tokens mix in digits, or capitals that no small letter follows.
+bool IsCamelCaseName(std::string_view run) {
+  int words = 0;
+  for (size_t at = 0; at < run.size();) {
+    if (!IsLetter(run[at]) || (at > 0 && IsLower(run[at]))) return false;
+    size_t end = at + 1;
+    while (end < run.size() && IsLower(run[end])) ++end;
+    if (end == at + 1) return false;
+    ++words;
+    at = end;
+  }
+  return words >= 2;
+}
+
 std::string MaskedLongRuns(std::string_view text) {
   std::string masked;
   for (size_t at = 0; at < text.size();) {
     size_t end = at;
     while (end < text.size() && IsRunByte(text[end])) ++end;
-    if (end - at >= ShortestSecretRun) {
+    if (end - at >= ShortestSecretRun && !IsCamelCaseName(text.substr(at, end - at))) {
       masked.append(Mask);
     } else {
       masked.append(text.substr(at, end - at));

@@ -56,6 +56,11 @@ TEST(LogRedaction, MasksWhatMightBeASecretAndKeepsTheRest) {
   }
   EXPECT_EQ(Log::Redacted("cannot write /home/a/data/saves: No space left on device"),
             "cannot write /home/a/data/saves: No space left on device");
+  // Long names of pages and fields are what a warning is about, and stay.
+  EXPECT_EQ(Log::Redacted("Failed HomeFooter.Open: CharacteristicListScene"),
+            "Failed HomeFooter.Open: CharacteristicListScene");
+  EXPECT_EQ(Log::Redacted("isClientConectionSuccess:true"), "isClientConectionSuccess:true");
+  EXPECT_EQ(Log::Redacted("QmFzZTY0VG9rZW5IZXJl QmFzZVRva2VuSGVyZUFi"), "*** ***");
 }
 
 // The masking as patterns once said it, for short texts only: the matcher recurses once a character.
@@ -65,7 +70,16 @@ std::string RedactedByPatterns(const std::string& text) {
       R"((?:bearer\s+)?[^\s"',;&}]+)",
       std::regex::icase);
   static const std::regex longRun(R"([A-Za-z0-9+_=-]{20,})");
-  return std::regex_replace(std::regex_replace(text, named, "$1***"), longRun, "***");
+  static const std::regex camelCaseName(R"([A-Za-z][a-z]+(?:[A-Z][a-z]+)+)");
+  const std::string namesMasked = std::regex_replace(text, named, "$1***");
+  std::string masked;
+  auto copied = namesMasked.cbegin();
+  for (std::sregex_iterator run(namesMasked.begin(), namesMasked.end(), longRun), end; run != end; ++run) {
+    masked.append(copied, (*run)[0].first);
+    masked.append(std::regex_match(run->str(), camelCaseName) ? run->str() : "***");
+    copied = (*run)[0].second;
+  }
+  return masked.append(copied, namesMasked.cend());
 }
 
 // Texts made of the pieces that the masking looks at, in every order.

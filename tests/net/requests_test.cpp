@@ -49,17 +49,16 @@ TEST_F(Requests, PutTheirArgumentsIntoTheRightMembers) {
 }
 
 TEST_F(Requests, AnOmittedRecordIsADefaultOneAndANullOneIsNone) {
-  server.Answer(
-      SaveTutorialStartRequestDto::Path,
-      {.Body = R"({"userTutorialDto":null,"givingUserItemDtoList":null,"surprise":[1],"userItemDtoList":[{}],)"
-               R"("inGameAreaWaveDtoList":[],"inGameAreaWaveEnemyDtoList":[],"givingGameMoney":0,)"
-               R"("givingPlayerExperience":0})"});
+  server.Answer(SaveTutorialStartRequestDto::Path,
+                {.Body = R"({"userTutorialDto":{},"userEquipmentDto":null,"givingUserItemDtoList":null,"surprise":[1],)"
+                         R"("userItemDtoList":[{}],"inGameAreaWaveDtoList":[],"inGameAreaWaveEnemyDtoList":[],)"
+                         R"("givingGameMoney":0,"givingPlayerExperience":0})"});
   const auto request = Make<SaveTutorialStartRequest>();
   request->Send(1);
   FinishExchanges();
   ASSERT_EQ(successes, 1);
-  EXPECT_FALSE(request->ResponseDto->userTutorialDto);
-  EXPECT_TRUE(request->ResponseDto->userEquipmentDto);
+  EXPECT_FALSE(request->ResponseDto->userEquipmentDto);
+  EXPECT_TRUE(request->ResponseDto->masterTutorialAreaDto);
   EXPECT_EQ(request->ResponseDto->userItemDtoList.size(), 1U);
 
   request->Retry();
@@ -119,6 +118,16 @@ TEST_F(Requests, ASuccessWithoutWhatItMustHoldIsADamagedReply) {
   EXPECT_EQ(ui->Shown, Popup::None);
   send(Present, {.Body = R"({"resultCode":39})"});
   EXPECT_EQ(ui->Shown, Popup::Alert);
+
+  // The domain file is held to its host as well: one without this build's entry would send every request nowhere.
+  successes = 0;
+  ui->Close();
+  server.AnswerOnce(ScriptedServer::DomainFile, {.Body = "0.9.0:old.invalid\r\n"});
+  Make<GetDomainRequest>()->Send();
+  FinishExchanges();
+  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(ui->Shown, Popup::TitleOrRetry);
+  EXPECT_EQ(ui->Code, ResultCode::JSON_PARSE_ERROR);
 }
 
 TEST_F(Requests, SavingATeamSendsItsFilledSlotsAndLendsItsLeader) {

@@ -507,17 +507,22 @@ std::string WriteJson(const Slot& source) {
 
 void ReadJson(std::string_view text, const Slot& target) { ReadJsonNotingAbsent(text, target, {}); }
 
-std::vector<std::string> ReadJsonNotingAbsent(std::string_view text, const Slot& target, std::string_view members) {
+std::vector<std::string> ReadJsonNotingAbsent(std::string_view text, const Slot& target, const MemberDemands& demands) {
   JsonDocument document;
   JsonReader(text, document).Read();
   const JsonSource source(document, text.size());
   const Value root(source, document.Root());
   target.Read(root);
+  const auto member = [&root](const std::string& name) {
+    return root.Kind() == ValueKind::Map ? root.Member(name) : std::nullopt;
+  };
   std::vector<std::string> absent;
-  while (!members.empty()) {
-    const std::string_view name = CodecDetail::TakeName(members);
-    const std::optional<Value> member = root.Kind() == ValueKind::Map ? root.Member(name) : std::nullopt;
-    if (!member || member->IsNull()) absent.emplace_back(name);
+  for (const std::string& name : demands.Held) {
+    const std::optional<Value> given = member(name);
+    if (!given || given->IsNull()) absent.push_back(name);
+  }
+  for (const std::string& name : demands.Named) {
+    if (!member(name)) absent.push_back(name);
   }
   return absent;
 }

@@ -5,15 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/codec/member_demands.h"
 #include "base/codec/slot.h"
 
 namespace Vantle {
 
 std::string WriteJson(const Slot& source);
 void ReadJson(std::string_view text, const Slot& target);
-// As ReadJson, and answers those of `members`, named as in a field list ("id, amount"), that the text's record omits or
-// gives as null.
-std::vector<std::string> ReadJsonNotingAbsent(std::string_view text, const Slot& target, std::string_view members);
+// As ReadJson, and answers the members of the text's record that fall short of `demands`: a held one omitted or null,
+// a named one omitted.
+std::vector<std::string> ReadJsonNotingAbsent(std::string_view text, const Slot& target, const MemberDemands& demands);
 
 // Compact text with the members in field order.
 template <class T>

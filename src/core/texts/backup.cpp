@@ -5,6 +5,7 @@ namespace Vantle {
 // The backup page's copy buttons before there is anything to copy.
 const char* const GameString::BackupKeyCopyNothingMessage =
     "引き継ぎIDはまだありません\n引き継ぎパスワードを登録すると発行されます";
+const char* const GameString::BackupKeyNotIssuedHint = "登録すると発行されます";
 const char* const GameString::BackupPasswordCopyNothingMessage = "引き継ぎパスワードはまだ登録されていません";
 const char* const GameString::BackupPasswordCopyEmptyFieldMessage = "コピーする引き継ぎパスワードを入力してください";
 

@@ -7,6 +7,7 @@ namespace Vantle {
 namespace GameString {
 // The backup page's copy buttons before there is anything to copy.
 extern const char* const BackupKeyCopyNothingMessage;
+extern const char* const BackupKeyNotIssuedHint;
 extern const char* const BackupPasswordCopyNothingMessage;
 extern const char* const BackupPasswordCopyEmptyFieldMessage;
 

@@ -40,6 +40,8 @@ extern const char* const StorySkipConfirmMessage;
 extern const char* const LockMessage;
 extern const char* const UnLockEliteMission;
 extern const char* const UnLockEventMission;
+extern const char* const EliteMissionLockedMessage;
+extern const char* const EventMissionLockedMessage;
 extern const char* const UnLockSniper;
 extern const char* const UnLockEngineer;
 extern const char* const UnLockCommondo;

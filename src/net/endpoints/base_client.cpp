@@ -40,9 +40,9 @@ const std::string& BaseClient::_GetSeacretKey() {
 }
 
 std::optional<std::vector<std::string>> BaseClient::TryReadJson(std::string_view text, const Slot& target,
-                                                                std::string_view members, FailureCause& cause) {
+                                                                const MemberDemands& demands, FailureCause& cause) {
   try {
-    return ReadJsonNotingAbsent(text, target, members);
+    return ReadJsonNotingAbsent(text, target, demands);
   } catch (const DecodeError& error) {
     Log::Warning("The reply cannot be read: {0}", error.what());
     cause = FailureCause::Damaged;

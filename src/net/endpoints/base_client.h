@@ -55,10 +55,8 @@ class BaseClient {
       std::string_view apiUrl, const OriginalResponseDto& response) {
     if (response.errorFlag()) return ResponseWithCode<Response>(response);
     std::shared_ptr<Response> record;
-    const char* holds = "";
-    if constexpr (requires { Response::SuccessHolds; }) holds = Response::SuccessHolds;
     FailureCause cause = FailureCause::Damaged;
-    const auto absent = TryReadJson(response.jsonData, Slot(&record), holds, cause);
+    const auto absent = TryReadJson(response.jsonData, Slot(&record), MemberDemandsOf<Response>(), cause);
     if (!absent || !record || !IsWhole(apiUrl, *record, *absent)) {
       record.reset();  // What a failed read left of it may hold much.
       return ResponseWithCode<Response>(
@@ -70,7 +68,7 @@ class BaseClient {
  private:
   // What of `members` the reply lacks; nothing, with the cause, when it cannot be read at all.
   static std::optional<std::vector<std::string>> TryReadJson(std::string_view text, const Slot& target,
-                                                             std::string_view members, FailureCause& cause);
+                                                             const MemberDemands& demands, FailureCause& cause);
   static bool IsWhole(std::string_view apiUrl, const CommonResponseDto& reply, const std::vector<std::string>& absent);
   const std::string& _GetSeacretKey();  // NOLINT(bugprone-reserved-identifier)
 
@@ -86,9 +84,8 @@ class EndpointApi : public BaseClient {
  public:
   using RequestRecord = Record;
   using Response = typename Record::Response;
-  static_assert(
-      requires { Response::SuccessHolds; },
-      "a reply record says what a success holds: VANTLE_SUCCESS_HOLDS, or VANTLE_SUCCESS_HOLDS_NOTHING");
+  static_assert(DeclaresSuccess<Response>,
+                "a reply record says what a success holds: VANTLE_SUCCESS_HOLDS, or VANTLE_SUCCESS_HOLDS_NOTHING");
 
   // The reply is never null.
   void Request(const Record& requestDto, Handler<void(std::shared_ptr<Response>)> callback) {

@@ -1,5 +1,7 @@
 #include "net/endpoints/get_domain_api.h"
 
+#include "base/log.h"
+#include "data/wire/result_code.h"
 #include "net/transport/api_manager.h"
 #include "net/transport/domain_text_data.h"
 
@@ -18,6 +20,13 @@ void GetDomainApi::Request(const GetDomainRequestDto&, Handler<void(std::shared_
         responseDto->IsMadeByClient = response.errorFlag();
         responseDto->Cause = response.cause;
         responseDto->domain = domainTextData.Get(ConnectionSetting::Environment()).value_or("");
+        // A file without this build's host is a damaged reply: every request after it would go nowhere.
+        if (responseDto->resultCode == ResultCode::SUCCESS && responseDto->domain.empty()) {
+          Log::Warning("The domain file has no host for {0}", ConnectionSetting::Environment());
+          responseDto->resultCode = ResultCode::JSON_PARSE_ERROR;
+          responseDto->IsMadeByClient = true;
+          responseDto->Cause = FailureCause::Damaged;
+        }
         callback(responseDto);
       });
 }

@@ -73,7 +73,7 @@ FailureCause CauseOfReply(const CommonResponseDto& responseDto) {
     switch (responseDto.resultCode) {
       case ResultCode::SUCCESS: return FailureCause::None;
       case ResultCode::REQUEST_SERVER_TIME_OUT: return FailureCause::ServerUnsure;
-      // The server never sends it, but a retry is what the Parts give it.
+      // The server never sends it; should it come, its error action is a retry.
       case ResultCode::REQUEST_CLIENT_TIME_OUT: return FailureCause::TimedOut;
       default: return FailureCause::ServerCode;
     }

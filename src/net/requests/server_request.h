@@ -22,6 +22,7 @@
 #include <exception>
 #include <memory>
 
+#include "base/codec/member_demands.h"
 #include "base/handler.h"
 #include "data/wire/common_dto.h"
 #include "data/wire/result_code.h"
@@ -90,9 +91,8 @@ class ServerRequest : public ServerRequestBase {
  public:
   using RequestRecord = typename ApiType::RequestRecord;
   using Response = typename ApiType::Response;
-  static_assert(
-      requires { Response::SuccessHolds; },
-      "a reply record says what a success holds: VANTLE_SUCCESS_HOLDS, or VANTLE_SUCCESS_HOLDS_NOTHING");
+  static_assert(DeclaresSuccess<Response>,
+                "a reply record says what a success holds: VANTLE_SUCCESS_HOLDS, or VANTLE_SUCCESS_HOLDS_NOTHING");
 
   void Retry() final {
     if (ShowFailed()) return ShowAgain();

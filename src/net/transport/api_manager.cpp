@@ -5,8 +5,8 @@
 #include "base/log.h"
 #include "data/wire/result_code.h"
 #include "engine/http/http.h"
+#include "engine/layout/binder.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/stage.h"
 #include "net/transport/exchange_observer.h"
 
 namespace Vantle {
@@ -27,7 +27,7 @@ struct Outcome {
   FailureCause Cause;
 };
 
-// The kind of each failure is kept beside the code that the Parts give it, so that the player is told the true one.
+// The kind of each failure is kept beside its result code, so that the player is told the true one.
 Outcome FailureOutcome(const HttpExchange& exchange) {
   Log::Warning("post request error: {0}", exchange.Error);
   switch (exchange.Failure) {
@@ -80,7 +80,8 @@ Routine AwaitExchange(std::shared_ptr<HttpExchange> exchange, Presence presence,
   callback(response);
 }
 
-void StartExchange(const HttpRequest& request, Presence presence, const ApiManager::Callback& callback) {
+void StartExchange(Component& manager, const HttpRequest& request, Presence presence,
+                   const ApiManager::Callback& callback) {
   std::shared_ptr<HttpExchange> exchange;
   try {
     exchange = Http::Start(request);
@@ -90,15 +91,18 @@ void StartExchange(const HttpRequest& request, Presence presence, const ApiManag
     callback(failure);
     return;
   }
-  // The host outlives every page, so a reply still reaches the stores after the page that asked is gone.
-  Stage::Host()->StartRoutine(AwaitExchange(exchange, presence, callback));
+  // The manager outlives every page, so a reply still reaches the stores after the page that asked is gone.
+  manager.StartRoutine(AwaitExchange(exchange, presence, callback));
 }
 
 }  // namespace
 
+VANTLE_COMPONENT(ApiManager)
+
 void ApiManager::SendPost(const std::string& url, const std::string& requestData, const ApiHeaderDto& apiHeaderDto,
-                          const Callback& callback) const {
-  StartExchange({.Method = "POST",
+                          const Callback& callback) {
+  StartExchange(*this,
+                {.Method = "POST",
                  .Url = url,
                  .Body = requestData,
                  .Headers = {{"Authorization", apiHeaderDto.Authorization}},
@@ -106,8 +110,8 @@ void ApiManager::SendPost(const std::string& url, const std::string& requestData
                 {.LocksInput = true, .ShowsIndicator = _displayLoadingAnimation}, callback);
 }
 
-void ApiManager::SendGet(const std::string& url, const Callback& callback) const {
-  StartExchange({.Url = url, .TimeoutSeconds = GetTimeoutSeconds}, {.LocksInput = false, .ShowsIndicator = true},
+void ApiManager::SendGet(const std::string& url, const Callback& callback) {
+  StartExchange(*this, {.Url = url, .TimeoutSeconds = GetTimeoutSeconds}, {.LocksInput = false, .ShowsIndicator = true},
                 callback);
 }
 

@@ -69,7 +69,7 @@ void BackupPasswordInputField::OnError() {
 
 void BackupScreen::Bind(Binder& bind) {
   ScreenBase::Bind(bind);
-  BIND_FIELDS(idText, upperFrameMessage, centerMessage, Notes, registerLabel, passwordInputField);
+  BIND_FIELDS(idText, idHint, upperFrameMessage, centerMessage, Notes, registerLabel, passwordInputField);
   BIND_ACTIONS(OnGenerateButtonClick, OnBackupIDCopyButtonClick, OnPasswordCopyButtonClick, OnBackupButtonClick);
 }
 
@@ -92,6 +92,8 @@ void BackupScreen::ShowFooter() { HomeFooter::Instance()->Open<BackupScene>(); }
 
 void BackupScreen::ShowCredentials(const std::string& id, const std::string& password) {
   idText->Text = id;
+  idHint->Text = GameString::BackupKeyNotIssuedHint;
+  idHint->SetActive(id.empty());
   passwordInputField->SetText(password);
   hasPassword = !password.empty();
   registerLabel->Text = hasPassword ? GameString::DataBackupReSubmitButtonText : GameString::DataBackupSubmitButtonText;

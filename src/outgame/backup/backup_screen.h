@@ -57,6 +57,7 @@ class BackupScreen : public ScreenBase {
   void OnBackupButtonClick();
 
   Ref<Label> idText, upperFrameMessage, centerMessage, Notes, registerLabel;
+  Ref<Label> idHint;  // Stands in the empty ID box until a password is registered.
   Ref<TextField> passwordInputField;
   bool hasPassword = false;
 };

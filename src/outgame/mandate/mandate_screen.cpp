@@ -69,6 +69,7 @@ void MandateScreen::Prepare() {
 
 void MandateScreen::OnLoaded() {
   mandateListPayloadRenderer->Render(*mandateListPayload);
+  // Display turns the toggle back to the mandates in progress; the achieved ones may have left their own words.
   emptyMessage->Text = GameString::MandateChallengingEmptyMessage;
   Display();
   FunctionLockCheck();

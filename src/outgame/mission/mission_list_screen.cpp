@@ -18,6 +18,7 @@
 #include "ui/framework/sub_scene_manager.h"
 #include "ui/framework/ui_mask_manager.h"
 #include "ui/main_scene/background_image.h"
+#include "ui/popups/alert_popup.h"
 #include "ui/popups/infomation_popup.h"
 #include "ui/popups/unlock_popup.h"
 
@@ -45,6 +46,14 @@ void ShowLock(int functionId, RadioButton& tab, Node& key, Label& level) {
   tab.SetDisabled(isLocked);
   key.SetActive(isLocked);
   level.SetActive(isLocked);
+}
+
+void TellLocked(MissionListScreen::TabIndex tab) {
+  const auto lock = MasterFunctionLockRepository().FindByFunctionId(*FunctionOf(tab));
+  if (!lock) return;
+  AlertPopup::Open(Format(tab == MissionListScreen::TabIndex::eventMission ? GameString::EventMissionLockedMessage
+                                                                           : GameString::EliteMissionLockedMessage,
+                          lock->levelNumber));
 }
 
 void AnnounceMissionKindIfDue(int functionId, const std::string& caption) {
@@ -92,7 +101,9 @@ void MissionListScreen::Show() {
 
 void MissionListScreen::OnFront() {
   ScreenBase::OnFront();
+  comingBack = true;
   Show();
+  comingBack = false;
 }
 
 void MissionListScreen::ShowLocks() {
@@ -112,9 +123,13 @@ void MissionListScreen::Display() {
   } else {
     missionListPayloadRenderer->Render(*GetMissionListService().Get());
   }
-  // A banner or a result may point at a tab that is still locked: the server would refuse what it lists.
+  // A banner or a result may point at a tab that is still locked: the server would refuse what it lists. The player
+  // who asked for it is told once when it opens.
   auto shown = GetArgments<MissionListScreenArguments>().DisplayTabIndex;
-  if (IsLocked(shown)) shown = TabIndex::normalMission;
+  if (IsLocked(shown)) {
+    if (!comingBack) TellLocked(shown);
+    shown = TabIndex::normalMission;
+  }
   const auto tab = static_cast<int>(shown);
   tabGroup->Select(tab);
   OnTabSelect(tab);

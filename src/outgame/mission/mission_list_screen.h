@@ -30,6 +30,7 @@ class MissionListScreen : public SortieScreenBase {
   void ShowLocks();
   static bool IsLocked(TabIndex tab);
   void Display();
+  bool comingBack = false;  // Shown again on its return to the front.
 
   void OnTabSelect(int index);
   void OnNomalTabSelect();

@@ -119,6 +119,7 @@ void MissionTeamSelectTeamFrame::SetParameter(const MissionTeamPayload& team) {
 }
 
 void MissionTeamSelectTeamFrame::OnSupportMemberLongPress(const MemberFrame& frame) {
+  // An empty support slot has no one to show.
   if (!frame.MemberInformation) return;
   SetDetailOthersCharacterService().Set(frame.MemberInformation);
   ScreenManager::Instance()->SetArgments(CharacterDetailScreenArguments(CharacterDetailMode::Other));

@@ -172,6 +172,7 @@ void MissionTeamSelectScreen::OnMissionStartButtonClick() {
   } else if (!HasRoomForMembers() || !CanAffordArea()) {
     return;
   }
+  // An area whose mission the store no longer holds departs as a normal one; the server's start still judges it.
   if (mission && mission->Type == MissionType::Event) {
     if (missionArea->UseItemCategoryId == GameConstant::ITEM_CATEGORY_ID_MISSION_KEY) return AskToUseKey();
     if (!HasDailyChallengeLeft(*mission)) return;

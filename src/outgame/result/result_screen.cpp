@@ -135,6 +135,7 @@ void InGameResultPayloadRenderer::OnItemAndCharacterComplete() {
 // A tap hurries the step that is playing, and closes one that waits for it.
 void InGameResultPayloadRenderer::OnPointerDown() {
   SoundPlayManager::PlaySEClickEnter1Button();
+  // A tap while the clear is still being reported has no step to hurry yet.
   if (!payload) return;
   switch (stats) {
     case Stats::expAndMoneyRenderer: {

@@ -43,7 +43,8 @@ std::shared_ptr<MissionAreaListPayload> GetSelectMissionAreaService::Get() const
 
 std::shared_ptr<MissionAreaListPayload> GetTutorialMissionAreaListService::Get() const {
   const auto reply = SaveTutorialStartResponseRepository().Get();
-  const auto area = MissionAreaInformationFactory().TutorialMissionAreaCreate(reply->masterTutorialAreaDto.value());
+  const auto area =
+      MissionAreaInformationFactory().TutorialMissionAreaCreate(reply->masterTutorialAreaDto.value_or(MasterAreaDto()));
   MissionAreaInformationRepository().SetSelectArea(area);
   return Share(MissionAreaListPayload{SelectedMissionId(), {area}});
 }

@@ -26,7 +26,8 @@ std::shared_ptr<MissionListPayload> GetEliteMissionListService::Get() const {
 
 std::shared_ptr<MissionListPayload> GetTutorialMissionListService::Get() const {
   const auto reply = SaveTutorialStartResponseRepository().Get();
-  const auto mission = MissionInformationFactory().TutorialMissionCreate(reply->masterTutorialMissionDto.value());
+  const auto mission =
+      MissionInformationFactory().TutorialMissionCreate(reply->masterTutorialMissionDto.value_or(MasterMissionDto()));
   MissionInformationRepository().Set(mission);
   SelectMissionService().Select(mission->MissionId);
   return Share(MissionListPayload{{mission}});

@@ -48,7 +48,7 @@ void SupportPlayerListStartService::Get() {
 std::shared_ptr<SupportPlayerListStartPayload> GetTutorialSupportPlayerListService::Get() const {
   const auto reply = SaveTutorialStartResponseRepository().Get();
   return Share(SupportPlayerListStartPayload{
-      MissionAreaInformationFactory().TutorialMissionAreaCreate(reply->masterTutorialAreaDto.value()),
+      MissionAreaInformationFactory().TutorialMissionAreaCreate(reply->masterTutorialAreaDto.value_or(MasterAreaDto())),
       StoreSupportPlayers(reply->helpUserInformationDtoList)});
 }
 

@@ -37,13 +37,13 @@ void Givings::Credit() const {
   if (gameMoney > 0) player.AddMoney(gameMoney);
   if (chargeMoney > 0) player.AddChargePoint(chargeMoney);
   if (gachaPoint > 0) player.AddGachaPoint(gachaPoint);
-  itemAmounts == ItemAmounts::AreGains ? SetItemInformationService().Add(items)
-                                       : SetItemInformationService().Set(items);
   const MemberInformationRepository memberStore;
   for (const auto& member : members) {
     memberStore.Set(member);
     memberStore.SetSortList(member);
   }
+  itemAmounts == ItemAmounts::AreGains ? SetItemInformationService().Add(items)
+                                       : SetItemInformationService().Set(items);
   for (const auto& piece : equipment) EquipmentInformationRepository().Set(piece);
   for (const auto& recipe : recipes) EquipmentRecipeInformationRepository().Set(recipe);
 }

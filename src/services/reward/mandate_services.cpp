@@ -74,8 +74,7 @@ std::pair<std::shared_ptr<MandateListPayload>, std::shared_ptr<UserLocalData>> S
   return {payload, localData};
 }
 
-// The follow-up of a chain is stored as read, so that it is not marked New at the next listing. It joins the store only
-// once the user file is written, so that a retry after a refused write does not list it twice.
+// The follow-up of a chain is stored as read, so that it is not marked New at the next listing.
 std::shared_ptr<MandateInformation> StoreNext(const SaveClearOrderResponseDto& reply, MandateCategory category) {
   if (!reply.nextOrderInformationDto || reply.nextOrderInformationDto->id == 0) return nullptr;
   const OrderInformationDto& row = *reply.nextOrderInformationDto;
@@ -86,8 +85,8 @@ std::shared_ptr<MandateInformation> StoreNext(const SaveClearOrderResponseDto& r
   } else {
     localData->regularMandateReadingTime[row.id] = Util::FromDateTime(row.startDate);
   }
-  LocalStorage::SaveToFile(localData);
   MandateInformationRepository().Set(next);
+  LocalStorage::SaveToFile(localData);
   return next;
 }
 
@@ -123,13 +122,12 @@ const char* GetMandateService::BalloonMessage() {
 
 void GetMandateService::Get() {
   RequestFor<GetMyOrdersRequest>(
-      this,
-      [this](const GetMyOrdersResponseDto& reply) {
-        const auto stored = StoreMandates(reply);
+      this, [](const GetMyOrdersResponseDto& reply) { return StoreMandates(reply); },
+      // Only a listing that the player has been shown marks its mandates read.
+      [this](const auto& stored) {
+        OnCompleteHandler(stored.first);
         if (MarksRead) LocalStorage::SaveToFile(stored.second);
-        return stored.first;
-      },
-      [this](const auto& payload) { OnCompleteHandler(payload); })
+      })
       ->Send();
 }
 
@@ -150,15 +148,15 @@ void ReceiveMandateRewardService::Receive(int id, MandateCategory category) {
       ->Send(id, category);
 }
 
-// Everything is built, and the user file written, before anything is credited, so that what can fail most often
-// fails before the stores change.
+// The rewards are built before anything changes. A user file that cannot be written after they were credited sends the
+// player to the title, whose login reads the reward and the chain from the server.
 std::shared_ptr<ReceiveMandateRewardResultPayload> ReceiveMandateRewardService::TakeIn(
     const SaveClearOrderResponseDto& reply, int id, MandateCategory category) {
   const Givings givings(reply);
-  const auto next = StoreNext(reply, category);
   givings.Credit();
   const auto mandate = MandateInformationRepository().Find(category, id);
   if (mandate) mandate->SetRecevedStatus(reply.serverTime);
+  const auto next = StoreNext(reply, category);
   return Share(ReceiveMandateRewardResultPayload{mandate, PlayerRepository::Player(), next});
 }
 

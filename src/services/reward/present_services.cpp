@@ -50,6 +50,8 @@ std::shared_ptr<ReceivePresentItemResultPayload> ReceivePresentItemService::Take
   const PresentItemInformationRepository store;
   auto received =
       receivedTypeId == All ? store.GetList(0, MostAtOnce) : SharedList<PresentItemInformation>{store.Find(id)};
+  // A present that the store no longer holds was taken on another page or device; it is neither counted nor removed
+  // twice, and the next listing brings the server's count.
   std::erase(received, nullptr);
   givings.Credit();
   store.SubtractUserMailTotalCount(static_cast<int>(received.size()));

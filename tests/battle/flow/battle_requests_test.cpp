@@ -461,6 +461,49 @@ TEST_F(BattleRequests, AClearWhoseResultWasNeverShownIsToldAtTheNextStart) {
   }
 }
 
+// A start and a clear go on without what their endpoints say a missing member stands for: a recovery time null or
+// empty is 0, a missing list of gains is empty, the recipes gained are not read, a null mission record changes nothing,
+// and the event clear does not read its mission record at all. Before, each of these was refused as a damaged reply.
+TEST_F(BattleRequests, AStartAndAClearGoOnWithoutWhatADefaultStandsFor) {
+  const struct {
+    MissionType Type;
+    const char* Start;
+    const char* Clear;
+    const char* Mission;
+  } cases[] = {
+      {MissionType::Nomal, AreaStartRequestDto::Path, AreaClearRequestDto::Path, R"(,"userMissionDto":null)"},
+      {MissionType::Event, EventAreaStartRequestDto::Path, EventAreaClearRequestDto::Path, ""},
+  };
+  for (const auto& [type, startPath, clearPath, mission] : cases) {
+    SCOPED_TRACE(clearPath);
+    sortie.Area->Type = type;
+    AreaStartResult start = sortie.FinishReply();
+    start.stamina = 35;  // Above the most that time restores, which a recovery time of 0 gives.
+    std::string body = ToJson(start);
+    const std::string emptyTime = R"("staminaTime":"")";
+    body.replace(body.find(emptyTime), emptyTime.size(), R"("staminaTime":null)");
+    server.AnswerOnce(startPath, {.Body = body});
+    started.reset();
+    Initialize();
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(ui->Shown, Popup::None);
+    EXPECT_EQ(player.ActionPoint.Value, 35);
+
+    ClearWave();
+    const int money = player.Money;
+    server.AnswerOnce(clearPath,
+                      {.Body = std::string(R"({"resultCode":0,"givingGameMoney":70,"givingPlayerExperience":0,)"
+                                           R"("stamina":28,"staminaTime":"","newUserMissionDto":null)") +
+                               mission + "}"});
+    const auto result = Result();
+    EXPECT_EQ(ui->Shown, Popup::None);
+    EXPECT_EQ(player.Money, money + 70);
+    EXPECT_EQ(result->Stamina, 28);
+    EXPECT_TRUE(result->Items.empty());
+    EXPECT_TRUE(result->Characters.empty());
+  }
+}
+
 TEST_F(BattleRequests, AClearCreditsItsRewardsAndMarksTheStoredRecordsNotTheBattlesCopies) {
   AddCondition(MissionEvaluationType::HitpointPercentage, "100");
   sortie.Start();
@@ -499,6 +542,33 @@ TEST_F(BattleRequests, AClearCreditsItsRewardsAndMarksTheStoredRecordsNotTheBatt
   const auto second = Result();
   EXPECT_FALSE(second->NewMissionAreaClearFlag);
   EXPECT_EQ(second->EvaluationRewardStatus, ResultEvaluationRewardStatus::AlreadyReceived);
+}
+
+// The clear moves the mission on before it credits anything, and marks the area cleared last: a reward member that
+// cannot be built stops it between the two, and the player goes to the title.
+TEST_F(BattleRequests, AClearMovesTheMissionOnBeforeItsRewardsAndTheAreaAfter) {
+  sortie.Start();
+  ClearWave();
+  AreaClearResponseDto reply;
+  reply.userMissionDto->status = 2;
+  reply.newUserMissionDto.reset();
+  UserCharacterDto& recruit = reply.givingUserCharacterDtoList.emplace_back();
+  recruit.id = 60;
+  recruit.characterId = 903;
+  recruit.characterLevelNumber = 1;
+  server.Answer(AreaClearRequestDto::Path, ScriptedReply::Of(reply));
+  ExpectLoggedError("Not Found master_characters id:903");
+  ExpectLoggedError("Exception: the master character is missing");
+
+  auto service = std::make_shared<InGameResultService>(TestSession().Battle);
+  service->OnCompleteHandler = [](auto) { ADD_FAILURE() << "a clear that failed was shown"; };
+  service->Get();
+  FinishExchanges();
+
+  EXPECT_EQ(ui->Shown, Popup::Title);
+  EXPECT_EQ(MissionInformationRepository().Find(3)->Status, MissionStatus::Clear);
+  EXPECT_EQ(MemberInformationRepository().Find(60), nullptr);
+  EXPECT_NE(sortie.Area->Status, AreaStatus::Clear);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/scene/thread_manager.h"
 #include "engine/scene/node.h"
+#include "net/transport/api_manager.h"
 
 namespace Vantle {
 
@@ -31,6 +32,7 @@ void NetworkTest::StartClient() const {
   ErrorUi::Install(ui);
   ExchangeObserver::Install(ui);
   Node::Create("Threads")->AddComponent<ThreadManager>();
+  Node::Create("Api")->AddComponent<ApiManager>();
 }
 
 NetworkTest::~NetworkTest() { Stage::Clear(); }

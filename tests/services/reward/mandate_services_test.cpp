@@ -148,9 +148,9 @@ TEST_F(Mandates, CollectingCreditsTheRewardAndOffersTheNextOfTheChainAsRead) {
   EXPECT_EQ(next->RegularMandate.front()->Status, InProgress);
 }
 
-// The device refuses the user file while the reply is taken in, before anything is credited: the player is told of the
-// device and goes to the title, whose login reads the reward from the server.
-TEST_F(Mandates, ARewardThatTheDeviceCouldNotSaveSendsThePlayerToTheTitleWithNothingCredited) {
+// The device refuses the user file once the reward is credited and the mandate received: the player is told of the
+// device and goes to the title, whose login reads the reward and the chain from the server.
+TEST_F(Mandates, ARewardWhoseUserFileTheDeviceRefusesIsCreditedFirstAndLeadsToTheTitle) {
   player.ChargePoint = 10;
   Fetch(Reply({Order(1, Achieved)}));
   SaveClearOrderResponseDto reward;
@@ -169,10 +169,23 @@ TEST_F(Mandates, ARewardThatTheDeviceCouldNotSaveSendsThePlayerToTheTitleWithNot
   ASSERT_EQ(ui->Shown, Popup::Title);
   EXPECT_TRUE(Contains(ui->Message, "空き容量")) << ui->Message;
   EXPECT_EQ(completions, 0);
-  EXPECT_EQ(player.ChargePoint, 10);
-  EXPECT_EQ(MandateInformationRepository().Count(), 1);
+  EXPECT_EQ(player.ChargePoint, 15);
+  EXPECT_EQ(MandateInformationRepository().Find(Regular, 1)->Status, Received);
   ui->PressLeft();
   EXPECT_EQ(ui->Transitions.back(), ErrorTransition::ToTitle);
+}
+
+// A listing that the page failed to show has not been seen: its new mandates are still new at the next listing.
+TEST_F(Mandates, AListingThatCouldNotBeShownMarksNothingRead) {
+  server.AnswerOnce(GetMyOrdersRequestDto::Path, ScriptedReply::Of(Reply({Order(1, Open)})));
+  const auto service = std::make_shared<GetMandateService>();
+  service->OnCompleteHandler = [](auto) { throw std::runtime_error("a page that cannot be drawn"); };
+  ExpectLoggedError("Exception: a page that cannot be drawn");
+  service->Get();
+  FinishExchanges();
+  ui->Close();
+
+  EXPECT_EQ(StatusOfEach(Fetch(Reply({Order(1, Open)}))->RegularMandate), std::vector{New});
 }
 
 // A member that cannot be built stops the reward before anything is credited, the user file included, and the player

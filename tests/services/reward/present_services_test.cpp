@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "base/require.h"
+#include "base/store_changes.h"
 #include "data/master_repositories.h"
 #include "data/wire/endpoints/reward_dto.h"
+#include "domain/item/item_information.h"
 #include "domain/member/member_information.h"
 #include "domain/support/domain_fixtures.h"
 #include "net/support/network_fixture.h"
+#include "services/reward/givings.h"
 #include "services/reward/present_services.h"
 #include "support/log_expectations.h"
 
@@ -100,6 +103,24 @@ TEST_F(Presents, AReplyThatFailsToBeTakenInOrShownIsCreditedOnce) {
     EXPECT_EQ(MemberInformationRepository().Count(), 1);
     ui->Close();
   }
+}
+
+// Members are credited before items: a store that refuses its change after the first one has the member and no item.
+TEST_F(Presents, AGiftCreditsItsMembersBeforeItsItems) {
+  AddTestCharacter(1);
+  MasterItemRepository().AddAll({{.id = 20, .itemCategoryId = 2}});
+  SavePresentReceivedResponseDto gift;
+  gift.givingUserCharacterDtoList = {{.id = 70, .characterId = 1, .characterLevelNumber = 1}};
+  gift.givingUserItemDtoList = {{.id = 1, .itemId = 20, .amount = 7}};
+  const Givings givings(gift);
+  {
+    const StoreChanges::Watch watch([](uint64_t count, uint64_t since) {
+      if (count - since > 1) throw std::runtime_error("the store refuses a second change");
+    });
+    EXPECT_THROW(givings.Credit(), std::runtime_error);
+  }
+  EXPECT_EQ(MemberInformationRepository().Count(), 1);
+  EXPECT_EQ(GetItemCountService().Get(20), 0);
 }
 
 }  // namespace

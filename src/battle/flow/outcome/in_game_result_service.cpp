@@ -90,6 +90,9 @@ void InGameResultService::Report(bool emergencyWaveFlag) {
 // The take-in of the clear: all that it credits and opens. The request layer runs it once, and then shows the payload.
 template <class Reply>
 void InGameResultService::OnAreaClearSuccess(const Reply& reply) {
+  // An event's clear neither moves its mission on nor opens another.
+  constexpr bool movesTheMission = std::is_base_of_v<AreaClearResult, Reply>;
+  if constexpr (movesTheMission) UpdateChallengedMissionInformation(reply.userMissionDto);
   for (const auto& lock : FunctionLockInformationFactory().CreateList(reply.userFunctionLockDtoList)) {
     FunctionLockInformationRepository().Set(lock);
   }
@@ -97,10 +100,7 @@ void InGameResultService::OnAreaClearSuccess(const Reply& reply) {
   payload->StaminaTime = reply.staminaTime;
   CreditRewards(reply);
   MarkAreaCleared();
-
-  // An event's clear neither moves its mission on nor opens another.
-  if constexpr (std::is_base_of_v<AreaClearResult, Reply>) {
-    UpdateChallengedMissionInformation(reply.userMissionDto);
+  if constexpr (movesTheMission) {
     if (reply.newUserMissionDto) OpenMission(*reply.newUserMissionDto);
     payload->NewUserMission = reply.newUserMissionDto && payload->MissionArea->Type == MissionType::Nomal;
   }

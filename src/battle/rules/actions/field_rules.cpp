@@ -51,8 +51,11 @@ void RemoveDeadCharacters(PuzzleField& field, const CharacterList& characters) {
   for (const CharacterPtr& character : characters) {
     if (InGameCharacterSpecification().IsDead(character)) dead.push_back(character);
   }
+  // Enemies leave the field first, then the non-player characters, each in the order they were hit.
   for (const CharacterPtr& character : dead) {
     if (character->IsEnemy()) field.RemoveEnemyCharacter(character);
+  }
+  for (const CharacterPtr& character : dead) {
     if (character->IsNonPlayer()) field.RemoveNonPlayerCharacter(character);
   }
 }

@@ -11,7 +11,8 @@ namespace Vantle {
 struct GetFriendUsersResponseDto : CommonResponseDto {
   std::vector<UserInformationDto> userInformationDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userInformationDtoList)
-  VANTLE_SUCCESS_HOLDS(userInformationDtoList)
+  // A missing list is an empty one.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Lists the player's friends.
@@ -23,7 +24,8 @@ struct GetFriendUsersRequestDto : CommonRequestDto {
 struct GetFriendRequestsResponseDto : CommonResponseDto {
   std::vector<UserInformationDto> userInformationDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userInformationDtoList)
-  VANTLE_SUCCESS_HOLDS(userInformationDtoList)
+  // A missing list is an empty one.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Lists the players waiting for an answer.
@@ -35,7 +37,8 @@ struct GetFriendRequestsRequestDto : CommonRequestDto {
 struct GetFriendsSearchResponseDto : CommonResponseDto {
   std::vector<UserInformationDto> userInformationDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userInformationDtoList)
-  VANTLE_SUCCESS_HOLDS(userInformationDtoList)
+  // Nobody found is a success too, and a missing list is an empty one, as for the other two lists.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Looks for players to befriend.

@@ -35,7 +35,8 @@ struct SaveGachaResponseDto : CommonResponseDto {
   std::vector<UserCharacterDto> userCharacterDtoList;
   std::optional<UserGachaDto> userGachaDto{std::in_place};
   VANTLE_DERIVED_FIELDS(CommonResponseDto, gameMoney, chargeMoney, gachaPoint, userCharacterDtoList, userGachaDto)
-  VANTLE_SUCCESS_HOLDS(gameMoney, chargeMoney, gachaPoint, userCharacterDtoList, userGachaDto)
+  // Without the draw record the history gains nothing.
+  VANTLE_SUCCESS_HOLDS(gameMoney, chargeMoney, gachaPoint, userCharacterDtoList)
 };
 
 // Draws. The sums in the reply are bonuses, not balances: the client deducts the price itself.

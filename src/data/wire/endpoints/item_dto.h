@@ -40,7 +40,8 @@ struct SaveUsedStaminaRecoveryItemRequestDto : CommonRequestDto {
 struct SaveStaminaFullRecoveryResponseDto : CommonResponseDto {
   std::optional<UserDto> userDto{std::in_place};
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userDto)
-  VANTLE_SUCCESS_HOLDS(userDto)
+  // The full recovery does not read the user record.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Buys a full refill of action points.

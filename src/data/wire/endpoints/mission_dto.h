@@ -28,8 +28,8 @@ struct AreaStartResult : CommonResponseDto {
   std::string staminaTime;  // Unix seconds; empty means 0.
   VANTLE_DERIVED_FIELDS(CommonResponseDto, inGameAreaWaveDtoList, inGameAreaWaveEnemyDto, inGameAreaWaveEnemyDtoList,
                         inGameAreaWaveEnemyItemDtoList, stamina, staminaTime)
-  VANTLE_SUCCESS_HOLDS(inGameAreaWaveDtoList, inGameAreaWaveEnemyDtoList, inGameAreaWaveEnemyItemDtoList, stamina,
-                       staminaTime)
+  // The rescued character, left out, is a default one; an empty or missing recovery time stands for 0.
+  VANTLE_SUCCESS_HOLDS(inGameAreaWaveDtoList, inGameAreaWaveEnemyDtoList, inGameAreaWaveEnemyItemDtoList, stamina)
 };
 
 struct AreaClearParameters : CommonRequestDto {
@@ -57,8 +57,10 @@ struct AreaClearResult : CommonResponseDto {
   VANTLE_DERIVED_FIELDS(CommonResponseDto, givingGameMoney, givingPlayerExperience, lastUserLevelId,
                         givingUserCharacterDtoList, givingUserItemDtoList, givingUserRecipeDtoList, newUserMissionDto,
                         userMissionDto, gachaPoint, userFunctionLockDtoList, stamina, staminaTime)
-  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingPlayerExperience, givingUserCharacterDtoList, givingUserItemDtoList,
-                       givingUserRecipeDtoList, userMissionDto)
+  // A missing list of members or items gained is an empty one; the recipes are not read. The played mission's record
+  // must be there, as null if the server has none: a default one would make the mission new again.
+  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingPlayerExperience, stamina)
+  VANTLE_SUCCESS_NAMES(userMissionDto)
 };
 
 struct AreaStartResponseDto : AreaStartResult {};
@@ -108,8 +110,8 @@ struct EventAreaClearResponseDto : CommonResponseDto {
   VANTLE_DERIVED_FIELDS(CommonResponseDto, givingGameMoney, givingPlayerExperience, lastUserLevelId,
                         givingUserCharacterDtoList, givingUserItemDtoList, givingUserRecipeDtoList, gachaPoint,
                         userFunctionLockDtoList, stamina, staminaTime, userMissionDto)
-  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingPlayerExperience, givingUserCharacterDtoList, givingUserItemDtoList,
-                       givingUserRecipeDtoList, userMissionDto)
+  // As the other clears, and the mission's record is not read here.
+  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingPlayerExperience, stamina)
 };
 
 // Reports a win in an event area, which never opens a mission.
@@ -130,7 +132,7 @@ struct AreaClearFailedResponseDto : CommonResponseDto {
   int stamina = 0;
   std::string staminaTime;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, stamina, staminaTime)
-  VANTLE_SUCCESS_HOLDS(stamina, staminaTime)
+  VANTLE_SUCCESS_HOLDS(stamina)
 };
 
 // Gives the open battle up.
@@ -157,7 +159,8 @@ struct GetEventAreasResponseDto : CommonResponseDto {
   std::vector<EventAreaDto> eventAreaDtoList;
   std::vector<MasterBannerDto> masterBannerDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, eventMissonDtoList, eventAreaDtoList, masterBannerDtoList)
-  VANTLE_SUCCESS_HOLDS(eventMissonDtoList, eventAreaDtoList, masterBannerDtoList)
+  // No open event is a success too, and a missing list is an empty one.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Lists the events that are open now.
@@ -169,7 +172,8 @@ struct GetEventAreasRequestDto : CommonRequestDto {
 struct SupportUserListResponseDto : CommonResponseDto {
   std::vector<UserInformationDto> helpUserInformationDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, helpUserInformationDtoList)
-  VANTLE_SUCCESS_HOLDS(helpUserInformationDtoList)
+  // A missing list is an empty one: no player to lend a member.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Lists the players who can lend a member for an area.

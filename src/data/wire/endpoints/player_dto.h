@@ -32,7 +32,8 @@ struct SaveRankUpOccupationResponseDto : CommonResponseDto {
   std::vector<UserItemDto> usedUserItemDtoList;  // Amounts are new totals.
   std::optional<UserPlayerSkillDto> userPlayerSkillDto{std::in_place};
   VANTLE_DERIVED_FIELDS(CommonResponseDto, totalGameMoney, userOccupationDto, usedUserItemDtoList, userPlayerSkillDto)
-  VANTLE_SUCCESS_HOLDS(totalGameMoney, userOccupationDto, usedUserItemDtoList, userPlayerSkillDto)
+  // A skill that the client cannot build, or none, teaches nothing.
+  VANTLE_SUCCESS_HOLDS(totalGameMoney, userOccupationDto, usedUserItemDtoList)
 };
 
 // Raises an occupation by one rank.

@@ -17,8 +17,8 @@ struct GetMyOrdersResponseDto : CommonResponseDto {
   std::vector<OrderInformationDto> receivedDailyOrderInformationDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, orderInformationDtoList, receivedOrderInformationDtoList,
                         dailyOrderInformationDtoList, receivedDailyOrderInformationDtoList)
-  VANTLE_SUCCESS_HOLDS(orderInformationDtoList, receivedOrderInformationDtoList, dailyOrderInformationDtoList,
-                       receivedDailyOrderInformationDtoList)
+  // A missing list is an empty one.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Lists the mandates.
@@ -39,8 +39,8 @@ struct SaveClearOrderResponseDto : CommonResponseDto {
   VANTLE_DERIVED_FIELDS(CommonResponseDto, givingGameMoney, givingChargeMoney, givingGachaPoint,
                         givingUserCharacterDtoList, givingUserItemDtoList, givingUserEquipmentDtoList,
                         givingUserRecipeDtoList, nextOrderInformationDto)
-  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingChargeMoney, givingGachaPoint, givingUserCharacterDtoList,
-                       givingUserItemDtoList, givingUserEquipmentDtoList, givingUserRecipeDtoList)
+  // A missing list of what was granted is an empty one.
+  VANTLE_SUCCESS_HOLDS(givingGameMoney, givingChargeMoney, givingGachaPoint)
 };
 
 // Collects a mandate's reward.
@@ -57,7 +57,8 @@ struct GetPresentBoxListResponseDto : CommonResponseDto {
   std::optional<std::vector<UserMailDto>> userMailDtoList;  // Without it the stored presents stand.
   int userMailTotalCount = 0;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userMailDtoList, userMailTotalCount)
-  VANTLE_SUCCESS_HOLDS(userMailTotalCount)
+  // An omitted total is 0.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Lists the presents waiting.
@@ -69,7 +70,8 @@ struct GetPresentBoxListRequestDto : CommonRequestDto {
 struct GetLogPresentBoxListResponseDto : CommonResponseDto {
   std::vector<LogUserMailDto> logUserMailDtoList;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, logUserMailDtoList)
-  VANTLE_SUCCESS_HOLDS(logUserMailDtoList)
+  // A missing history is an empty one.
+  VANTLE_SUCCESS_HOLDS_NOTHING()
 };
 
 // Lists the presents collected.

@@ -41,7 +41,10 @@ struct SaveTutorialStartResponseDto : CommonResponseDto {
                         userCharacterDtoList, userOccupationDtoList, userCharacterPartyDtoList, userPlayerSetDtoList,
                         userPlayerSkillDtoList, userEquipmentDtoList, userItemDtoList, userRecipeDtoList,
                         userEquipmentDto)
-  VANTLE_SUCCESS_HOLDS(inGameAreaWaveDtoList, inGameAreaWaveEnemyDtoList, givingGameMoney, givingPlayerExperience)
+  // The tutorial goes on from its record. A master row left out, or null, is a default one; a missing list of the
+  // make-believe belongings is an empty one.
+  VANTLE_SUCCESS_HOLDS(userTutorialDto, inGameAreaWaveDtoList, inGameAreaWaveEnemyDtoList, givingGameMoney,
+                       givingPlayerExperience)
 };
 
 // Begins a tutorial step. The reply brings its battle and the make-believe belongings that it is played with.
@@ -57,7 +60,8 @@ struct SaveTutorialClearResponseDto : CommonResponseDto {
   std::optional<UserTutorialDto> userTutorialDto{std::in_place};
   bool registrationEndFlag = false;
   VANTLE_DERIVED_FIELDS(CommonResponseDto, userTutorialDto, registrationEndFlag)
-  VANTLE_SUCCESS_HOLDS(registrationEndFlag)
+  // The flag is not read.
+  VANTLE_SUCCESS_HOLDS(userTutorialDto)
 };
 
 // Finishes the current tutorial step.
