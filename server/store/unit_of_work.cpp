@@ -234,8 +234,18 @@ void UnitOfWork::RememberReply(int accountId, const RequestIdentity& request, co
         "ON CONFLICT (account) DO UPDATE SET stamp = max(stamp, excluded.stamp)";
     static const std::string forget = "DELETE FROM applied_requests WHERE " + letGo;
     const std::string before = ToText(now - AppliedKeptFor), most = ToText(AppliedKeptMost);
-    database.Run(raiseFloor.c_str(), {account, before, most});
-    database.Run(forget.c_str(), {account, before, most});
+    // Two looks along the account's index say whether anything is to go, which is seldom.
+    const bool anyOld =
+        !database.Run("SELECT 1 FROM applied_requests WHERE account = ?1 AND at < ?2 LIMIT 1", {account, before})
+             .empty() ||
+        !database
+             .Run("SELECT 1 FROM applied_requests WHERE account = ?1 ORDER BY at DESC LIMIT 1 OFFSET ?2",
+                  {account, most})
+             .empty();
+    if (anyOld) {
+      database.Run(raiseFloor.c_str(), {account, before, most});
+      database.Run(forget.c_str(), {account, before, most});
+    }
     database.Run(
         "DELETE FROM replies WHERE account = ?1 AND id NOT IN "
         "(SELECT id FROM replies WHERE account = ?1 ORDER BY id DESC LIMIT ?2)",
