@@ -78,7 +78,7 @@ void GrantDailyBonus(Call& call, LoginResponseDto& reply) {
   days.push_back(today);
   for (const int day : days)
     reply.userLoginDailyBonusDayDtoList.push_back({day, day, day == today ? GrantedNow : GrantedBefore});
-  SendBonusItems(call, call.game.dailyBonusItemGroupIds.at(call.now.Day() - 1), "デイリーボーナス");
+  SendBonusItems(call, call.game.dailyBonusItemGroupIds.at(today % 100 - 1), "デイリーボーナス");
 }
 
 void GreetFirstLoginOfDay(Call& call, LoginResponseDto& reply) {

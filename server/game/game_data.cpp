@@ -70,12 +70,13 @@ const SamplePlayer* GameData::FindSamplePlayer(int userId) const {
 
 GetMasterResponseDto GameData::MasterAt(DateTime now) const {
   GetMasterResponseDto tables = master;
+  const DateTime day = DailyBonusDay(now);
   const int monthId = DailyBonusDayId(now) / 100;
   tables.masterLoginDailyBonusInformationDtoList = {{.id = monthId,
-                                                     .year = now.Year(),
-                                                     .month = now.Month(),
-                                                     .name = Format("{0}月のログインボーナス", now.Month())}};
-  const int days = DateTime::FromLocal(now.Year(), now.Month() + 1, 0, 12).Day();
+                                                     .year = day.Year(),
+                                                     .month = day.Month(),
+                                                     .name = Format("{0}月のログインボーナス", day.Month())}};
+  const int days = DateTime::FromLocal(day.Year(), day.Month() + 1, 0, 12).Day();
   for (int day = 1; day <= days; ++day) {
     tables.masterLoginDailyBonusDayDtoList.push_back({.id = monthId * 100 + day,
                                                       .loginDailyBonusInformationId = monthId,

@@ -117,7 +117,8 @@ struct Mandate {
   bool daily = false;
   int previousId = 0;
   int targetId = 0;
-  VANTLE_FIELDS(order, daily, previousId, targetId)
+  int functionLockId = 0;  // Of the function that the mandate asks the player to use; offered once it opens.
+  VANTLE_FIELDS(order, daily, previousId, targetId, functionLockId)
 };
 
 struct PassivePool {
@@ -169,7 +170,13 @@ struct GameData {
 
   // The master tables, with the daily bonus of the month of `now`.
   GetMasterResponseDto MasterAt(DateTime now) const;
-  static int DailyBonusDayId(DateTime day) { return (day.Year() * 100 + day.Month()) * 100 + day.Day(); }
+  // The day of the daily bonus: the month's first turns at 04:00, and the client looks for the previous month's row
+  // until then.
+  static DateTime DailyBonusDay(DateTime now) { return now.Day() == 1 && now.Hour() < 4 ? now.AddDays(-1) : now; }
+  static int DailyBonusDayId(DateTime now) {
+    const DateTime day = DailyBonusDay(now);
+    return (day.Year() * 100 + day.Month()) * 100 + day.Day();
+  }
 
   GetMasterResponseDto master;
   std::vector<Area> areas;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/game/rows.h"
+
 namespace Vantle::Server {
 namespace {
 
@@ -46,6 +48,11 @@ void CountDeed(Call& call, Deed deed, int times) {
 std::optional<OrderInformationDto> DescribeMandate(Call& call, const Mandate& mandate) {
   MandateProgress& progress = ProgressOf(call.account, mandate);
   if (mandate.previousId != 0 && !progress.receivedDates.contains(mandate.previousId)) return std::nullopt;
+  // A mandate to use a function that is still locked could not be done.
+  if (mandate.functionLockId != 0 &&
+      !FindBy(call.account.unlocks, &UserFunctionUnlockDto::functionLockId, mandate.functionLockId)) {
+    return std::nullopt;
+  }
 
   OrderInformationDto order = mandate.order;
   const int achieved = Achieved(call.account, mandate);

@@ -296,6 +296,28 @@ TEST_F(ApiTest, AVeteransClearedAreasCompleteTheirMandates) {
   EXPECT_GT(checked, 0);
 }
 
+// A mandate to use a function waits until the function opens: a new player sees none that asks for a locked one.
+TEST_F(ApiTest, AMandateToUseALockedFunctionWaitsForItToOpen) {
+  for (const AccountKind kind : {AccountKind::Ready, AccountKind::Veteran}) {
+    TestClient client = Join(kind);
+    const auto reply = client.Ok(GetMyOrdersRequestDto{});
+    std::set<std::pair<int, bool>> listed;
+    for (const auto* list : {&reply.orderInformationDtoList, &reply.receivedOrderInformationDtoList})
+      for (const auto& order : *list) listed.emplace(order.id, false);
+    for (const auto* list : {&reply.dailyOrderInformationDtoList, &reply.receivedDailyOrderInformationDtoList})
+      for (const auto& order : *list) listed.emplace(order.id, true);
+    int hidden = 0, shown = 0;
+    for (const Mandate& mandate : game.mandates) {
+      if (mandate.functionLockId == 0 || mandate.previousId != 0) continue;
+      const bool isOpen = FindBy(client.login.userFunctionUnlockDtoList, &UserFunctionUnlockDto::functionLockId,
+                                 mandate.functionLockId) != nullptr;
+      EXPECT_EQ(listed.contains({mandate.order.id, mandate.daily}), isOpen) << mandate.order.name;
+      ++(isOpen ? shown : hidden);
+    }
+    EXPECT_GT(kind == AccountKind::Ready ? hidden : shown, 0);
+  }
+}
+
 TEST_F(ApiTest, TimeBringsActionPointsAndOneLoginBonusADay) {
   TestClient client = Join(AccountKind::Poor);
   EXPECT_FALSE(client.login.userLoginBonusDetailDtoList.empty());

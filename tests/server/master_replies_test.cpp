@@ -37,9 +37,32 @@ TEST_F(MasterRepliesTest, EachBodyHoldsTheTablesAndTheTimeOfItsMoment) {
                              DateTime::FromLocal(2027, 12, 31, 23, 59, 59), DateTime::FromLocal(2028, 1, 1)}) {
     EXPECT_TRUE(UnwrapMessagePack(replies.BodyAt(now)).View() == Packed(game, now)) << now.ToString();
   }
-  const auto february = DecodeMasterReply(replies.BodyAt(firstOfFebruary));
+  // Its daily bonus is January's until four.
+  const auto february = DecodeMasterReply(replies.BodyAt(firstOfFebruary.AddHours(4)));
   EXPECT_EQ(february.masterLoginDailyBonusDayDtoList.size(), 28u);
-  EXPECT_EQ(february.serverTime, firstOfFebruary.ToString());
+  EXPECT_EQ(february.serverTime, firstOfFebruary.AddHours(4).ToString());
+}
+
+// Until 04:00 on the first of a month the daily bonus is still the previous month's, which the client looks for.
+TEST_F(MasterRepliesTest, TheDailyBonusMonthTurnsAtFourOnTheFirst) {
+  const struct {
+    DateTime now;
+    int year, month;
+    size_t days;
+  } cases[] = {
+      {DateTime::FromLocal(2027, 1, 1, 2), 2026, 12, 31},
+      {DateTime::FromLocal(2027, 1, 1, 4), 2027, 1, 31},
+      {DateTime::FromLocal(2027, 3, 1, 3, 59, 59), 2027, 2, 28},
+      {DateTime::FromLocal(2027, 3, 2, 1), 2027, 3, 31},
+  };
+  for (const auto& c : cases) {
+    const GetMasterResponseDto tables = game.MasterAt(c.now);
+    ASSERT_EQ(tables.masterLoginDailyBonusInformationDtoList.size(), 1u);
+    const auto& month = tables.masterLoginDailyBonusInformationDtoList.front();
+    EXPECT_EQ((std::vector{month.year, month.month}), (std::vector{c.year, c.month})) << c.now.ToString();
+    EXPECT_EQ(tables.masterLoginDailyBonusDayDtoList.size(), c.days) << c.now.ToString();
+    EXPECT_EQ(GameData::DailyBonusDayId(c.now) / 100, month.id) << c.now.ToString();
+  }
 }
 
 // Downloads side by side, of a month that none has encoded yet and of one that another has.

@@ -1,13 +1,9 @@
 #include "outgame/home/portal_screens.h"
 
 #include "assets/sound/sound_play_manager.h"
-#include "base/format.h"
 #include "core/constants/function_id_constant.h"
 #include "core/constants/game_constant.h"
-#include "core/texts/equipment.h"
 #include "core/texts/page_titles.h"
-#include "data/master_repositories.h"
-#include "domain/functionlock/function_lock_information.h"
 #include "engine/layout/binder.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/widgets/label.h"
@@ -116,16 +112,6 @@ void TeamPortalScreen::ShowFooter() { HomeFooter::Instance()->Open<TeamPortalSce
 void TeamPortalScreen::FunctionLockCheck() {
   training.Apply(FunctionIdConstant::FUNCTION_ID_MEMBER_MIX, *trainingButton);
   awaking.Apply(FunctionIdConstant::FUNCTION_ID_MEMBER_AWAKE, *awakingButton);
-}
-
-void TeamPortalScreen::FunctionLock::Apply(int functionId, ImageButton& button) const {
-  const bool isLocked = !FunctionLockInformationRepository().Find(functionId);
-  button.SetDisabled(isLocked);
-  lockKey->SetActive(isLocked);
-  releaseLevel->SetActive(isLocked);
-  if (const auto lock = MasterFunctionLockRepository().FindByFunctionId(functionId)) {
-    releaseLevel->Text = Format(GameString::UnLockLevelLabel, lock->levelNumber);
-  }
 }
 
 Ref<ImageButton> TeamPortalScreen::GuidedButton() const {

@@ -6,6 +6,7 @@
 #include "ui/framework/screen_arguments.h"
 #include "ui/framework/screen_base.h"
 #include "ui/framework/sub_scene_base.h"
+#include "ui/widgets/function_lock_mark.h"
 #include "ui/widgets/image_button.h"
 
 namespace Vantle {
@@ -60,13 +61,6 @@ class TeamPortalScreen : public ScreenBase {
   void OnCharacteristicListButtonClick() { ChangeTo(SceneNameOf<CharacteristicListScene>); }
 
  private:
-  struct FunctionLock {
-    Ref<Image> lockKey;
-    Ref<Label> releaseLevel;
-
-    void Apply(int functionId, ImageButton& button) const;
-  };
-
   static void ChangeTo(SceneType scene);
   static void ChangeToMembers(MemberTabIndex tab);
   static void ChangeToEquipment(EquipmentListTabIndex tab);
@@ -78,8 +72,8 @@ class TeamPortalScreen : public ScreenBase {
 
   Ref<ImageButton> trainingButton;
   Ref<ImageButton> awakingButton;
-  FunctionLock training;
-  FunctionLock awaking;
+  FunctionLockMark training;
+  FunctionLockMark awaking;
   Ref<CanvasGroup> ui;
   Ref<Node> uiTutorial;
   Ref<ImageButton> organizationButton;

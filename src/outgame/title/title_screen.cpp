@@ -90,6 +90,8 @@ void TitleScreen::Show() {
   pushStart->Show();
   UIMaskManager::GetInstance()->HideAll();
   UIMaskManager::GetInstance()->UIFadeMask->FadeOutBlack({}, UIMaskManager::FADE_OUT_ITME_TITLE);
+  // The page looks ready long before the fade ends, and a tap meanwhile must not be lost.
+  UIMaskManager::GetInstance()->UIFadeMask->LetTouchesThrough();
   TitleCallService().Play();
 }
 

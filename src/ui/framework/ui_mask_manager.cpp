@@ -50,6 +50,7 @@ void UIFadeMask::Fade(Vantle::Color color, float endValue, Handler<void()> callb
     UIMaskManager::GetInstance()->HideAll();
   }
   Color = color;
+  RaycastTarget = true;
   SetEnabled(true);
   SetActive(true);
   OnComplete = std::move(callback);

@@ -43,6 +43,8 @@ class UIFadeMask : public BoxImage {
   void FadeInWhite(float fadeTime, Handler<void()> callback) { FadeInWhite(std::move(callback), fadeTime); }
   void FadeOutWhite(float fadeTime, Handler<void()> callback) { FadeOutWhite(std::move(callback), fadeTime); }
   void Fade(Vantle::Color color, float endValue, Handler<void()> callback, float fadeTime);
+  // Until the next fade, touches pass to what this one uncovers: for a page that may be used while it brightens.
+  void LetTouchesThrough() { RaycastTarget = false; }
 
  private:
   void OnFade();

@@ -1,6 +1,7 @@
 #include "ui/popups/home_notice_popups.h"
 
 #include "base/format.h"
+#include "core/constants/function_id_constant.h"
 #include "core/texts/missions.h"
 #include "engine/layout/binder.h"
 #include "engine/widgets/label.h"
@@ -37,8 +38,18 @@ void FriendPointMessagePopup::OnNoButtonClick() {
 
 void ReChallengePopup::Bind(Binder& bind) {
   PopupBase::Bind(bind);
+  BIND_FIELDS(trainingButton, characteristicButton, equipmentButton, training.lockKey, training.releaseLevel,
+              characteristic.lockKey, characteristic.releaseLevel, equipment.lockKey, equipment.releaseLevel);
   BIND_ACTIONS(OnCloseButtonClick, OnTrainingButtonClick, OnCharacteristicButtonClick, OnEquipmentButtonClick,
                OnEquipmentCteateButtonClick);
+}
+
+void ReChallengePopup::Open() {
+  const auto popup = GetInstance();
+  popup->training.Apply(FunctionIdConstant::FUNCTION_ID_MEMBER_MIX, *popup->trainingButton);
+  popup->characteristic.Apply(FunctionIdConstant::FUNCTION_ID_OCCUPATION_RANK_UP, *popup->characteristicButton);
+  popup->equipment.Apply(FunctionIdConstant::FUNCTION_ID_EQUIPMENT_LEVEL_UP, *popup->equipmentButton);
+  popup->Show();
 }
 
 void ReChallengePopup::OnTrainingButtonClick() {

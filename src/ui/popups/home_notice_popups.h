@@ -5,6 +5,8 @@
 #include "ui/framework/popup_base.h"
 #include "ui/framework/scene_names.h"
 #include "ui/framework/screen_arguments.h"
+#include "ui/widgets/function_lock_mark.h"
+#include "ui/widgets/image_button.h"
 
 namespace Vantle {
 
@@ -23,10 +25,11 @@ class FriendPointMessagePopup : public PopupBase<FriendPointMessagePopup> {
   Ref<Label> totalPointMessage;
 };
 
-// Offers ways to get stronger after a lost battle. GameOverFlag says whether it is due.
+// Offers ways to get stronger after a lost battle. GameOverFlag says whether it is due. A way through a function
+// that has not opened yet is shown locked, with the level that opens it.
 class ReChallengePopup : public PopupBase<ReChallengePopup> {
  public:
-  static void Open() { GetInstance()->Show(); }
+  static void Open();
   static void SetgameOverFlag(bool value) { GameOverFlag::Set(value); }
 
   void Bind(Binder& bind) override;
@@ -39,6 +42,13 @@ class ReChallengePopup : public PopupBase<ReChallengePopup> {
  private:
   void LeaveForEquipment(EquipmentListTabIndex tab);
   void LeaveFor(SceneType scene);
+
+  Ref<ImageButton> trainingButton;
+  Ref<ImageButton> characteristicButton;
+  Ref<ImageButton> equipmentButton;
+  FunctionLockMark training;
+  FunctionLockMark characteristic;
+  FunctionLockMark equipment;
 };
 
 }  // namespace Vantle

@@ -78,6 +78,16 @@ class BattleRequests : public NetworkTest {
     sortie.Area->EvaluationInformations.push_back(Share(MissionEvaluationInformation{"", type, {value}}));
   }
 
+  // The clear of the selected mission's area, with member 60 rescued.
+  static void MissionClearedWithRecruit(AreaClearResponseDto& reply, int characterId) {
+    reply.userMissionDto->status = 2;
+    reply.newUserMissionDto.reset();
+    UserCharacterDto& recruit = reply.givingUserCharacterDtoList.emplace_back();
+    recruit.id = 60;
+    recruit.characterId = characterId;
+    recruit.characterLevelNumber = 1;
+  }
+
   Sortie sortie;
   Player& player = PlayerRepository::LoggedInPlayer();
   std::shared_ptr<InGameStartPayload> started;
@@ -516,12 +526,7 @@ TEST_F(BattleRequests, AClearCreditsItsRewardsAndMarksTheStoredRecordsNotTheBatt
   reply.givingGameMoney = 70;
   reply.givingPlayerExperience = 120;
   reply.stamina = 32;
-  reply.userMissionDto->status = 2;
-  reply.newUserMissionDto.reset();
-  UserCharacterDto& recruit = reply.givingUserCharacterDtoList.emplace_back();
-  recruit.id = 60;
-  recruit.characterId = 5;
-  recruit.characterLevelNumber = 1;
+  MissionClearedWithRecruit(reply, 5);
   server.Answer(AreaClearRequestDto::Path, ScriptedReply::Of(reply));
 
   const auto first = Result();
@@ -550,12 +555,7 @@ TEST_F(BattleRequests, AClearMovesTheMissionOnBeforeItsRewardsAndTheAreaAfter) {
   sortie.Start();
   ClearWave();
   AreaClearResponseDto reply;
-  reply.userMissionDto->status = 2;
-  reply.newUserMissionDto.reset();
-  UserCharacterDto& recruit = reply.givingUserCharacterDtoList.emplace_back();
-  recruit.id = 60;
-  recruit.characterId = 903;
-  recruit.characterLevelNumber = 1;
+  MissionClearedWithRecruit(reply, 903);
   server.Answer(AreaClearRequestDto::Path, ScriptedReply::Of(reply));
   ExpectLoggedError("Not Found master_characters id:903");
   ExpectLoggedError("Exception: the master character is missing");

@@ -29,7 +29,8 @@ _LONGEST_MONTH = 31
 def add_to(game):
     file = game.load("rewards")
     mandates = file.keyed("mandates")
-    game.server["mandates"] = [_add_mandate(game, row, mandates) for row in mandates.values()]
+    locks = game.load("town").keyed("locks")
+    game.server["mandates"] = [_add_mandate(game, row, mandates, locks) for row in mandates.values()]
     for row in file.children("campaigns"):
         _add_campaign(game, row)
     week = [
@@ -38,7 +39,7 @@ def add_to(game):
     game.server["dailyBonusItemGroupIds"] = [week[day % len(week)] for day in range(_LONGEST_MONTH)]
 
 
-def _add_mandate(game, row, mandates):
+def _add_mandate(game, row, mandates, locks):
     for item, amount in game.amounts(row, "reward"):
         game.add("MasterOrderItem", row, orderItemGroupId=row["id"], itemId=item["id"], amount=amount)
     order = Record(
@@ -57,6 +58,7 @@ def _add_mandate(game, row, mandates):
         "daily": row["counts"].startswith("daily"),
         "previousId": row.choice("after", mandates)["id"] if "after" in row else 0,
         "targetId": row.choice("area", game.areas)["id"] if row["counts"] == "area" else 0,
+        "functionLockId": row.choice("needs", locks)["id"] if "needs" in row else 0,
     }
 
 
