@@ -23,9 +23,12 @@ ApiHeaderDto VerifySignature(const std::string& authorization, const std::string
   return claim->Header;
 }
 
-RequestIdentity IdentityOf(const std::string& path, const std::string& nonce, const std::string& body) {
+// A stamp that is no number counts as the earliest, which no request that the store may have let go of passes.
+RequestIdentity IdentityOf(const std::string& path, const ApiHeaderDto& header, const std::string& body) {
   const std::string content = Crypto::ToHex(Crypto::Sha256(path + "\n" + body));
-  return {.Exact = content + nonce, .Content = content};
+  return {.Exact = content + header.AuthNonce,
+          .Content = content,
+          .Stamp = ParseInt64(header.AuthTimestamp).value_or(INT64_MIN)};
 }
 
 std::map<std::string, int> HoldingsOf(const Account& account) {
@@ -176,7 +179,8 @@ std::string Api::Apply(const Route& route, const std::string& path, const std::s
 
 std::string Api::ApplyOnce(const Route& route, const std::string& path, const ApiHeaderDto& header,
                            const std::string& body, Call& call) {
-  const RequestIdentity identity = IdentityOf(path, header.AuthNonce, body);
+  const RequestIdentity identity = IdentityOf(path, header, body);
+  call.request = identity.Exact;
   const bool isRemembered = route.access == Access::Session;
 
   UnitOfWork& work = call.store;
@@ -195,8 +199,16 @@ std::string Api::ApplyOnce(const Route& route, const std::string& path, const Ap
   }
   if (isRemembered) {
     if (std::optional<std::string> earlier = work.ReplyToExactRepeat(call.account.id, identity)) return *earlier;
-    // Applied in this session, but too long ago for its reply to be kept: a copy, and never applied twice.
-    RefuseUnless(!work.WasApplied(call.account.id, identity));
+    // Applied, but too long ago for its reply to be kept: never applied twice, and told as what it is.
+    switch (work.WasApplied(call.account.id, identity)) {
+      case UnitOfWork::Applied::Yes:
+        if (route.again) {
+          if (std::optional<std::string> again = route.again(call, body)) return *again;
+        }
+        throw Refusal{ResultCode::REQUEST_ALREADY_APPLIED};
+      case UnitOfWork::Applied::Unknown: throw Refusal{ResultCode::REQUEST_TOO_OLD};
+      case UnitOfWork::Applied::No: break;
+    }
   }
 
   const std::string reply = route.run(call, body);
@@ -204,7 +216,7 @@ std::string Api::ApplyOnce(const Route& route, const std::string& path, const Ap
   Account unmoved = call.account;
   unmoved.latestTime = call.latestBefore;
   const bool changed = call.account.id != 0 && work.Differs(unmoved) && work.Save(call.account);
-  if (changed && isRemembered) work.RememberReply(call.account.id, identity, reply);
+  if (changed && isRemembered) work.RememberReply(call.account.id, identity, reply, call.now.UnixMilliseconds());
   if (route.access == Access::OpenOnce && !madeBefore && call.account.id != 0) {
     work.NoteMadeBy(identity.Exact, call.address, call.account.id, call.now.UnixMilliseconds(),
                     call.now.UnixMilliseconds() - MadeAccountKeptFor);

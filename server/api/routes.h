@@ -27,6 +27,9 @@ struct Route {
   std::function<std::string(Call&, const std::string& body)> run;
   // The body of a refusal.
   std::string (*refuse)(const CommonResponseDto& reply) = ToJson<CommonResponseDto>;
+  // Answers a copy of a request that was applied but whose reply is no longer kept, from what the request left in the
+  // account, or gives nothing. Nothing is saved of what it changes.
+  std::function<std::optional<std::string>(Call&, const std::string& body)> again;
 };
 
 // Refuses a body that is malformed or from another version of the client.
@@ -49,6 +52,19 @@ class Routes {
   template <class Request>
   void Add(void (*endpoint)(Call&, const Request&, typename Request::Response&), Access access = Access::Session) {
     Add<Request, Request, typename Request::Response>(endpoint, access);
+  }
+
+  // For an endpoint added before: `again` fills the reply to a copy and answers true, or answers false.
+  template <class Request, class Body, class Reply>
+  void AddAgain(bool (*again)(Call&, const Body&, Reply&)) {
+    routes.at(Request::Path).again = [again](Call& call, const std::string& body) -> std::optional<std::string> {
+      Request request;
+      ReadRequest(body, Slot(&request));
+      typename Request::Response reply;
+      reply.serverTime = call.now.ToString();
+      if (!again(call, request, reply)) return std::nullopt;
+      return ToJson(reply);
+    };
   }
 
   void Set(const std::string& path, Route route) { routes[path] = std::move(route); }

@@ -58,6 +58,8 @@ std::vector<InGameAreaWaveEnemyItemDto> RollDrops(Call& call, const Area& area) 
   return drops;
 }
 
+void DescribeBattle(const Call& call, const Area& area, AreaStartResult& reply);
+
 template <const char* Kind>
 void StartArea(Call& call, const AreaStartParameters& request, AreaStartResult& reply) {
   Account& account = call.account;
@@ -71,13 +73,28 @@ void StartArea(Call& call, const AreaStartParameters& request, AreaStartResult& 
   account.battle = {.areaId = area.id,
                     .supportUserId = request.supportUserId,
                     .supportIsFriend = Holds(account.friendIds, request.supportUserId),
-                    .drops = RollDrops(call, area)};
+                    .drops = RollDrops(call, area),
+                    .startedBy = call.request};
+  DescribeBattle(call, area, reply);
+}
+
+void DescribeBattle(const Call& call, const Area& area, AreaStartResult& reply) {
   reply.inGameAreaWaveDtoList = area.waves;
   reply.inGameAreaWaveEnemyDto = area.npc;
   reply.inGameAreaWaveEnemyDtoList = area.enemies;
-  reply.inGameAreaWaveEnemyItemDtoList = account.battle->drops;
-  reply.stamina = account.stamina;
-  reply.staminaTime = ToText(account.staminaTime);
+  reply.inGameAreaWaveEnemyItemDtoList = call.account.battle->drops;
+  reply.stamina = call.account.stamina;
+  reply.staminaTime = ToText(call.account.staminaTime);
+}
+
+// A start whose reply is no longer kept is still the battle that it opened, while that battle is open: its action
+// points as they stand now.
+bool StartAreaAgain(Call& call, const AreaStartParameters&, AreaStartResult& reply) {
+  const std::optional<OpenBattle>& battle = call.account.battle;
+  if (!battle || battle->startedBy != call.request) return false;
+  RecoverStamina(call);
+  DescribeBattle(call, Deref(FindById(call.game.areas, battle->areaId), "the battle's area"), reply);
+  return true;
 }
 
 int ExperienceWithBonus(const Call& call, const Area& area) {
@@ -297,6 +314,9 @@ void AddMissionEndpoints(Routes& routes) {
   routes.Add<AreaStartRequestDto>(StartArea<NormalArea>);
   routes.Add<EliteAreaStartRequestDto>(StartArea<EliteArea>);
   routes.Add<EventAreaStartRequestDto>(StartArea<EventArea>);
+  routes.AddAgain<AreaStartRequestDto>(StartAreaAgain);
+  routes.AddAgain<EliteAreaStartRequestDto>(StartAreaAgain);
+  routes.AddAgain<EventAreaStartRequestDto>(StartAreaAgain);
   routes.Add<AreaClearRequestDto>(ClearArea<NormalArea, AreaClearResult>);
   routes.Add<EliteAreaClearRequestDto>(ClearArea<EliteArea, AreaClearResult>);
   routes.Add<EventAreaClearRequestDto>(ClearArea<EventArea, EventAreaClearResponseDto>);

@@ -50,6 +50,7 @@ struct Call {
   // counts it no more.
   bool newAccountCounted = false;
   int64_t latestBefore = 0;  // The account's latest moment before this call moved it.
+  std::string request;       // What tells this request from any other of its account, and its copies from none.
   Account account;           // Saved if the request succeeds. Its id is 0 until the caller is known.
 };
 

@@ -14,7 +14,8 @@ struct OpenBattle {
   bool supportIsFriend = false;
   int continueCount = 0;
   std::vector<InGameAreaWaveEnemyItemDto> drops;
-  VANTLE_FIELDS(areaId, supportUserId, supportIsFriend, continueCount, drops)
+  std::string startedBy;  // The request that opened it: its copy is answered with this battle.
+  VANTLE_FIELDS(areaId, supportUserId, supportIsFriend, continueCount, drops, startedBy)
 };
 
 struct MandateProgress {

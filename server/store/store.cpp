@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/clock.h"
 #include "base/codec/json.h"
 #include "base/crypto.h"
 #include "base/files.h"
@@ -60,8 +61,22 @@ Store::Store(const std::string& folder) : path(DatabasePath(folder)), writer(pat
       "reply TEXT)");
   // Each request looks up its account's few replies; without this it would read every account's.
   writer.Run("CREATE INDEX IF NOT EXISTS replies_of_account ON replies (account, exact)");
+  // Every request applied, with the moment its client stamped it and the moment it was applied, for as long as its
+  // client may send it again (UnitOfWork::RememberReply).
   writer.Run(
-      "CREATE TABLE IF NOT EXISTS applied (account INTEGER, exact TEXT, PRIMARY KEY (account, exact)) WITHOUT ROWID");
+      "CREATE TABLE IF NOT EXISTS applied_requests (account INTEGER, exact TEXT, stamp INTEGER, at INTEGER, "
+      "PRIMARY KEY (account, exact)) WITHOUT ROWID");
+  writer.Run("CREATE INDEX IF NOT EXISTS applied_by_age ON applied_requests (account, at)");
+  // Of each account, the latest stamp of the requests no longer remembered: a request stamped no later may be one of
+  // them.
+  writer.Run("CREATE TABLE IF NOT EXISTS applied_floor (account INTEGER PRIMARY KEY, stamp INTEGER NOT NULL)");
+  // A file of an earlier version remembered its requests for one session and without their stamps: they count as
+  // stamped and applied now, which only makes a copy of an earlier one refused sooner.
+  if (!writer.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'applied'").empty()) {
+    writer.Run("INSERT OR IGNORE INTO applied_requests SELECT account, exact, ?1, ?1 FROM applied",
+               {ToText(Clock::UnixMilliseconds())});
+    writer.Run("DROP TABLE applied");
+  }
   // Which request made an account, so that its repeat makes no second one.
   writer.Run("CREATE TABLE IF NOT EXISTS made_by (exact TEXT PRIMARY KEY, address TEXT, account INTEGER, at INTEGER)");
   writer.Run("INSERT OR IGNORE INTO settings VALUES ('secretKey', ?)", {NewKey()});

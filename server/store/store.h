@@ -23,6 +23,7 @@ enum class KeyKind { Device = 1, Session = 2, Backup = 3, Cloud = 4 };
 struct RequestIdentity {
   std::string Exact;
   std::string Content;
+  int64_t Stamp = 0;  // The client's moment in its signed header, which its repeats carry too.
 };
 
 // Which accounts are being worked on. A holder may wait for one only while it holds none, and must otherwise try:

@@ -188,9 +188,6 @@ void UnitOfWork::AddKey(KeyKind kind, const std::string& key, int accountId) {
 
 void UnitOfWork::StartSession(int accountId, const std::string& key) {
   RemoveKeys(KeyKind::Session, accountId);
-  Write(accountId, [accountId](Database& database) {
-    database.Run("DELETE FROM applied WHERE account = ?", {ToText(accountId)});
-  });
   AddKey(KeyKind::Session, key, accountId);
 }
 
@@ -201,10 +198,7 @@ void UnitOfWork::RemoveKeys(KeyKind kind, int accountId) {
 }
 
 void UnitOfWork::RemoveAllKeys(KeyKind kind) {
-  Write(std::nullopt, [kind](Database& database) {
-    database.Run("DELETE FROM keys WHERE kind = ?", {ToText(kind)});
-    if (kind == KeyKind::Session) database.Run("DELETE FROM applied");
-  });
+  Write(std::nullopt, [kind](Database& database) { database.Run("DELETE FROM keys WHERE kind = ?", {ToText(kind)}); });
 }
 
 std::optional<int> UnitOfWork::OwnerIdOf(KeyKind kind, const std::string& key) {
@@ -223,11 +217,35 @@ std::optional<Account> UnitOfWork::OwnerOf(KeyKind kind, const std::string& key)
   return OwnerIdOf(kind, key) == id ? std::move(owner) : std::nullopt;
 }
 
-void UnitOfWork::RememberReply(int accountId, const RequestIdentity& request, const std::string& reply) {
-  Write(accountId, [accountId, request, reply](Database& database) {
+void UnitOfWork::RememberReply(int accountId, const RequestIdentity& request, const std::string& reply, int64_t now) {
+  Write(accountId, [accountId, request, reply, now](Database& database) {
+    const std::string account = ToText(accountId);
     database.Run("INSERT INTO replies (account, exact, content, reply) VALUES (?, ?, ?, ?)",
-                 {ToText(accountId), request.Exact, request.Content, reply});
-    database.Run("INSERT OR IGNORE INTO applied VALUES (?, ?)", {ToText(accountId), request.Exact});
+                 {account, request.Exact, request.Content, reply});
+    database.Run("INSERT OR IGNORE INTO applied_requests VALUES (?, ?, ?, ?)",
+                 {account, request.Exact, ToText(request.Stamp), ToText(now)});
+    // What is let go of leaves its stamp behind, so that a copy of it is still refused.
+    static const std::string letGo =
+        "account = ?1 AND (at < ?2 OR exact IN (SELECT exact FROM applied_requests WHERE account = ?1 "
+        "ORDER BY at DESC, exact LIMIT -1 OFFSET ?3))";
+    static const std::string raiseFloor =
+        "INSERT INTO applied_floor SELECT ?1, max(stamp) FROM applied_requests WHERE " + letGo +
+        " HAVING max(stamp) IS NOT NULL "
+        "ON CONFLICT (account) DO UPDATE SET stamp = max(stamp, excluded.stamp)";
+    static const std::string forget = "DELETE FROM applied_requests WHERE " + letGo;
+    const std::string before = ToText(now - AppliedKeptFor), most = ToText(AppliedKeptMost);
+    // Two looks along the account's index say whether anything is to go, which is seldom.
+    const bool anyOld =
+        !database.Run("SELECT 1 FROM applied_requests WHERE account = ?1 AND at < ?2 LIMIT 1", {account, before})
+             .empty() ||
+        !database
+             .Run("SELECT 1 FROM applied_requests WHERE account = ?1 ORDER BY at DESC LIMIT 1 OFFSET ?2",
+                  {account, most})
+             .empty();
+    if (anyOld) {
+      database.Run(raiseFloor.c_str(), {account, before, most});
+      database.Run(forget.c_str(), {account, before, most});
+    }
     database.Run(
         "DELETE FROM replies WHERE account = ?1 AND id NOT IN "
         "(SELECT id FROM replies WHERE account = ?1 ORDER BY id DESC LIMIT ?2)",
@@ -240,9 +258,14 @@ std::optional<std::string> UnitOfWork::ReplyToExactRepeat(int accountId, const R
   return First(Query("SELECT reply FROM replies WHERE account = ? AND exact = ?", {ToText(accountId), request.Exact}));
 }
 
-bool UnitOfWork::WasApplied(int accountId, const RequestIdentity& request) {
+UnitOfWork::Applied UnitOfWork::WasApplied(int accountId, const RequestIdentity& request) {
   Saw(accountId);
-  return !Query("SELECT 1 FROM applied WHERE account = ? AND exact = ?", {ToText(accountId), request.Exact}).empty();
+  const std::string account = ToText(accountId);
+  if (!Query("SELECT 1 FROM applied_requests WHERE account = ? AND exact = ?", {account, request.Exact}).empty())
+    return Applied::Yes;
+  const bool belowFloor =
+      !Query("SELECT 1 FROM applied_floor WHERE account = ? AND stamp >= ?", {account, ToText(request.Stamp)}).empty();
+  return belowFloor ? Applied::Unknown : Applied::No;
 }
 
 int UnitOfWork::AccountCount() {

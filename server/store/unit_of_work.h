@@ -11,6 +11,15 @@
 
 namespace Vantle::Server {
 
+// How long the store remembers that it applied a request. A client sends a request again while its retry popup is
+// open, and once more at its next start for what it kept a note of (an area start or an area clear whose reply was
+// lost); a week covers a player who comes back within it. A copy that comes later, or after so many newer requests of
+// its account that the store let it go, is refused as one that it can no longer tell (REQUEST_TOO_OLD), and is never
+// applied: every request stamped no later than one let go is refused so.
+constexpr int64_t AppliedKeptFor = int64_t{7} * 24 * 3600 * 1000;
+// A request every half minute for that week, so that a flood of one account's requests costs the store a bounded room.
+constexpr int AppliedKeptMost = 20'000;
+
 // Thrown when a unit that holds accounts already would have to wait for another one. The request is run again from
 // the start in a new unit that takes all of these first, in order of their ids.
 struct AccountsNeeded {
@@ -46,16 +55,23 @@ class UnitOfWork {
   int AccountCount();
 
   void AddKey(KeyKind kind, const std::string& key, int accountId);
-  // Ends the account's session, with the memory of the requests applied in it, and opens one under the key.
+  // Ends the account's session and opens one under the key. What was applied in the last one is still remembered.
   void StartSession(int accountId, const std::string& key);
   void RemoveKeys(KeyKind kind, int accountId);
   void RemoveAllKeys(KeyKind kind);
   // The key's account, held as Load holds it, unless the key opens none.
   std::optional<Account> OwnerOf(KeyKind kind, const std::string& key);
 
-  // The reply is kept while it is among the account's newest; that the request was applied, for the whole session.
-  void RememberReply(int accountId, const RequestIdentity& request, const std::string& reply);
-  bool WasApplied(int accountId, const RequestIdentity& request);
+  // The reply is kept while it is among the account's newest; that the request was applied, for AppliedKeptFor after
+  // `now` and while it is among the account's AppliedKeptMost newest. What is let go of raises the account's floor.
+  void RememberReply(int accountId, const RequestIdentity& request, const std::string& reply, int64_t now);
+  enum class Applied {
+    No,
+    Yes,
+    // Stamped no later than a request that is no longer remembered: it may be that one, and it may not.
+    Unknown,
+  };
+  Applied WasApplied(int accountId, const RequestIdentity& request);
   std::optional<std::string> ReplyToExactRepeat(int accountId, const RequestIdentity& request);
 
   // The account that a request of this identity made from this address at `since` or later, unless it has logged in

@@ -67,9 +67,9 @@ constexpr const char* ToTitle = "include steps/to_title.play";
 constexpr const char* ToResumedBattle = "include steps/to_resumed_battle.play\nturn";
 constexpr const char* FightToClear = "until \"CLEAR!\" fight";
 constexpr const char* ResumeThenClear = "include steps/to_resumed_battle.play\nuntil \"CLEAR!\" fight";
-// A checkpoint of a battle that the server has ended is dropped with a word.
-constexpr const char* DropEndedBattle =
-    "include steps/to_title.play\ntap StartArea\nsee \"中断データの続きを遊ぶことができません\" 40\ntap \"OK\"\n"
+// A battle whose clear the server took in is told as counted, and its checkpoint goes.
+constexpr const char* TellCountedClear =
+    "include steps/to_title.play\ntap StartArea\nsee \"のクリアは記録されています\" 40\ntap \"OK\"\n"
     "until ProfileButton maybe LoginBonusSheet ; wait 0.5\nwait 2.2\nmaybe \"閉じる\"\nready ProfileButton";
 constexpr const char* ContinueAfterSortie = "sortie 12\nturn\nhitpoints 1\nuntil \"コンティニューしますか\" fight";
 constexpr const char* TakeLogin = "tap StartArea";
@@ -138,7 +138,8 @@ const std::vector<Road>& Roads() {
        {{Failure::Refused, Way::Retry}, {Failure::ReplyLostThenTitle, Way::TitleResent}},
        nullptr,
        ToResumedBattle},
-      // A battle that was left for the title is resumed from its checkpoint; one that the server ended is dropped.
+      // A battle that was left for the title is resumed from its checkpoint; one that the server ended is told as
+      // counted.
       {"BattleResult",
        "/mission/areaClear",
        "veteran",
@@ -150,7 +151,7 @@ const std::vector<Road>& Roads() {
        {"clears", "gold"},
        {},
        ResumeThenClear,
-       DropEndedBattle},
+       TellCountedClear},
       // The continue logs in again by itself when the session has ended. The checkpoint keeps a continue that was
       // sent and not answered, and the resumed battle sends it again under the same nonce: the player, who chose it,
       // is not asked again, and pays once whether or not the first one reached the server.

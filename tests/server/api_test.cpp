@@ -15,6 +15,7 @@
 #include "data/wire/master_codec.h"
 #include "server/game/players.h"
 #include "server/game/progress.h"
+#include "server/store/database.h"
 #include "server/test_client.h"
 
 namespace Vantle::Server {
@@ -197,17 +198,31 @@ TEST_F(ApiTest, ARepeatedStartOrClearCountsOnce) {
   EXPECT_TRUE(FindBy(client.login.userAreaDtoList, &UserAreaDto::areaId, FindById(game.areas, 1)->nextAreaId));
 }
 
-// An area start whose reply was lost, sent again after the game was killed and logged in anew under the nonce that it
-// had: the battle that the server opened, with its action points spent once.
+// An area start whose reply was lost, sent again after the game was killed and logged in anew under the nonce and
+// stamp that it had: the battle that the server opened, with its action points spent once, also once its reply has
+// rolled out among many newer ones. Once that battle has ended, its copy is refused as applied, and opens none.
 TEST_F(ApiTest, AStartAskedForAgainAfterANewLoginIsTheBattleThatItOpened) {
   TestClient client = Join(AccountKind::Ready);
   const int stamina = client.login.userDto->stamina;
-  const std::string first = client.Post(AreaStartRequestDto::Path, ToJson(FirstArea()));
-  TestClient sent = client;  // Its last nonce is the start's.
+  const std::string body = ToJson(FirstArea()), nonce = "start", stamp = ToText(Clock::UnixMilliseconds());
+  const std::string first = client.PostAgain(AreaStartRequestDto::Path, body, nonce, stamp);
+  const auto copy = [&] { return client.PostAgain(AreaStartRequestDto::Path, body, nonce, stamp); };
   client.LogIn();
-  sent.login = client.login;
-  EXPECT_EQ(sent.Post(AreaStartRequestDto::Path, ToJson(FirstArea()), true), first);
+  EXPECT_EQ(copy(), first);
+  for (int write = 0; write < 40; ++write) client.Ok(SaveProfileRequestDto{{}, "ルミナ", Format("{0}", write)});
+  client.LogIn();
+  const auto again = FromJson<AreaStartResponseDto>(copy());
+  EXPECT_EQ(again.resultCode, 0);
+  EXPECT_EQ(ToJson(again.inGameAreaWaveEnemyItemDtoList),
+            ToJson(FromJson<AreaStartResponseDto>(first).inGameAreaWaveEnemyItemDtoList));
   EXPECT_EQ(client.LogIn().userDto->stamina, stamina - FindById(game.areas, 1)->stamina);
+  EXPECT_FALSE(client.login.userDto->deleteIngameSessionFlag);
+
+  client.Ok(AreaClearRequestDto{});
+  const int afterClear = client.LogIn().userDto->stamina;
+  EXPECT_EQ(FromJson<AreaStartResponseDto>(copy()).resultCode, ResultCode::REQUEST_ALREADY_APPLIED);
+  EXPECT_TRUE(client.LogIn().userDto->deleteIngameSessionFlag);
+  EXPECT_EQ(client.login.userDto->stamina, afterClear);
 }
 
 int AccountCount(Api& api) {
@@ -456,12 +471,59 @@ TEST_F(ApiTest, ACapturedRequestIsAppliedOnce) {
 
   EXPECT_EQ(ToJson(replay()), ToJson(first));  // Soon after, as a retry: the same reply.
   for (int write = 0; write < 40; ++write) client.Ok(SaveProfileRequestDto{{}, "ルミナ", Format("{0}", write)});
-  EXPECT_EQ(replay().resultCode, ResultCode::ILLEGAL_REQUEST_PARAMETER);
-  client.LogIn();  // A new session forgets what was applied, but the copy's session is gone with it.
+  EXPECT_EQ(replay().resultCode, ResultCode::REQUEST_ALREADY_APPLIED);
+  client.LogIn();  // The copy's session is gone.
   EXPECT_EQ(replay().resultCode, ResultCode::SESSION_EXPIRATION);
   EXPECT_EQ(diamonds(), afterFirst);
   EXPECT_EQ(client.Send(SaveGachaRequestDto{{}, gacha.id, 1}).resultCode, 0);  // A new request is a new draw.
   EXPECT_NE(diamonds(), afterFirst);
+}
+
+// What the server applied, it never applies again, whatever comes between: a copy in a new session, after many other
+// requests and after a restart of the server, on a file of the version before too, is refused as applied; one older
+// than the server's memory, or stamped no later than a request that it let go of, is refused as too old. A request that
+// is new is applied.
+TEST_F(ApiTest, ARequestIsAppliedOnceForGood) {
+  TestClient client = Join(AccountKind::Veteran);
+  const MasterGachaDto& gacha = *FindBy(game.gachas, &MasterGachaDto::itemId, ItemId::Diamonds);
+  const std::string path = SaveGachaRequestDto::Path, body = ToJson(SaveGachaRequestDto{{}, gacha.id, 1});
+  const std::string stamp = ToText(Clock::UnixMilliseconds());
+  const auto copy = [&](const std::string& nonce) {
+    return FromJson<SaveGachaResponseDto>(client.PostAgain(path, body, nonce, stamp)).resultCode;
+  };
+  const auto draws = [&] { return client.LogIn().userDto->chargeMoney; };
+  const auto others = [&] {
+    for (int write = 0; write < 40; ++write) client.Ok(SaveProfileRequestDto{{}, "ルミナ", Format("{0}", write)});
+  };
+  ASSERT_EQ(copy("draw"), 0);
+  const int afterDraw = draws();
+
+  others();
+  client.LogIn();
+  EXPECT_EQ(copy("draw"), ResultCode::REQUEST_ALREADY_APPLIED);
+  // Restarted, on a file as the version before left it, which remembered only the last session's requests.
+  api.reset();
+  {
+    Database file(TestSettings(AccountKind::Veteran).dataFolder + "/accounts.sqlite");
+    file.Run("CREATE TABLE applied (account INTEGER, exact TEXT, PRIMARY KEY (account, exact)) WITHOUT ROWID");
+    file.Run("INSERT INTO applied SELECT account, exact FROM applied_requests");
+    file.Run("DROP TABLE applied_requests");
+    file.Run("DROP TABLE applied_floor");
+  }
+  api = std::make_unique<Api>(TestSettings(AccountKind::Veteran));
+  client.api = api.get();
+  client.LogIn();
+  EXPECT_EQ(copy("draw"), ResultCode::REQUEST_ALREADY_APPLIED);
+  EXPECT_EQ(draws(), afterDraw);
+
+  Clock::Advance(AppliedKeptFor + 1000);
+  others();  // The store lets the draw go as it remembers these.
+  EXPECT_EQ(copy("draw"), ResultCode::REQUEST_TOO_OLD);
+  EXPECT_EQ(copy("another draw"), ResultCode::REQUEST_TOO_OLD);
+  EXPECT_EQ(draws(), afterDraw);
+  EXPECT_EQ(client.Send(SaveGachaRequestDto{{}, gacha.id, 1}).resultCode, 0);
+  EXPECT_LT(draws(), afterDraw);
+  Clock::Restore();
 }
 
 // An account lives at the latest moment it has seen: a clock put back stands still, and put forward again it earns

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/clock.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "base/require.h"
@@ -38,18 +39,30 @@ class TestClient {
     return ToJson(state);
   }
 
-  // The header of a signed request, with the next nonce or, as a retry, the last one.
+  // The header of a signed request, with the next nonce and the time or, as a retry, the last ones.
   std::string Authorization(const std::string& path, const std::string& body, bool asRetry = false) {
-    const ApiHeaderDto header{.AppId = ApiCredentials::AppId(),
-                              .AuthNonce = ToText(asRetry ? nonce : ++nonce),
-                              .AuthTimestamp = "1",
-                              .AuthToken = login.sessionKey};
+    if (!asRetry) {
+      ++nonce;
+      stamp = Clock::UnixMilliseconds();
+    }
+    return Authorization(path, body, ToText(nonce), ToText(stamp));
+  }
+  // Of the session that the client is in.
+  std::string Authorization(const std::string& path, const std::string& body, const std::string& nonce,
+                            const std::string& stamp) const {
+    const ApiHeaderDto header{
+        .AppId = ApiCredentials::AppId(), .AuthNonce = nonce, .AuthTimestamp = stamp, .AuthToken = login.sessionKey};
     return ApiSignature::FormatAuthorization(
         header, ApiSignature::Create(header, body, Origin + (ApiSignature::ApiRoot + path), secret));
   }
 
   std::string Post(const std::string& path, const std::string& body, bool asRetry = false) {
     return api->Handle(path, Authorization(path, body, asRetry), body, address).value();
+  }
+  // A request that the client made before, sent again in its session now.
+  std::string PostAgain(const std::string& path, const std::string& body, const std::string& nonce,
+                        const std::string& stamp) const {
+    return api->Handle(path, Authorization(path, body, nonce, stamp), body, address).value();
   }
 
   template <class Request>
@@ -72,6 +85,7 @@ class TestClient {
 
  private:
   int nonce = 0;
+  int64_t stamp = 0;
 };
 
 }  // namespace Vantle::Server

@@ -39,6 +39,7 @@ class MissionCompleteEffect;
 class MissionFailedEffect;
 class MissionStartEffect;
 class RootNavigation;
+struct InGameResultPayload;
 struct InGameStartPayload;
 struct BattleSession;
 struct InGameSuspendData;
@@ -215,6 +216,9 @@ class InGameScreen : public BattleConductor {
   bool OnFailure(const std::exception& error);
   void GoBackToCheckpoint();
   void RetireAfterFailure();
+  // A won battle whose ending broke off is reported without its result page, and the player told what it earned.
+  void ReportWonBattle();
+  void OnWonBattleReported(const std::shared_ptr<InGameResultPayload>& result);
   // For the result or home: the battle's checkpoint is no longer written, and its failures are forgotten.
   void LeaveBattle();
 
@@ -266,8 +270,9 @@ class InGameScreen : public BattleConductor {
   bool mPlayerTurnDead = false;  // The player fell on its own route, whose blocks are still to be removed.
   bool mIsAutoPlaying = false;
   RoutineHandle autoPlayPolling;
-  bool mIsGoingBack = false;  // A failure has been told, and the battle waits to go back to its checkpoint.
-  int mShownUndos = 0;        // The battle's count of phases taken back, as the views were last built for it.
+  bool mIsGoingBack = false;   // A failure has been told, and the battle waits to go back to its checkpoint.
+  bool mIsLeavingWon = false;  // A failure cut the won battle's ending short, and its clear is being reported.
+  int mShownUndos = 0;         // The battle's count of phases taken back, as the views were last built for it.
   std::shared_ptr<InGameSuspendData> mCheckpoint;
   std::shared_ptr<const Battle> mTurnStart;
 };

@@ -4,7 +4,10 @@
 #include <optional>
 
 #include "base/files.h"
+#include "base/format.h"
+#include "base/log.h"
 #include "battle/flow/battle_session.h"
+#include "battle/flow/outcome/in_game_result_service.h"
 #include "battle/flow/replay/battle_record.h"
 #include "battle/flow/start/in_game_start_payload.h"
 #include "battle/flow/start/in_game_start_service.h"
@@ -78,10 +81,17 @@ void InGameScreen::ShowBattleAsItStands() {
   RendererFor<InGameStartPayloadRenderer>()->ShowAsItStands(standing);
 }
 
-// The device's refusals are told by their own popups, and a battle that is over has its own ways on.
+// The device's refusals are told by their own popups, and a battle that is over has its own ways on. A battle that is
+// won has only its effects, its story and its result page left, which a device that fails to read may not show: its
+// clear is reported at once, so that a failure of what only shows the ending does not take the battle from the player.
 bool InGameScreen::OnFailure(const std::exception& error) {
   if (mIsGoingBack) return true;  // Already told; what else breaks is put right by the same way back.
   const auto status = InGameStatusRepository(Session().Battle).Status();
+  if (mStatus == Status::CompleteMission && status && status->Completed && !std::exchange(mIsLeavingWon, true)) {
+    Log::Warning("The won battle is reported without its ending: {0}", error.what());
+    ReportWonBattle();
+    return true;
+  }
   const bool isInPhase = mStatus != Status::None && mStatus != Status::CompleteMission &&
                          mStatus != Status::FailedMission && status && IsActiveAndEnabled();
   if (!isInPhase || IsWaitingForServer() || dynamic_cast<const FileError*>(&error)) return false;
@@ -135,6 +145,20 @@ void InGameScreen::RetireAfterFailure() {
   mCheckpoint = nullptr;
   mTurnStart = nullptr;
   eInGameMenuWindow->Retire();
+}
+
+void InGameScreen::ReportWonBattle() {
+  StopAutoPlay();
+  InGameInputManager::Instance()->SetEnableAll(false);
+  const auto service = std::make_shared<InGameResultService>(Session().Battle);
+  service->OnCompleteHandler = {this, &InGameScreen::OnWonBattleReported};
+  service->Get();
+}
+
+void InGameScreen::OnWonBattleReported(const std::shared_ptr<InGameResultPayload>& result) {
+  AlertPopup::Open(Format(GameString::WonBattleReportedMessage, result->AreaName, result->MoneyReward,
+                          result->ExperiencePoint, result->Items.size(), result->Characters.size()),
+                   {this, &InGameScreen::GameOver});
 }
 
 void InGameScreen::LeaveBattle() {

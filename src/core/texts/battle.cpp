@@ -31,6 +31,21 @@ const char* const GameString::LastConfirmInGameResume =
     "中断データは消えてしまいますがよろしいですか？\n(消費された行動力はもどってきません)";
 const char* const GameString::DeleteInGameResume =
     "ゲームデータが更新されたため中断データの続きを遊ぶことができません。";
+const char* const GameString::PendingAreaStartLostMessage =
+    "前回の出撃は受け付けられていますが、そのバトルを用意できませんでした。\n消費した行動力はもどってきません。";
+const char* const GameString::PendingAreaStartEndedMessage = "前回の出撃のバトルはすでに終了しています。";
+const char* const GameString::PendingAreaStartTooOldMessage =
+    "前回の出撃から時間が経ちすぎたため、そのバトルを再開できません。\n出撃が受け付けられていた場合、消費した行動力は"
+    "もどってきません。";
+const char* const GameString::PendingAreaClearCountedMessage =
+    "前回の「{0}」のクリアは記録されています。\nゴールド{1}と経験値{2}、アイテム{3}個とメンバー{4}人を獲得しました。";
+const char* const GameString::PendingAreaClearCountedEarlierMessage =
+    "前回の「{0}」のクリアは記録されています。\n報酬は受け取り済みです。";
+const char* const GameString::PendingAreaClearNotCountedMessage = "前回の「{0}」のクリアは記録されませんでした。";
+const char* const GameString::WonBattleReportedMessage =
+    "「{0}」をクリアしました。\nゴールド{1}と経験値{2}、アイテム{3}個とメンバー{4}人を獲得しました。";
+const char* const GameString::PendingAreaClearTooOldMessage =
+    "前回の「{0}」から時間が経ちすぎたため、クリアが記録されたかを確認できませんでした。";
 
 // A step of the battle failed.
 const char* const GameString::InGameFailureBackToTurnStartMessage =

@@ -29,6 +29,15 @@ extern const char* const ResultRewardNoCharacterMessage;
 extern const char* const ConfirmInGameResume;
 extern const char* const LastConfirmInGameResume;
 extern const char* const DeleteInGameResume;
+// What stands of a sortie or a clear whose reply the game did not take in or show before it ended.
+extern const char* const PendingAreaStartLostMessage;
+extern const char* const PendingAreaStartEndedMessage;
+extern const char* const PendingAreaStartTooOldMessage;
+extern const char* const PendingAreaClearCountedMessage;         // The area, gold, experience, items and members.
+extern const char* const PendingAreaClearCountedEarlierMessage;  // The area.
+extern const char* const PendingAreaClearNotCountedMessage;      // The area.
+extern const char* const PendingAreaClearTooOldMessage;          // The area.
+extern const char* const WonBattleReportedMessage;               // The area, gold, experience, items and members.
 
 // A step of the battle failed: it goes back to the start of its turn or, before the first, to its last checkpoint,
 // offers to retire when the same step fails again, or, with neither, goes back to the title.

@@ -60,6 +60,11 @@ const char* const GameString::RequestRefusedBackToTitleMessage =
 const char* const GameString::SignatureRefusedBackToTitleMessage = "認証に失敗しました。\nタイトル画面に戻ります";
 const char* const GameString::TutorialAlreadyCompleteBackToTitleMessage =
     "チュートリアルはすでに完了しています。\nタイトル画面に戻ります";
+// A copy of a request that the server did before: what it did stands, and the title reads it.
+const char* const GameString::RequestAlreadyAppliedBackToTitleMessage =
+    "この操作はすでに受け付けられています。\nタイトル画面に戻り、最新のデータを読み込みます";
+const char* const GameString::RequestTooOldBackToTitleMessage =
+    "時間が経ちすぎたため、この操作は受け付けられませんでした。\nタイトル画面に戻り、最新のデータを読み込みます";
 
 // Answers to the server's result codes.
 const char* const GameString::ResultCodeMaxAmountErrorMessage = "アイテムの所持数が上限に達しているため受け取れません";

@@ -39,6 +39,8 @@ extern const char* const ServerUnsureBackToTitleMessage;
 extern const char* const RequestRefusedBackToTitleMessage;
 extern const char* const SignatureRefusedBackToTitleMessage;
 extern const char* const TutorialAlreadyCompleteBackToTitleMessage;
+extern const char* const RequestAlreadyAppliedBackToTitleMessage;
+extern const char* const RequestTooOldBackToTitleMessage;
 
 // Answers to the server's result codes.
 extern const char* const ResultCodeMaxAmountErrorMessage;

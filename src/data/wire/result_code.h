@@ -43,6 +43,10 @@ struct ResultCode {
   static constexpr int GACHA_POINT_MAX_AMOUNT = 42;
   static constexpr int CHARACTER_BOX_MAX_AMOUNT = 43;
   static constexpr int EQUIPMENT_BOX_MAX_AMOUNT = 44;
+  // A copy of a request that the server applied, whose reply it no longer keeps: it is not applied again.
+  static constexpr int REQUEST_ALREADY_APPLIED = 45;
+  // A request older than the server's memory of what it applied: it may be a copy, so it is not applied.
+  static constexpr int REQUEST_TOO_OLD = 46;
   static constexpr int REQUEST_CLIENT_TIME_OUT = 200;
   static constexpr int REQUEST_SERVER_TIME_OUT = 201;
 };

@@ -12,11 +12,11 @@
 namespace Vantle {
 namespace {
 
-ApiHeaderDto CreateApiHeader(const std::string& nonce) {
+ApiHeaderDto CreateApiHeader(const std::string& nonce, const std::string& stamp) {
   ApiHeaderDto header;
   header.AppId = ApiCredentials::AppId();
   header.AuthNonce = nonce.empty() ? NetUtil::GetNonce() : nonce;
-  header.AuthTimestamp = ToText(Clock::UnixMilliseconds());
+  header.AuthTimestamp = stamp.empty() ? ToText(Clock::UnixMilliseconds()) : stamp;
   header.AuthToken = NetUtil::GetAuthToken();
   return header;
 }
@@ -26,7 +26,7 @@ ApiHeaderDto CreateApiHeader(const std::string& nonce) {
 void BaseClient::_SendPost(std::string_view apiUrl, const std::string& requestData,
                            const ApiManager::Callback& callback) {
   const std::string url = NetUtil::GetApiRequestUrl(apiUrl);
-  if (!apiHeaderDto) apiHeaderDto = CreateApiHeader(_nonce);
+  if (!apiHeaderDto) apiHeaderDto = CreateApiHeader(_nonce, _stamp);
   const std::string signature = ApiSignature::Create(*apiHeaderDto, requestData, url, _GetSeacretKey());
   apiHeaderDto->Authorization = ApiSignature::FormatAuthorization(*apiHeaderDto, signature);
   Log::Info("send!!");

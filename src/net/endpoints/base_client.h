@@ -21,9 +21,13 @@ namespace Vantle {
 class BaseClient {
  public:
   void SetSeacretKey(std::string seacretKey) { _seacretKey = std::move(seacretKey); }
-  // Signs the first send with this nonce in place of a new one, so that a request that the player already made, sent
-  // again after a restart or a new login, is known to the server for a repeat.
-  void UseNonce(std::string nonce) { _nonce = std::move(nonce); }
+  // Signs the first send with this nonce and stamp in place of new ones, so that a request that the player already
+  // made, sent again after a restart or a new login, is known to the server for a repeat. An empty stamp is the time
+  // of the send.
+  void UseNonce(std::string nonce, std::string stamp = "") {
+    _nonce = std::move(nonce);
+    _stamp = std::move(stamp);
+  }
 
  protected:
   // NOLINTNEXTLINE(bugprone-reserved-identifier): these three keep the names that the endpoints know them by.
@@ -72,6 +76,7 @@ class BaseClient {
   std::optional<ApiHeaderDto> apiHeaderDto;
   std::string _seacretKey;
   std::string _nonce;
+  std::string _stamp;
 };
 
 // The client of the endpoint that `Record` is the request of. It need not outlive the exchange.

@@ -104,6 +104,9 @@ void ResultCodeErrorActionExecuteService::Execute(const CommonResponseDto& respo
     case ResultCode::TUTORIAL_ALREADY_COMPLETE:
       return OpenTitlePopup(code, GameString::TutorialAlreadyCompleteBackToTitleMessage);
     case ResultCode::INCORRECT_SIGNATURE: return OpenTitlePopup(code, GameString::SignatureRefusedBackToTitleMessage);
+    case ResultCode::REQUEST_ALREADY_APPLIED:
+      return OpenTitlePopup(code, GameString::RequestAlreadyAppliedBackToTitleMessage);
+    case ResultCode::REQUEST_TOO_OLD: return OpenTitlePopup(code, GameString::RequestTooOldBackToTitleMessage);
     case ResultCode::USER_EXIST: return ui.OpenAlertPopup(GameString::IdErrorMessage, nullptr);
     case ResultCode::INVALID_KEY: return ui.OpenAlertPopup(GameString::BackupKeyInvalidKeyMessage, nullptr);
     case ResultCode::VERSION_DIFFERENCE_FORCE_UPDATE:

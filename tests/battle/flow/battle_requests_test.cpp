@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "assets/support/asset_fixtures.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/outcome/defeat_services.h"
 #include "battle/flow/outcome/in_game_result_service.h"
 #include "battle/flow/outcome/mission_evaluation_achievement.h"
+#include "battle/flow/outcome/pending_area_clear.h"
 #include "battle/flow/start/in_game_initialize_service.h"
 #include "battle/flow/start/pending_area_start.h"
 #include "battle/flow/support/sortie.h"
 #include "core/storage/local_storage.h"
+#include "core/texts/battle.h"
 #include "core/texts/messages.h"
 #include "data/master_repositories.h"
 #include "data/save_tutorial_start_response_repository.h"
@@ -119,11 +122,9 @@ TEST_F(BattleRequests, AStartSavesAChangedTeamAndSurvivesATimeOut) {
 
 // An area start whose reply is lost, cut, empty or damaged, may have opened the battle and spent the points: it is
 // asked again under its nonce. A game that ends meanwhile asks for that battle again at its next start, which writes
-// its first checkpoint for the title to offer; a start that the server then refuses leaves nothing behind.
+// its first checkpoint for the title to offer; a start that the server then refuses leaves nothing behind, and one
+// whose battle the server holds but that cannot be had back is told of.
 TEST_F(BattleRequests, AStartWhoseReplyIsLostIsAskedForAgain) {
-  const auto nonceOf = [](const ReceivedRequest& request) {
-    return NotNull(ApiSignature::ParseAuthorization(request.Authorization))->Header.AuthNonce;
-  };
   server.Answer(AreaStartRequestDto::Path, ScriptedReply::Of(sortie.FinishReply()));
   const ScriptedReply cut{.Body = "{}", .Then = ScriptedReply::Fault::BrokenOff};
   for (const ScriptedReply& lost : {cut, ScriptedReply{.Body = ""}, ScriptedReply{.Body = "<html>"}}) {
@@ -142,29 +143,52 @@ TEST_F(BattleRequests, AStartWhoseReplyIsLostIsAskedForAgain) {
     EXPECT_EQ(PendingAreaStart::Load(), nullptr);
   }
 
-  OrganizationInformationRepository().Set(sortie.Team);
-  const auto restartWith = [&](const ScriptedReply& answer) {
+  // The battle comes back; or the server opened none; or it holds one that cannot be had back, which is told.
+  struct Restart {
+    ScriptedReply answer;
+    bool teamKept;
+    const char* told;
+  };
+  const ScriptedReply battle = ScriptedReply::Of(sortie.FinishReply());
+  for (const Restart& restart : {
+           Restart{battle, true, nullptr},
+           Restart{ScriptedReply::WithCode(ResultCode::STAMINA_LACK), true, nullptr},
+           Restart{battle, false, GameString::PendingAreaStartLostMessage},
+           Restart{ScriptedReply::WithCode(ResultCode::REQUEST_ALREADY_APPLIED), true,
+                   GameString::PendingAreaStartEndedMessage},
+           Restart{ScriptedReply::WithCode(ResultCode::REQUEST_TOO_OLD), true,
+                   GameString::PendingAreaStartTooOldMessage},
+       }) {
+    SCOPED_TRACE(restart.answer.Body);
+    OrganizationInformationRepository().Set(sortie.Team);
     started = nullptr;
     InGameSuspendData::Delete();
     server.AnswerOnce(AreaStartRequestDto::Path, cut);
     Initialize();
     ui->Close();  // The game ends with the popup.
-    const std::string nonce = nonceOf(server.Received().back());
-    server.AnswerOnce(AreaStartRequestDto::Path, answer);
+    const auto sent = NotNull(ApiSignature::ParseAuthorization(server.Received().back().Authorization))->Header;
+    if (!restart.teamKept) OrganizationInformationRepository().Clear();
+    server.AnswerOnce(AreaStartRequestDto::Path, restart.answer);
     bool completed = false;
     const auto recovery = std::make_shared<PendingAreaStartRecovery>();
     recovery->OnComplete = [&] { completed = true; };
     recovery->Start();
     FinishExchanges();
-    EXPECT_TRUE(completed);
-    EXPECT_EQ(nonceOf(server.Received().back()), nonce);
+    const auto again = NotNull(ApiSignature::ParseAuthorization(server.Received().back().Authorization))->Header;
+    EXPECT_EQ(again.AuthNonce, sent.AuthNonce);
+    EXPECT_EQ(again.AuthTimestamp, sent.AuthTimestamp);
     EXPECT_EQ(PendingAreaStart::Load(), nullptr);
-  };
-  restartWith(ScriptedReply::Of(sortie.FinishReply()));
-  EXPECT_TRUE(InGameSuspendData::Exists());
-  restartWith(ScriptedReply::WithCode(ResultCode::STAMINA_LACK));
-  EXPECT_FALSE(InGameSuspendData::Exists());
-  EXPECT_EQ(ui->Shown, Popup::None);
+    if (restart.told) {
+      EXPECT_FALSE(completed);
+      ASSERT_EQ(ui->Shown, Popup::Alert);
+      EXPECT_EQ(ui->Message, restart.told);
+      ui->PressLeft();
+    } else {
+      EXPECT_EQ(ui->Shown, Popup::None);
+    }
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(InGameSuspendData::Exists(), restart.answer.Body == battle.Body && restart.teamKept);
+  }
 }
 
 TEST_F(BattleRequests, AStartThatCannotGoOnEndsInAnAlert) {
@@ -373,6 +397,77 @@ TEST_F(BattleRequests, AHitPointShareIsMetExactlyAtItsBoundary) {
     EXPECT_EQ(MissionEvaluationAchieveSpecificationFactory().Create(TestSession().Battle, condition)->IsAchieved(),
               c.achieved)
         << c.hitpoint.Value << " of " << c.hitpoint.Max << " against " << c.condition;
+  }
+}
+
+// A clear whose result the game never showed, the game ended while its reply was awaited: the next start asks for it
+// again under the same nonce, stamp and body and tells what came of the battle, whose checkpoint goes. A battle that
+// the server still holds open is left to its checkpoint; one with no checkpoint is reported, and the title reads what
+// the copy credited.
+TEST_F(BattleRequests, AClearWhoseResultWasNeverShownIsToldAtTheNextStart) {
+  sortie.Start();
+  ClearWave();
+  AreaClearResponseDto reply;
+  reply.givingGameMoney = 70;
+  reply.givingPlayerExperience = 120;
+  reply.givingUserItemDtoList.emplace_back().amount = 3;
+  const std::string area = sortie.Area->AreaName;
+  struct Restart {
+    ScriptedReply answer;
+    bool serverClosedIt;
+    bool checkpointKept;
+    std::string told;  // Empty for none: the checkpoint's question follows.
+    bool toTitle;
+  };
+  const ScriptedReply kept = ScriptedReply::Of(reply);
+  for (const Restart& restart : {
+           Restart{kept, true, true, Format(GameString::PendingAreaClearCountedMessage, area, 70, 120, 1, 0), false},
+           Restart{ScriptedReply::WithCode(ResultCode::REQUEST_ALREADY_APPLIED), true, true,
+                   Format(GameString::PendingAreaClearCountedEarlierMessage, area), false},
+           Restart{ScriptedReply::WithCode(ResultCode::REQUEST_TOO_OLD), true, false,
+                   Format(GameString::PendingAreaClearTooOldMessage, area), false},
+           Restart{ScriptedReply::WithCode(ResultCode::ILLEGAL_REQUEST_PARAMETER), true, true,
+                   Format(GameString::PendingAreaClearNotCountedMessage, area), false},
+           Restart{kept, false, true, "", false},
+           Restart{kept, false, false, Format(GameString::PendingAreaClearCountedMessage, area, 70, 120, 1, 0), true},
+       }) {
+    SCOPED_TRACE(restart.told);
+    ui->Transitions.clear();
+    SuspendDataSaveService(TestSession()).Save();
+    server.AnswerOnce(AreaClearRequestDto::Path, {.Body = "{}", .Then = ScriptedReply::Fault::BrokenOff});
+    std::make_shared<InGameResultService>(TestSession().Battle)->Get();
+    FinishExchanges();
+    ASSERT_EQ(ui->Shown, Popup::TitleOrRetry);
+    ui->Close();  // The game ends with the popup.
+    ASSERT_NE(PendingAreaClear::Load(), nullptr);
+    const ReceivedRequest sent = server.Received().back();
+    const size_t sentCount = server.Received().size();
+
+    if (!restart.checkpointKept) InGameSuspendData::Delete();
+    player.DeleteIngameSessionFlag = restart.serverClosedIt;
+    server.AnswerOnce(AreaClearRequestDto::Path, restart.answer);
+    bool completed = false;
+    const auto recovery = std::make_shared<PendingAreaClearRecovery>();
+    recovery->OnComplete = [&] { completed = true; };
+    recovery->Start();
+    FinishExchanges();
+    EXPECT_EQ(PendingAreaClear::Load(), nullptr);
+    if (restart.told.empty()) {
+      EXPECT_EQ(server.Received().size(), sentCount);
+      EXPECT_TRUE(completed);
+      EXPECT_TRUE(InGameSuspendData::Exists());
+      continue;
+    }
+    const ReceivedRequest again = server.Received().back();
+    EXPECT_EQ(again.Body, sent.Body);
+    EXPECT_EQ(again.Authorization, sent.Authorization);  // Nonce, stamp and session alike.
+    ASSERT_EQ(ui->Shown, Popup::Alert);
+    EXPECT_EQ(ui->Message, restart.told);
+    ui->PressLeft();
+    EXPECT_EQ(completed, !restart.toTitle);
+    EXPECT_EQ(ui->Transitions,
+              restart.toTitle ? std::vector{ErrorTransition::ToTitle} : std::vector<ErrorTransition>{});
+    EXPECT_FALSE(InGameSuspendData::Exists());
   }
 }
 

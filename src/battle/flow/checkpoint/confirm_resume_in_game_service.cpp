@@ -1,6 +1,7 @@
 #include "battle/flow/checkpoint/confirm_resume_in_game_service.h"
 
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/outcome/pending_area_clear.h"
 #include "battle/flow/start/pending_area_start.h"
 #include "core/texts/battle.h"
 #include "domain/player/player.h"
@@ -10,6 +11,12 @@
 namespace Vantle {
 
 void ConfirmResumeInGameService::Start() {
+  const auto recovery = std::make_shared<PendingAreaClearRecovery>();
+  recovery->OnComplete.Add(shared_from_this(), &ConfirmResumeInGameService::RecoverAreaStart);
+  recovery->Start();
+}
+
+void ConfirmResumeInGameService::RecoverAreaStart() {
   const auto recovery = std::make_shared<PendingAreaStartRecovery>();
   recovery->OnComplete.Add(shared_from_this(), &ConfirmResumeInGameService::Ask);
   recovery->Start();

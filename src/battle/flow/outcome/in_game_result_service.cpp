@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "base/clock.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/store_changes.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/outcome/mission_evaluation_achievement.h"
+#include "battle/flow/outcome/pending_area_clear.h"
 #include "core/constants/game_constant.h"
 #include "data/master/mission_repositories.h"
 #include "data/save_tutorial_start_response_repository.h"
@@ -15,6 +18,7 @@
 #include "domain/player/player_services.h"
 #include "domain/tutorial/tutorial_state.h"
 #include "net/requests/mission_requests.h"
+#include "net/transport/net_util.h"
 
 namespace Vantle {
 namespace {
@@ -56,11 +60,31 @@ void InGameResultService::Get() {
   }
 }
 
+// A note of the clear is kept until its result is shown, so that a game that ends before tells at its next start
+// what came of the battle (PendingAreaClear).
 template <class Request>
 void InGameResultService::Report(bool emergencyWaveFlag) {
   auto request = std::make_shared<Request>();
   request->OnSuccess({shared_from_this(), [this, sent = request.get()] { OnAreaClearSuccess(*sent->ResponseDto); }},
-                     {shared_from_this(), [this] { OnCompleteHandler(payload); }});
+                     {shared_from_this(), [this] {
+                        PendingAreaClear::Drop();
+                        OnCompleteHandler(payload);
+                      }});
+  std::vector<bool> results = payload->EvaluationResults;
+  results.resize(3);
+  PendingAreaClear pending;
+  pending.UserId = PlayerRepository::LoggedInPlayer().Id;
+  pending.Nonce = NetUtil::GetNonce();
+  pending.Stamp = ToText(Clock::UnixMilliseconds());
+  pending.AreaId = payload->MissionArea->AreaId;
+  pending.AreaName = payload->AreaName;
+  pending.MissionType = static_cast<int>(payload->MissionArea->Type);
+  pending.Evaluation1 = results[0];
+  pending.Evaluation2 = results[1];
+  pending.Evaluation3 = results[2];
+  pending.EmergencyWave = emergencyWaveFlag;
+  request->Api.UseNonce(pending.Nonce, pending.Stamp);
+  PendingAreaClear::Keep(pending);
   request->Send(payload->EvaluationResults, emergencyWaveFlag);
 }
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "assets/loading_ui.h"
+#include "base/clock.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/require.h"
 #include "base/store_changes.h"
@@ -161,7 +163,8 @@ void InGameInitializeService::SendAreaStart() {
   pending.Mission = SelectMissionInformationRepository::SelectedMission();
   pending.SetNumber = mOrganizationInformation->SetNumber;
   pending.Support = mSupportPlayerInformation;
-  request->Api.UseNonce(pending.Nonce);
+  pending.Stamp = ToText(Clock::UnixMilliseconds());
+  request->Api.UseNonce(pending.Nonce, pending.Stamp);
   PendingAreaStart::Keep(pending);
   request->Send(mMissionAreaInformation->AreaId, mOrganizationInformation->SetNumber,
                 mSupportPlayerInformation->UserId);
