@@ -1,6 +1,7 @@
 #include "battle/flow/battle_session.h"
 
 #include "base/require.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace Vantle {
