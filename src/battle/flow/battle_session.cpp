@@ -19,15 +19,17 @@ const BattleSessionOwner* OwnerOf(const Component& part) {
 
 }  // namespace
 
-std::shared_ptr<BattleSession> SharedSessionOf(const Component& part) {
+std::shared_ptr<BattleSession> SharedInputSessionOf(const Component& part) {
   const BattleSessionOwner* owner = OwnerOf(part);
   if (!owner) Fail("no battle's page holds this part.");
   return NotNull(owner->SharedSession(), "the battle's session");
 }
 
-BattleSession& SessionOf(const Component& part) { return *SharedSessionOf(part); }
+BattleSession& InputSessionOf(const Component& part) { return *SharedInputSessionOf(part); }
 
-std::shared_ptr<BattleSession> SharedSessionIfAny(const Component& part) {
+const BattleSession& SessionOf(const Component& part) { return InputSessionOf(part); }
+
+std::shared_ptr<const BattleSession> SharedSessionIfAny(const Component& part) {
   const BattleSessionOwner* owner = OwnerOf(part);
   return owner ? owner->SharedSession() : nullptr;
 }

@@ -30,13 +30,12 @@ class BattlePhase {
     }
   }
 
-  // The one way in for an input from the player or the screen: outside a phase, lets what shows the battle catch up
-  // with it, gives the battle the C-Ball's time that the input brings, notes the input on the battle's record and runs
-  // its phase under the guard. Inside a phase the entry point is part of that phase, and only runs.
+  // The one way in for an input from the player or the screen: outside a phase, gives the battle the C-Ball's time that
+  // the input brings, notes the input on the battle's record and runs its phase under the guard. Inside a phase the
+  // entry point is part of that phase, and only runs.
   template <class Body>
   static auto RunInput(Battle& battle, BattleInput input, Body&& body) {
     if (battle.RunningPhase == nullptr) {
-      battle.BeforeInput();
       input.CBallRemainingTime = std::exchange(battle.CBallTimeToGive, std::nullopt);
       if (input.CBallRemainingTime && battle.Status) battle.Status->SetCBallRemainingTime(*input.CBallRemainingTime);
       BattleInputLog::Note(battle, std::move(input));

@@ -34,7 +34,7 @@ void AutoPlay::DrawRoute() {
   Select(start);
   if (firstSteps.empty()) return;
 
-  AutoPlayRoutingService planner(SessionOf(*this).Battle);
+  AutoPlayRoutingService planner(InputSessionOf(*this).Battle);
   planner.Routing(battle.Field, battle.Board, firstSteps);
   if (!planner.Route) return Select(firstSteps.front()->Position);
   for (const auto point : *planner.Route) Select({point.x + 1, point.y + 1});
@@ -44,7 +44,7 @@ void AutoPlay::Select(PuzzleBoardPoint cell) {
   isUseCBall = CBallTimeNow(SessionOf(*this).Battle) > 0.0f;
   mBlockInputBoard->AutoSelectPanel(cell.X, cell.Y);
   mPayloadRendererContainer->Get<SelectBlockPayloadRenderer>()->Render(
-      SelectBlockService(SessionOf(*this).Battle).Select(cell.X, cell.Y, std::nullopt, isUseCBall));
+      SelectBlockService(InputSessionOf(*this).Battle).Select(cell.X, cell.Y, std::nullopt, isUseCBall));
 }
 
 void AutoPlay::Decide() {
