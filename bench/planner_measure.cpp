@@ -162,7 +162,7 @@ double PlanMilliseconds(Battle& whole) {
   const BlockList firstSteps =
       PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player);
   AutoPlayRoutingService planner(whole);
-  if (!firstSteps.empty()) planner.Routing(battle.Field, battle.Board, firstSteps);
+  if (!firstSteps.empty()) planner.Routing(battle.Field.get(), battle.Board.get(), firstSteps);
   return Milliseconds(Clock::now() - began);
 }
 

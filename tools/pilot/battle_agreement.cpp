@@ -129,13 +129,18 @@ class Comparison {
 
 // Searching the stage is slow, and this is asked for in every frame, in a battle or not: only the battle's own scene is
 // searched, once it is loaded.
-Battle* BattleOnStage() {
+BattleSession* SessionOnStage() {
   static Ref<InGameScene> scene;
   if (!scene) {
     const Ref<Node> root = Scenes::RootOf(SceneNameOf<InGameScene>);
     if (root) scene = root->GetComponentInChildren<InGameScene>();
   }
   const auto session = scene ? scene->SharedSession() : nullptr;
+  return session.get();
+}
+
+Battle* BattleOnStage() {
+  BattleSession* session = SessionOnStage();
   return session ? &session->Battle : nullptr;
 }
 

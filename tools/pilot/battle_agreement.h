@@ -6,12 +6,15 @@
 
 namespace Vantle {
 struct Battle;
-}
+struct BattleSession;
+}  // namespace Vantle
 
 namespace Vantle::Piloting {
 
 // The battle that the battle scene on the stage holds; null without one.
 Battle* BattleOnStage();
+// The session that holds it.
+BattleSession* SessionOnStage();
 
 // One sentence for each difference. Meaningful only while the battle waits for the player.
 std::vector<std::string> FindBattleDisagreements();

@@ -6,8 +6,8 @@
 #include "base/format.h"
 #include "base/planted_fault.h"
 #include "base/text.h"
+#include "battle/flow/commands/battle_input_log.h"
 #include "battle/rules/battle.h"
-#include "battle/rules/battle_inputs.h"
 #include "battle/rules/board/auto_play_routing_service.h"
 #include "battle/rules/board/block_selection_rules.h"
 #include "battle/rules/current_battle.h"
@@ -59,13 +59,11 @@ std::vector<PuzzleBoardPoint> PlanSteps() {
   if (const auto& forced = Cached<BlockInputBoard>()->ForceRoot(); forced && !forced->empty()) {
     return {forced->begin() + 1, forced->end()};
   }
-  Battle& shown = Deref(BattleOnStage(), "the battle");
-  const CurrentBattle battle(shown);
-  const PuzzleBoardPoint start = battle.Player->Position;
+  const Battle& shown = Deref(BattleOnStage(), "the battle");
+  const BattleAsItStands battle(shown);
   AutoPlayRoutingService planner(shown);
-  planner.Routing(
-      battle.Field, battle.Board,
-      PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player));
+  planner.Routing(PuzzleBlockExtractService().Extract(battle.Player->Position, battle.Board->SelectedBlocks,
+                                                      *battle.Status, *battle.Board, *battle.Field, *battle.Player));
   std::vector<PuzzleBoardPoint> steps;
   for (const auto point : planner.Route.value_or(AutoPlayRoutingService::Path{}))
     steps.emplace_back(point.x + 1, point.y + 1);
@@ -148,14 +146,17 @@ void RequireNoted(const BattleInputLog& inputs) {
   Require(inputs.UnnotedPhases() == 0,
           Format("{0} phases ran on the battle with no input noted before them, which a replay cannot make",
                  inputs.UnnotedPhases()));
+  inputs.RequireNoChangeOutsidePhases();
 }
 
-// Every phase of a battle is one that an input noted, in every script: that of the battle on the screen as it goes, and
-// that of a battle that has left it, with what it ran as it left. A battle keeps its inputs in a development build.
+// Every phase of a battle is one that an input noted, and nothing changes it but its commands, in every script: that of
+// the battle on the screen as it goes, and that of a battle that has left it, with what it ran as it left. A battle
+// keeps its inputs in a development build.
 void WatchForUnnotedPhases() {
   static std::shared_ptr<const BattleInputLog> watched;
   const Battle* shown = BattleOnStage();
-  std::shared_ptr<const BattleInputLog> inputs = shown ? shown->Inputs : nullptr;
+  std::shared_ptr<const BattleInputLog> inputs =
+      shown ? std::dynamic_pointer_cast<const BattleInputLog>(shown->Inputs) : nullptr;
   if (const auto left = std::exchange(watched, inputs); left && left != watched) RequireNoted(*left);
   if (watched) RequireNoted(*watched);
 }

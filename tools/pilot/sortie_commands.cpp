@@ -1,6 +1,7 @@
 // The commands that enter a battle without the mission pages, and see it through as a whole.
 #include "base/codec/json.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/commands/battle_command.h"
 #include "battle/flow/resources/mission_resource_services.h"
 #include "battle/flow/start/in_game_start_service.h"
 #include "battle/rules/current_battle.h"
@@ -141,9 +142,10 @@ PILOT_COMMAND(FlickSkills, "skills") {
   Require(Stage::FindFirst<InGameScreen>()->IsInActiveSkill(), "no skill is being played");
 }
 
-// Sets the player's hit points, to bring on a defeat.
+// Sets the player's hit points, to bring on a defeat: a command of the battle like the player's, which its record
+// keeps.
 PILOT_COMMAND(SetHitpoints, "hitpoints") {
-  CurrentBattle(Deref(BattleOnStage(), "the battle")).Player->Hitpoint.Value = static_cast<int>(command.Number(0));
+  Issue(Deref(SessionOnStage(), "the battle"), Vantle::SetHitpoints{.Hitpoints = static_cast<int>(command.Number(0))});
   Stage::FindFirst<HitpointGauges>()->MatchRules();
 }
 

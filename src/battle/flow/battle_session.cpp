@@ -1,6 +1,7 @@
 #include "battle/flow/battle_session.h"
 
 #include "base/require.h"
+#include "battle/rules/status/in_game_status.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
@@ -23,6 +24,11 @@ std::shared_ptr<BattleSession> SharedInputSessionOf(const Component& part) {
   const BattleSessionOwner* owner = OwnerOf(part);
   if (!owner) Fail("no battle's page holds this part.");
   return NotNull(owner->SharedSession(), "the battle's session");
+}
+
+float CBallTimeNow(const BattleSession& session) {
+  if (session.CBallTimeToBring) return *session.CBallTimeToBring;
+  return session.Battle.Status ? session.Battle.Status->CBallRemainingTime : 0.0f;
 }
 
 BattleSession& InputSessionOf(const Component& part) { return *SharedInputSessionOf(part); }

@@ -34,7 +34,13 @@ struct BattleSession {
   std::shared_ptr<RunningCheckpoint> Checkpoint = std::make_shared<RunningCheckpoint>();
   // The last failure of this battle, handed on when the scene is loaded again to go back from it.
   std::optional<FailedStep> LastFailure;
+  // The C-Ball's remaining time in seconds as the timer on the screen last counted it, where no command has brought it
+  // to the battle yet: the next one brings it (Issue). The time runs in real time, beside the rules.
+  std::optional<float> CBallTimeToBring;
 };
+
+// The C-Ball's remaining time as it stands now: the timer's, where no command has brought it yet.
+float CBallTimeNow(const BattleSession& session);
 
 // The page that holds a session: the battle scene, and then the result page. What sits on its nodes finds the session
 // through them.

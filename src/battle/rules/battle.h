@@ -18,18 +18,26 @@
 
 namespace Vantle {
 
-class BattleInputLog;
 class BattlePhase;
+struct Battle;
+
+// What keeps the inputs of a battle (flow/commands), told of its phases.
+class BattlePhaseWatcher {
+ public:
+  virtual ~BattlePhaseWatcher() = default;
+  // At the end of each outermost phase, whether it ended or threw.
+  virtual void PhaseEnded(const Battle& battle) = 0;
+  // The phase threw, and the battle is as it was before it.
+  virtual void PhaseUndone() = 0;
+};
 
 // Not part of the battle's state: what runs on it and what shows it. A copy of a battle starts without it, and an undo,
 // which puts back the battle's state, leaves all of it as it stands.
 struct BattleAside {
-  // The outermost phase running on it, the inputs that it has been given (kept by a development build only), the
-  // C-Ball's time as the timer on the screen last counted it, which the next input brings in, and what follows the
-  // phases that were taken back, which no undo takes back.
+  // The outermost phase running on it, what keeps the inputs that it has been given (a development build only), and
+  // what follows the phases that were taken back, which no undo takes back.
   BattlePhase* RunningPhase = nullptr;
-  std::shared_ptr<BattleInputLog> Inputs;
-  std::optional<float> CBallTimeToGive;
+  std::shared_ptr<BattlePhaseWatcher> Inputs;
   // The count of phases taken back. What shows the battle names its objects by their ids, which the copies that an undo
   // puts back keep; where the count has moved since it last drew, it draws the battle again as it stands.
   int Undos = 0;

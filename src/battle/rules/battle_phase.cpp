@@ -1,7 +1,5 @@
 #include "battle/rules/battle_phase.h"
 
-#include "battle/rules/battle_inputs.h"
-
 namespace Vantle {
 
 BattlePhase::BattlePhase(Battle& battle) : battle(battle), kept(battle.Clone()) { battle.RunningPhase = this; }
@@ -29,12 +27,7 @@ void BattlePhase::Undo() {
   battle = std::move(kept);
   static_cast<BattleAside&>(battle) = std::move(aside);
   ++battle.Undos;
-  // The status keeps the time that the input taken back gave it; the next input brings it again, so that a replay,
-  // which never sees the input taken back, gives the battle the same time.
-  if (battle.Inputs) {
-    const std::optional<float> undoneTime = battle.Inputs->PhaseUndone();
-    if (!battle.CBallTimeToGive) battle.CBallTimeToGive = undoneTime;
-  }
+  if (battle.Inputs) battle.Inputs->PhaseUndone();
   if (status && battle.Status) {
     *status = std::move(*battle.Status);
     battle.Status = status;

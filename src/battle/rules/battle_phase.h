@@ -1,4 +1,5 @@
-// A phase of a battle: all that one input, or one step of the screen, sets going before the view plays its records.
+// A phase of a battle: all that one input sets going before the view plays its records. The inputs open theirs through
+// Issue (flow/commands), which notes them on the battle's record.
 #pragma once
 
 #include <functional>
@@ -7,7 +8,6 @@
 #include <vector>
 
 #include "battle/rules/battle.h"
-#include "battle/rules/battle_inputs.h"
 
 namespace Vantle {
 
@@ -28,19 +28,6 @@ class BattlePhase {
       phase.End();
       return result;
     }
-  }
-
-  // The one way in for an input from the player or the screen: outside a phase, gives the battle the C-Ball's time that
-  // the input brings, notes the input on the battle's record and runs its phase under the guard. Inside a phase the
-  // entry point is part of that phase, and only runs.
-  template <class Body>
-  static auto RunInput(Battle& battle, BattleInput input, Body&& body) {
-    if (battle.RunningPhase == nullptr) {
-      input.CBallRemainingTime = std::exchange(battle.CBallTimeToGive, std::nullopt);
-      if (input.CBallRemainingTime && battle.Status) battle.Status->SetCBallRemainingTime(*input.CBallRemainingTime);
-      BattleInputLog::Note(battle, std::move(input));
-    }
-    return Run(battle, std::forward<Body>(body));
   }
 
   // At the end of the running phase, unless it throws; outside a phase, at once. Keeps what must see the whole phase

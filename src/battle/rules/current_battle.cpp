@@ -15,4 +15,14 @@ CurrentBattle::CurrentBattle(const Battle& battle)
   Require(Status && Statistics && Team && Player && Field && Board, "no battle is running.");
 }
 
+BattleAsItStands::BattleAsItStands(const Battle& battle)
+    : Status(battle.Status),
+      Statistics(battle.Statistics),
+      Team(battle.Team),
+      Player(battle.PlayerCharacter),
+      Field(battle.Field),
+      Board(battle.Board) {
+  Require(Status && Statistics && Team && Player && Field && Board, "no battle is running.");
+}
+
 }  // namespace Vantle

@@ -25,4 +25,17 @@ struct CurrentBattle {
   BoardPtr Board;
 };
 
+// The same parts, to read: what a query and a plan are handed, which cannot change the battle through them.
+struct BattleAsItStands {
+  // Throws when the battle has not been set up.
+  explicit BattleAsItStands(const Battle& battle);
+
+  std::shared_ptr<const InGameStatus> Status;
+  std::shared_ptr<const InGameStatistics> Statistics;
+  std::shared_ptr<const InGameEntryTeam> Team;
+  std::shared_ptr<const InGameCharacterData> Player;
+  std::shared_ptr<const PuzzleField> Field;
+  std::shared_ptr<const PuzzleBoard> Board;
+};
+
 }  // namespace Vantle

@@ -1,4 +1,5 @@
 #include "battle/screen/in_game_screen.h"
+#include "battle/rules/board/board_moves.h"
 
 #include <array>
 
@@ -6,7 +7,7 @@
 #include "battle/flow/battle_session.h"
 #include "battle/flow/resources/in_game_sound.h"
 #include "battle/flow/start/in_game_start_payload.h"
-#include "battle/rules/board/board_services.h"
+#include "battle/flow/turn/board_services.h"
 #include "battle/rules/current_battle.h"
 #include "battle/rules/status/in_game_configuration.h"
 #include "battle/view/effects/equipment_passive_skill_information_effect.h"
@@ -162,7 +163,7 @@ void InGameScreen::OnOpenScreenTransitionComplete() {
 void InGameScreen::startInitialPlacementBlock(Handler<> callback) {
   const auto renderer = RendererFor<InitialPlacementBlockPayloadRenderer>();
   renderer->OnCompleteHandler = std::move(callback);
-  renderer->Render(InitialPlacementBlockService(Session().Battle).Start());
+  renderer->Render(BoardMoves::InitialPlacement(Session().Battle));
 }
 
 void InGameScreen::onMissionStartInitialPlacementBlockComplete() {

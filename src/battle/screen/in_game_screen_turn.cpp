@@ -2,10 +2,10 @@
 #include "assets/sound/sound_play_manager.h"
 #include "base/log.h"
 #include "battle/flow/battle_session.h"
+#include "battle/flow/commands/battle_command.h"
+#include "battle/flow/turn/board_services.h"
 #include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
-#include "battle/rules/battle_inputs.h"
-#include "battle/rules/board/board_services.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/current_battle.h"
 #include "battle/screen/auto_play.h"
@@ -28,14 +28,14 @@ namespace Vantle {
 namespace {
 
 // The timer's count, which the next input brings into the battle.
-bool IsCBallRunning(const Battle& battle) { return CBallTimeNow(battle) > 0.0f; }
+bool IsCBallRunning(const BattleSession& session) { return CBallTimeNow(session) > 0.0f; }
 
 }  // namespace
 
 void InGameScreen::TurnStart() {
   mStatus = Status::TurnStart;
   KeepTurnStart();
-  TurnStartActService(Session().Battle).Act();
+  TurnStartActService(Session()).Act();
   playerCharacterTurn();
 }
 
@@ -75,11 +75,11 @@ void InGameScreen::RemovePuzzleBlock() {
 void InGameScreen::RenderBlockRemoval(Step then) {
   const auto renderer = RendererFor<RemoveBlockPayloadRenderer>();
   OnNext(renderer->OnCompleteHandler, {this, then});
-  renderer->Render(RemoveBlockService(Session().Battle).RemoveSelectedBlock());
+  renderer->Render(RemoveBlockService(Session()).RemoveSelectedBlock());
 }
 
 void InGameScreen::onPuzzleBlockRemoveComplete() {
-  if (IsCBallRunning(Session().Battle)) return playerCharacterTurn();
+  if (IsCBallRunning(Session())) return playerCharacterTurn();
   if (IsHeldByTutorial(PlayTiming::InGamePlayerTurnEnd, &InGameScreen::onPuzzleBlockRemoveComplete)) return;
   nonPlayerCharacterTurn();
 }
@@ -129,22 +129,21 @@ void InGameScreen::OnCompleteTurnEnd() {
 }
 
 void InGameScreen::onBlockSelect(int x, int y) {
-  isUseCBall = IsCBallRunning(Session().Battle);
+  isUseCBall = IsCBallRunning(Session());
   InGameInputManager::Instance()->StartSelectBlock();
-  RendererFor<SelectBlockPayloadRenderer>()->Render(
-      SelectBlockService(Session().Battle).Select(x, y, mForceRoot, isUseCBall));
+  RendererFor<SelectBlockPayloadRenderer>()->Render(SelectBlockService(Session()).Select(x, y, mForceRoot, isUseCBall));
 }
 
 void InGameScreen::onBlockDeselect() {
-  isUseCBall = IsCBallRunning(Session().Battle);
-  const auto payload = DeselectBlockService(Session().Battle).Deselect(mForceRoot, isUseCBall);
+  isUseCBall = IsCBallRunning(Session());
+  const auto payload = DeselectBlockService(Session()).Deselect(mForceRoot, isUseCBall);
   if (payload) RendererFor<DeselectBlockPayloadRenderer>()->Render(payload);
 }
 
 void InGameScreen::onClearSelectBlock() {
   isUseCBall = false;
   InGameInputManager::Instance()->ClearSelectBlock();
-  RendererFor<ClearSelectBlockPayloadRenderer>()->Render(ClearSelectBlockService(Session().Battle).Clear());
+  RendererFor<ClearSelectBlockPayloadRenderer>()->Render(ClearSelectBlockService(Session()).Clear());
 }
 
 void InGameScreen::onRouteSelect() {

@@ -37,7 +37,7 @@ std::string WholeState() {
 }
 
 void PlayUpToTheRoute() {
-  TurnStartActService(TestSession().Battle).Act();
+  TurnStartActService(TestSession()).Act();
   PlayerActStartService(TestSession()).Start();
 }
 
@@ -112,7 +112,7 @@ TEST_F(BattlePhases, AThrowLeavesTheBattleAsItWas) {
            PlayTheRestOfTheTurn();
          });
        }},
-      {"the turn's start", nullptr, BrokenOffAfter([] { TurnStartActService(TestSession().Battle).Act(); })},
+      {"the turn's start", nullptr, BrokenOffAfter([] { TurnStartActService(TestSession()).Act(); })},
       {"the gimmicks' act", [] { PlayUpToTheRoute(), DrawRoute(), Walk(); },
        BrokenOffAfter([] { GimmickActService(TestSession()).Act(false); })},
       {"the turn's end", [] { PlayUpToTheRoute(), DrawRoute(), Walk(), PlayTheRestOfTheTurn(); },
@@ -130,7 +130,7 @@ TEST_F(BattlePhases, AThrowLeavesTheBattleAsItWas) {
        BrokenOffAfter([] { WaveAdvanceService(TestSession()).Advance(false); })},
       {"a continue",
        [] { PlayUpToTheRoute(), DrawRoute(), Walk(), TestSession().Battle.PlayerCharacter->Hitpoint.Value = 0; },
-       BrokenOffAfter([] { InGameContinueService::Revive(TestSession().Battle, 1); })},
+       BrokenOffAfter([] { InGameContinueService::Revive(TestSession(), 1); })},
   };
   for (const Case& c : cases) {
     bool isChangedByTheEntry = false;  // Else the case shows nothing.
@@ -152,24 +152,6 @@ TEST_F(BattlePhases, AThrowLeavesTheBattleAsItWas) {
     }
     EXPECT_TRUE(isChangedByTheEntry) << c.entry;
   }
-}
-
-// What changed outside the phases before an input whose phase is taken back stays in the battle, which the undo puts
-// back as the input found it: the next input carries it, or a replay would go on without it.
-TEST_F(BattlePhases, LeaveWhatChangedBeforeAnInputTakenBackToTheNextInput) {
-  StartRandomBattle(5);
-  Battle& battle = TestSession().Battle;
-  ASSERT_TRUE(battle.Inputs);
-  battle.PlayerCharacter->Hitpoint.Value = 7;  // As the pilot brings on a defeat.
-  EXPECT_THROW(
-      BattlePhase::RunInput(battle, {.Entry = BattleEntry::NpcTurn}, [] { throw std::runtime_error("planted"); }),
-      std::runtime_error);
-  ASSERT_EQ(battle.PlayerCharacter->Hitpoint.Value, 7);
-
-  TurnStartActService(battle).Act();
-  EXPECT_EQ(battle.Inputs->Inputs().back().Entry, BattleEntry::TurnStart);
-  EXPECT_EQ(battle.Inputs->Inputs().back().PlayerHitpoint, 7);
-  EXPECT_EQ(battle.Inputs->Checks().size(), battle.Inputs->Inputs().size());
 }
 
 // The checkpoint of a wave's advance sees the whole phase, and a phase that throws writes none.

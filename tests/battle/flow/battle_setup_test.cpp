@@ -12,11 +12,11 @@
 #include "base/static_store.h"
 #include "base/text.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/commands/battle_command.h"
 #include "battle/flow/information/in_game_menu_information.h"
 #include "battle/flow/information/navigation_messages.h"
 #include "battle/flow/support/sortie.h"
 #include "battle/rules/battle.h"
-#include "battle/rules/battle_inputs.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/rules/skills/stage_effect_catalogue.h"
@@ -211,14 +211,14 @@ TEST(Checkpoint, HoldsTheCBallTimeThatTheNextInputWouldBring) {
   sortie.Wave({4, 8}).Enemy(Sortie::Brawler, {1, 1}).Start();
   Battle& battle = TestSession().Battle;
   battle.Status->SetCBallRemainingTime(4.5f);
-  battle.CBallTimeToGive = 0.0f;
+  TestSession().CBallTimeToBring = 0.0f;
   SuspendDataSaveService(TestSession()).Save();
   const auto written = InGameSuspendData::Load();
   ASSERT_NE(written, nullptr);
   EXPECT_EQ(written->InGameStatus->CBallRemainingTime, 0.0f);
   EXPECT_EQ(battle.Status->CBallRemainingTime, 4.5f);  // Only an input gives the battle the time.
 
-  battle.CBallTimeToGive.reset();
+  TestSession().CBallTimeToBring.reset();
   SuspendDataSaveService(TestSession()).Save();
   EXPECT_EQ(InGameSuspendData::Load()->InGameStatus->CBallRemainingTime, 4.5f);
 }
@@ -236,7 +236,7 @@ TEST(Checkpoint, ResumesOutsideCBallTimeWhateverTimeItHolds) {
 
   BattleSetup(TestSession()).Resume(*written);
   EXPECT_EQ(TestSession().Battle.Status->CBallRemainingTime, 0.0f);
-  EXPECT_EQ(CBallTimeNow(TestSession().Battle), 0.0f);
+  EXPECT_EQ(CBallTimeNow(TestSession()), 0.0f);
 }
 
 // A battle starts where the process's sequence stands and the process goes on past it, so that neither the next

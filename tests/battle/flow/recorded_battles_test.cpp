@@ -22,8 +22,10 @@
 #include "base/crypto.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "base/planted_fault.h"
 #include "battle/flow/battle_session.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/commands/battle_input_log.h"
 #include "battle/flow/replay/battle_record.h"
 #include "battle/flow/start/battle_setup.h"
 #include "battle/flow/support/random_battle.h"
@@ -68,12 +70,13 @@ bool Carries(const InGameCharacterData& character, std::initializer_list<StatusA
   return false;
 }
 
-bool IsSkill(BattleEntry entry) {
-  return entry == BattleEntry::PlayerSkill || entry == BattleEntry::EquipmentSkill || entry == BattleEntry::MemberSkill;
+bool IsSkill(const BattleCommand& input) {
+  return std::holds_alternative<PlayerSkill>(input) || std::holds_alternative<EquipmentSkill>(input) ||
+         std::holds_alternative<MemberSkill>(input);
 }
 
 // The rules that the battle meets as it stands after `input`, which found the player at `hitpointsBefore`.
-void NoteWhatItCrosses(const Battle& battle, const BattleInput& input, int hitpointsBefore,
+void NoteWhatItCrosses(const Battle& battle, const BattleCommand& input, int hitpointsBefore,
                        std::set<std::string>& crossed) {
   const InGameStatus& status = *battle.Status;
   const auto& hitpoints = battle.PlayerCharacter->Hitpoint;
@@ -82,9 +85,9 @@ void NoteWhatItCrosses(const Battle& battle, const BattleInput& input, int hitpo
   };
   // Where the penalty leaves more than the last hit point, or a heal less than the maximum, its number shows.
   mark("the turn penalty",
-       input.Entry == BattleEntry::TurnEnd && status.RemainingWaveTurnCount() <= 0 && hitpoints.Value > 1);
+       std::holds_alternative<TurnEnd>(input) && status.RemainingWaveTurnCount() <= 0 && hitpoints.Value > 1);
   mark("a skill's heal below the maximum",
-       IsSkill(input.Entry) && hitpoints.Value > hitpointsBefore && hitpoints.Value < hitpoints.Max);
+       IsSkill(input) && hitpoints.Value > hitpointsBefore && hitpoints.Value < hitpoints.Max);
   mark("poison", AnyCarries(battle, [](const auto& one) { return Carries(one, {StatusAilmentEffectType::Poison}); }));
   mark("regeneration", AnyCarries(battle, [](const auto& one) {
          return Carries(one, {StatusAilmentEffectType::RegenerateSmall, StatusAilmentEffectType::RegenerateMiddle,
@@ -95,10 +98,11 @@ void NoteWhatItCrosses(const Battle& battle, const BattleInput& input, int hitpo
   mark("a big regeneration",
        AnyCarries(battle, [](const auto& one) { return Carries(one, {StatusAilmentEffectType::RegenerateBig}); }));
   // A route's cells hold the player's own before its steps.
-  mark("a chain past fifteen", input.Entry == BattleEntry::Route && input.Cells.size() > 16);
+  const auto* route = std::get_if<WalkRoute>(&input);
+  mark("a chain past fifteen", route && route->Cells.size() > 16);
   mark("a buff", AnyCarries(battle, [](const auto& one) { return !one.StatusBuffers.empty(); }));
-  mark("a gimmick's turn", input.Entry == BattleEntry::GimmickTurn && !battle.Field->GetAllGimmick().empty());
-  mark("an NPC's act", input.Entry == BattleEntry::NpcTurn && !battle.Field->NonPlayerCharacters.empty());
+  mark("a gimmick's turn", std::holds_alternative<GimmickTurn>(input) && !battle.Field->GetAllGimmick().empty());
+  mark("an NPC's act", std::holds_alternative<NpcTurn>(input) && !battle.Field->NonPlayerCharacters.empty());
   mark("the C-Ball", status.CBallRemainingTime > 0);
   mark("the emergency wave", status.JoinEmergencyWave);
   mark("a continue", status.ContinueCount > 0);
@@ -107,12 +111,12 @@ void NoteWhatItCrosses(const Battle& battle, const BattleInput& input, int hitpo
 
 TEST(RecordedBattles, PlayAgainPhaseByPhaseToTheEndThatTheyHad) {
   AllowLoggedError("Miss!!");
-  std::set<BattleEntry> entries;
+  std::set<std::string_view> entries;
   std::set<std::string> crossed;
   int played = 0;
   for (const auto& [name, record] : Records()) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(record.Checks.size(), record.Inputs.size() - (record.Inputs.back().Entry == BattleEntry::End ? 1 : 0));
+    EXPECT_EQ(record.Checks.size(), record.Inputs.size());
     LogInToSampleGame(SampleGame().readyAccount, 1);
     std::string end;
     try {
@@ -121,7 +125,8 @@ TEST(RecordedBattles, PlayAgainPhaseByPhaseToTheEndThatTheyHad) {
       ADD_FAILURE() << parted.what();
       continue;
     }
-    EXPECT_EQ(TestSession().Battle.Inputs->UnnotedPhases(), 0);
+    EXPECT_EQ(InputLogOf(TestSession().Battle)->UnnotedPhases(), 0);
+    EXPECT_NO_THROW(InputLogOf(TestSession().Battle)->RequireNoChangeOutsidePhases());
     EXPECT_EQ(OutcomeOf(TestSession().Battle), record.Outcome);
     EXPECT_EQ(Crypto::ToHex(Crypto::Sha256(end)), record.EndState);
 
@@ -130,20 +135,21 @@ TEST(RecordedBattles, PlayAgainPhaseByPhaseToTheEndThatTheyHad) {
     BattleSetup(TestSession()).Resume(*MessagePackUtil::Unpack<InGameSuspendData>(record.Opening));
     for (const auto& input : record.Inputs) {
       const auto& player = TestSession().Battle.PlayerCharacter;
-      const int hitpointsBefore = input.PlayerHitpoint.value_or(player ? player->Hitpoint.Value : 0);
+      const int hitpointsBefore = player ? player->Hitpoint.Value : 0;
       PlayBattleInput(TestSession(), input);
       NoteWhatItCrosses(TestSession().Battle, input, hitpointsBefore, crossed);
-      entries.insert(input.Entry);
+      entries.insert(NameOf(input));
     }
     ++played;
   }
   EXPECT_GE(played, 3);
-  // Between them the records call every entry point, and meet every rule that a player meets. The game asks for a
+  // Between them the records issue every command, and meet every rule that a player meets. The game asks for a
   // wave's advance only within another phase, which the record holds instead.
-  for (const BattleEntry entry : AllBattleEntries()) {
-    if (entry == BattleEntry::End || entry == BattleEntry::WaveAdvance) continue;
-    EXPECT_TRUE(entries.contains(entry)) << NameOf(entry);
-  }
+  ForEachCommandType([&]<class Command>() {
+    if (!std::is_same_v<Command, WaveAdvance>) {
+      EXPECT_TRUE(entries.contains(Command::Name)) << Command::Name;
+    }
+  });
   for (const char* rule :
        {"poison", "regeneration", "a buff", "a gimmick's turn", "an NPC's act", "the C-Ball", "the emergency wave",
         "a continue", "a defeat", "the turn penalty", "a skill's heal below the maximum", "a middling regeneration",
@@ -188,7 +194,7 @@ TEST(RecordedBattles, NameTheFirstPhaseThatDiffers) {
       named = error.Input();
       const std::string what = error.what();
       EXPECT_NE(what.find(Format("input {0} of", named + 1)), std::string::npos) << what;
-      EXPECT_NE(what.find(std::string(NameOf(record.Inputs.at(named).Entry))), std::string::npos) << what;
+      EXPECT_NE(what.find(std::string(NameOf(record.Inputs.at(named)))), std::string::npos) << what;
       EXPECT_NE(what.find("wave "), std::string::npos) << what;
       EXPECT_NE(what.find(" recorded, "), std::string::npos) << what;
       EXPECT_NE(what.find("all#"), std::string::npos) << what;
@@ -216,34 +222,49 @@ TEST(RecordedBattles, TellTheDifferenceOfTwoChecksInWords) {
 // against the record, and an input whose phase throws is taken back with the phase.
 TEST(RecordedBattles, NoteEveryPhaseThatAnInputRuns) {
   StartRandomBattle(5);
-  Battle& battle = TestSession().Battle;
-  ASSERT_TRUE(battle.Inputs);
-  const size_t inputs = battle.Inputs->Inputs().size();
+  BattleSession& session = TestSession();
+  Battle& battle = session.Battle;
+  const BattleInputLog* log = InputLogOf(battle);
+  ASSERT_TRUE(log);
+  const size_t inputs = log->Inputs().size();
 
-  battle.CBallTimeToGive = 3.5f;
-  TurnStartActService(battle).Act();
-  ASSERT_EQ(battle.Inputs->Inputs().size(), inputs + 1);
-  EXPECT_EQ(battle.Inputs->Inputs().back().CBallRemainingTime, 3.5f);
+  session.CBallTimeToBring = 3.5f;
+  TurnStartActService(session).Act();
+  ASSERT_EQ(log->Inputs().size(), inputs + 1);
+  EXPECT_EQ(CBallTimeOf(log->Inputs().back()), 3.5f);
   EXPECT_EQ(battle.Status->CBallRemainingTime, 3.5f);
-  EXPECT_EQ(battle.Inputs->Checks().size(), battle.Inputs->Inputs().size());
-  EXPECT_EQ(battle.Inputs->Checks().back(), CheckOf(battle));
+  EXPECT_FALSE(session.CBallTimeToBring) << "brought once";
+  EXPECT_EQ(log->Checks().size(), log->Inputs().size());
+  EXPECT_EQ(log->Checks().back(), CheckOf(battle));
 
-  // The timer's count is the input's: a phase that throws takes back what it did, not the time that it was given.
-  battle.CBallTimeToGive = 2.0f;
-  EXPECT_THROW(BattlePhase::RunInput(battle, {.Entry = BattleEntry::NpcTurn},
-                                     [&] {
-                                       battle.PlayerCharacter->Hitpoint.Value = 1;
-                                       throw std::runtime_error("planted");
-                                     }),
-               std::runtime_error);
-  EXPECT_EQ(battle.Status->CBallRemainingTime, 2.0f);
-  EXPECT_EQ(battle.CBallTimeToGive, 2.0f) << "the next input brings it, for a replay that never saw this one";
-  EXPECT_EQ(battle.Inputs->Inputs().size(), inputs + 1);
-  EXPECT_EQ(battle.Inputs->Checks().size(), inputs + 1);
-  EXPECT_EQ(battle.Inputs->UnnotedPhases(), 0);
+  // A phase that throws takes back what it did, the time that its command brought included; the time goes with the
+  // next input instead, for a replay that never saw this one.
+  session.CBallTimeToBring = 2.0f;
+  PlantedFaults::Plant(FaultKind::Battle);
+  EXPECT_THROW(EnemyActService(session).Act(), PlantedFault);
+  EXPECT_EQ(battle.Status->CBallRemainingTime, 3.5f);
+  EXPECT_EQ(session.CBallTimeToBring, 2.0f);
+  EXPECT_EQ(log->Inputs().size(), inputs + 1);
+  EXPECT_EQ(log->Checks().size(), inputs + 1);
+  EXPECT_EQ(log->UnnotedPhases(), 0);
 
   BattlePhase::Run(battle, [&] { battle.PlayerCharacter->Hitpoint.Value -= 1; });
-  EXPECT_EQ(battle.Inputs->UnnotedPhases(), 1);
+  EXPECT_EQ(log->UnnotedPhases(), 1);
+}
+
+// Every command of every record reads back from its line as the same command, and writes the same line again.
+TEST(RecordedBattles, HoldCommandsThatReadBackAsWritten) {
+  int commands = 0;
+  for (const auto& [name, record] : Records()) {
+    for (const BattleCommand& input : record.Inputs) {
+      SCOPED_TRACE(name + ": " + ToText(input));
+      const BattleCommand again = CommandFromText(ToText(input));
+      EXPECT_TRUE(again == input);
+      EXPECT_EQ(ToText(again), ToText(input));
+      ++commands;
+    }
+  }
+  EXPECT_GT(commands, 1000);
 }
 
 // A record whose opening is a checkpoint but no whole battle (damaged, or written by a build whose checkpoint has

@@ -2,9 +2,9 @@
 
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/flow/turn/board_services.h"
 #include "battle/flow/turn/turn_services.h"
 #include "battle/flow/turn/wave_advance_service.h"
-#include "battle/rules/board/board_services.h"
 
 namespace Vantle {
 namespace {
@@ -28,7 +28,7 @@ TEST(PlayerTurn, ChargesEveryGaugeByTheStepsWalked) {
   const CurrentBattle battle(TestSession().Battle);
   EXPECT_EQ(PlayerActService(TestSession()).Move({}, false), nullptr);
   EXPECT_FALSE(WalkAlong({{1, 9}})->MemberSkillPower);
-  ClearSelectBlockService(TestSession().Battle).Clear();
+  ClearSelectBlockService(TestSession()).Clear();
 
   for (const int x : {1, 2, 3}) battle.Board->GetBlock(x, 9)->Attribute = Attribute::Clubs;
   const auto payload = WalkAlong({{1, 9}, {2, 9}, {3, 9}});
@@ -48,7 +48,7 @@ TEST(PlayerTurn, ASnareEndsTheWalkWhereItLies) {
 
   EXPECT_EQ(battle.Player->Position, PuzzleBoardPoint(4, 9));
   EXPECT_TRUE(payload->DamagedTargets.empty());
-  EXPECT_EQ(RemoveBlockService(TestSession().Battle).RemoveSelectedBlock()->CreatedBlocks.size(), 3);
+  EXPECT_EQ(RemoveBlockService(TestSession()).RemoveSelectedBlock()->CreatedBlocks.size(), 3);
 }
 
 TEST(PlayerTurn, ASleeperStaysPutAndCanStillDieOfPoison) {

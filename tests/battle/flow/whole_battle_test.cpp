@@ -4,12 +4,16 @@
 #include <map>
 
 #include "base/codec/json.h"
+#include "base/format.h"
+#include "base/require.h"
 #include "base/static_store.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
+#include "battle/flow/commands/battle_input_log.h"
 #include "battle/flow/replay/battle_record.h"
 #include "battle/flow/support/auto_player.h"
 #include "battle/flow/support/random_battle.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/flow/turn/turn_services.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/random/math_util.h"
@@ -100,7 +104,7 @@ TEST_F(WholeBattle, IsNotChangedByDrawsBetweenItsPhases) {
 
 // Plays the record again in a new process, whose own generator stands elsewhere; what the replay was given on the way
 // is in `given`.
-std::string Replayed(const BattleRecord& record, int processSeed, std::vector<BattleInput>* given = nullptr) {
+std::string Replayed(const BattleRecord& record, int processSeed, std::vector<BattleCommand>* given = nullptr) {
   const auto opening = MessagePackUtil::Unpack<InGameSuspendData>(record.Opening);
   ResetStaticStores();
   const Sortie freshLogin;
@@ -108,7 +112,7 @@ std::string Replayed(const BattleRecord& record, int processSeed, std::vector<Ba
   MathUtil::Seed(processSeed);
   std::string end = ReplayBattle(TestSession(), record);
   if (given) *given = BattleRecordOf(TestSession().Battle)->Inputs;
-  EXPECT_EQ(TestSession().Battle.Inputs->UnnotedPhases(), 0);
+  EXPECT_EQ(InputLogOf(TestSession().Battle)->UnnotedPhases(), 0);
   return end;
 }
 
@@ -124,30 +128,32 @@ TEST_F(WholeBattle, ReplaysFromSeedAndInputs) {
     AutoPlayBattle();
     DrawBetweenPhases(0);
     const std::string recorded = EndStateOf(TestSession().Battle);
-    EXPECT_EQ(TestSession().Battle.Inputs->UnnotedPhases(), 0) << "a phase ran that the record does not hold";
+    EXPECT_EQ(InputLogOf(TestSession().Battle)->UnnotedPhases(), 0) << "a phase ran that the record does not hold";
+    EXPECT_NO_THROW(InputLogOf(TestSession().Battle)->RequireNoChangeOutsidePhases());
     const auto kept = BattleRecordOf(TestSession().Battle);
     ASSERT_TRUE(kept);
     const BattleRecord record = BattleRecord::FromText(kept->ToText());
     ASSERT_TRUE(record.Inputs == kept->Inputs);
-    EXPECT_GT(std::ranges::count(record.Inputs, BattleEntry::Route, &BattleInput::Entry), 5);
-    const auto timed = [](const BattleInput& input) { return input.CBallRemainingTime.has_value(); };
+    const auto isRoute = [](const BattleCommand& input) { return std::holds_alternative<WalkRoute>(input); };
+    EXPECT_GT(std::ranges::count_if(record.Inputs, isRoute), 5);
+    const auto timed = [](const BattleCommand& input) { return CBallTimeOf(input).has_value(); };
     if (seed == 17) {
       EXPECT_TRUE(std::ranges::any_of(record.Inputs, timed));
     }
 
     for (const int processSeed : {seed, 1000 + seed}) {
-      std::vector<BattleInput> given;
+      std::vector<BattleCommand> given;
       EXPECT_TRUE(Replayed(record, processSeed, &given) == recorded);
       EXPECT_TRUE(given == record.Inputs) << "the replay called other entry points than the battle";
     }
 
     // One step less in the last route is another battle, or none that the rules take.
     BattleRecord changed = record;
-    const auto lastRoute =
-        std::ranges::find(changed.Inputs.rbegin(), changed.Inputs.rend(), BattleEntry::Route, &BattleInput::Entry);
+    const auto lastRoute = std::ranges::find_if(changed.Inputs.rbegin(), changed.Inputs.rend(), isRoute);
     ASSERT_NE(lastRoute, changed.Inputs.rend());
-    ASSERT_GT(lastRoute->Cells.size(), 1u);
-    lastRoute->Cells.pop_back();
+    std::vector<PuzzleBoardPoint>& cells = std::get<WalkRoute>(*lastRoute).Cells;
+    ASSERT_GT(cells.size(), 1u);
+    cells.pop_back();
     bool sameEnd = false;
     try {
       sameEnd = Replayed(changed, seed) == recorded;
@@ -157,34 +163,48 @@ TEST_F(WholeBattle, ReplaysFromSeedAndInputs) {
   }
 }
 
-// What changes the battle outside its phases (a continue's nonce and the pilot's hit points) and the C-Ball timer's
-// count, which the next input takes, are part of the record: without them the replay ends otherwise.
-TEST_F(WholeBattle, ReplaysWhatChangedBetweenItsPhases) {
+// The C-Ball timer's count reaches the battle only as the next command brings it, and is part of the record: without
+// it the replay ends otherwise. What else changes the battle between its phases is a command too (a continue's nonce,
+// the pilot's hit points), and the record holds it as one.
+TEST_F(WholeBattle, ReplaysTheTimeThatItsCommandsBrought) {
   StartRandomBattle(3);
-  TestSession().Battle.Status->PendingContinueNonce = "7f3a";
-  TestSession().Battle.PlayerCharacter->Hitpoint.Value -= 100;
-  TestSession().Battle.CBallTimeToGive = 2.5f;
+  Issue(TestSession(), ContinueAsked{.Nonce = "7f3a"});
+  Issue(TestSession(), SetHitpoints{.Hitpoints = TestSession().Battle.PlayerCharacter->Hitpoint.Value - 100});
+  TestSession().CBallTimeToBring = 2.5f;
   AutoPlayWave();
   const std::string recorded = EndStateOf(TestSession().Battle);
   const BattleRecord record = *BattleRecordOf(TestSession().Battle);
   EXPECT_TRUE(Replayed(record, 1) == recorded);
 
-  const std::pair<const char*, void (*)(BattleInput&)> forgetting[] = {
-      {"the C-Ball's time", [](BattleInput& input) { input.CBallRemainingTime.reset(); }},
-      {"the nonce", [](BattleInput& input) { input.PendingContinueNonce.reset(); }},
-      {"the hit points", [](BattleInput& input) { input.PlayerHitpoint.reset(); }},
-  };
-  for (const auto& [what, forget] : forgetting) {
-    BattleRecord unaware = record;
-    for (auto& input : unaware.Inputs) forget(input);
-    ASSERT_FALSE(unaware.Inputs == record.Inputs) << what;
-    bool sameEnd = false;
-    try {
-      sameEnd = Replayed(unaware, 1) == recorded;
-    } catch (const std::exception&) {
-    }
-    EXPECT_FALSE(sameEnd) << "a record without " << what;
+  BattleRecord unaware = record;
+  for (auto& input : unaware.Inputs) std::visit([](BattleCommandBase& any) { any.CBallTime.reset(); }, input);
+  ASSERT_FALSE(unaware.Inputs == record.Inputs);
+  bool sameEnd = false;
+  try {
+    sameEnd = Replayed(unaware, 1) == recorded;
+  } catch (const std::exception&) {
   }
+  EXPECT_FALSE(sameEnd) << "a record without the C-Ball's time";
+}
+
+// A change of the battle that no command made, which a replay could not make, is noted at the next input with what
+// changed, and refused where the battle is played as the game plays it; made by a command, it is one more input.
+TEST_F(WholeBattle, RefusesAChangeOutsideItsPhases) {
+  StartRandomBattle(3);
+  const BattleInputLog& log = *InputLogOf(TestSession().Battle);
+  const int hitpoints = TestSession().Battle.PlayerCharacter->Hitpoint.Value;
+  const size_t noted = log.Inputs().size();
+  Issue(TestSession(), SetHitpoints{.Hitpoints = 1});
+  TurnStartActService(TestSession()).Act();
+  EXPECT_NO_THROW(log.RequireNoChangeOutsidePhases());
+  EXPECT_EQ(log.Inputs().size(), noted + 2);
+
+  TestSession().Battle.PlayerCharacter->Hitpoint.Value = hitpoints;  // Planted: no command makes it.
+  AutoPlayWave();
+  ASSERT_EQ(log.OutsideChanges().size(), 1u);
+  EXPECT_NE(log.OutsideChanges().front().find(Format("hp: 1 recorded, {0} replayed", hitpoints)), std::string::npos)
+      << log.OutsideChanges().front();
+  EXPECT_THROW(log.RequireNoChangeOutsidePhases(), InvariantError);
 }
 
 }  // namespace

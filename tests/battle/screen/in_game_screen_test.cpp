@@ -10,10 +10,10 @@
 #include "assets/sound/sound_manager.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "battle/flow/commands/battle_input_log.h"
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/support/sortie.h"
 #include "battle/flow/turn/turn_services.h"
-#include "battle/rules/battle_inputs.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/board/block_selection_rules.h"
 #include "battle/rules/board/puzzle_block.h"
@@ -166,7 +166,7 @@ class TestReply final : public ServerRequestBase {
 // A phase that breaks off: the battle is put back, every object of it a copy of the one that the views were given.
 template <class Error = std::runtime_error>
 void BreakOffAPhase(const Error& error = Error("broke off")) {
-  BattlePhase::RunInput(TestSession().Battle, {.Entry = BattleEntry::TurnStart}, [&] {
+  BattlePhase::Run(TestSession().Battle, [&] {
     CurrentBattle(TestSession().Battle).Player->Hitpoint.Value = 1;
     throw error;
   });
@@ -235,7 +235,7 @@ const WayOfUndoing WaysOfUndoing[] = {
        const auto reply = std::make_shared<TestReply>();
        reply->OnSuccess(NothingToTakeIn, [tries = 0]() mutable {
          if (tries++ == 0) return BreakOffAPhase();
-         TurnStartActService(TestSession().Battle).Act();
+         TurnStartActService(TestSession()).Act();
          EXPECT_EQ(Disagreements(), std::vector<std::string>()) << "as the input is taken";
        });
        reply->Arrive();
@@ -292,8 +292,7 @@ TEST_F(BattleScreen, FindsTheViewsOfABattlePutBackByItsObjectsIds) {
     for (const GimmickPtr& gimmick : battle.Field->GetAllGimmick()) gimmick->Hitpoint.Value = 0;
     throw std::runtime_error("broke off");
   };
-  ASSERT_THROW(BattlePhase::RunInput(TestSession().Battle, {.Entry = BattleEntry::TurnStart}, moveAndBreakOff),
-               std::runtime_error);
+  ASSERT_THROW(BattlePhase::Run(TestSession().Battle, moveAndBreakOff), std::runtime_error);
 
   const CurrentBattle battle(TestSession().Battle);
   const Ref<Field> field = Field::Instance();
@@ -320,17 +319,17 @@ TEST_F(BattleScreen, FindsTheViewsOfABattlePutBackByItsObjectsIds) {
 TEST_F(BattleScreen, RunsAnAutoPlayedRouteInCBallTimeAsItsSelectionWasMade) {
   Open(sortie.Start());
   ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
-  TestSession().Battle.CBallTimeToGive = 10.0f;  // As the timer counts it down.
+  TestSession().CBallTimeToBring = 10.0f;  // As the timer counts it down.
   screen->OnAutoButtonClick();
   ASSERT_TRUE(Reaches(Phase::PlayerInAction));
 
-  const auto& inputs = TestSession().Battle.Inputs->Inputs();
-  const auto select = std::ranges::find(inputs, BattleEntry::Select, &BattleInput::Entry);
-  const auto route = std::ranges::find(inputs, BattleEntry::Route, &BattleInput::Entry);
+  const auto& inputs = InputLogOf(TestSession().Battle)->Inputs();
+  const auto select = std::ranges::find_if(inputs, [](const auto& one) { return std::get_if<SelectBlock>(&one); });
+  const auto route = std::ranges::find_if(inputs, [](const auto& one) { return std::get_if<WalkRoute>(&one); });
   ASSERT_NE(select, inputs.end());
   ASSERT_NE(route, inputs.end());
-  EXPECT_TRUE(select->IsUseCBall);
-  EXPECT_TRUE(route->IsUseCBall);
+  EXPECT_TRUE(std::get<SelectBlock>(*select).IsUseCBall);
+  EXPECT_TRUE(std::get<WalkRoute>(*route).IsUseCBall);
 }
 
 TEST_F(BattleScreen, QueuesEachSkillOnceAndWaitsForInputOnlyAfterTheLast) {

@@ -13,9 +13,9 @@
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
 #include "battle/flow/start/battle_setup.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/flow/turn/board_services.h"
 #include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
-#include "battle/rules/board/board_services.h"
 #include "battle/rules/current_battle.h"
 #include "battle/rules/field/footprints.h"
 #include "battle/rules/field/puzzle_field.h"
@@ -132,12 +132,12 @@ void ExpectPlayableField() {
 // A few turns in which the player stays put and everyone else acts, so that a damaged battle shows itself.
 void PlayTurns(int turns) {
   for (int turn = 0; turn < turns; ++turn) {
-    TurnStartActService(TestSession().Battle).Act();
+    TurnStartActService(TestSession()).Act();
     if (PlayerActStartService(TestSession()).Start()->Status != WaveAdvanceStatus::None) return;
     if (PlayerActService(TestSession()).Move({CurrentBattle(TestSession().Battle).Player->Position}, false)->Status !=
         WaveAdvanceStatus::None)
       return;
-    RemoveBlockService(TestSession().Battle).RemoveSelectedBlock();
+    RemoveBlockService(TestSession()).RemoveSelectedBlock();
     if (NonPlayerCharacterActService(TestSession()).Act()->Status != WaveAdvanceStatus::None) return;
     if (GimmickActService(TestSession()).Act(false)->Status != WaveAdvanceStatus::None) return;
     if (EnemyActService(TestSession()).Act()->Status != WaveAdvanceStatus::None) return;

@@ -75,15 +75,15 @@ void InGameSuspendData::EndRunningBattle(BattleSession& session) {
   if (const auto popup = ConfirmPopup::GetInstance(); popup && popup->IsOpen()) popup->Hide();
 }
 
-void InGameSuspendData::SetData(const Battle& battle) {
+void InGameSuspendData::SetData(const Battle& battle, std::optional<float> cBallTimeToBring) {
   DataVersion = CheckpointVersion;
   InGameStatus = battle.Status;
-  // Between inputs the battle has not yet been given the C-Ball's time that the timer holds. A checkpoint written then
-  // (a failed mission's, once the timer has stopped) holds that time, as the next input would bring it: a battle
+  // Between inputs the battle has not yet been brought the C-Ball's time that the timer holds. A checkpoint written
+  // then (a failed mission's, once the timer has stopped) holds that time, as the next input would bring it: a battle
   // resumed with the time that the rules last saw would go on in C-Ball time with no timer to end it.
-  if (battle.CBallTimeToGive && battle.Status) {
+  if (cBallTimeToBring && battle.Status) {
     InGameStatus = std::make_shared<Vantle::InGameStatus>(*battle.Status);
-    InGameStatus->SetCBallRemainingTime(*battle.CBallTimeToGive);
+    InGameStatus->SetCBallRemainingTime(*cBallTimeToBring);
   }
   InGameStatistics = battle.Statistics;
   InGameEntryTeam = battle.Team;
@@ -110,7 +110,7 @@ void SuspendDataSaveService::Save() const {
   }
   InGameSuspendData data;
   data.Initialize();
-  data.SetData(session->Battle);
+  data.SetData(session->Battle, session->CBallTimeToBring);
   data.KeepForRunningBattle(*session);
   Write(session->Checkpoint, data);
 }

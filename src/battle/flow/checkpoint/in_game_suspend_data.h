@@ -28,7 +28,8 @@ struct InGameSuspendData : ILocalStorageData {
   static void Delete();
 
   // Takes everything from the battle, and the configuration and the selected mission from their stores.
-  void SetData(const Battle& battle);
+  // `cBallTimeToBring` is the time on the screen's timer that no command has brought to the battle yet.
+  void SetData(const Battle& battle, std::optional<float> cBallTimeToBring = std::nullopt);
 
   // The session's last checkpoint, also when the device refused it: a failure inside the battle goes back to it. Null
   // when the battle has none (the first tutorial battle) or has left the screen. Each call gives a copy of its own.

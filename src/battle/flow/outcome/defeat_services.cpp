@@ -3,44 +3,21 @@
 #include "base/planted_fault.h"
 #include "battle/flow/battle_request_errors.h"
 #include "battle/flow/battle_session.h"
+#include "battle/flow/commands/battle_command.h"
 #include "battle/flow/header_updates.h"
-#include "battle/rules/battle_phase.h"
 #include "data/wire/result_code.h"
 #include "domain/mission/game_over_flag.h"
 #include "net/requests/mission_requests.h"
 #include "net/transport/net_util.h"
 
 namespace Vantle {
-namespace {
-
-float ContinueGaugeRefill(int continueCount) {
-  if (continueCount < 2) return 0.0f;
-  return continueCount == 2 ? 0.5f : 1.0f;
-}
-
-void RevivePlayer(Battle& whole, int continueCount) {
-  const CurrentBattle battle(whole);
-  battle.Player->Hitpoint.Retry();
-  PlantedFaults::FireIfPlanted(FaultKind::Battle);  // A test may have the revive break off half-way.
-  battle.Player->ResetStatusAilmentData();
-  battle.Player->ResetStatusBufferData();
-
-  const float refill = ContinueGaugeRefill(continueCount);
-  battle.Player->ActiveSkillPower.AddPercentage(refill);
-  battle.Player->EquipmentSkillPower.AddPercentage(refill);
-  for (const auto& member : battle.Team->GetAll()) member->ActiveSkillPower.AddPercentage(refill);
-  battle.Status->Continue(continueCount);
-}
-
-}  // namespace
-
 void InGameContinueService::requestAreaContinue() {
   // The checkpoint learns of the continue before it is sent. Should the reply be lost and the battle be left, the
   // resumed battle sends the same request under the same nonce: the server answers a repeat with the continue that it
   // booked, and books a continue that it never heard of once.
   const auto status = CurrentBattle(mSession->Battle).Status;
   if (status->PendingContinueNonce.empty()) {
-    status->PendingContinueNonce = NetUtil::GetNonce();
+    Issue(*mSession, ContinueAsked{.Nonce = NetUtil::GetNonce()});
     SuspendDataSaveService(*mSession).Save();
   }
   auto request = std::make_shared<SaveAreaContinueRequest>();
@@ -57,7 +34,7 @@ void InGameContinueService::requestAreaContinue() {
 void InGameContinueService::TakeInContinue() {
   const auto reply = Deref(mSaveAreaContinueRequest.lock()).ResponseDto;
   ApplyChargePoint(reply->chargeMoney);
-  Revive(mSession->Battle, reply->continueCount);
+  Revive(*mSession, reply->continueCount);
   SuspendDataSaveService(*mSession).Save();
   continueCount = reply->continueCount;
 }
@@ -66,16 +43,15 @@ void InGameContinueService::ShowContinue() {
   OnCompleteHandler(std::make_shared<InGameContinuePayload>(continueCount));
 }
 
-void InGameContinueService::Revive(Battle& battle, int continueCount) {
-  BattlePhase::RunInput(battle, {.Entry = BattleEntry::Continue, .Count = continueCount},
-                        [&] { RevivePlayer(battle, continueCount); });
+void InGameContinueService::Revive(BattleSession& session, int continueCount) {
+  Issue(session, Continue{.Count = continueCount});
 }
 
 bool InGameContinueService::OnRequestError() {
   const auto request = NotNull(mSaveAreaContinueRequest.lock());
   const int resultCode = BattleRequestErrors::TakeResultCode(*request);
   if (resultCode == ResultCode::CHARGE_MONEY_LACK) {
-    CurrentBattle(mSession->Battle).Status->PendingContinueNonce.clear();  // Refused: the player decides afresh.
+    Issue(*mSession, ContinueAsked{});  // Refused: the player decides afresh.
     SuspendDataSaveService(*mSession).Save();
     OnErrorHandler(resultCode);
     return true;

@@ -31,7 +31,7 @@ class InGameContinueService : public std::enable_shared_from_this<InGameContinue
   void requestAreaContinue();
   // What a continue that the server has booked does to the battle: the player stands again, its ailments and buffs
   // gone, with its gauges refilled by the continue's number.
-  static void Revive(Battle& battle, int continueCount);
+  static void Revive(BattleSession& session, int continueCount);
 
   Handler<void(std::shared_ptr<InGameContinuePayload>)> OnCompleteHandler;
   // Called with CHARGE_MONEY_LACK; every other error is dealt with here or by the common error actions.

@@ -16,15 +16,9 @@
 #include "base/text.h"
 #include "battle/flow/battle_session.h"
 #include "battle/flow/checkpoint/in_game_suspend_data.h"
-#include "battle/flow/outcome/defeat_services.h"
+#include "battle/flow/commands/battle_input_log.h"
 #include "battle/flow/start/battle_setup.h"
-#include "battle/flow/turn/active_skill_services.h"
-#include "battle/flow/turn/emergency_wave_answer.h"
-#include "battle/flow/turn/gimmick_act_service.h"
-#include "battle/flow/turn/turn_services.h"
-#include "battle/flow/turn/wave_advance_service.h"
 #include "battle/rules/battle.h"
-#include "battle/rules/board/board_services.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/application/build_settings.h"
 #include "core/storage/message_pack_util.h"
@@ -94,7 +88,7 @@ std::string BattleRecord::ToText() const {
   std::string text =
       "opening " + Crypto::ToBase64(Deflate(Opening)) + "\nend " + EndState + "\noutcome " + Outcome + "\n";
   for (size_t index = 0; index < Inputs.size(); ++index) {
-    text += Inputs[index].ToText();
+    text += Vantle::ToText(Inputs[index]);
     if (index < Checks.size()) text += std::string(CheckSeparator) + Checks[index];
     text += "\n";
   }
@@ -122,7 +116,7 @@ BattleRecord BattleRecord::FromText(std::string_view text) {
       record.Outcome = std::string(rest);
     } else {
       const size_t separator = trimmed.find(CheckSeparator);
-      record.Inputs.push_back(BattleInput::FromText(trimmed.substr(0, separator)));
+      record.Inputs.push_back(CommandFromText(trimmed.substr(0, separator)));
       if (separator == std::string_view::npos) continue;
       if (record.Checks.size() + 1 != record.Inputs.size()) Refuse("a check follows an input without one");
       record.Checks.emplace_back(Trim(trimmed.substr(separator + CheckSeparator.size())));
@@ -134,14 +128,15 @@ BattleRecord BattleRecord::FromText(std::string_view text) {
 
 void StartBattleRecord(Battle& battle) {
   if constexpr (!BuildSettings::IsDevelopment) return;
-  battle.Inputs = std::make_shared<BattleInputLog>(battle, CheckpointOf(battle), &CheckOf);
+  battle.Inputs = std::make_shared<BattleInputLog>(battle, CheckpointOf(battle), &CheckOf, &DifferenceOf);
 }
 
 std::optional<BattleRecord> BattleRecordOf(const Battle& battle) {
-  if (!battle.Inputs) return std::nullopt;
-  return BattleRecord{.Opening = battle.Inputs->Opening(),
-                      .Inputs = battle.Inputs->InputsToEnd(battle),
-                      .Checks = battle.Inputs->Checks(),
+  const BattleInputLog* log = InputLogOf(battle);
+  if (!log) return std::nullopt;
+  return BattleRecord{.Opening = log->Opening(),
+                      .Inputs = log->Inputs(),
+                      .Checks = log->Checks(),
                       .EndState = Crypto::ToHex(Crypto::Sha256(EndStateOf(battle))),
                       .Outcome = OutcomeOf(battle)};
 }
@@ -230,40 +225,27 @@ std::string ReplayBattle(BattleSession& session, const BattleRecord& record) {
   BattleSetup(session).Resume(*opening);
   const Battle& battle = session.Battle;
   for (size_t index = 0; index < record.Inputs.size(); ++index) {
-    const BattleInput& input = record.Inputs[index];
+    const BattleCommand& input = record.Inputs[index];
     const std::string before = OutcomeOf(battle);
     PlayBattleInput(session, input);
-    if (index >= record.Checks.size() || !battle.Inputs) continue;
-    const auto& checks = battle.Inputs->Checks();
+    const BattleInputLog* log = InputLogOf(battle);
+    if (index >= record.Checks.size() || !log) continue;
+    const auto& checks = log->Checks();
     const std::string replayed = checks.size() == index + 1 ? checks.back() : "no-phase";
     const std::string difference = DifferenceOf(record.Checks[index], replayed);
     if (difference.empty()) continue;
     throw ReplayParted(static_cast<int>(index),
                        Format("the replay parts from its record at input {0} of {1}, \"{2}\", from {3}: {4}", index + 1,
-                              record.Inputs.size(), input.ToText(), before, difference));
+                              record.Inputs.size(), Vantle::ToText(input), before, difference));
   }
   return EndStateOf(battle);
 }
 
-void PlayBattleInput(BattleSession& session, const BattleInput& input) {
-  Battle& battle = session.Battle;
-  Require(battle.Status != nullptr, "no battle is running.");
-#define VANTLE_OUTSIDE_PUT(member, name, type, place) \
-  if (input.member) place = *input.member;
-  VANTLE_BATTLE_OUTSIDE_CHANGES(VANTLE_OUTSIDE_PUT)
-#undef VANTLE_OUTSIDE_PUT
-  // The timer's count, which the entry point gives the battle as it would the screen's.
-  if (input.CBallRemainingTime) battle.CBallTimeToGive = input.CBallRemainingTime;
-  [[maybe_unused]] const auto OneCell = [&] {
-    if (input.Cells.size() != 1) Refuse("a selection is of one cell");
-    return input.Cells.front();
-  };
-  switch (input.Entry) {
-#define VANTLE_ENTRY_PLAY(entry, name, play) \
-  case BattleEntry::entry: play; return;
-    VANTLE_BATTLE_ENTRIES(VANTLE_ENTRY_PLAY)
-#undef VANTLE_ENTRY_PLAY
-  }
+void PlayBattleInput(BattleSession& session, const BattleCommand& input) {
+  Require(session.Battle.Status != nullptr, "no battle is running.");
+  // The timer's count, which the command brings as it would the screen's.
+  if (const auto time = CBallTimeOf(input)) session.CBallTimeToBring = time;
+  IssueAny(session, input);
 }
 
 }  // namespace Vantle

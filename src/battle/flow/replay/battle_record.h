@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/rules/battle_inputs.h"
+#include "battle/flow/commands/battle_command.h"
 
 namespace Vantle {
 
@@ -24,7 +24,7 @@ struct BattleSession;
 
 struct BattleRecord {
   std::string Opening;  // The checkpoint that the battle started from, packed.
-  std::vector<BattleInput> Inputs;
+  std::vector<BattleCommand> Inputs;
   // For each input whose phase ended, the check of the battle as that phase left it (see CheckOf). A record may have
   // none.
   std::vector<std::string> Checks;
@@ -68,12 +68,12 @@ std::string DifferenceOf(std::string_view recorded, std::string_view replayed);
 std::string EndStateOf(const Battle& battle);
 std::string OutcomeOf(const Battle& battle);
 
-// Resumes the record's opening in `session` and calls its entry points with the recorded inputs, in their order. The
+// Resumes the record's opening in `session` and issues the recorded commands, in their order. The
 // stores that a resume reads (the master, the player) must be filled. Gives the end state. Throws ReplayParted at the
 // first phase that leaves the battle otherwise than the record's check says, naming the input, its wave and turn and
 // the difference.
 std::string ReplayBattle(BattleSession& session, const BattleRecord& record);
-// Calls the one entry point on the session's battle, after putting in what changed outside its phases.
-void PlayBattleInput(BattleSession& session, const BattleInput& input);
+// Issues the one command on the session's battle, with the C-Ball's time that it brought.
+void PlayBattleInput(BattleSession& session, const BattleCommand& input);
 
 }  // namespace Vantle

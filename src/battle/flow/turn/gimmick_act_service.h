@@ -43,8 +43,6 @@ class GimmickActService {
 
   // The gimmick phase never ends the turn, whatever `turnEnd` says.
   std::shared_ptr<GimmickActPayload> Act(bool turnEnd = false) const;
-  // Takes the dead enemies and NPCs off the current field.
-  void CheckCharacterDead() const;
 
  private:
   BattleSession* session;

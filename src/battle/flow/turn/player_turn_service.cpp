@@ -24,7 +24,7 @@ bool CannotWalkOn(const CharacterPtr& player) {
 }
 
 // False when a floor gimmick stopped the player. The selection then keeps only the blocks left behind.
-bool WalkRoute(PlayerCharacterActions& actions, const BlockList& blocks, const CurrentBattle& battle) {
+bool WalkAlong(PlayerCharacterActions& actions, const BlockList& blocks, const CurrentBattle& battle) {
   int index = 0;
   for (const auto& block : blocks) {
     const Attribute attribute = index == 0 ? Attribute::None : Deref(block, "a block of the route").Attribute;
@@ -97,7 +97,7 @@ std::shared_ptr<PlayerTurnPayload> PlayerTurnService::Execute() const {
   actions.StatusCountDown();
   if (battle.Player->HasStatusAilment(StatusAilmentEffectType::Sleep)) {
     actions.Sleep();
-  } else if (WalkRoute(actions, blocks, battle)) {
+  } else if (WalkAlong(actions, blocks, battle)) {
     actions.ChargeSkill();
     actions.CooperationAttack();
   }

@@ -1,5 +1,6 @@
-// One service for each phase of a turn, in the order of the phases. Each plays its phase out in memory and asks
-// WaveAdvanceService what that did to the battle. The gimmicks' phase lies between the NPCs' and the enemies'.
+// One service for each phase of a turn, in the order of the phases: each builds its command and issues it
+// (flow/commands), which plays the phase out in memory and asks WaveAdvanceService what that did to the battle. The
+// gimmicks' phase lies between the NPCs' and the enemies'.
 #pragma once
 
 #include <memory>
@@ -14,12 +15,12 @@ struct BattleSession;
 // Every enemy, then every NPC, chooses its skill for the turn.
 class TurnStartActService {
  public:
-  explicit TurnStartActService(Battle& battle) : battle(&battle) {}
+  explicit TurnStartActService(BattleSession& session) : session(&session) {}
 
   void Act() const;
 
  private:
-  Battle* battle;
+  BattleSession* session;
 };
 
 // The floor gimmicks and the item under the player take effect.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/flow/battle_session.h"
+#include "battle/flow/commands/battle_command.h"
 #include "battle/flow/turn/turn_bonus_service.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/characters/character_repositories.h"
@@ -85,16 +86,16 @@ WaveAdvanceStatus JudgePhase(Battle& whole, const CurrentBattle& battle) {
 
 bool WaveCompleteSpecification::IsCompleted(const PuzzleField& field) const { return field.Enemies.empty(); }
 
-WaveAdvanceStatus WaveAdvanceService::Advance(bool /*isTurnEnd*/) const {
-  return BattlePhase::RunInput(session->Battle, {.Entry = BattleEntry::WaveAdvance}, [&]() -> WaveAdvanceStatus {
-    const CurrentBattle battle(session->Battle);
-    // A route that clears the wave is never removed, so it has to be counted here.
-    battle.Statistics->SetHighestRemoveBlockCount(static_cast<int>(battle.Board->SelectedBlocks.size()) - 1);
-    const WaveAdvanceStatus outcome = JudgePhase(session->Battle, battle);
-    if (outcome != WaveAdvanceStatus::None)
-      BattlePhase::AtEnd(session->Battle, [session = session] { SuspendDataSaveService(*session).Save(); });
-    return outcome;
-  });
+WaveAdvanceStatus JudgeWave(BattleSession& session) {
+  const CurrentBattle battle(session.Battle);
+  // A route that clears the wave is never removed, so it has to be counted here.
+  battle.Statistics->SetHighestRemoveBlockCount(static_cast<int>(battle.Board->SelectedBlocks.size()) - 1);
+  const WaveAdvanceStatus outcome = JudgePhase(session.Battle, battle);
+  if (outcome != WaveAdvanceStatus::None)
+    BattlePhase::AtEnd(session.Battle, [session = &session] { SuspendDataSaveService(*session).Save(); });
+  return outcome;
 }
+
+WaveAdvanceStatus WaveAdvanceService::Advance(bool /*isTurnEnd*/) const { return Issue(*session, WaveAdvance{}); }
 
 }  // namespace Vantle

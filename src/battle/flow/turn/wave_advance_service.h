@@ -13,6 +13,9 @@ class WaveCompleteSpecification {
   bool IsCompleted(const PuzzleField& field) const;
 };
 
+// The check itself, as a phase runs it (the wave-advance command).
+WaveAdvanceStatus JudgeWave(BattleSession& session);
+
 class WaveAdvanceService {
  public:
   explicit WaveAdvanceService(BattleSession& session) : session(&session) {}

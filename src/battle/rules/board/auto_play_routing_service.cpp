@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/rules/battle.h"
 #include "battle/rules/board/block_selection_rules.h"
+#include "battle/rules/board/board_moves.h"
 #include "battle/rules/current_battle.h"
 #include "battle/rules/field/footprints.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
@@ -23,16 +25,16 @@ bool IsClosedToPlanner(PuzzleBoardPoint cell, const PuzzleField& field, const Pu
          OverlapsAny(field.WallGimmicks, cell);
 }
 
-std::vector<PuzzleBoardPoint> CellsAvailableAfter(Battle& battle, PuzzleBoardPoint firstStep, const PuzzleField& field,
-                                                  PuzzleBoard& board) {
-  board.Select(firstStep.X, firstStep.Y);
-  const MobilityMap mobility = PuzzleBlockGetMobilePointsService(battle).Calculate();
-  board.Deselect();
+// What the board's rules would let the route reach once the first step were taken, asked of the selection's query
+// without taking it.
+std::vector<PuzzleBoardPoint> CellsAvailableAfter(const Battle& battle, const BlockPtr& firstStep,
+                                                  const PuzzleField& field, const PuzzleBoard& board) {
+  const MobilityMap mobility = BoardMoves::PreviewSelect(battle, firstStep->Position, std::nullopt).Mobility;
 
   std::vector<PuzzleBoardPoint> cells = AllBoardCells();
   std::erase_if(cells, [&](PuzzleBoardPoint cell) {
     return IsClosedToPlanner(cell, field, board) ||
-           (cell != firstStep && mobility[cell] != PuzzleBlockGetMobilePointsService::MOBILE);
+           (cell != firstStep->Position && mobility[cell] != PuzzleBlockGetMobilePointsService::MOBILE);
   });
   return cells;
 }
@@ -81,7 +83,11 @@ float DistanceToCentre(PuzzleBoardPoint cell, const InGameCharacterData& enemy) 
 
 }  // namespace
 
-void AutoPlayRoutingService::Routing(const FieldPtr& puzzleField, const BoardPtr& puzzleBoard,
+void AutoPlayRoutingService::Routing(const BlockList& selectableBlocks) {
+  Routing(battle->Field.get(), battle->Board.get(), selectableBlocks);
+}
+
+void AutoPlayRoutingService::Routing(const PuzzleField* puzzleField, const PuzzleBoard* puzzleBoard,
                                      const BlockList& selectableBlocks) {
   Route.reset();
   firstSteps.clear();
@@ -92,7 +98,7 @@ void AutoPlayRoutingService::Routing(const FieldPtr& puzzleField, const BoardPtr
     if (IsClosedToPlanner(block->Position, *puzzleField, *puzzleBoard)) continue;
     FirstStep& step = firstSteps.emplace_back();
     step.Block = block;
-    step.AvailableCells = CellsAvailableAfter(*battle, block->Position, *puzzleField, *puzzleBoard);
+    step.AvailableCells = CellsAvailableAfter(*battle, block, *puzzleField, *puzzleBoard);
     step.Routes = SearchRoutes(block->Position, step.AvailableCells);
   }
   for (const auto& enemy : puzzleField->Enemies) {
@@ -105,8 +111,8 @@ void AutoPlayRoutingService::Routing(const FieldPtr& puzzleField, const BoardPtr
 }
 
 void AutoPlayRoutingService::ApplyPreferences() {
-  const CurrentBattle current(*battle);
-  if (InGameStatusSpecification().IsActiveCBall(current.Status)) return;
+  const BattleAsItStands current(*battle);
+  if (InGameStatusSpecification().IsActiveCBall(*current.Status)) return;
 
   const Attribute teamAttribute = CommonestAttributeOf(current.Team->GetAll());
   const PuzzleFieldInRangeSpecification nextToEnemy(enemyRings);

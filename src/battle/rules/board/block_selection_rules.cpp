@@ -1,6 +1,7 @@
 #include "battle/rules/board/block_selection_rules.h"
 
 #include "base/require.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/board/puzzle_board.h"
 #include "battle/rules/characters/character_repositories.h"
 #include "battle/rules/characters/passive_skill_effect_specification.h"
@@ -24,26 +25,37 @@ BlockList PuzzleBlockExtractService::Extract(int columnNum, int rowNum,
                                              const CharacterPtr& playerCharacter) const {
   Require(puzzleBoard != nullptr, "puzzleBoard is null.");
   Require(puzzleField != nullptr, "puzzleField is null.");
+  return Extract({columnNum, rowNum}, puzzleBoard->SelectedBlocks, Deref(inGameStatus), *puzzleBoard, *puzzleField,
+                 Deref(playerCharacter));
+}
 
-  BlockList blocks = puzzleBoard->GetAdjacentBlocks(columnNum, rowNum);
-  const bool isFirstStep = Deref(playerCharacter).Position.Equals(columnNum, rowNum);
+BlockList PuzzleBlockExtractService::Extract(PuzzleBoardPoint cell, const BlockList& route,
+                                             const InGameStatus& inGameStatus, const PuzzleBoard& puzzleBoard,
+                                             const PuzzleField& puzzleField,
+                                             const InGameCharacterData& playerCharacter) const {
+  BlockList blocks = puzzleBoard.GetAdjacentBlocks(cell.X, cell.Y);
+  const bool isFirstStep = playerCharacter.Position == cell;
   if (!isFirstStep && !InGameStatusSpecification().IsActiveCBall(inGameStatus)) {
-    blocks = PuzzleBoard::CreateSameAttributeList(blocks, Deref(puzzleBoard->GetBlock(columnNum, rowNum)).Attribute);
+    blocks = PuzzleBoard::CreateSameAttributeList(blocks, Deref(puzzleBoard.GetBlock(cell)).Attribute);
   }
-  PuzzleBoard::RemoveCharacterExistBlock(blocks, puzzleField->NonPlayerCharacters);
-  PuzzleBoard::RemoveCharacterExistBlock(blocks, puzzleField->Enemies);
-  PuzzleBoard::RemoveBarricadeExistBlock(blocks, puzzleField->Barricades);
-  PuzzleBoard::RemoveBuildingGimmickExistBlock(blocks, puzzleField->BuildingGimmicks);
-  for (const auto& selected : puzzleBoard->SelectedBlocks) std::erase(blocks, selected);
+  PuzzleBoard::RemoveCharacterExistBlock(blocks, puzzleField.NonPlayerCharacters);
+  PuzzleBoard::RemoveCharacterExistBlock(blocks, puzzleField.Enemies);
+  PuzzleBoard::RemoveBarricadeExistBlock(blocks, puzzleField.Barricades);
+  PuzzleBoard::RemoveBuildingGimmickExistBlock(blocks, puzzleField.BuildingGimmicks);
+  for (const auto& selected : route) std::erase(blocks, selected);
   return blocks;
 }
 
 MobilityMap PuzzleBlockGetMobilePointsService::Calculate(const ForcedRoute& forceRoot) {
-  const BoardPtr board = PuzzleBoardRepository(*battle).Find();
-  const FieldPtr field = PuzzleFieldRepository(*battle).Current();
-  const CharacterPtr player = InGamePlayerCharacterRepository(*battle).PlayerCharacter();
-  const std::size_t routeLength = Deref(board).SelectedBlocks.size();
-  const bool isCBallTime = InGameStatusSpecification().IsActiveCBall(InGameStatusRepository(*battle).Status());
+  return Calculate(Deref(battle->Board).SelectedBlocks, forceRoot);
+}
+
+MobilityMap PuzzleBlockGetMobilePointsService::Calculate(const BlockList& route, const ForcedRoute& forceRoot) {
+  const BoardPtr& board = battle->Board;
+  const FieldPtr& field = battle->Field;
+  const CharacterPtr& player = battle->PlayerCharacter;
+  const std::size_t routeLength = route.size();
+  const bool isCBallTime = InGameStatusSpecification().IsActiveCBall(battle->Status);
 
   mobileBlocks = MobilityMap(UNSELECT);
   if (isCBallTime || routeLength > 0) MarkObstacles(Deref(field), player);
@@ -52,7 +64,7 @@ MobilityMap PuzzleBlockGetMobilePointsService::Calculate(const ForcedRoute& forc
   } else if (routeLength == 1) {
     GetMobilePositionsFirstStep(Deref(player));
   } else if (routeLength > 1) {
-    GetMobilePositionsScondOverStep(*board);
+    GetMobilePositionsScondOverStep(Deref(board), route);
   }
 
   if (forceRoot) {
@@ -87,9 +99,10 @@ void PuzzleBlockGetMobilePointsService::GetMobilePositionsFirstStep(const InGame
   }
 }
 
-void PuzzleBlockGetMobilePointsService::GetMobilePositionsScondOverStep(const PuzzleBoard& puzzleBoard) {
-  for (const auto& block : puzzleBoard.SelectedBlocks) mobileBlocks[block->Position] = SELECTED;
-  CheckBlock(puzzleBoard, *puzzleBoard.SelectedBlocks.back());
+void PuzzleBlockGetMobilePointsService::GetMobilePositionsScondOverStep(const PuzzleBoard& puzzleBoard,
+                                                                        const BlockList& route) {
+  for (const auto& block : route) mobileBlocks[block->Position] = SELECTED;
+  CheckBlock(puzzleBoard, *route.back());
 }
 
 // Floods outwards through the free blocks of the same attribute.

@@ -25,6 +25,10 @@ class PuzzleBlockExtractService {
   BlockList Extract(int columnNum, int rowNum, const std::shared_ptr<InGameStatus>& inGameStatus,
                     const BoardPtr& puzzleBoard, const FieldPtr& puzzleField,
                     const CharacterPtr& playerCharacter) const;
+  // The same for a route that is not drawn on the board: the blocks that may follow its last one.
+  BlockList Extract(PuzzleBoardPoint cell, const BlockList& route, const InGameStatus& inGameStatus,
+                    const PuzzleBoard& puzzleBoard, const PuzzleField& puzzleField,
+                    const InGameCharacterData& playerCharacter) const;
 };
 
 class PuzzleBlockGetMobilePointsService {
@@ -34,19 +38,21 @@ class PuzzleBlockGetMobilePointsService {
   static constexpr int SELECTED = 0;
   static constexpr int MOBILE = 1;
 
-  explicit PuzzleBlockGetMobilePointsService(Battle& battle) : battle(&battle) {}
+  explicit PuzzleBlockGetMobilePointsService(const Battle& battle) : battle(&battle) {}
 
   // For the current selection of the battle's board.
   MobilityMap Calculate(const ForcedRoute& forceRoot = std::nullopt);
+  // For a route that may not be the one drawn: what a look-ahead asks of a selection that it does not make.
+  MobilityMap Calculate(const BlockList& route, const ForcedRoute& forceRoot);
 
  private:
   void GetMobilePositionsByCBall();
   void GetMobilePositionsFirstStep(const InGameCharacterData& playerCharacter);
-  void GetMobilePositionsScondOverStep(const PuzzleBoard& puzzleBoard);
+  void GetMobilePositionsScondOverStep(const PuzzleBoard& puzzleBoard, const BlockList& route);
   void MarkObstacles(const PuzzleField& puzzleField, const CharacterPtr& playerCharacter);
   void CheckBlock(const PuzzleBoard& puzzleBoard, const PuzzleBlock& reached);
 
-  Battle* battle;
+  const Battle* battle;
   MobilityMap mobileBlocks{UNSELECT};
 };
 

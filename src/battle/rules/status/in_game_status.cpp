@@ -65,7 +65,7 @@ std::shared_ptr<InGameStatus> InGameStatusRepository::Status() const { return ba
 void InGameStatusRepository::Clear() { battle->Status = nullptr; }
 
 bool InGameStatusSpecification::IsActiveCBall(const std::shared_ptr<InGameStatus>& status) const {
-  return Deref(status).CBallRemainingTime > 0.0f;
+  return IsActiveCBall(Deref(status));
 }
 
 void CBallRemainingTimeUpdateService::Update() const {

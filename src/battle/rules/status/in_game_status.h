@@ -97,6 +97,7 @@ class InGameStatusSpecification {
  public:
   // While a C-Ball lasts, a route may cross blocks of any attribute.
   bool IsActiveCBall(const std::shared_ptr<InGameStatus>& status) const;
+  bool IsActiveCBall(const InGameStatus& status) const { return status.CBallRemainingTime > 0.0f; }
 };
 
 class CBallRemainingTimeUpdateService {

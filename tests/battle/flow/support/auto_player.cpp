@@ -4,15 +4,15 @@
 
 #include "base/codec/json.h"
 #include "base/static_store.h"
+#include "battle/flow/commands/battle_command.h"
 #include "battle/flow/support/sortie.h"
 #include "battle/flow/turn/active_skill_services.h"
+#include "battle/flow/turn/board_services.h"
 #include "battle/flow/turn/emergency_wave_answer.h"
 #include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
 #include "battle/flow/turn/wave_advance_service.h"
-#include "battle/rules/battle_inputs.h"
 #include "battle/rules/board/auto_play_routing_service.h"
-#include "battle/rules/board/board_services.h"
 #include "battle/rules/current_battle.h"
 #include "battle/rules/field/footprints.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
@@ -67,10 +67,10 @@ WaveAdvanceStatus Walk() {
   const bool isUseCBall = InGameStatusSpecification().IsActiveCBall(battle.Status);
   const std::vector<PuzzleBoardPoint> route = DrawPlannedRoute(isUseCBall);
   // A second of C-Ball time a route, as the timer on the screen would count it and hand it to the next input.
-  Battle& whole = TestSession().Battle;
-  if (CBallTimeNow(whole) > 0) whole.CBallTimeToGive = std::max(0.0f, CBallTimeNow(whole) - 1.0f);
+  BattleSession& session = TestSession();
+  if (CBallTimeNow(session) > 0) session.CBallTimeToBring = std::max(0.0f, CBallTimeNow(session) - 1.0f);
   const WaveAdvanceStatus status = PlayerActService(TestSession()).Move(route, isUseCBall)->Status;
-  RemoveBlockService(TestSession().Battle).RemoveSelectedBlock();
+  RemoveBlockService(TestSession()).RemoveSelectedBlock();
   return status;
 }
 
@@ -84,7 +84,7 @@ WaveAdvanceStatus PlayTurn() {
       {"enemies", [] { return EnemyActService(TestSession()).Act()->Status; }},
       {"turn's end", [] { return TurnEndActService(TestSession()).Act()->Status; }},
   };
-  TurnStartActService(TestSession().Battle).Act();
+  TurnStartActService(TestSession()).Act();
   for (const auto& phase : phases) {
     DrawAsTheViewDoes();
     WaveAdvanceStatus status = phase.second();
@@ -102,17 +102,17 @@ WaveAdvanceStatus PlayTurn() {
 std::vector<PuzzleBoardPoint> DrawPlannedRoute(bool isUseCBall) {
   const CurrentBattle battle(TestSession().Battle);
   std::vector<PuzzleBoardPoint> route{battle.Player->Position};
-  auto selection = SelectBlockService(TestSession().Battle).Select(route[0].X, route[0].Y, std::nullopt, isUseCBall);
+  auto selection = SelectBlockService(TestSession()).Select(route[0].X, route[0].Y, std::nullopt, isUseCBall);
   if (selection->SelectableBlocks.empty()) return route;
 
   AutoPlayRoutingService planner(TestSession().Battle);
-  planner.Routing(battle.Field, battle.Board, selection->SelectableBlocks);
+  planner.Routing(battle.Field.get(), battle.Board.get(), selection->SelectableBlocks);
   const PuzzleBoardPoint fallback = selection->SelectableBlocks[0]->Position;
   for (const auto point : planner.Route.value_or(AutoPlayRoutingService::Path{{fallback.X - 1, fallback.Y - 1}})) {
     const PuzzleBoardPoint cell(point.x + 1, point.y + 1);
     const BlockList& offered = selection->SelectableBlocks;
     EXPECT_EQ(std::ranges::count(offered, battle.Board->GetBlock(cell)), 1) << ToJson(cell);
-    selection = SelectBlockService(TestSession().Battle).Select(cell.X, cell.Y, std::nullopt, isUseCBall);
+    selection = SelectBlockService(TestSession()).Select(cell.X, cell.Y, std::nullopt, isUseCBall);
     route.push_back(cell);
   }
   return route;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/rules/board/board_services.h"
+#include <tuple>
+#include <utility>
+
+#include "battle/rules/board/board_moves.h"
 #include "battle/rules/board/puzzle_board_near_point.h"
 #include "battle/rules/support/board_picture.h"
 #include "core/catalogues/all_attribute.h"
@@ -13,7 +16,7 @@ namespace {
 
 std::shared_ptr<SelectBlockPayload> Draw(const Cells& cells, const ForcedRoute& forced = std::nullopt) {
   std::shared_ptr<SelectBlockPayload> payload;
-  for (const auto cell : cells) payload = SelectBlockService(TestBattle()).Select(cell.X, cell.Y, forced, false);
+  for (const auto cell : cells) payload = BoardMoves::Select(TestBattle(), cell, forced, false);
   return payload;
 }
 
@@ -45,7 +48,7 @@ TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) 
   battle.Player->Position = {2, 7};
   TestBattle().Random.Script({0, 1, 2, 0});  // Diamond, heart, clubs, diamond.
 
-  const auto payload = RemoveBlockService(TestBattle()).RemoveSelectedBlock();
+  const auto payload = BoardMoves::RemoveSelectedBlocks(TestBattle());
 
   EXPECT_EQ(Print(*battle.Board),
             (Rows{"dh#ssss", "hccssss", "chdssss", "dddssss", "#chssss", "hdcssss", "cscssss", "dhdssss", "hhhssss"}));
@@ -54,7 +57,7 @@ TEST(PuzzleBoard, BlocksFallPastBarricadesAndThePlayerAndAreRefilledFromTheTop) 
   EXPECT_EQ(battle.Board->GetBlock(2, 7), route.back());
   EXPECT_EQ(payload->MoveBlocks.size(), 7 + 8 + 6);
   EXPECT_EQ(battle.Statistics->HighestRemoveBlockCount, 4);
-  EXPECT_EQ(RemoveBlockService(TestBattle()).RemoveSelectedBlock(), nullptr);
+  EXPECT_EQ(BoardMoves::RemoveSelectedBlocks(TestBattle()), nullptr);
 }
 
 // The tutorial's reserved blocks come from the battle, which read them when it was set up; only those of the turn
@@ -71,7 +74,7 @@ TEST(PuzzleBoard, IsRefilledWithTheBlocksThatTheBattleHoldsReservedForTheTurn) {
   TestBattle().Random.Script({2});
   const int drawsBefore = TestBattle().Random.DrawCount();
 
-  const auto payload = RemoveBlockService(TestBattle()).RemoveSelectedBlock();
+  const auto payload = BoardMoves::RemoveSelectedBlocks(TestBattle());
 
   std::vector<Attribute> created;
   for (const BlockPtr& block : payload->CreatedBlocks) created.push_back(block->Attribute);
@@ -103,6 +106,31 @@ TEST(BlockSelection, TheFirstStepTakesAnyFreeNeighbourAndLaterStepsOnlyTheSameSu
             (Rows{"+xxxxxx", "xxxxxxx", "xxxxxxx", "xxxxxxx", "xxxxxxx", "xxxx+xx", "xxxxxxx", "xxxxxxx", "xxxxxxx"}));
 }
 
+// What a selection's query answers on the battle as it stands is what the selection then does, and the query leaves the
+// route as it was: a look-ahead learns without drawing.
+TEST(BlockSelection, TheQueryOfASelectionTellsWhatItWouldDoAndDrawsNothing) {
+  const CurrentBattle battle =
+      SetUpBattle({"sssssss", "sssssss", "Bssssss", "ssNfsss", "sbPhsss", "s#cdhss", "ssssshs", "ssssssh", "hEsssss"});
+  const auto forced = ForcedRoute(Cells{{3, 5}, {4, 5}, {5, 6}, {1, 1}});
+  for (const auto& [cell, route, cBall] : std::vector<std::tuple<PuzzleBoardPoint, ForcedRoute, bool>>{
+           {{3, 5}, std::nullopt, false}, {{4, 5}, forced, false}, {{5, 6}, std::nullopt, true}}) {
+    SCOPED_TRACE(testing::Message() << cell.X << "," << cell.Y);
+    battle.Status->SetCBallRemainingTime(cBall ? 5.0f : 0.0f);
+    const BlockList drawn = battle.Board->SelectedBlocks;
+    const SelectionPreview preview = BoardMoves::PreviewSelect(std::as_const(TestBattle()), cell, route);
+    EXPECT_EQ(battle.Board->SelectedBlocks, drawn);
+    ASSERT_TRUE(preview.MayRun);
+
+    const auto selected = Draw({cell}, route);
+    EXPECT_EQ(preview.Route, selected->SelectedBlocks);
+    EXPECT_EQ(preview.Reach, selected->SelectableBlocks);
+    EXPECT_EQ(preview.Targets, selected->Targets);
+    EXPECT_EQ(Print(preview.Mobility), Print(selected->MobileBlocks));
+    EXPECT_FALSE(BoardMoves::PreviewSelect(TestBattle(), cell, route).MayRun) << "selected already";
+  }
+  EXPECT_FALSE(BoardMoves::PreviewSelect(TestBattle(), {2, 6}, std::nullopt).MayRun) << "no block under a barricade";
+}
+
 TEST(BlockSelection, ParalysisLimitsTheRoute) {
   const CurrentBattle battle = SetUpBattle({"Pssssss"});
   battle.Player->AddChangeStatusAilment(
@@ -125,14 +153,14 @@ TEST(BlockSelection, TakingABlockBackReturnsItsTargetsAndWithdrawsItsChargeSkill
   EXPECT_EQ(selected->Targets, battle.Field->Enemies);
   EXPECT_EQ(selected->UseChargeSkillMembers, std::vector{spade->UserCharacterId});
 
-  const auto takenBack = DeselectBlockService(TestBattle()).Deselect(std::nullopt, false);
+  const auto takenBack = BoardMoves::Deselect(TestBattle(), std::nullopt, false);
   EXPECT_EQ(takenBack->DeselectBlock, selected->CurrentBlock);
   EXPECT_EQ(takenBack->CurrentBlock, selected->BeforeBlock);
   EXPECT_EQ(takenBack->Untargets, selected->Targets);
   EXPECT_TRUE(takenBack->MemberChargeSkills.empty());
 
-  EXPECT_NE(DeselectBlockService(TestBattle()).Deselect(std::nullopt, false), nullptr);
-  EXPECT_EQ(DeselectBlockService(TestBattle()).Deselect(std::nullopt, false), nullptr);
+  EXPECT_NE(BoardMoves::Deselect(TestBattle(), std::nullopt, false), nullptr);
+  EXPECT_EQ(BoardMoves::Deselect(TestBattle(), std::nullopt, false), nullptr);
 }
 
 TEST(PuzzleBoardNearPoint, ALargeMoverFacesItsTargetWithThreeCells) {

@@ -14,7 +14,7 @@ Cells Plan(const CurrentBattle& battle) {
       PuzzleBlockExtractService().Extract(start.X, start.Y, battle.Status, battle.Board, battle.Field, battle.Player);
   battle.Board->SelectedBlocks = {battle.Board->GetBlock(start)};
   AutoPlayRoutingService planner(TestBattle());
-  planner.Routing(battle.Field, battle.Board, firstSteps);
+  planner.Routing(battle.Field.get(), battle.Board.get(), firstSteps);
   EXPECT_EQ(battle.Board->SelectedBlocks.size(), 1);
 
   Cells cells;

@@ -1,4 +1,5 @@
 #include "battle/flow/support/sortie.h"
+#include "battle/rules/board/board_moves.h"
 #include "battle/view/field/field_stage.h"
 #include "battle/view/field/range_frames.h"
 #include "battle/view/renderers/board/block_fall_renderers.h"
@@ -40,7 +41,7 @@ TEST_F(FieldBlocksTest, BlocksDropInAndRefillAsTheRulesPlaceThem) {
 
   blocks->SetInitialPlacement(battle.Board->Blocks);
   EXPECT_EQ(blocks->GetBlock(7, 1)->GetNode()->LocalPosition().y, 16 * 95);
-  placement->Render(InitialPlacementBlockService(TestSession().Battle).Start());
+  placement->Render(BoardMoves::InitialPlacement(TestSession().Battle));
   RunSeconds(1.1f);
   ExpectBoardShown(battle);
   EXPECT_TRUE(blocks->GetBlock(7, 1)->IsBlack());
@@ -51,7 +52,7 @@ TEST_F(FieldBlocksTest, BlocksDropInAndRefillAsTheRulesPlaceThem) {
   }
   battle.Player->Position = {4, 6};
   input->AutoDecideRoute();
-  removal->Render(RemoveBlockService(TestSession().Battle).RemoveSelectedBlock());
+  removal->Render(RemoveBlockService(TestSession()).RemoveSelectedBlock());
   EXPECT_EQ(blocks->GetBlock(4, 1)->GetNode()->LocalPosition().y, 2 * 95);
   RunSeconds(0.5f);
   ExpectBoardShown(battle);

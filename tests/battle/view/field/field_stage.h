@@ -5,7 +5,7 @@
 
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/support/sortie.h"
-#include "battle/rules/board/board_services.h"
+#include "battle/flow/turn/board_services.h"
 #include "battle/rules/support/board_picture.h"
 #include "battle/view/field/character_board_view.h"
 #include "battle/view/field/field_block_board.h"

@@ -17,15 +17,15 @@ class BlockInputTest : public FieldStage {
     };
     input->OnBlockSelectHandler = [this, arm](int x, int y) {
       events += '+';
-      arm(*SelectBlockService(TestSession().Battle).Select(x, y, std::nullopt, false));
+      arm(*SelectBlockService(TestSession()).Select(x, y, std::nullopt, false));
     };
     input->OnBlockDeselectHandler = [this, arm] {
       events += '-';
-      arm(*DeselectBlockService(TestSession().Battle).Deselect(std::nullopt, false));
+      arm(*DeselectBlockService(TestSession()).Deselect(std::nullopt, false));
     };
     input->OnClearSelectHandler = [this] {
       events += 'x';
-      ClearSelectBlockService(TestSession().Battle).Clear();
+      ClearSelectBlockService(TestSession()).Clear();
     };
     input->OnRouteSelectHandler = [this] { events += '!'; };
   }

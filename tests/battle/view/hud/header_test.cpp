@@ -1,6 +1,7 @@
+#include "battle/flow/commands/battle_input_log.h"
 #include "battle/flow/information/navigation_messages.h"
 #include "battle/flow/support/sortie.h"
-#include "battle/rules/battle_inputs.h"
+#include "battle/flow/turn/turn_services.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/field/puzzle_field.h"
 #include "battle/rules/status/in_game_status.h"
@@ -124,7 +125,6 @@ TEST_F(HudHeader, TheAreaNameIsNeverWrittenOver) {
 // battle holds between inputs.
 TEST_F(HudHeader, TheCBallTimerHandsItsCountToTheNextInputAndTheMusicBack) {
   const auto status = ShowSmallBattle().Status;
-  Battle& battle = TestSession().Battle;
   const auto timer = Find<CBallTimerBoard>();
   timer->Stop();
   timer->StartCountDown(5.25f);
@@ -133,14 +133,14 @@ TEST_F(HudHeader, TheCBallTimerHandsItsCountToTheNextInputAndTheMusicBack) {
   timer->Pause();
   RunSeconds(1);
   EXPECT_EQ(status->CBallRemainingTime, 0);
-  EXPECT_NEAR(CBallTimeNow(battle), 4.25f, 0.04f);
-  BattlePhase::RunInput(battle, {.Entry = BattleEntry::TurnStart}, [] {});
+  EXPECT_NEAR(CBallTimeNow(TestSession()), 4.25f, 0.04f);
+  TurnStartActService(TestSession()).Act();
   EXPECT_NEAR(status->CBallRemainingTime, 4.25f, 0.04f);
-  EXPECT_FALSE(battle.CBallTimeToGive);
+  EXPECT_FALSE(TestSession().CBallTimeToBring);
 
   timer->Restart();
   RunSeconds(4.5f);
-  EXPECT_EQ(CBallTimeNow(battle), 0);
+  EXPECT_EQ(CBallTimeNow(TestSession()), 0);
   EXPECT_THAT(screen->Calls, testing::IsEmpty());
   RunSeconds(1);
   EXPECT_FALSE(timer->IsActive());

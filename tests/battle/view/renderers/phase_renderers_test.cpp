@@ -12,9 +12,9 @@
 #include "battle/flow/support/random_battle.h"
 #include "battle/flow/support/sortie.h"
 #include "battle/flow/turn/active_skill_services.h"
+#include "battle/flow/turn/board_services.h"
 #include "battle/flow/turn/gimmick_act_service.h"
 #include "battle/flow/turn/turn_services.h"
-#include "battle/rules/board/board_services.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/rules/gimmicks/gimmick_records.h"
 #include "battle/rules/skills/ailment_effects.h"
@@ -141,12 +141,12 @@ class PhaseRenderers : public testing::Test {
     const bool isAsleep = CurrentBattle(TestSession().Battle).Player->HasStatusAilment(StatusAilmentEffectType::Sleep);
     const auto payload = isAsleep ? PlayerActService(TestSession()).Sleeping()
                                   : PlayerActService(TestSession()).Move(DrawPlannedRoute(false), false);
-    RemoveBlockService(TestSession().Battle).RemoveSelectedBlock();
+    RemoveBlockService(TestSession()).RemoveSelectedBlock();
     return Play<PlayerTurnPayloadRenderer>(payload, "after walk");
   }
 
   bool PlayTurn() {
-    TurnStartActService(TestSession().Battle).Act();
+    TurnStartActService(TestSession()).Act();
     return Play<PlayerTurnPayloadRenderer>(PlayerActStartService(TestSession()).Start(), "after start") &&
            PlaySkills() && PlayWalk() &&
            Play<NpcActPayloadRenderer>(NonPlayerCharacterActService(TestSession()).Act(), "after NPCs") &&
@@ -220,7 +220,7 @@ TEST_F(PhaseRenderers, EveryEffectThatASkillCanHaveIsPlayedToItsEnd) {
   ShowBattle();
   const CurrentBattle battle(TestSession().Battle);
   const CharacterPtr enemy = battle.Field->Enemies[0];
-  TurnStartActService(TestSession().Battle).Act();
+  TurnStartActService(TestSession()).Act();
   const auto skill = enemy->CurrentEnemySkillInformation;
   skill->SubEffectType = ActiveSkillEffectType::None;
 

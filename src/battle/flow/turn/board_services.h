@@ -1,4 +1,5 @@
-// The battle screen's way to the board: drawing a route, abandoning it, and removing it after the walk.
+// The battle screen's way to the board: drawing a route, abandoning it, and removing it after the walk. Each builds
+// its command and issues it (flow/commands).
 #pragma once
 
 #include <memory>
@@ -8,56 +9,48 @@
 
 namespace Vantle {
 
+struct BattleSession;
+
 class SelectBlockService {
  public:
-  explicit SelectBlockService(Battle& battle) : battle(&battle) {}
+  explicit SelectBlockService(BattleSession& session) : session(&session) {}
 
   std::shared_ptr<SelectBlockPayload> Select(int x, int y, const ForcedRoute& forceRoot, bool isUseCBall) const;
 
  private:
-  Battle* battle;
+  BattleSession* session;
 };
 
 class DeselectBlockService {
  public:
-  explicit DeselectBlockService(Battle& battle) : battle(&battle) {}
+  explicit DeselectBlockService(BattleSession& session) : session(&session) {}
 
   // Null unless two blocks are selected: the player's own cell is never taken back this way.
   std::shared_ptr<DeselectBlockPayload> Deselect(const ForcedRoute& forceRoot, bool isUseCBall) const;
 
  private:
-  Battle* battle;
+  BattleSession* session;
 };
 
 class ClearSelectBlockService {
  public:
-  explicit ClearSelectBlockService(Battle& battle) : battle(&battle) {}
+  explicit ClearSelectBlockService(BattleSession& session) : session(&session) {}
 
   std::shared_ptr<ClearSelectBlockPayload> Clear() const;
 
  private:
-  Battle* battle;
+  BattleSession* session;
 };
 
 class RemoveBlockService {
  public:
-  explicit RemoveBlockService(Battle& battle) : battle(&battle) {}
+  explicit RemoveBlockService(BattleSession& session) : session(&session) {}
 
   // Null when nothing is selected.
   std::shared_ptr<RemoveBlockPayload> RemoveSelectedBlock() const;
 
  private:
-  Battle* battle;
-};
-
-class InitialPlacementBlockService {
- public:
-  explicit InitialPlacementBlockService(Battle& battle) : battle(&battle) {}
-
-  std::shared_ptr<InitialPlacementBlockPayload> Start() const;
-
- private:
-  Battle* battle;
+  BattleSession* session;
 };
 
 }  // namespace Vantle
