@@ -1,6 +1,8 @@
 // Opens the bundles of the built sample game as the client does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/codec/json.h"
 #include "base/files.h"
 #include "core/anim/character_animation_controller.h"

@@ -2,6 +2,7 @@
 
 #include "base/require.h"
 #include "battle/rules/status/in_game_status.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace Vantle {
@@ -19,7 +20,7 @@ const BattleSessionOwner* OwnerOf(const Component& part) {
 
 }  // namespace
 
-std::shared_ptr<BattleSession> SharedSessionOf(const Component& part) {
+std::shared_ptr<BattleSession> SharedInputSessionOf(const Component& part) {
   const BattleSessionOwner* owner = OwnerOf(part);
   if (!owner) Fail("no battle's page holds this part.");
   return NotNull(owner->SharedSession(), "the battle's session");
@@ -30,9 +31,11 @@ float CBallTimeNow(const BattleSession& session) {
   return session.Battle.Status ? session.Battle.Status->CBallRemainingTime : 0.0f;
 }
 
-BattleSession& SessionOf(const Component& part) { return *SharedSessionOf(part); }
+BattleSession& InputSessionOf(const Component& part) { return *SharedInputSessionOf(part); }
 
-std::shared_ptr<BattleSession> SharedSessionIfAny(const Component& part) {
+const BattleSession& SessionOf(const Component& part) { return InputSessionOf(part); }
+
+std::shared_ptr<const BattleSession> SharedSessionIfAny(const Component& part) {
   const BattleSessionOwner* owner = OwnerOf(part);
   return owner ? owner->SharedSession() : nullptr;
 }

@@ -51,10 +51,15 @@ class BattleSessionOwner {
   virtual std::shared_ptr<BattleSession> SharedSession() const = 0;
 };
 
-// The session of the page on whose nodes `part` sits. Throws outside such a page, or while it holds none.
-std::shared_ptr<BattleSession> SharedSessionOf(const Component& part);
+// The session of the page on whose nodes `part` sits, as what shows the battle reads it: a view changes the battle only
+// by an input, through the screen. Throws outside such a page, or while it holds none.
+const BattleSession& SessionOf(const Component& part);
 // The same, or null where the page holds no session: it lets it go as the result takes it over.
-std::shared_ptr<BattleSession> SharedSessionIfAny(const Component& part);
-BattleSession& SessionOf(const Component& part);
+std::shared_ptr<const BattleSession> SharedSessionIfAny(const Component& part);
+
+// The same session for what gives the battle its inputs (the screen, and the windows that ask the server on its
+// behalf), which hand it to the services that run each input as a phase.
+BattleSession& InputSessionOf(const Component& part);
+std::shared_ptr<BattleSession> SharedInputSessionOf(const Component& part);
 
 }  // namespace Vantle

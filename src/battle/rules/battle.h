@@ -5,7 +5,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include "base/handler.h"
 #include "battle/rules/battle_types.h"
 #include "battle/rules/board/puzzle_board.h"
 #include "battle/rules/characters/in_game_character_data.h"
@@ -39,11 +38,9 @@ struct BattleAside {
   // what follows the phases that were taken back, which no undo takes back.
   BattlePhase* RunningPhase = nullptr;
   std::shared_ptr<BattlePhaseWatcher> Inputs;
-  // What shows the battle holds its objects, which an undo replaces with copies: where the count has moved since it
-  // last looked, it is built again from the battle. It looks each frame, and is told before each input outside a phase,
-  // so that no input is shown on the objects of a battle taken back.
+  // The count of phases taken back. What shows the battle names its objects by their ids, which the copies that an undo
+  // puts back keep; where the count has moved since it last drew, it draws the battle again as it stands.
   int Undos = 0;
-  Handler<> BeforeInput;
 };
 
 // An empty Battle is no battle. A wave change puts a new field and board in it, so do not keep one across it.

@@ -15,7 +15,7 @@ namespace Vantle {
 // None of the members is null. A wave change stores a new field and board, so do not keep one across it.
 struct CurrentBattle {
   // Throws when the battle has not been set up.
-  explicit CurrentBattle(Battle& battle);
+  explicit CurrentBattle(const Battle& battle);
 
   std::shared_ptr<InGameStatus> Status;
   std::shared_ptr<InGameStatistics> Statistics;

@@ -45,7 +45,7 @@ void AutoPlay::Select(PuzzleBoardPoint cell) {
   isUseCBall = CBallTimeNow(SessionOf(*this)) > 0.0f;
   mBlockInputBoard->AutoSelectPanel(cell.X, cell.Y);
   mPayloadRendererContainer->Get<SelectBlockPayloadRenderer>()->Render(
-      SelectBlockService(SessionOf(*this)).Select(cell.X, cell.Y, std::nullopt, isUseCBall));
+      SelectBlockService(InputSessionOf(*this)).Select(cell.X, cell.Y, std::nullopt, isUseCBall));
 }
 
 void AutoPlay::Decide() {

@@ -258,7 +258,7 @@ void InGameScreen::PlayBGM() {
   if (!sound->IsPlayingBgm(mBgmName)) sound->PlayInGameBgm(mBgmName, true);
 }
 
-BattleSession& InGameScreen::Session() const { return SessionOf(*this); }
+BattleSession& InGameScreen::Session() const { return InputSessionOf(*this); }
 
 void InGameScreen::SetResolution(int index) {
   if (std::exchange(mResolutionIndex, index) != index) ApplyResolution();
@@ -280,7 +280,7 @@ void InGameScreen::onCompleteChangeResultEffect() {
   BackgroundImage::Instance()->Show();
   ScreenTransition::Instance()->OnCompleteHandler.Clear();
   ResultScreenArguments arguments;
-  arguments.Session = SharedSessionOf(*this);
+  arguments.Session = SharedInputSessionOf(*this);
   ScreenManager::Instance()->SetArgments(std::move(arguments));
   SubSceneManager::Instance()->Change<ResultScene>();
 }

@@ -56,7 +56,6 @@ void InGameScreen::ClaimFailures() {
   mIsGoingBack = false;
   mTurnStart = nullptr;
   mShownUndos = Session().Battle.Undos;
-  Session().Battle.BeforeInput = {this, &InGameScreen::CatchUpWithUndos};
   SetFailureClaim(this, [this](const std::exception& error) { return OnFailure(error); });
 }
 
@@ -71,7 +70,7 @@ void InGameScreen::CatchUpWithUndos() {
   const auto session = SharedSessionIfAny(*this);
   if (!session || session->Battle.Undos == mShownUndos || mIsGoingBack || mStatus == Status::None) return;
   mShownUndos = session->Battle.Undos;
-  if (InGameStatusRepository(session->Battle).Status()) ShowBattleAsItStands();
+  if (session->Battle.Status) ShowBattleAsItStands();
 }
 
 void InGameScreen::ShowBattleAsItStands() {

@@ -1,6 +1,7 @@
 // The chain of active skills: those flicked while one is being played wait their turn, each with a higher combo count.
 #include <algorithm>
 
+#include "battle/flow/battle_session.h"
 #include "battle/flow/turn/active_skill_services.h"
 #include "battle/rules/current_battle.h"
 #include "battle/screen/in_game_screen.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "battle/flow/battle_session.h"
 #include "battle/rules/current_battle.h"
 #include "battle/screen/in_game_screen.h"
 #include "battle/view/hud/active_skill_navigation.h"

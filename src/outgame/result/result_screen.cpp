@@ -284,7 +284,7 @@ void ResultScreen::Show() {
 }
 
 void ResultScreen::Prepare() {
-  const auto service = std::make_shared<InGameResultService>(SessionOf(*this).Battle);
+  const auto service = std::make_shared<InGameResultService>(InputSessionOf(*this).Battle);
   service->OnCompleteHandler = {this, &ResultScreen::OnGetResultComplete};
   service->Get();
 }

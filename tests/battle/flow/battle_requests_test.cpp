@@ -12,6 +12,7 @@
 #include "battle/flow/start/in_game_initialize_service.h"
 #include "battle/flow/start/pending_area_start.h"
 #include "battle/flow/support/sortie.h"
+#include "battle/rules/gimmicks/gimmick_data.h"
 #include "core/storage/local_storage.h"
 #include "core/texts/battle.h"
 #include "core/texts/messages.h"

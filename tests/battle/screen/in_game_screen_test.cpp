@@ -16,11 +16,18 @@
 #include "battle/flow/turn/turn_services.h"
 #include "battle/rules/battle_phase.h"
 #include "battle/rules/board/block_selection_rules.h"
+#include "battle/rules/board/puzzle_block.h"
+#include "battle/rules/field/barricade_data.h"
+#include "battle/rules/field/puzzle_field.h"
+#include "battle/rules/field/puzzle_field_item_data.h"
+#include "battle/rules/gimmicks/gimmick_data.h"
 #include "battle/view/effects/equipment_passive_skill_information_effect.h"
 #include "battle/view/effects/member_attack_ball.h"
 #include "battle/view/field/character_board_view.h"
 #include "battle/view/field/field.h"
+#include "battle/view/field/field_block.h"
 #include "battle/view/field/field_block_board.h"
+#include "battle/view/field/field_object_boards.h"
 #include "battle/view/field/range_frames.h"
 #include "battle/view/hud/hitpoint_gauges.h"
 #include "battle/view/hud/in_game_footer.h"
@@ -143,8 +150,6 @@ std::vector<std::string> Disagreements() {
     if (!gauge || std::abs(gauge->Value() - character->Hitpoint.Percentage()) > 0.002f)
       found.push_back(Format("gauge of {0}", character->Id));
   }
-  if (field->characterBoard->GetAllyCharacter(battle.Player) != field->characterBoard->GetPlayerCharacter())
-    found.emplace_back("the player");
   return found;
 }
 
@@ -251,6 +256,54 @@ TEST_P(PhaseTakenBack, LeavesTheBattleDrawnAsTheRulesHoldIt) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, PhaseTakenBack, testing::ValuesIn(WaysOfUndoing),
                          [](const auto& way) { return std::string(way.param.name); });
+
+// The views name the battle's objects by the ids that the copies keep: before anything is drawn again, each object of a
+// battle put back is found on the view that showed its original, and each block goes to the cell where the battle has
+// it, not where the phase that broke off had moved the original.
+TEST_F(BattleScreen, FindsTheViewsOfABattlePutBackByItsObjectsIds) {
+  for (const char* text : {"Not Found FieldItem Model:", "Not Found Barricade Model:"}) AllowLoggedError(text);
+  sortie.Gimmick(Sortie::Tower, {6, 3}).Barricade(Sortie::Rock, {2, 5}).Item(Sortie::Potion, {4, 4}).Npc({5, 8});
+  Open(sortie.Start());
+  ASSERT_TRUE(Reaches(Phase::PlayerInputWait));
+  const auto gauges = Stage::FindFirst<HitpointGauges>();
+  const auto gaugedGimmicks = [&] {
+    std::vector<bool> gauged;
+    for (const GimmickPtr& gimmick : TestSession().Battle.Field->GetAllGimmick())
+      gauged.push_back(static_cast<bool>(gauges->GimmickHitpoint()->GetGauge(gimmick)));
+    return gauged;
+  };
+  const std::vector<bool> gaugedBefore = gaugedGimmicks();
+  const auto moveAndBreakOff = [] {
+    const CurrentBattle battle(TestSession().Battle);
+    const BlockPtr first = battle.Board->GetBlock(1, 9);
+    const BlockPtr second = battle.Board->GetBlock(2, 9);
+    first->SetPosition(2, 9);
+    second->SetPosition(1, 9);
+    for (const GimmickPtr& gimmick : battle.Field->GetAllGimmick()) gimmick->Hitpoint.Value = 0;
+    throw std::runtime_error("broke off");
+  };
+  ASSERT_THROW(BattlePhase::Run(TestSession().Battle, moveAndBreakOff), std::runtime_error);
+
+  const CurrentBattle battle(TestSession().Battle);
+  const Ref<Field> field = Field::Instance();
+  ASSERT_FALSE(battle.Field->GetAllGimmick().empty());
+  for (const GimmickPtr& gimmick : battle.Field->GetAllGimmick()) EXPECT_TRUE(field->gimmickBoard->GetGimmick(gimmick));
+  EXPECT_EQ(gaugedGimmicks(), gaugedBefore);
+  ASSERT_FALSE(battle.Field->Barricades.empty());
+  for (const BarricadePtr& barricade : battle.Field->Barricades)
+    EXPECT_TRUE(field->barricadeBoardView->GetBarricade(barricade));
+  ASSERT_FALSE(battle.Field->Items.empty());
+  for (const FieldItemPtr& item : battle.Field->Items) EXPECT_TRUE(field->fieldItemBoard->GetFieldItem(item));
+  ASSERT_FALSE(battle.Field->NonPlayerCharacters.empty());
+  for (const CharacterPtr& character : battle.Field->Characters) {
+    EXPECT_TRUE(field->characterBoard->GetCharacter(character)) << "character " << character->Id;
+  }
+  field->blockBoard->UpdateTable();
+  for (const BlockPtr& block : battle.Board->Blocks) {
+    const Ref<FieldBlock> view = field->blockBoard->GetBlock(block->Position.X, block->Position.Y);
+    EXPECT_TRUE(view && view->Id() == block->Id) << "block " << block->Id;
+  }
+}
 
 // As a finger's route, an auto-played one runs with the C-Ball flag of its selection, which took any attribute.
 TEST_F(BattleScreen, RunsAnAutoPlayedRouteInCBallTimeAsItsSelectionWasMade) {

@@ -3,6 +3,7 @@
 #include "assets/support/asset_fixtures.h"
 #include "base/format.h"
 #include "domain/player/player.h"
+#include "domain/shared/shared_list.h"
 #include "engine/layout/layouts.h"
 #include "engine/support/frames.h"
 #include "ui/widgets/cached_icons.h"

@@ -200,7 +200,6 @@ namespace CommandRuns {
 
 void Open(BattleSession& session, BattleCommand& command) {
   Battle& battle = session.Battle;
-  battle.BeforeInput();
   std::visit([&](BattleCommandBase& any) { any.CBallTime = std::exchange(session.CBallTimeToBring, std::nullopt); },
              command);
   if (BattleInputLog* log = InputLogOf(battle)) log->Note(battle, command);

@@ -45,8 +45,8 @@ constexpr bool IsBattleCommand = requires(BattleCommand any) {
 };
 
 namespace CommandRuns {
-// Outside a phase: lets what shows the battle catch up with it, gives the command the C-Ball's time that the screen's
-// timer holds and has not yet brought, and notes it on the battle's record.
+// Outside a phase: gives the command the C-Ball's time that the screen's timer holds and has not yet brought, and notes
+// it on the battle's record.
 void Open(BattleSession& session, BattleCommand& command);
 // Where its phase threw: the time that it brought goes with the next input instead.
 void TakenBack(BattleSession& session, const BattleCommand& command);

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "battle/rules/characters/character_repositories.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/rules/status/in_game_status.h"
 #include "data/master/item_repositories.h"
@@ -19,9 +19,9 @@ void CountByRarity(std::span<int> counts, int itemId) {
 
 }  // namespace
 
-void AcquiredItemsInformation::Calculate(Battle& battle) {
+void AcquiredItemsInformation::Calculate(const Battle& battle) {
   using DropType = DropItemData::DropItemType;
-  for (const auto& enemy : InGameEnemyCharacterRepository(battle).All()) {
+  for (const auto& enemy : battle.Enemies) {
     if (!InGameCharacterSpecification().IsDead(enemy)) continue;
     for (const DropItemData& drop : enemy->DropItems) {
       if (drop.Type == DropType::Item) CountByRarity(Item, drop.ItemId);
@@ -32,8 +32,8 @@ void AcquiredItemsInformation::Calculate(Battle& battle) {
   }
 }
 
-void InGameMenuInformation::Create(Battle& battle) {
-  const MissionAreaInformation& area = Deref(Deref(InGameStatusRepository(battle).Status()).MissionArea);
+void InGameMenuInformation::Create(const Battle& battle) {
+  const MissionAreaInformation& area = Deref(Deref(battle.Status).MissionArea);
   *this = {};
   AreaName = area.AreaName;
   AcquiredItemsInformation.Calculate(battle);

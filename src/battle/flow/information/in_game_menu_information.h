@@ -12,7 +12,7 @@ struct Battle;
 // The drops of the enemies defeated so far. An item or character drop counts once, whatever its amount.
 struct AcquiredItemsInformation {
   // Adds to the counters.
-  void Calculate(Battle& battle);
+  void Calculate(const Battle& battle);
 
   int Money = 0;
   // By drop rarity less one. Drops of any other rarity are not counted.
@@ -21,7 +21,7 @@ struct AcquiredItemsInformation {
 };
 
 struct InGameMenuInformation {
-  void Create(Battle& battle);
+  void Create(const Battle& battle);
 
   int GetItemAmount(int rarityIndex) const;
   int GetCharacterAmount(int rarityIndex) const;

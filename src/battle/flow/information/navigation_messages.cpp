@@ -55,8 +55,12 @@ std::shared_ptr<InGameNavigationMessageData> InGameNavigationMessageRepository::
   return FirstRecordWhere(All(), [id](const auto& message) { return message.Id == id; });
 }
 
+NavigationMessageList MessagesOfTiming(const NavigationMessageList& messages, NavigationTimingType timing) {
+  return RecordsWhere(messages, [timing](const auto& message) { return message.Timing == timing; });
+}
+
 NavigationMessageList InGameNavigationMessageRepository::FindByTiming(NavigationTimingType timing) const {
-  return RecordsWhere(All(), [timing](const auto& message) { return message.Timing == timing; });
+  return MessagesOfTiming(All(), timing);
 }
 
 void InGameNavigationMessageRepository::Clear() { session->NavigationMessages.clear(); }

@@ -48,4 +48,7 @@ class InGameNavigationMessageRepository {
   BattleSession* session;
 };
 
+// Those of one timing, in the order of the list.
+NavigationMessageList MessagesOfTiming(const NavigationMessageList& messages, NavigationTimingType timing);
+
 }  // namespace Vantle

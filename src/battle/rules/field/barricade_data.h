@@ -3,6 +3,7 @@
 
 #include "base/fields.h"
 #include "battle/rules/battle_types.h"
+#include "battle/rules/field/object_id.h"
 #include "core/board/puzzle_board_point.h"
 #include "core/board/size.h"
 
@@ -16,6 +17,7 @@ struct BarricadeData {
   Vantle::Size Size;
   PuzzleBoardPoint Position;
   bool BlockFlag = false;  // Despite its name: true lets the attacks of gimmicks pass.
+  int Id = NextObjectId();
   VANTLE_FIELDS(BarricadeId, AssetBundleId, Size, Position, BlockFlag)
 };
 

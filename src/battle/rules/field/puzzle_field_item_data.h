@@ -4,6 +4,7 @@
 #include "base/fields.h"
 #include "battle/rules/battle_types.h"
 #include "battle/rules/field/model_offset.h"
+#include "battle/rules/field/object_id.h"
 #include "core/board/puzzle_board_point.h"
 #include "core/board/size.h"
 #include "domain/skill/skill_information.h"
@@ -26,6 +27,7 @@ struct PuzzleFieldItemData {
   SkillEffectValues effectValue;  // Keys 1 to 5; key 1 is the recovery amount or the C-Ball time.
   ModelOffset offsetPosition;     // Of the model on its cell.
   ModelOffset offsetRotation;
+  int Id = NextObjectId();
   VANTLE_FIELDS(ItemId, AssetBundleId, Size, Position, EffectType, effectValue, offsetPosition, offsetRotation)
 };
 

@@ -7,6 +7,7 @@
 #include "base/fields.h"
 #include "battle/rules/battle_types.h"
 #include "battle/rules/field/model_offset.h"
+#include "battle/rules/field/object_id.h"
 #include "core/board/field_direction.h"
 #include "core/board/puzzle_board_point.h"
 #include "core/board/puzzle_board_rect.h"
@@ -102,6 +103,7 @@ class GimmickData {
   ModelOffset offsetRotation;
   AuthorType Author = AuthorType::None;
   int ComboType = 0;
+  int Id = NextObjectId();
 
   VANTLE_FIELDS(Type, GimmickId, AssetBundleId, SoundId, BootTypeId, EnableTypeId, StageEffectGroupId, CurrentTurn,
                 BootSpan, DisappearanceTurn, OneTimeFlag, TargetId, AttackerTargetTypeId, AttackTargetTypeId, Size,

@@ -75,10 +75,14 @@ std::shared_ptr<InGameSkillStageEffectData> InGameSkillStageEffectRepository::Fi
   return found == All().end() ? nullptr : *found;
 }
 
-StageEffectList InGameSkillStageEffectRepository::FindByGroupId(int groupId) const {
-  StageEffectList group = All();
+StageEffectList StageEffectsOfGroup(const StageEffectList& effects, int groupId) {
+  StageEffectList group = effects;
   std::erase_if(group, [&](const auto& effect) { return effect->GroupId != groupId; });
   return group;
+}
+
+StageEffectList InGameSkillStageEffectRepository::FindByGroupId(int groupId) const {
+  return StageEffectsOfGroup(All(), groupId);
 }
 
 const StageEffectList& InGameSkillStageEffectRepository::All() const { return battle->StageEffects; }

@@ -85,4 +85,7 @@ class InGameSkillStageEffectRepository {
   Battle* battle;
 };
 
+// Those of one group, in the order of the battle's list.
+StageEffectList StageEffectsOfGroup(const StageEffectList& effects, int groupId);
+
 }  // namespace Vantle

@@ -4,7 +4,7 @@
 #include "battle/flow/battle_session.h"
 
 #include "battle/flow/resources/in_game_sound.h"
-#include "battle/rules/characters/character_repositories.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/rules/characters/in_game_entry_team.h"
 #include "battle/view/effects/effect_playback.h"
@@ -56,7 +56,7 @@ void SkillEquipmentCutInStageEffect::Bind(Binder& bind) {
 }
 
 void SkillEquipmentCutInStageEffect::Play(int assetBundleId) {
-  if (const CharacterPtr user = InGamePlayerCharacterRepository(SessionOf(*this).Battle).PlayerCharacter()) {
+  if (const CharacterPtr user = SessionOf(*this).Battle.PlayerCharacter) {
     ChangeCutinImage(player, user->AssetBundleId, currentPlayerAssetBundleId);
   }
   ChangeCutinImage(equipment, assetBundleId, currentAssetBundleId);
@@ -69,7 +69,7 @@ void ChargeSkillCharacterCutInStageEffect::Bind(Binder& bind) {
 }
 
 void ChargeSkillCharacterCutInStageEffect::Play(int userCharacterId, float positionX) {
-  const auto team = InGameEntryTeamRepository(SessionOf(*this).Battle).Team();
+  const auto team = SessionOf(*this).Battle.Team;
   const MemberPtr member = team ? team->GetMember(userCharacterId) : nullptr;
   PlaceInWorld(GetNode(), {positionX, GetNode()->WorldPosition().y});
   ShowCutinImage(character, member ? member->CutinAssetBundleId : 0);

@@ -59,8 +59,8 @@ void SkillStageEffectRenderer::Render(const ActionPtr& action) {
   const auto& record = static_cast<const SkillStageEffect&>(*action);
   const auto payload = std::make_shared<SkillStageEffectPayload>(
       record.Character, nullptr, record.ActivePosition, record.CutinAssetBundleId, record.VoiceAssetBundleId,
-      InGameSkillStageEffectRepository(SessionOf(*this).Battle).FindByGroupId(record.SkillEffectGroupId),
-      record.Targets, record.TargetGimmicks);
+      StageEffectsOfGroup(SessionOf(*this).Battle.StageEffects, record.SkillEffectGroupId), record.Targets,
+      record.TargetGimmicks);
   OnNext(effectRenderer->OnCompleteHandler, Completion());
   effectRenderer->Render(payload);
 }

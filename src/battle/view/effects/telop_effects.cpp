@@ -3,7 +3,7 @@
 #include "battle/flow/battle_session.h"
 #include "battle/flow/resources/in_game_resource_container.h"
 #include "battle/flow/resources/in_game_sound.h"
-#include "battle/rules/characters/character_repositories.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/rules/characters/in_game_entry_team.h"
 #include "battle/view/effects/effect_playback.h"
@@ -18,15 +18,15 @@ namespace Vantle {
 namespace {
 
 // If the member who is drawn has no voice, nobody speaks.
-void PlayRandomMemberVoice(Battle& battle, int voiceType) {
-  const auto team = InGameEntryTeamRepository(battle).Team();
+void PlayRandomMemberVoice(const Battle& battle, int voiceType) {
+  const auto& team = battle.Team;
   const MemberList members = team ? team->GetAll() : MemberList();
   if (members.empty()) return;
   PlayEffectVoice(members[MathUtil::Random(0, static_cast<int>(members.size()))]->VoiceAssetBundleId, voiceType);
 }
 
-TemplatePtr FindProtagonistModel(Battle& battle) {
-  const CharacterPtr player = InGamePlayerCharacterRepository(battle).PlayerCharacter();
+TemplatePtr FindProtagonistModel(const Battle& battle) {
+  const CharacterPtr& player = battle.PlayerCharacter;
   const auto resources = InGameResourceContainer::GetInstance();
   return player && resources ? resources->GetCharacter(ToText(player->AssetBundleId)) : nullptr;
 }

@@ -66,7 +66,6 @@ void CharacterBoardView::Bind(Binder& bind) {
 void CharacterBoardView::Initialize() {
   enemyTable.clear();
   nonPlayerCharacterTable.clear();
-  allyCharacters.clear();
   fieldPlayerCharacter->Initilaize();
   const auto hideAndInitialize = [](const auto& views) {
     for (const auto& view : views) {
@@ -78,10 +77,7 @@ void CharacterBoardView::Initialize() {
   hideAndInitialize(fieldNonPlayerCharacters);
 }
 
-// The allies begin again with the player: a new wave, or a battle taken back, holds other objects.
 void CharacterBoardView::SetPlayerCharacter(const CharacterPtr& playerCharacter) {
-  allyCharacters.clear();
-  allyCharacters[playerCharacter] = fieldPlayerCharacter;
   fieldPlayerCharacter->LoadModel(playerCharacter);
   fieldPlayerCharacter->PlayIdleAnimation();
   fieldPlayerCharacter->SetPosition(playerCharacter->Position);
@@ -89,9 +85,6 @@ void CharacterBoardView::SetPlayerCharacter(const CharacterPtr& playerCharacter)
 
 void CharacterBoardView::SetNonPlayerCharacter(const CharacterList& nonPlayerCharacters) {
   AssignCharacterViews(nonPlayerCharacters, fieldNonPlayerCharacters, nonPlayerCharacterTable);
-  for (const CharacterPtr& npc : nonPlayerCharacters) {
-    if (const auto view = GetNonPlayerCharacter(npc->Id)) allyCharacters[npc] = view;
-  }
 }
 
 void CharacterBoardView::SetEnemyCharacters(const CharacterList& enemies) {
@@ -104,10 +97,6 @@ Ref<FieldEnemyCharacter> CharacterBoardView::GetEnemyCharacter(int id) const {
 
 Ref<FieldNonPlayerCharacter> CharacterBoardView::GetNonPlayerCharacter(int id) const {
   return FindCharacterView(nonPlayerCharacterTable, id);
-}
-
-Ref<FieldInGameCharacterBase> CharacterBoardView::GetAllyCharacter(const CharacterPtr& character) const {
-  return allyCharacters.Get(character);
 }
 
 Ref<FieldInGameCharacterBase> CharacterBoardView::GetCharacter(const CharacterPtr& character) const {

@@ -5,7 +5,6 @@
 #include <map>
 #include <vector>
 
-#include "base/ordered_map.h"
 #include "battle/view/field/field_characters.h"
 
 namespace Vantle {
@@ -25,15 +24,13 @@ class FieldEightDirection : public Component {
   std::array<Ref<Node>, 9> arrows;  // By FieldDirection; None has no arrow.
 };
 
-// A character beyond the scene's number of views is not shown, and its getter answers with an empty reference.
+// A character beyond the scene's number of views is not shown, and its getter answers with an empty reference. A view
+// is found by its character's kind and id, which a battle put back from a copy keeps.
 class CharacterBoardView : public Component {
  public:
-  using AllyViews = OrderedMap<CharacterPtr, Ref<FieldInGameCharacterBase>>;
-
   void Bind(Binder& bind) override;
 
   void Initialize();
-  // Before the NPCs: the allies start again from the player.
   void SetPlayerCharacter(const CharacterPtr& playerCharacter);
   void SetNonPlayerCharacter(const CharacterList& nonPlayerCharacters);
   void SetEnemyCharacters(const CharacterList& enemies);
@@ -41,8 +38,6 @@ class CharacterBoardView : public Component {
   Ref<FieldPlayerCharacter> GetPlayerCharacter() const { return fieldPlayerCharacter; }
   Ref<FieldEnemyCharacter> GetEnemyCharacter(int id) const;
   Ref<FieldNonPlayerCharacter> GetNonPlayerCharacter(int id) const;
-  Ref<FieldInGameCharacterBase> GetAllyCharacter(const CharacterPtr& character) const;
-  const AllyViews& GetAllAllyCharacter() const { return allyCharacters; }
   // Whichever of the three kinds the character is.
   Ref<FieldInGameCharacterBase> GetCharacter(const CharacterPtr& character) const;
 
@@ -60,7 +55,6 @@ class CharacterBoardView : public Component {
 
   std::map<int, Ref<FieldEnemyCharacter>> enemyTable;
   std::map<int, Ref<FieldNonPlayerCharacter>> nonPlayerCharacterTable;
-  AllyViews allyCharacters;
 };
 
 }  // namespace Vantle

@@ -53,10 +53,6 @@ void FieldBlock::Initialize() {
   closeConnectorDirections.clear();
 }
 
-int FieldBlock::Id() const { return Deref(data).Id; }
-
-PuzzleBoardPoint FieldBlock::Position() const { return Deref(data).Position; }
-
 bool FieldBlock::IsConnected(FieldDirection direction) const {
   return std::find(connected.begin(), connected.end(), direction) != connected.end();
 }

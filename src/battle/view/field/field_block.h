@@ -63,11 +63,17 @@ class FieldBlock : public Component {
   void Bind(Binder& bind) override;
 
   void Initialize();
-  void SetData(BlockPtr value) { data = std::move(value); }
+  // The block that it shows, by its id, and the cell where that block stands; the board moves it on as the battle's
+  // block moves.
+  void SetBlock(int id, PuzzleBoardPoint cell) {
+    blockId = id;
+    position = cell;
+  }
+  void SetCell(PuzzleBoardPoint cell) { position = cell; }
   void SetImageContainer(const Ref<FieldBlockImageContainer>& container) { imageContainer = container; }
-  bool HasData() const { return data != nullptr; }
-  int Id() const;
-  PuzzleBoardPoint Position() const;
+  bool HasBlock() const { return blockId != 0; }
+  int Id() const { return blockId; }
+  PuzzleBoardPoint Position() const { return position; }
   FieldBlockStatus Status() const { return status; }
   // A direction that the route leaves or enters by.
   bool IsConnected(FieldDirection direction) const;
@@ -123,7 +129,8 @@ class FieldBlock : public Component {
   std::vector<FieldDirection> closeConnectorDirections;
   FieldBlockStatus status = FieldBlockStatus::None;
   Ref<FieldBlockImageContainer> imageContainer;
-  BlockPtr data;
+  int blockId = 0;  // 0 while it shows none.
+  PuzzleBoardPoint position;
   Tween disconnect;
   Tween fall;
 };

@@ -1,8 +1,13 @@
 #include "battle/view/field/field_block_board.h"
 
+#include <map>
+
 #include "base/log.h"
+#include "base/require.h"
 #include "battle/flow/battle_session.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/board/puzzle_block.h"
+#include "battle/rules/board/puzzle_board.h"
 #include "battle/rules/field/puzzle_field.h"
 #include "engine/layout/binder.h"
 
@@ -31,7 +36,7 @@ void FieldBlockBoard::SetBlock(const BlockList& blocks, const BlockList& unusedB
     const Ref<FieldBlock>& view = fieldBlocks.at(next++);
     view->GetNode()->Name =
         Format("FieldBlock({0},{1}){2}", block->Position.X, block->Position.Y, used ? "" : " Unused");
-    view->SetData(block);
+    view->SetBlock(block->Id, block->Position);
     view->SetAttribute(block->Attribute);
     view->SetLocalPosition();
     view->SetBlack(false);
@@ -49,16 +54,25 @@ void FieldBlockBoard::SetInitialPlacement(const BlockList& blocks) {
   }
 }
 
+// Each view follows its block, found by its id, to the cell where the battle as it stands has it.
 void FieldBlockBoard::UpdateTable() {
   table.Clear();
+  const PuzzleBoard& board = Deref(SessionOf(*this).Battle.Board);
+  std::map<int, PuzzleBoardPoint> cellOfBlock;
+  for (const BlockList* blocks : {&board.Blocks, &board.UnusedBlocks}) {
+    for (const BlockPtr& block : *blocks) cellOfBlock[block->Id] = block->Position;
+  }
   for (const Ref<FieldBlock>& view : fieldBlocks) {
-    if (view->IsActive() && view->HasData()) table.Put(view->Position(), view);
+    const auto cell = cellOfBlock.find(view->Id());
+    if (cell == cellOfBlock.end()) continue;
+    view->SetCell(cell->second);
+    if (view->IsActive()) table.Put(cell->second, view);
   }
 }
 
 Ref<FieldBlock> FieldBlockBoard::GetBlock(int id) const {
   for (const Ref<FieldBlock>& view : fieldBlocks) {
-    if (view->HasData() && view->Id() == id) return view;
+    if (view->HasBlock() && view->Id() == id) return view;
   }
   return nullptr;
 }
@@ -134,7 +148,7 @@ void FieldBlockBoard::SetShadows(bool flag) {
 }
 
 void FieldBlockBoard::SetCharacterShadows() {
-  const FieldPtr field = PuzzleFieldRepository(SessionOf(*this).Battle).Current();
+  const FieldPtr& field = SessionOf(*this).Battle.Field;
   if (!field) return;
   for (const CharacterPtr& enemy : field->Enemies) SetShadow(true, enemy->Position, enemy->Size);
   for (const CharacterPtr& npc : field->NonPlayerCharacters) SetShadow(true, npc->Position, npc->Size);

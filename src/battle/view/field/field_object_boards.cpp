@@ -84,9 +84,13 @@ Ref<FieldGimmickSquare> GimmickBoardView::GetEmptySquare() const {
   return nullptr;
 }
 
-Ref<FieldGimmickSquare> GimmickBoardView::GetGimmick(const GimmickPtr& gimmick) const { return table.Get(gimmick); }
+Ref<FieldGimmickSquare> GimmickBoardView::GetGimmick(const GimmickPtr& gimmick) const {
+  return gimmick ? table.Get(gimmick->Id) : nullptr;
+}
 
-void GimmickBoardView::RemoveGimmick(const GimmickPtr& gimmick) { table.Remove(gimmick); }
+void GimmickBoardView::RemoveGimmick(const GimmickPtr& gimmick) {
+  if (gimmick) table.Remove(gimmick->Id);
+}
 
 void GimmickBoardView::Place(const GimmickPtr& gimmick, const Ref<FieldGimmickSquare>& square) {
   const int id = gimmick->AssetBundleId;
@@ -101,7 +105,7 @@ void GimmickBoardView::Place(const GimmickPtr& gimmick, const Ref<FieldGimmickSq
   StandOnCell(*square, gimmick->Position, gimmick->Size);
   ShiftModel(*square, gimmick->offsetPosition, gimmick->offsetRotation);
   square->SetDirection(gimmick->Direction);
-  table[gimmick] = square;
+  table[gimmick->Id] = square;
 }
 
 void FieldItemBoardView::Bind(Binder& bind) {
@@ -120,11 +124,13 @@ void FieldItemBoardView::SetItems(const FieldItemList& items) {
         InstantiateObject(&InGameResourceContainer::GetFieldItem, item->AssetBundleId, "FieldItem Model", *square));
     StandOnCell(*square, item->Position, item->Size);
     ShiftModel(*square, item->offsetPosition, item->offsetRotation);
-    table[item] = square;
+    table[item->Id] = square;
   }
 }
 
-Ref<FieldItemSquare> FieldItemBoardView::GetFieldItem(const FieldItemPtr& item) const { return table.Get(item); }
+Ref<FieldItemSquare> FieldItemBoardView::GetFieldItem(const FieldItemPtr& item) const {
+  return item ? table.Get(item->Id) : nullptr;
+}
 
 void BarricadeBoardView::Bind(Binder& bind) {
   Component::Bind(bind);
@@ -140,12 +146,12 @@ void BarricadeBoardView::SetBarricades(const BarricadeList& barricades) {
     square->SetFieldObject(InstantiateObject(&InGameResourceContainer::GetBarricade, barricade->AssetBundleId,
                                              "Barricade Model", *square));
     StandOnCell(*square, barricade->Position, barricade->Size);
-    table[barricade] = square;
+    table[barricade->Id] = square;
   }
 }
 
 Ref<FieldBarricadeSquare> BarricadeBoardView::GetBarricade(const BarricadePtr& barricade) const {
-  return table.Get(barricade);
+  return barricade ? table.Get(barricade->Id) : nullptr;
 }
 
 void CBallActiveBoard::Bind(Binder& bind) {

@@ -1,5 +1,6 @@
 // The pools of squares for gimmicks, items and barricades, and the glow on every cell while the C-Ball runs.
-// An object beyond its pool's size is not shown, and its getter answers with an empty reference.
+// An object beyond its pool's size is not shown, and its getter answers with an empty reference. Each pool finds an
+// object's square by the object's id, which a battle put back from a copy keeps.
 #pragma once
 
 #include <vector>
@@ -28,7 +29,7 @@ class GimmickBoardView : public Component {
   void Place(const GimmickPtr& gimmick, const Ref<FieldGimmickSquare>& square);
 
   std::vector<Ref<FieldGimmickSquare>> fieldGimmicks;
-  OrderedMap<GimmickPtr, Ref<FieldGimmickSquare>> table;
+  OrderedMap<int, Ref<FieldGimmickSquare>> table;
 };
 
 class FieldItemBoardView : public Component {
@@ -41,7 +42,7 @@ class FieldItemBoardView : public Component {
 
  private:
   std::vector<Ref<FieldItemSquare>> fieldItems;
-  OrderedMap<FieldItemPtr, Ref<FieldItemSquare>> table;
+  OrderedMap<int, Ref<FieldItemSquare>> table;
 };
 
 class BarricadeBoardView : public Component {
@@ -54,7 +55,7 @@ class BarricadeBoardView : public Component {
 
  private:
   std::vector<Ref<FieldBarricadeSquare>> fieldBarricades;
-  OrderedMap<BarricadePtr, Ref<FieldBarricadeSquare>> table;
+  OrderedMap<int, Ref<FieldBarricadeSquare>> table;
 };
 
 class CBallActiveBoard : public Component {

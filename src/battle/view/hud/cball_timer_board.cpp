@@ -101,7 +101,7 @@ void CBallTimerBoard::SetTime(float seconds) {
 // a phase that is taken back leaves nothing here to write over what it put back.
 // The timer may still count down while its page goes, after the result has taken the session over.
 void CBallTimerBoard::GiveTime(float seconds) {
-  if (const auto session = SharedSessionIfAny(*this)) session->CBallTimeToBring = seconds;
+  if (SharedSessionIfAny(*this)) InputSessionOf(*this).CBallTimeToBring = seconds;
 }
 
 void CBallTimerBoard::HideTexts() {

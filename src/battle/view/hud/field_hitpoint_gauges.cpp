@@ -112,24 +112,24 @@ void GimmickHitpointGauge::Bind(Binder& bind) {
 
 void GimmickHitpointGauge::Initilaize() {
   bar.Reset();
-  GimmickData = nullptr;
+  GimmickId = 0;
   Hide();
 }
 
 void GimmickHitpointGauge::SetGimmick(const GimmickPtr& gimmick) {
   if (!gimmick || gimmick->AttackerTargetTypeId == InGameConstant::ATTACK_TARGET_TYPE_ID_NONE) {
-    GimmickData = nullptr;
+    GimmickId = 0;
     SetValue(0, false);
     return;
   }
-  GimmickData = gimmick;
+  GimmickId = gimmick->Id;
   SetPosition(gimmick->Position, gimmick->Size);
   SetSize(gimmick->Size);
   SetValue(gimmick->Hitpoint.Percentage(), false);
 }
 
 void GimmickHitpointGauge::Show() {
-  if (GimmickData) SetActive(true);
+  if (GimmickId != 0) SetActive(true);
 }
 
 void GimmickHitpointGauge::SetPosition(PuzzleBoardPoint position, Size size) {

@@ -84,7 +84,7 @@ class GimmickHitpointGauge : public Component {
   static constexpr float GAUGE_WiDTH = 66;
   static constexpr float FRAME_WiDTH = 76;
 
-  GimmickPtr GimmickData;  // Null while the gauge is free.
+  int GimmickId = 0;  // Of the gimmick shown, which a battle put back from a copy keeps; 0 while the gauge is free.
 
   void Bind(Binder& bind) override;
   // Frees and hides the gauge.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include "battle/flow/battle_session.h"
 
-#include "battle/rules/characters/character_repositories.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/characters/damage_information.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/rules/gimmicks/gimmick_data.h"
@@ -132,7 +132,7 @@ void GimmickHitpoint::SetParameter(const GimmickList& gimmicks) {
 void GimmickHitpoint::AddParameter(const GimmickList& gimmicks) {
   auto next = gimmicks.begin();
   for (const auto& gauge : hitPointGauges) {
-    if (!gauge->GimmickData) gauge->SetGimmick(next != gimmicks.end() ? *next++ : nullptr);
+    if (gauge->GimmickId == 0) gauge->SetGimmick(next != gimmicks.end() ? *next++ : nullptr);
   }
 }
 
@@ -180,7 +180,7 @@ void GimmickHitpoint::ShowAdd(const GimmickPtr& gimmick, const DamagePtr& recove
 Ref<GimmickHitpointGauge> GimmickHitpoint::GetGauge(const GimmickPtr& gimmick) const {
   if (!gimmick) return nullptr;
   for (const auto& gauge : hitPointGauges) {
-    if (gauge->GimmickData == gimmick) return gauge;
+    if (gauge->GimmickId == gimmick->Id) return gauge;
   }
   return nullptr;
 }
@@ -210,11 +210,12 @@ void HitpointGauges::AllHide() {
 }
 
 void HitpointGauges::MatchRules() {
-  if (const auto player = InGamePlayerCharacterRepository(SessionOf(*this).Battle).PlayerCharacter()) {
+  const Battle& battle = SessionOf(*this).Battle;
+  if (const auto& player = battle.PlayerCharacter) {
     playerCharacterHitpointGauge->SetValue(player->Hitpoint.Value, player->Hitpoint.Max, true);
   }
-  MatchLiving(*enemyHitpont, InGameEnemyCharacterRepository(SessionOf(*this).Battle).All());
-  MatchLiving(*npcHitpont, InGameNonPlayerCharacterRepository(SessionOf(*this).Battle).All());
+  MatchLiving(*enemyHitpont, battle.Enemies);
+  MatchLiving(*npcHitpont, battle.NonPlayerCharacters);
 }
 
 Ref<CharacterGaugePool> HitpointGauges::PoolOf(const CharacterPtr& character) const {

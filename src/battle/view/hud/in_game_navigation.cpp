@@ -94,7 +94,7 @@ void InGameNavigation::OnCompleteShow() {
 }
 
 InGameNavigation::MessagePtr InGameNavigation::GetMessage(NavigationTimingType type) const {
-  const auto messages = InGameNavigationMessageRepository(SessionOf(*this)).FindByTiming(type);
+  const auto messages = MessagesOfTiming(SessionOf(*this).NavigationMessages, type);
   if (messages.empty()) return nullptr;
   return messages.at(static_cast<std::size_t>(MathUtil::Random(0, static_cast<int>(messages.size()))));
 }

@@ -28,8 +28,8 @@ const Entry& EntryOf(const std::array<Entry, 5>& entries, Attribute attribute) {
   return entries.at(static_cast<std::size_t>(attribute));
 }
 
-std::shared_ptr<TurnBonusResultData> LatestTurnBonus(Battle& battle) {
-  return Deref(InGameStatusRepository(battle).Status()).TurnBonusResultData;
+std::shared_ptr<TurnBonusResultData> LatestTurnBonus(const Battle& battle) {
+  return Deref(battle.Status).TurnBonusResultData;
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void TurnBonusWindow::ShowParticle() {
   HideParticle();
   const auto bonus = LatestTurnBonus(SessionOf(*this).Battle);
   if (!bonus) return;
-  const MemberList members = Deref(InGameEntryTeamRepository(SessionOf(*this).Battle).Team()).GetAll();
+  const MemberList members = Deref(SessionOf(*this).Battle.Team).GetAll();
   for (std::size_t i = 0; i < members.size(); ++i) {
     const InGameTeamMemberData& member = *members[i];
     if (bonus->GetMemberBonus(member.Attribute) < 1) continue;

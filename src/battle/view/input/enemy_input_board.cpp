@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "base/require.h"
+#include "battle/flow/battle_session.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/characters/in_game_character_data.h"
+#include "battle/rules/field/puzzle_field.h"
 #include "battle/view/field/cell_table.h"
 #include "core/board/puzzle_utility.h"
 #include "engine/layout/binder.h"
@@ -74,16 +78,15 @@ void EnemyInputBoard::Initialize() {
 }
 
 void EnemyInputBoard::SetParamater(const CharacterList& list, const CharacterList& npclist) {
-  enemies = list;
-  npcs = npclist;
-  AssignPanels(panels, enemies);
-  AssignPanels(npcPanels, npcs);
+  AssignPanels(panels, list);
+  AssignPanels(npcPanels, npclist);
   Relocation();
 }
 
 void EnemyInputBoard::Relocation() {
-  RelocatePanels(panels, enemies);
-  RelocatePanels(npcPanels, npcs);
+  const PuzzleField& field = Deref(SessionOf(*this).Battle.Field);
+  RelocatePanels(panels, field.Enemies);
+  RelocatePanels(npcPanels, field.NonPlayerCharacters);
 }
 
 }  // namespace Vantle

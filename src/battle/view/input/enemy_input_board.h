@@ -40,7 +40,7 @@ class EnemyInputBoard : public Component {
 
   void Initialize();
   void SetParamater(const CharacterList& list, const CharacterList& npclist);
-  // Follows the characters to where they are now, and drops the dead.
+  // Follows the characters, by their ids, to where the battle has them now, and drops the dead.
   void Relocation();
   void Enable() { SetActive(true); }
   void Disable() { SetActive(false); }
@@ -51,8 +51,6 @@ class EnemyInputBoard : public Component {
 
   std::vector<Ref<EnemyInputPanel>> panels;
   std::vector<Ref<EnemyInputPanel>> npcPanels;
-  CharacterList enemies;
-  CharacterList npcs;
 };
 
 }  // namespace Vantle

@@ -62,8 +62,7 @@ class GimmickLaunchStageEffectRenderer final : public GimmickActionRendererBase 
 
   void Render(const ActionPtr& action) override {
     const auto& record = static_cast<const GimmickLaunchStageEffect&>(*action);
-    StageEffectList steps =
-        InGameSkillStageEffectRepository(SessionOf(*this).Battle).FindByGroupId(record.SkillEffectGroupId);
+    StageEffectList steps = StageEffectsOfGroup(SessionOf(*this).Battle.StageEffects, record.SkillEffectGroupId);
     if (steps.empty()) return OnComplete();
     const auto payload = std::make_shared<SkillStageEffectPayload>(
         nullptr, record.Gimmick, record.ActivePosition, 0, 0, std::move(steps), record.Targets, record.TargetGimmicks);

@@ -34,9 +34,9 @@ bool FillEquipmentGauge(PlayerActiveSkillButton& button, float power) {
   return fills;
 }
 
-bool FillMemberGauges(Battle& battle, const OrderedMap<int, float>& powers) {
+bool FillMemberGauges(const Battle& battle, const OrderedMap<int, float>& powers) {
   bool fills = false;
-  for (const MemberPtr& member : Deref(InGameEntryTeamRepository(battle).Team()).GetAll()) {
+  for (const MemberPtr& member : Deref(battle.Team).GetAll()) {
     const int id = member->UserCharacterId;
     if (powers.Contains(id)) fills |= FillActiveSkillGauge(*Views().footer->GetMemberButton(id), powers.Get(id));
   }

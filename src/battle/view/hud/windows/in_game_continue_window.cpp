@@ -139,7 +139,7 @@ void InGameContinueWindow::OnNoButtonClick() {
 
 void InGameContinueWindow::StartRetry() {
   mStatus = Status::Continue;
-  const auto service = std::make_shared<InGameContinueService>(SharedSessionOf(*this));
+  const auto service = std::make_shared<InGameContinueService>(SharedInputSessionOf(*this));
   service->OnCompleteHandler.Add(this, [this](const auto& /*payload*/) { onGetContinueComplete(); });
   service->OnErrorHandler.Add(this, &InGameContinueWindow::onGetContinueError);
   service->Start();

@@ -24,8 +24,8 @@ namespace {
 
 // The turn counter below counts down each wave's own turns, while a goal of turns counts those of the whole battle,
 // so that goal carries the battle's turn so far.
-std::string GoalWithProgress(Battle& battle, std::size_t index, const std::string& goal) {
-  const InGameStatus& status = Deref(InGameStatusRepository(battle).Status());
+std::string GoalWithProgress(const Battle& battle, std::size_t index, const std::string& goal) {
+  const InGameStatus& status = Deref(battle.Status);
   const auto& conditions = Deref(status.MissionArea).EvaluationInformations;
   if (index >= conditions.size() || conditions[index]->Type != MissionEvaluationType::WaveTurnCount) return goal;
   return Format(GameString::InGameMenuEvaluationTurnSoFar, goal, status.TurnCount);

@@ -1,9 +1,10 @@
 #include "battle/view/renderers/board/block_fall_renderers.h"
 
 #include <map>
-#include "battle/flow/battle_session.h"
 
-#include "battle/rules/characters/character_repositories.h"
+#include "base/require.h"
+#include "battle/flow/battle_session.h"
+#include "battle/rules/battle.h"
 #include "battle/rules/characters/in_game_character_data.h"
 #include "battle/view/field/field_block_board.h"
 #include "battle/view/field/field_wall.h"
@@ -61,7 +62,7 @@ void RemoveBlockPayloadRenderer::Render(const std::shared_ptr<RemoveBlockPayload
   blockBoard->UpdateTable();
   blockBoard->SetNormal();
   if (!payload) {
-    SetStartPoint(InGamePlayerCharacterRepository(SessionOf(*this).Battle).PlayerCharacter()->Position);
+    SetStartPoint(Deref(SessionOf(*this).Battle.PlayerCharacter).Position);
     return Complete();
   }
   SetStartPoint(payload->StartPoint);

@@ -54,7 +54,7 @@ void InGameStartPayloadRenderer::Render(const std::shared_ptr<InGameStartPayload
   footer->SetTurnCount(start.TurnCount);
   memberAttackEffect->SetParameter(start.Members);
 
-  for (const auto& effect : InGameSkillStageEffectRepository(SessionOf(*this).Battle).All()) AddStageEffect(*effect);
+  for (const auto& effect : SessionOf(*this).Battle.StageEffects) AddStageEffect(*effect);
   eSkillComboCountEffect->Initialize();
 }
 

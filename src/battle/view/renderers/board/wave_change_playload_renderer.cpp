@@ -24,8 +24,8 @@ constexpr float BonusFlightSeconds = 1.5f;
 constexpr float GaugeGainSeconds = 1;
 
 // The count of waves that the cleared wave was shown out of: the regular ones, until the emergency wave follows them.
-int ClearedWaveCount(Battle& battle, int clearedWave) {
-  const InGameStatus& status = Deref(InGameStatusRepository(battle).Status());
+int ClearedWaveCount(const Battle& battle, int clearedWave) {
+  const InGameStatus& status = Deref(battle.Status);
   return clearedWave <= status.NormalWaveNumber ? status.NormalWaveNumber : status.LastWaveNumber();
 }
 
