@@ -103,6 +103,9 @@ void MeasureBattles(PlayFigures& figures) {
 
   double afterFew = 0;
   for (int battle = 1; battle <= ManyBattles; ++battle) {
+    // The pilot's clock stands still for the network, so no action point comes back by itself between these battles:
+    // the time of the three that each costs passes first.
+    Play(pilot, {Line("clock", {"540"})});
     Battle(pilot, ShortArea);
     if (battle == FewBattles) afterFew = ResidentMegabytes();
   }
